@@ -166,4 +166,16 @@ constexpr GridPosition StepToward(EliminateDirection side) {
   return {(side == Up) - (side == Down), (side == Right) - (side == Left)};
 }
 
+// The rows and columns a letter shape covers, downward and rightward from its own cell.
+constexpr GridPosition LetterSize(EliminateItemType shape) {
+  constexpr std::array<GridPosition, 6> kSizes{{{2, 1}, {4, 2}, {6, 3}, {1, 2}, {2, 4}, {3, 6}}};
+  return kSizes.at(int(shape) - int(EliminateItemType::Letter1x2));
+}
+
+// From a collect rocket's own cell to its second one.
+constexpr GridPosition RocketTailStep(EliminateItemType rocket) {
+  const bool isUpright = StepToward(PointingDirection(rocket)).h != 0;
+  return StepToward(isUpright ? EliminateDirection::Down : EliminateDirection::Right);
+}
+
 }  // namespace EliminateModule

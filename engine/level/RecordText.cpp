@@ -1,0 +1,93 @@
+#include "engine/level/RecordText.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace EliminateModule {
+namespace {
+
+template <class T>
+T ParseWhole(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    throw LevelFormatError(fmt::format("\"{:.20}\" is not a number", text));
+  }
+  return value;
+}
+
+}  // namespace
+
+char SeparatorAt(int symbolIndex) {
+  if (symbolIndex < 0 || symbolIndex >= std::ssize(kSplitSymbol)) throw LevelFormatError("records nest too deeply");
+  return kSplitSymbol[symbolIndex];
+}
+
+std::vector<std::string_view> SplitText(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
+    pieces.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  pieces.push_back(text);
+  return pieces;
+}
+
+int ReadNumber(std::string_view text) { return ParseWhole<int>(text); }
+
+float ReadReal(std::string_view text) { return ParseWhole<float>(text); }
+
+std::vector<int> ReadLetters(std::string_view text) {
+  std::vector<int> numbers;
+  for (char letter : text) numbers.push_back(WordToNumber(letter));
+  return numbers;
+}
+
+std::string WriteLetters(const std::vector<int>& numbers) {
+  std::string text;
+  for (int number : numbers) text += NumberToWord(number);
+  return text;
+}
+
+int CharacterReader::Digit() {
+  const char digit = Next();
+  return ReadNumber({&digit, 1});
+}
+
+char CharacterReader::Next() {
+  if (text_.empty()) throw LevelFormatError("a field is too short");
+  const char next = text_.front();
+  text_.remove_prefix(1);
+  return next;
+}
+
+RecordReader::RecordReader(std::string_view text, int symbolIndex)
+    : symbolIndex_(symbolIndex), fields_(SplitText(text, SeparatorAt(symbolIndex))) {}
+
+std::string_view RecordReader::operator[](size_t field) const {
+  if (!Has(field)) {
+    throw LevelFormatError(fmt::format("a record joined by '{}' lacks field {}", SeparatorAt(symbolIndex_), field));
+  }
+  return fields_[field];
+}
+
+std::vector<std::string_view> RecordReader::Entries(size_t field, size_t minLength) const {
+  const char separator = SeparatorAt(symbolIndex_ + 1);
+  if ((*this)[field].size() < minLength) return {};
+  return SplitText(fields_[field], separator);
+}
+
+RecordWriter& RecordWriter::Field(std::string_view text) {
+  if (!isFirstField_) text_ += SeparatorAt(symbolIndex_);
+  isFirstField_ = false;
+  text_ += text;
+  return *this;
+}
+
+RecordWriter& RecordWriter::Entries(const std::vector<std::string>& entries) {
+  const char separator = SeparatorAt(symbolIndex_ + 1);
+  return Field(fmt::format("{}", fmt::join(entries, std::string_view(&separator, 1))));
+}
+
+}  // namespace EliminateModule

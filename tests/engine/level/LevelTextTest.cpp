@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/level/EliminateLevelData.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+using Direction = EliminateDirection;
+using testing::ElementsAre;
+
+// Three columns by three rows, with something in every field the format has.
+EliminateLevelData FullLevel() {
+  EliminatePageData page{.width = 9, .height = 12, .connectToPrePage = 1, .moveDirection = Direction::Left};
+  for (int h = 0; h < 3; ++h) {
+    for (int w = 0; w < 3; ++w) {
+      EliminateGridData& cell = page.grids.emplace_back(EliminateGridData{.wIndex = w, .hIndex = h});
+      if (h == 0) continue;
+      cell.nextGridsH[int(Direction::Down)].nexts[0] = h - 1;
+      cell.nextGridsW[int(Direction::Down)].nexts[0] = w;
+    }
+  }
+  EliminateGridData& first = page.grids[0];
+  first.items = {{.itemType = Train, .isFilthy = true, .pathH = {0, 0}, .pathW = {2, 1}},
+                 {.isRandomItem = true, .itemType = UnderIce, .lifeCount = 3}};
+  first.spawners[int(Direction::Left)] = {{Bomb}, Direction::Left, {Match1, Match2}, {3, 4},  false,
+                                          {0, 1}, {-1, 2},         {false, true},    {Missle}};
+  first.exits[int(Direction::Down)] = {Direction::Down, {Grass, Cookie2}};
+  first.portal = {Direction::Up, Direction::Right, 2, 1, true};
+  first.clapBoards[int(Direction::Right)] = {Direction::Right, 0, 0, 0, 1};
+  first.varyType = DyeBag;
+  first.weight = -7;
+  page.grids[7].items = {{.itemType = Collector, .gridH = 2, .gridW = 1, .collectData = {Match3, 5, 2, 1}}};
+  page.itemControllers = {{.itemType = Slots,
+                           .gridH = 1,
+                           .controllerType = Slots,
+                           .itemListeners = {{.itemType = SlotsListener, .gridH = 1}},
+                           .tails = {{.itemType = TrainTail, .gridW = 2}},
+                           .slotRates = {1, 2, 3, 4, 5, 6},
+                           .typeState = 77}};
+  page.wind = {true, false, 2.5f, {3, {{Direction::Up, Direction::Down, Direction::Right}}}};
+  page.randomItem = {{Match1, Match2}, {1, 2}};
+  page.tutoralData.waves = {{{0, 1}, {1, 1}, {2}, {0}, "6001", true, false, 3, 4, PropType::Hammer, 2, {1}, {2}}, {}};
+  page.targets = {{Grass, 4}};
+  return {{page, page},
+          {{Match1, 20}, {Train, 1}},
+          25,
+          {100, 200},
+          {{MysteryBag1, {Bomb}, {1}, {Match1, Match2}, 2, {Missle}, {9}}},
+          false,
+          {1, 2, 3, 4, 5, 6},
+          {Virus},
+          {50},
+          true,
+          {Coin},
+          {8},
+          {60}};
+}
+
+TEST(LevelText, ReadsBackWhatWasWritten) {
+  EliminateLevelCoverData cover{{FullLevel(), FullLevel()}, {2, 30}, {1, 0}};
+  const std::string text = EliminateLevelCoverData::ToCoverString(cover);
+  EXPECT_THAT(text, testing::EndsWith("_25_100+200_221=10=1=1|2=2=7=9_0_1+2+3+4+5+6_14_50_1_159_8_60*cE*ba"));
+  EXPECT_EQ(EliminateLevelCoverData::ToCoverData(text), cover);
+}
+
+TEST(LevelText, WritesTheStoredFormOfEachRecord) {
+  const EliminatePageData page = FullLevel().pages[0];
+  EXPECT_EQ(EliminateGridData::ToGridString(page.grids[0], 6),
+            "aa~```~```~1~20$0aa1$0$$$aa$cb$$0(0(0(0(0(0$$541147266`29$1aa0$0$$$$$$0(0(0(0(0(0$3$541147266"
+            "~10$2$1(2$3(4$0$0(1$-1(2$01$7~1$12(25~03cb1~3aaab~75~-7");
+  EXPECT_EQ(EliminateGridData::ToGridString(page.grids[5], 6), "cb~`a``~`c``~1~~~~~~0~0");
+  EXPECT_EQ(EliminateWindData::ToWindString(page.wind, 6), "0~2.5~013`013`013");
+  EXPECT_EQ(EliminateTutoralData::ToTutoralString(page.tutoralData, 6), "ab`bb`c`a`6001`10ed0`2`b`c~`````00aa4```");
+  EXPECT_EQ(EliminateTutoralData::ToTutoralString({{{.info = "a$b_c"}}}, 6), "````abc`00aa4```");
+}
+
+TEST(LevelText, FieldsThatOlderTextsLackTakeTheirDefaults) {
+  const auto level = EliminateLevelData::ToLevelData("jm=aa~~~1~1$0aa0$0$$$$$~~~~~0=======__5_1_");
+  EXPECT_TRUE(level.preView);
+  EXPECT_THAT(level.dyeRates, ElementsAre(1, 1, 1, 1, 1, 1));
+  EXPECT_EQ(level.pages.at(0).grids.at(0), (EliminateGridData{.items = {EliminateItemData{}}}));
+
+  const auto missiles = EliminateLevelData::ToLevelData("jm========__5_1___2+3_14+12_5+6");
+  EXPECT_THAT(missiles.dyeRates, ElementsAre(2, 3, 0, 0, 0, 0));
+  EXPECT_THAT(missiles.missleHitTargetWeights, ElementsAre(100, 100));
+}
+
+TEST(LevelText, KeepsTheOdditiesThatStoredLevelsRelyOn) {
+  EXPECT_TRUE(EliminateExitData::ToExitData("1$5", 8).outTypes.empty());
+  EXPECT_EQ(WordToNumber('0'), 9);
+
+  EliminateLevelData level{.pages = {{}}, .scores = {1}, .generateDatas = {{}}};
+  const auto reread = EliminateLevelData::ToLevelData(EliminateLevelData::ToLevelString(level));
+  EXPECT_THAT(reread.dyeRates, ElementsAre(1, 1, 1, 1, 1, 0));
+  EXPECT_TRUE(reread.generateDatas.empty());
+
+  EliminateLevelCoverData cover{std::vector(20, level)};
+  EXPECT_THAT(EliminateLevelCoverData::ToCoverString(cover), testing::EndsWith("**"));
+  cover.subLevels.push_back(level);
+  EXPECT_EQ(EliminateLevelCoverData::ToCoverString(cover), "");
+}
+
+TEST(LevelText, RefusesTextsThatBreakTheFormat) {
+  EXPECT_EQ(EliminateLevelCoverData::ToCoverData("123456789"), std::nullopt);
+  for (const char* text : {"1234567890", "jm========__5_1_*", "jm=======__5_1_**", "j========__5_1_**",
+                           "jm========__5x_1_**", "jm========__5__**", "jm========__99999999999_1_**",
+                           "jm========_7_5_1_**", "jm========__5_1___1+1+1+1+1+1+1**", "jm===0~1=====__5_1_**"}) {
+    EXPECT_THROW(EliminateLevelCoverData::ToCoverData(text), LevelFormatError) << text;
+  }
+  for (const char* cell : {"aa~~~1~~~~~", "aa~abab```~abab```~1~~~~~~0", "aa~ab```~a```~1~~~~~~0", "aa~a`~a`~1~~~~~~0",
+                           "aa~~~1~~~4$12~~~0", "aa~~~1~~$1$1$$1$0$0$0~~~~0", "aa~~~1~~~~03a~~0"}) {
+    EXPECT_THROW(EliminateGridData::ToGridData(cell, 6), LevelFormatError) << cell;
+  }
+  EXPECT_THROW(EliminateItemData::ToItemData("1>0aa0>0>>>>>", 16), LevelFormatError);
+}
+
+TEST(LevelText, ThePlayCountPicksTheFirstVariantListedForIt) {
+  const EliminateLevelCoverData cover{{3, EliminateLevelData{}}, {2, 2, 3, 4, 5}, {1, 2, 2, 3}};
+  EXPECT_EQ(cover.SubLevelIndexFor(1), 0);
+  EXPECT_EQ(cover.SubLevelIndexFor(2), 1);
+  EXPECT_EQ(cover.SubLevelIndexFor(3), 2);
+  EXPECT_THROW(cover.SubLevelIndexFor(4), LevelFormatError);
+  EXPECT_THROW(cover.SubLevelIndexFor(5), LevelFormatError);
+}
+
+TEST(LevelValidation, RefusesWhatWouldLeaveTheBoardOrMissACell) {
+  EXPECT_NO_THROW(ValidateLevel(FullLevel()));
+  using Page = EliminatePageData;
+  const std::pair<const char*, void (*)(Page&)> faults[] = {
+      {"wide page", [](Page& p) { p.width = 10; }},
+      {"cell off the board", [](Page& p) { p.grids.push_back({.wIndex = 9}); }},
+      {"doubled cell", [](Page& p) { p.grids.push_back({}); }},
+      {"no gravity", [](Page& p) { p.grids[1].direction = Direction::None; }},
+      {"far next cell", [](Page& p) { p.grids[6].nextGridsH[1].nexts[0] = 0; }},
+      {"portal into a hole", [](Page& p) { p.grids[0].portal.outterGridH = 5; }},
+      {"track over a hole", [](Page& p) { p.grids[0].items[0].pathW[0] = 3; }},
+      {"fence of a missing cell", [](Page& p) { p.grids[0].clapBoards[3].gridH = 7; }},
+      {"spawner rates", [](Page& p) { p.grids[0].spawners[2].rates.pop_back(); }},
+      {"random rates", [](Page& p) { p.randomItem.randomRates.push_back(1); }},
+      {"collector over a hole", [](Page& p) { p.grids[7].items[0].collectData.width = 3; }},
+      {"letter below the board", [](Page& p) { p.grids[7].items[0] = {.itemType = Letter2x4}; }},
+      {"stripe over a hole", [](Page& p) { p.grids[7].items[0] = {.itemType = CandyStripeSoftUp, .lifeCount = 1}; }},
+      {"listener in a hole", [](Page& p) { p.itemControllers[0].itemListeners[0].gridW = 4; }},
+      {"no listeners", [](Page& p) { p.itemControllers[0].itemListeners.clear(); }},
+      {"short wind", [](Page& p) { p.wind.H0.pop_back(); }},
+      {"tutorial in a hole", [](Page& p) { p.tutoralData.waves[0].interactGridsH[0] = 8; }},
+  };
+  for (const auto& [name, spoil] : faults) {
+    EliminateLevelData level = FullLevel();
+    spoil(level.pages[1]);
+    EXPECT_THROW(ValidateLevel(level), LevelFormatError) << name;
+  }
+}
+
+}  // namespace
+}  // namespace EliminateModule
