@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+
+#include "platform/base/DateTime.h"
+
+// The device's real and calendar time. May be read from any thread.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  // Seconds since the clock was made. Never jumps back, whatever is done to the calendar.
+  virtual double RealSeconds() const = 0;
+  virtual DateTime UtcNow() const = 0;
+  // How far local time is ahead of UTC.
+  virtual TimeSpan UtcOffset() const = 0;
+  // Told of every logic step, for a clock that has no other sense of time.
+  virtual void OnStep(double /*seconds*/) {}
+
+  DateTime LocalNow() const { return UtcNow() + UtcOffset(); }
+};
+
+class SystemClock : public Clock {
+ public:
+  SystemClock();
+  double RealSeconds() const override;
+  DateTime UtcNow() const override;
+  TimeSpan UtcOffset() const override;
+
+ private:
+  double start_;
+};
+
+// Time that passes only with logic steps or when told to, so that a run can be repeated exactly. Its zone is UTC.
+class ManualClock : public Clock {
+ public:
+  explicit ManualClock(DateTime now = DateTime::From(2026, 1, 5, 12)) : calendar_(now.ticks) {}
+  double RealSeconds() const override { return TimeSpan{real_}.TotalSeconds(); }
+  DateTime UtcNow() const override { return {calendar_}; }
+  TimeSpan UtcOffset() const override { return {}; }
+  void OnStep(double seconds) override { Pass(TimeSpan::FromSeconds(seconds)); }
+
+  // Real and calendar time both move on, as while the device sleeps.
+  void Pass(TimeSpan span) {
+    real_ += span.ticks;
+    calendar_ += span.ticks;
+  }
+  // Only the calendar moves, as when the user sets the date.
+  void SetCalendar(DateTime now) { calendar_ = now.ticks; }
+
+ private:
+  std::atomic<int64_t> real_ = 0, calendar_;
+};

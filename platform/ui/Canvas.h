@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+
+// The top of a piece of UI. The outermost canvas fits its node to the screen, `kWidth` units wide: in front of its
+// camera, or without one over everything else, where world units are screen pixels. A canvas inside another only
+// gives its graphics a sorting order of their own.
+class Canvas : public Component {
+ public:
+  static constexpr float kWidth = 720;
+
+  Ref<Camera> camera;
+  int sortingOrder = 0;
+  FIELDS_OF(Component, camera, sortingOrder)
+
+  // The outermost canvas at or above `node`, or null.
+  static Canvas* RootOf(const Node& node);
+
+  // Happens by itself every frame; call it to use positions at once after moving or changing the camera.
+  void Fit();
+
+ protected:
+  void OnCreate() override { Fit(); }
+  void OnEnable() override { Fit(); }
+
+ private:
+  void LateUpdate() override { Fit(); }
+};
+
+// Conversions between the screen and the world that `node` is seen in: through its canvas, or else through the first
+// live camera that sees its layer.
+Affine WorldToScreenAt(const Node& node);
+Vec2 ScreenPositionOf(const Node& node);
+Vec2 ScreenToWorldAt(const Node& node, Vec2 screenPoint);
+Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);
+bool ContainsScreenPoint(const Node& node, Vec2 screenPoint);
