@@ -1,9 +1,10 @@
 #include "platform/audio/SoundLibrary.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <fstream>
+
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -15,13 +16,9 @@ SoundLibrary GameSounds() { return SoundLibrary(fs::canonical("/proc/self/exe").
 
 // A library of the one file "test.json".
 SoundLibrary LibraryOf(std::string_view json) {
-  struct Folder {
-    fs::path path = fs::temp_directory_path() / fmt::format("tumblesweet-sounds-{}", getpid());
-    ~Folder() { fs::remove_all(path); }
-  } folder;
-  fs::create_directories(folder.path);
-  std::ofstream(folder.path / "test.json") << json;
-  return SoundLibrary(folder.path);
+  const TemporaryFolder folder;
+  std::ofstream(folder / "test.json") << json;
+  return SoundLibrary(folder.Path());
 }
 
 int Peak(std::span<const int16_t> samples) {
