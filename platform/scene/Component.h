@@ -29,7 +29,7 @@ class Component : public Object {
 
   // Marks this component alone; it goes at the end of the frame. `GetNode()->Destroy()` takes the whole node.
   void Destroy();
-  bool IsDestroyed() const { return isDestroyed_; }
+  bool IsDestroyed() const { return isDoomed_ || node_->IsDestroyed(); }
 
   template <class T>
   T* GetComponent() const {
@@ -55,6 +55,8 @@ class Component : public Object {
   static Node::Factory FindFactory(std::string_view name);
 
  protected:
+  // On the template itself, once its fields are read.
+  virtual void OnTemplateRead() {}
   // Inside the call that adds or clones it, once the fields of the whole copy are set, active or not.
   virtual void OnCreate() {}
   // Each time it becomes live, and each time it stops being so.
@@ -87,5 +89,5 @@ class Component : public Object {
   Ref<Component> original_;
   uint32_t routineEpoch_ = 0;  // Routines started under an earlier value are stopped.
   uint8_t unusedPhases_ = 0, listedPhases_ = 0;
-  bool enabled_ = true, isCreated_ = false, isLive_ = false, isStarted_ = false, isDestroyed_ = false;
+  bool enabled_ = true, isCreated_ = false, isLive_ = false, isStarted_ = false, isDoomed_ = false;
 };

@@ -51,6 +51,12 @@ class Node final : public Object {
   int ChildCount() const { return int(children_.size()); }
   Node* Child(int index) const { return children_.at(size_t(index)).get(); }
   std::vector<Node*> Children() const;
+  // Visits this node and all below it, parents first. The tree must not change meanwhile.
+  template <class Visit>
+  void Walk(const Visit& visit) {
+    visit(*this);
+    for (const auto& child : children_) child->Walk(visit);
+  }
   int SiblingIndex() const;
   // Later siblings are drawn over earlier ones. The index is clamped.
   void SetSiblingIndex(int index);
@@ -179,9 +185,8 @@ class Node final : public Object {
   std::unique_ptr<Node> CopyTree(Node* instanceRoot, Counterparts& counterparts) const;
   void CopyLooks(const Node& original);
   Counterparts InstanceCounterparts();
-  void InheritActive();
+  void InheritFlags();
   void RefreshComponents();
-  void MarkDestroyed();
   void Invalidate();
   void Refresh() const;
   Vec2 AnchorPoint() const;
@@ -203,7 +208,9 @@ class Node final : public Object {
   Ref<const Node> original_;
   Ref<Node> instanceRoot_;
   Shape shape_;
-  bool isActiveSelf_ = true, isActiveInScene_ = false, isDestroyed_ = false;
+  // The second of each pair takes the ancestors into account.
+  bool isActiveSelf_ = true, isActiveInScene_ = false;
+  bool isDoomed_ = false, isDestroyed_ = false;
 
   // Derived from the shapes of this node and its ancestors. Below a stale node, every node is stale.
   mutable bool isStale_ = true;

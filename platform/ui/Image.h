@@ -36,5 +36,5 @@ class Image : public Graphic {
   void Draw(Brush& brush) override;
 
  protected:
-  void OnCreate() override;
+  void OnTemplateRead() override;
 };
