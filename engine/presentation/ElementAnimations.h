@@ -1,0 +1,142 @@
+#pragma once
+
+#include "platform/animation/Skeleton.h"
+#include "platform/render/Renderer.h"
+
+namespace EliminateModule {
+
+class EliminateItem;
+class EliminateSpine;
+
+// The fish that swims from bowl to bowl. It is drawn facing left.
+class EliminateFish : public Component {
+ public:
+  void Initialize(Vec3 position, Node* fishRoot, int wIndex);
+  void AddPath(Vec3 pathPoint, int wIndex);
+  bool IsMoving() const { return moving; }
+  // Runs once, when the present swim ends.
+  void SetCollectFishAfterMoveAction(std::function<void(EliminateFish*)> action);
+  void Free();
+  void ChangeGrid(int column) { wIndex = column; }
+
+  Ref<Skeleton> animator;
+  float speed = 5;
+  FIELDS_OF(Component, animator, speed)
+
+  bool moving = false;
+  int wIndex = 0;
+
+ private:
+  void Update() override;
+  void Arrive();
+
+  Vec3 startPosition_{}, destinationPosition_{};
+  Ref<Node> fishRoot_;
+  std::function<void(EliminateFish*)> collectFishAfterMoveAction_;
+};
+
+// Puts a pooled bowl's parts back, and makes neighbouring bowls sort one apart.
+class EliminateFishBowl : public Component {
+ public:
+  void Initialize(int h, int w, Node* leadTransform);
+
+  std::vector<Ref<Node>> animateFollowers;
+  std::vector<Ref<Renderer>> renderers;
+  FIELDS_OF(Component, animateFollowers, renderers)
+
+  Ref<Node> leadTransform;
+
+ private:
+  struct Pose {
+    Vec3 position{}, scale{};
+    float angle = 0;
+  };
+
+  std::vector<Pose> followerOrigins_;
+  std::vector<int> rendererOriginSortingOrders_;
+  bool isInitialzed_ = false;
+};
+
+// A finished collector folding itself away.
+class EliminateCollectorFold : public Component {
+ public:
+  struct FoldItem {
+    Ref<Node> go;
+    // Its height shrinks with the fold.
+    bool shouldScale = false;
+    // Where it ends on a collector two cells tall.
+    float positionEndY = 0;
+    FIELDS(go, shouldScale, positionEndY)
+
+    Vec2 startSize{}, startPosition{};
+  };
+
+  // A collector taller than two cells folds further.
+  void SetSpeed(int height);
+  void StartFold(Action OnComplete);
+
+  std::vector<Ref<Node>> hideGOs;
+  std::vector<FoldItem> foldItems;
+  float speed = 2;
+  FIELDS_OF(Component, hideGOs, foldItems, speed)
+
+ private:
+  void Update() override;
+
+  Action onComplete_;
+  bool folding_ = false;
+  float rate_ = 1;
+};
+
+// Wears any of its skeleton's skins, and waves now and then.
+class EliminateDoughnutBear : public Component {
+ public:
+  int GetSkinIndex() const { return skinIndex_; }
+
+  float waveThreshold = 5;
+  FIELDS_OF(Component, waveThreshold)
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+
+  Ref<Skeleton> animator_;
+  float waveLeftTime_ = 5;
+  int skinIndex_ = 0;
+};
+
+// Claps soon after it is placed, moved or uncovered, and then every twenty seconds.
+class EliminatePanda : public Component {
+ public:
+  void Initialize(EliminateItem* item);
+  void StateChanged();
+  void OnBelongedGridItemMoved();
+
+  Ref<Skeleton> animator;
+  FIELDS_OF(Component, animator)
+
+ private:
+  void Update() override;
+  bool IsUncovered() const;
+
+  float clapTime_ = 5;
+  Ref<EliminateItem> item_;
+};
+
+// Plays an idle clip through the `EliminateSpine` beside it whenever that has been left alone for a while.
+class EliminatePiggyBankAnimation : public Component {
+ public:
+  void RefreshCD() { idleCD_ = idleThreshold; }
+  void PlayIdle();
+
+  int idleIndex = 0;
+  float idleThreshold = 10;
+  FIELDS_OF(Component, idleIndex, idleThreshold)
+
+ private:
+  void Update() override;
+
+  float idleCD_ = 10;
+};
+
+}  // namespace EliminateModule

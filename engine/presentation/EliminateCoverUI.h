@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/level/EliminateTypes.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+
+namespace EliminateModule {
+
+class EliminateGamingUI;
+class EliminateGridBackground;
+class EliminateManager;
+enum class LevelDifficulty;
+
+// What lies over both the board and the HUD: the prop selection, the tutorial's display and the banner of a won level.
+class EliminateCoverUI : public Component {
+ public:
+  void InitialCoverUI(EliminateManager* manager);
+  void SetGamingUI(EliminateGamingUI* gamingUI);
+  void OnRelease() {}
+  bool OnSignal(std::string_view name) override;
+
+  // Prop selection.
+
+  void ShowPropMask(EliminateManager* manager, Node* propRoot, PropType propType);
+  void HidePropMask();
+  // Makes the overlay's copy of a prop button look like the HUD's.
+  void UpdatePropShowState(PropType propType, Node* propTransform);
+  void UpdatePropFreeSeconds(PropType propType, int seconds);
+  void HammerButtonClicked();
+  void HorizonButtonClicked();
+  void VerticalButtonClicked();
+  void ShuffleButtonClicked();
+
+  // The won level.
+
+  void PlayLevelCompleteAnimation(LevelDifficulty levelDifficulty);
+  void PlayTapToContinue();
+  void OnLevelCompletePromptStartToHide() {}
+  void OnLevelCompleteAnimaDone();
+  void OnBasketShowDone() {}
+
+  // The tutorial.
+
+  // `contain` is a text, or a text id in decimal.
+  void ShowTutoral(const std::string& contain, Vec2 screenPosition, const TexturePtr& mask);
+  void HideTutoral();
+  void ShowHand(Vec2 handScreenPosition, EliminateDirection moveDir);
+  void HideHandAndArrow();
+  void ShowTutoralArrow(bool isTarget, bool isInteraction, PropType propType);
+  void ShowTutoralUIHole(bool isTarget, bool isInteraction, PropType propType);
+  void HideTutoralUIHole();
+
+  // A part of the HUD that the tutorial can point at.
+  struct TutoralSpot {
+    Ref<Node> hole, arrowPosition;
+    FIELDS(hole, arrowPosition)
+  };
+  // The overlay's copy of a prop button and the words that explain it.
+  struct PropCopy {
+    Ref<Node> button, hint;
+    FIELDS(button, hint)
+  };
+
+  Ref<Camera> coverCamera;
+  Ref<Node> tutoralMask, tutoralHint, handHook, tutoralArrow;
+  std::vector<Ref<Text>> tutoralHintContains;
+  Ref<Animator> handAnimator;
+  TutoralSpot targetSpot, moveSpot, bearSpot;
+  // These two are in the order of `PropType`.
+  std::array<TutoralSpot, 4> propSpots;
+  std::array<PropCopy, 4> propCopies;
+  Ref<Node> uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO, tapToContinueGO;
+  int tapToContinueLanguageID = 541;
+  FIELDS_OF(Component, coverCamera, tutoralMask, tutoralHint, handHook, tutoralArrow, tutoralHintContains, handAnimator,
+            targetSpot, moveSpot, bearSpot, propSpots, propCopies, uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot,
+            levelCompleteGO, tapToContinueGO, tapToContinueLanguageID)
+
+  Ref<EliminateManager> manager;
+  Ref<EliminateGamingUI> gamingUI;
+
+ private:
+  const TutoralSpot& SpotOf(bool isTarget, bool isInteraction, PropType propType) const;
+  void CapturePropMask(EliminateManager& manager);
+
+  std::vector<Ref<EliminateGridBackground>> uiPropMaskGrids_;
+  TexturePtr uiPropMaskRenderTexture_;
+};
+
+}  // namespace EliminateModule

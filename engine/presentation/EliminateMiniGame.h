@@ -1,0 +1,95 @@
+#pragma once
+
+#include <set>
+#include "engine/level/EliminateTypes.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/audio/AudioSource.h"
+
+namespace EliminateModule {
+
+class EliminateGrid;
+class EliminateManager;
+
+// The baby beside the board. Cleared care items gather, fly to it and set off a care action, while the board waits.
+class EliminateMiniGame : public Component {
+ public:
+  void Initialize(EliminateManager* manager);
+  void StartPage();
+  // Each kind flies once in a level. `position` is the middle of `itemGrids`.
+  void GenerateAndFly(EliminateItemType itemType, Vec3 position, std::vector<Ref<EliminateGrid>> itemGrids,
+                      float delay);
+  // Read and clear.
+  bool IsBusy() { return std::exchange(isBusy_, false); }
+  void Release() {}
+  // Whether a touch that began in this frame hit `clickGO`.
+  bool GetInteractInfo(const Node* clickGO) const;
+
+  // The care actions; `go` is the copy that has arrived.
+  void BathWithSoap(Node* go);
+  void TowelOff(Node* go);
+  void ChangeCloth(Node* go);
+  void PlayUnicorn(Node* go);
+  void ChangeDiaper(Node* go);
+  void DrinkMilk(Node* go);
+  void WearBearHat(Node* go);
+  void WearBearCloth(Node* go);
+  void WearBearSocks(Node* go);
+  void ReceiveToy(Node* go, EliminateItemType itemType);
+
+  void ChangeSkin(std::string_view skinName);
+  static void PlayAudio(AudioSource* audio, bool loop = false);
+  static void StopAudio(AudioSource* audio);
+  void WantToDrinkMilk();
+
+  Ref<Skeleton> babySpine;
+  Curve flyPositionRateCurve;
+  float flySpeed = 1, shakeToFlyTime = 1, soapChangeCleanSkinTime = 2, towelBabyHappyTime = 1;
+  // How long each action holds the board's input, and the extra on the last page.
+  float soapTime = 1, towelTime = 1, clothTime = 1, unicornTime = 2, diaperTime = 2, drinkMilkTime = 2, bearHatTime = 2,
+        bearSocksTime = 2, bearClothTime = 2, toyTime = 2, endDelayTime = 1;
+  Ref<AudioSource> audioBabyHappy, audioBabyNervous, audioMatchSynthetic, audioItemFly, audioItemFly1, audioSoapBubble,
+      audioTowelWipe, audioShine, audioBabySob, audioBabyClap, audioBabyHiHiHi, audioBabyCry, audioBottleDrop,
+      audioBabyA, audioBabySurprice, audioOneDrop, audioBabyHeHe, audioOneShine, audioMuchShine;
+  Ref<Node> babyBodyPositoin, clothFlyTargetPosition, unicornFlyTargetPosition, diaperFlyTargetPosition,
+      bottleFlyTargetPosition, bearHatFlyTargetPosition, bearSocksFlyTargetPosition, bearClothFlyTargetPosition;
+  Ref<Node> soapBubbleEffectGO, towelDoneEffectGO, clothStartEffectGO, unicornDoneEffectGO, diaperDoneEffectGO,
+      diaperGasEffectGO, bottlePopHintGO, wantToDrinkMilkTearsGO, bearHatDoneEffectGO, bearSocksDoneEffectGO,
+      bearClothDoneEffectGO;
+  Ref<Node> toyBearAnimaGO, toyCarAnimaGO, toyDoughnutAnimaGO, toyPandaAnimaGO, toyRabbitAnimaGO, toyGiftBoxAnimaGO;
+  FIELDS_OF(Component, babySpine, flyPositionRateCurve, flySpeed, shakeToFlyTime, soapChangeCleanSkinTime,
+            towelBabyHappyTime, soapTime, towelTime, clothTime, unicornTime, diaperTime, drinkMilkTime, bearHatTime,
+            bearSocksTime, bearClothTime, toyTime, endDelayTime, audioBabyHappy, audioBabyNervous, audioMatchSynthetic,
+            audioItemFly, audioItemFly1, audioSoapBubble, audioTowelWipe, audioShine, audioBabySob, audioBabyClap,
+            audioBabyHiHiHi, audioBabyCry, audioBottleDrop, audioBabyA, audioBabySurprice, audioOneDrop, audioBabyHeHe,
+            audioOneShine, audioMuchShine, babyBodyPositoin, clothFlyTargetPosition, unicornFlyTargetPosition,
+            diaperFlyTargetPosition, bottleFlyTargetPosition, bearHatFlyTargetPosition, bearSocksFlyTargetPosition,
+            bearClothFlyTargetPosition, soapBubbleEffectGO, towelDoneEffectGO, clothStartEffectGO, unicornDoneEffectGO,
+            diaperDoneEffectGO, diaperGasEffectGO, bottlePopHintGO, wantToDrinkMilkTearsGO, bearHatDoneEffectGO,
+            bearSocksDoneEffectGO, bearClothDoneEffectGO, toyBearAnimaGO, toyCarAnimaGO, toyDoughnutAnimaGO,
+            toyPandaAnimaGO, toyRabbitAnimaGO, toyGiftBoxAnimaGO)
+
+ private:
+  struct CareItem;
+  struct Gesture;
+
+  static const CareItem* FindCareItem(EliminateItemType itemType);
+  Routine MoveToCenter(const CareItem* item, Vec3 position, std::vector<Vec3> cells, float delay);
+  Routine ShakeDelayToFly(const CareItem* item, Vec3 position);
+  Routine Flying(const CareItem* item, Ref<Node> copy);
+  Routine DelayChangeSkin(float delayTime);
+  Routine DelayPlayTowerlOffAnimation();
+  Routine DelayStopAudio(Ref<AudioSource> audio, float delay);
+  Routine DelayPlayAudio(Ref<AudioSource> audio, bool loop, float delay);
+  Routine AnimatorCountDown(float leftTime);
+  Routine BusyFor(float seconds);
+  void PlayGesture(const Gesture& gesture);
+  void Applaud();
+  void FinishCare(Node* go, std::string_view copyState, float hold);
+
+  Ref<EliminateManager> manager_;
+  std::set<EliminateItemType> generatedItemType_;
+  int toyCount_ = 0;
+  bool isBusy_ = false;
+};
+
+}  // namespace EliminateModule
