@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/level/EliminateGridData.h"
+#include "platform/scene/Component.h"
+
+namespace EliminateModule {
+
+class EliminateGrid;
+class EliminateItem;
+class EliminateManager;
+
+// Lets some kinds of piece leave the board through one side of a cell.
+class EliminateExit : public Component {
+ public:
+  void InitialExit(EliminateManager* manager, EliminateGrid* belongedGrid, const EliminateExitData& exitData);
+  bool Exit(const EliminateItem* exitItem) const;
+
+ private:
+  std::vector<EliminateItemType> outTypes_;
+};
+
+}  // namespace EliminateModule

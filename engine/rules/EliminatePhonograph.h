@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/board/GridTable.h"
+#include "engine/level/EliminateItemData.h"
+#include "platform/scene/Component.h"
+
+class LineRenderer;
+class SpriteRenderer;
+
+namespace EliminateModule {
+
+class EliminateManager;
+
+// A line of music that grows by a cell after every quiet move and holds the pieces under it, until a hit clears it.
+class EliminatePhonograph : public Component {
+ public:
+  EliminateDirection growDirection = EliminateDirection::None;
+  Ref<Node> disk;
+  float diskRotateSpeed = 0;
+  std::vector<Ref<LineRenderer>> lines;
+  // By the number of covered cells: how much of the lines shows, and the last note that shows (-1 for none).
+  std::vector<float> lineAlphaRates;
+  std::vector<int> GRIDtoNOTE;
+  float lineAlphaChangeSpeed = 1, lineAlphaHideSpeed = 1, lineEdgeFadeRate = .02f;
+  // Each bobs about the origin of its parent.
+  std::vector<Ref<SpriteRenderer>> notes;
+  float noteWaveRange = 0, noteWaveSpeed = 0, noteAlphaChangeSpeed = 1;
+  FIELDS_OF(Component, growDirection, disk, diskRotateSpeed, lines, lineAlphaRates, GRIDtoNOTE, lineAlphaChangeSpeed,
+            lineAlphaHideSpeed, lineEdgeFadeRate, notes, noteWaveRange, noteWaveSpeed, noteAlphaChangeSpeed)
+
+  // Once any line has been hit, none grows. The manager clears this at the end of every move.
+  static bool& IsSomePhonographDestroyed();
+
+  void Initialize(EliminateManager* manager, EliminateGrid* belongedGrid);
+  // Lays the line that the level starts with, a frame later, when every cell has its pieces.
+  Routine InitializeGridCount(EliminateItemData itemData);
+  void OnGridDestroyed(int h, int w);
+  void InteractionDone();
+  // Above 0 grows the line; anything else clears it.
+  void ChangeGridCount(int count, bool playSpreadAnimation);
+  int GridCount() const { return gridCount_; }
+
+ private:
+  struct NoteMotion {
+    float range = 0, velocity = 0;
+    bool isWanted = false;
+  };
+
+  void Update() override;
+  void InitializeNotes();
+  void MoveNote(SpriteRenderer& note, NoteMotion& motion) const;
+  void MoveLine();
+  void ApplyLineRate();
+
+  Ref<EliminateManager> manager_;
+  GridPosition place_;
+  std::vector<Ref<EliminateGrid>> lineGrids_;  // Nearest first.
+  int gridCount_ = 0;
+  float lineRate_ = 0, lineTarget_ = 0;
+  std::vector<NoteMotion> noteMotions_;
+};
+
+}  // namespace EliminateModule

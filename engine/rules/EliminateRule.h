@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/board/GridTable.h"
+#include "engine/rules/EliminateItemWeight.h"
+#include "platform/scene/Component.h"
+
+namespace EliminateModule {
+
+class EliminateItem;
+class EliminateManager;
+struct EliminateHintInfo;
+struct EliminateReactInfo;
+struct EliminateRefreshInfo;
+struct MatchInfo;
+
+// One mask for each board row: bit w of entry h stands for the cell in row h and column w.
+using RowStates = std::array<int, kMaxGridHeight>;
+
+// Answers questions about the page in play. It reads cells and pieces and moves none of them.
+class EliminateRule : public Component {
+ public:
+  using Reactions = std::vector<EliminateReactInfo>;
+
+  EliminateRule* InitialRule(EliminateManager* manager);
+
+  // Matches. No piece takes part in two matches of one search.
+  // All matches of the page. With `forbidEmptyAndFalling` a plain three waits a moment, since it may yet grow.
+  Reactions MatchSynthetic(bool forbidEmptyAndFalling);
+  // All matches of the kind in that cell, after a swap; a prop is born in the cell if the match covers it.
+  Reactions MatchSynthetic(EliminateGrid* matchGrid);
+  static bool IsMiniGameItemType(EliminateItemType itemType);
+
+  // Props. `fromItem` is null when one piece acts alone.
+  EliminateReactInfo Combine(EliminateItem* toItem, EliminateItem* fromItem, bool isDoubleTap) const;
+  // The colour with the most uncovered pieces; `None` when the page has no colours.
+  EliminateItemType GetGridsMaxMatchType() const;
+
+  // Hints and shuffles.
+  std::optional<EliminateHintInfo> FindMostHint() const;
+  // Plans a shuffle after which a swap makes a line of three. False, with an empty plan, when there is none.
+  bool RefreshGrids(std::vector<EliminateRefreshInfo>& refreshInfos);
+
+  // Missiles.
+  void SetLevelMissleDestroyWeights(std::span<const EliminateItemType> missleDestroyTypes,
+                                    std::span<const int> missleHitWeights, std::span<const int> missleHitTargetWeights);
+  // The best cell for a missile that carries `missleType`, and its score; null when there is none.
+  EliminateGrid* FindMostDestroyGrid(int& targetGridPriority, EliminateItemType missleType);
+  // The present score of one cell on its own, whatever the missile carries.
+  int CountOneGridPriority(EliminateGrid* grid, EliminateItemType missleType);
+
+  // Props that the game gives. Both answer nothing without a page.
+  std::optional<BoardMap<bool>> GetCanGenerateGrids() const;
+  // At most `count` different cells that hold a colour piece, at random.
+  std::vector<EliminateGrid*> GetCanGenerateGrids(int count) const;
+  int CountGridsPropBonus() const;
+
+ private:
+  // Null without a page.
+  const GridTable* Grids() const;
+
+  static std::vector<EliminateItemType> GetAllMatchItemTypes(const GridTable& grids, bool includeWaterBalloon);
+  static RowStates InitialCanMatchStates(const GridTable& grids);
+  static RowStates InitialMatchStates(const GridTable& grids, const RowStates& canMatch, EliminateItemType type);
+  static void OneShapeMatchSynthetic(RowStates& states, const GridTable& grids, const MatchInfo& group,
+                                     Reactions& matchResults, EliminateGrid* syntheticPoint);
+  static void OneTypeMatchSynthetic(EliminateItemType type, const GridTable& grids, Reactions& matchResults,
+                                    const RowStates& canMatch, EliminateGrid* syntheticPoint);
+  void OneTypeMatchSyntheticWithForbid(EliminateItemType type, const GridTable& grids, Reactions& matchResults,
+                                       const RowStates& canMatch);
+  bool HasWaitedLongEnough(const EliminateReactInfo& three);
+  float& WaitingSince(const EliminateItem* item);
+
+  static RowStates GetCanSwitchArray(const GridTable& grids);
+  static void FindOneTypeMatchHint(EliminateItemType type, const GridTable& grids, const RowStates& canSwitch,
+                                   std::optional<EliminateHintInfo>& matchHint, size_t& shapePriority);
+  static std::optional<EliminateHintInfo> FindPropHint(const GridTable& grids);
+
+  int CountOneGridPriority(EliminateGrid* grid, bool isTutoralLockedGrid, int& maxPriority);
+  bool IsTarget(const EliminateItem& item) const;
+  int WeightOf(EliminateItemType type, bool isTarget) const;
+  void RaiseFallPath(const EliminateGrid& doughnutGrid, int& maxPriority);
+  void AddCarriedPropReach(const GridTable& grids, EliminateItemType missleType);
+  int& PriorityOf(const EliminateGrid& grid);
+
+  Ref<EliminateManager> manager_;
+  // When a waiting plain three was first seen in a cell; 0 for none.
+  BoardMap<float> matchSyntheticTimeRecord_{};
+  EliminateItemWeight::Table missleHitWeights_;
+  EliminateItemWeight missleDefaultHitWeight_;
+  BoardMap<int> gridPriority_{};
+};
+
+}  // namespace EliminateModule

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/board/EliminateGrid.h"
+
+class SpriteRenderer;
+
+namespace EliminateModule {
+
+// Chooses the pieces that enter the board through one side of a cell.
+class EliminateSpawn : public Component {
+ public:
+  using OneGridItems = EliminateModule::OneGridItems;
+
+  Ref<Node> propShowRootGO;
+  Ref<SpriteRenderer> onePropRenderer;
+  std::array<Ref<SpriteRenderer>, 2> twoPropRenderers;
+  FIELDS_OF(Component, propShowRootGO, onePropRenderer, twoPropRenderers)
+
+  // Carried over from the page before, and given ahead of any drawn piece.
+  std::vector<OneGridItems> prePageItems;
+
+  void InitialSpawner(EliminateManager* manager, EliminateGrid* belongGrid, const EliminateSpwanData& spwanData,
+                      EliminateDirection direction);
+  // Nothing, a piece, or a piece and its cover: already in `spawnedToGrid`, but standing at the spawner.
+  std::vector<EliminateItem*> Spawn(EliminateGrid* spawnedToGrid);
+  void OnOneInteractionDone();
+  // In columns for a spawner that feeds a column, otherwise in rows.
+  int DistanceToInteractionLine() const;
+  void SetDynamicStrategyGenerateItems(std::vector<int> itemIDs, std::vector<EliminateItemType> itemTypes);
+
+ private:
+  struct SpawnKind {
+    EliminateItemType type;
+    int rate;
+    int mustExistThreshold;
+    int sameTimeThreshold;
+    bool lessThanTargetCount;
+  };
+
+  void ShowIcons(std::span<const EliminateItemType> types);
+  std::vector<EliminateItem*> GiveCarried(EliminateGrid* grid);
+  std::optional<EliminateItemType> ChooseMiddleType() const;
+  std::optional<EliminateItemType> Draw(std::span<const SpawnKind> kinds,
+                                        std::initializer_list<EliminateItemType> barred) const;
+  bool IsFrozen(const SpawnKind& kind, int countOnPage) const;
+  EliminateItemType RepeatedColor() const;
+  EliminateItemType WinnedSpwan() const;
+  EliminateItem* Place(EliminateItemType type, EliminateGrid* grid);
+
+  Ref<EliminateManager> manager_;
+  Ref<EliminateGrid> belongGrid_;
+  EliminateDirection direction_ = EliminateDirection::None;
+  std::vector<EliminateItemType> certainTypes_;
+  size_t certainIndex_ = 0;
+  std::vector<SpawnKind> middleKinds_, coverKinds_;
+  bool breakTripple_ = true;
+  // The latest first. Whatever is not a colour counts as `None`.
+  std::array<EliminateItemType, 2> lastSpawnerdTwo_{};
+  // These two begin afresh with every move.
+  EliminateItemType lastSpawneredItemType_ = EliminateItemType::None;
+  int sameInteractionRoundSpawnCount_ = 0;
+  std::vector<int> dynamicStrategyItemIDList_;
+  std::vector<EliminateItemType> dynamicStrategyItemTypeList_;
+};
+
+}  // namespace EliminateModule
