@@ -5,7 +5,6 @@
 namespace CloverPeak {
 namespace {
 
-constexpr int kTimeoutSeconds = 100;
 constexpr char kContentType[] = "application/x-msgpack";
 
 }  // namespace
@@ -36,7 +35,7 @@ void HttpTools::SendPost(const std::string& url, const std::string& bytes, uint8
     }
     onEnd();
   };
-  transport_({url, kContentType, Encode(bytes, scrambleByte), kTimeoutSeconds}, std::move(onAnswer));
+  transport_({url, kContentType, Encode(bytes, scrambleByte)}, std::move(onAnswer));
 }
 
 }  // namespace CloverPeak

@@ -13,7 +13,6 @@ struct HttpPost {
   std::string url;
   std::string contentType;
   std::string body;
-  int timeoutSeconds = 0;
 };
 
 struct HttpAnswer {

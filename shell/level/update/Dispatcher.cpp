@@ -1,0 +1,48 @@
+#include "shell/level/update/Dispatcher.h"
+
+#include <mutex>
+
+#include "platform/scene/World.h"
+
+namespace MatchGame {
+namespace {
+
+// A plain pointer, since a Ref may only be followed on the main thread.
+std::atomic<Dispatcher*> instance = nullptr;
+std::mutex creationMutex;
+
+}  // namespace
+
+void Threading::Dispatcher::Run(Action action) {
+  while (isLocked_.exchange(true)) continue;
+  waiting_.push_back(std::move(action));
+  isRun_ = true;
+  isLocked_ = false;
+}
+
+void Threading::Dispatcher::Drain() {
+  if (!isRun_ || isLocked_.exchange(true)) return;
+  const std::vector<Action> due = std::exchange(waiting_, {});
+  isRun_ = false;
+  isLocked_ = false;
+  for (const Action& action : due) {
+    if (action) World::Current().Guard(action);
+  }
+}
+
+Dispatcher& Dispatcher::This() {
+  if (!instance) {
+    const std::scoped_lock lock(creationMutex);
+    if (!instance) instance = Node::Create("Dispatcher")->AddComponent<Dispatcher>();
+  }
+  return *instance;
+}
+
+void Dispatcher::StartWorker(Action work) { This().workers_.emplace_back(std::move(work)); }
+
+void Dispatcher::OnDestroy() {
+  workers_.clear();
+  instance = nullptr;
+}
+
+}  // namespace MatchGame

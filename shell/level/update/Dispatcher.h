@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+
+namespace MatchGame {
+namespace Threading {
+
+// Work posted from any thread, run by the main thread in posting order.
+class Dispatcher {
+ public:
+  void Run(Action action);
+  // Never waits: while a poster holds the lock, the work is left for the next call.
+  void Drain();
+
+ private:
+  std::atomic<bool> isLocked_ = false;
+  std::atomic<bool> isRun_ = false;
+  std::vector<Action> waiting_;
+};
+
+}  // namespace Threading
+
+// Lets worker threads hand work to the main thread, where it runs once a frame.
+class Dispatcher : public Component {
+ public:
+  // Made on first use, which must be on the main thread.
+  static Dispatcher& This();
+  static void Initialize() { Run({}); }
+  // From any thread.
+  static void Run(Action action) { This().InternalRun(std::move(action)); }
+  void InternalRun(Action action) { dispatcher_.Run(std::move(action)); }
+
+  // The thread is waited for when the world ends, so it always has a dispatcher to report to.
+  static void StartWorker(Action work);
+
+ private:
+  void Update() override { dispatcher_.Drain(); }
+  void OnDestroy() override;
+
+  Threading::Dispatcher dispatcher_;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace MatchGame

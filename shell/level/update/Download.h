@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/io/Http.h"
+
+namespace MatchGame {
+
+// One file, fetched into a temporary file that is named after its hash, so that a later run can resume it.
+class Download {
+ public:
+  Download(std::string url, std::filesystem::path filename, std::string hash, int64_t len)
+      : url(std::move(url)), filename(std::move(filename)), hash(std::move(hash)), len(len) {}
+  Download(const Download&) = delete;
+  Download& operator=(const Download&) = delete;
+
+  const std::string url;
+  const std::filesystem::path filename;
+  const std::string hash;  // The expected CRC-32 text.
+  const int64_t len;
+
+  bool CopyAfterDownloadFinished = true;
+  int stallSeconds = 15;  // A transfer that stays silent for this long has failed.
+
+  int64_t position = 0;  // Bytes in the temporary file.
+  bool isFinished = false;
+  bool isCopying = false;
+  int failureCount = 0;
+  std::string error;
+
+  std::filesystem::path TempPath() const;
+  int64_t BytesOnDisk() const;
+  std::string ToString() const;
+
+  // Asks for whatever the temporary file still lacks.
+  void Start();
+  void Cancel(bool save);
+  void Pause() { Cancel(true); }
+  void UnPause() { Start(); }
+  // From the first byte, unless all that went wrong is that the connection broke part way.
+  void Retry();
+  // Checks length and hash, and sets `error` when they are wrong.
+  bool IsValid();
+  void BeginCopy() { isCopying = true; }
+  bool Copy();
+  static bool CopyAsset(const std::filesystem::path& tempPath, const std::filesystem::path& filename);
+
+ private:
+  bool Write(std::string_view chunk);
+  void Finish(const HttpResponse& response);
+
+  HttpCall request_;
+  std::ofstream stream_;
+  bool wasCut_ = false;
+};
+
+}  // namespace MatchGame

@@ -1,0 +1,114 @@
+#include "shell/level/update/Downloader.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
+
+namespace MatchGame {
+namespace {
+
+constexpr int64_t kKilobyte = 1024, kMegabyte = 1024 * 1024;
+
+}  // namespace
+
+Download& Downloader::AddDownload(std::string url, std::filesystem::path filename, std::string hash, int64_t len) {
+  Download& download = downloads_.emplace_back(std::move(url), std::move(filename), std::move(hash), len);
+  size += len - download.BytesOnDisk();
+  return download;
+}
+
+void Downloader::Start() {
+  isDone = false;
+  lastSize_ = 0;
+  lastTime_ = Time::Real();
+  for (Download& download : downloads_) prepared_.push_back(&download);
+}
+
+void Downloader::Pause() {
+  if (std::exchange(paused_, true)) return;
+  for (Download* download : progressing_) download->Pause();
+}
+
+void Downloader::UnPause() {
+  if (!std::exchange(paused_, false)) return;
+  for (Download* download : progressing_) download->UnPause();
+}
+
+void Downloader::Clear() {
+  prepared_.clear();
+  progressing_.clear();
+  downloads_.clear();
+  size = position = lastSize_ = 0;
+  isDone = true;
+}
+
+void Downloader::Step() {
+  if (paused_ || isDone) return;
+  for (; progressing_.size() < kMaxDownloads && !prepared_.empty(); prepared_.pop_front()) {
+    Download& download = *progressing_.emplace_back(prepared_.front());
+    download.Start();
+    Log::Info("Start Download:{}", download.url);
+  }
+  std::erase_if(progressing_, [this](Download* download) { return Advance(*download); });
+
+  position = GetDownloadSize();
+  if (error_.empty() && !(progressing_.empty() && prepared_.empty())) return Sample();
+  for (Download* download : std::exchange(progressing_, {})) download->Pause();
+  isDone = true;
+  onFinished(error_);
+}
+
+bool Downloader::Advance(Download& download) {
+  if (download.isCopying && download.Copy()) {
+    Log::Info("Finish Download：{}", download.url);
+    return true;
+  }
+  if (!download.isFinished) return false;
+  if (!download.error.empty() || !download.IsValid()) {
+    OnFailed(download);
+  } else if (download.CopyAfterDownloadFinished) {
+    download.BeginCopy();
+  } else {
+    Log::Info("Finish Download without copy：{}", download.url);
+    return true;
+  }
+  return false;
+}
+
+void Downloader::OnFailed(Download& download) {
+  Log::Error("Download Error:{}, {}", download.url, download.error);
+  if (++download.failureCount >= kMaxAttempts) error_ = download.error;
+  // Also the last time, since this is what throws bad bytes away; the batch then stops it before anything is sent.
+  download.Retry();
+  if (error_.empty()) Log::Info("Retry Download：{}", download.url);
+}
+
+void Downloader::Sample() {
+  const double elapsed = Time::Real() - lastTime_;
+  if (elapsed < kSampleSeconds) return;
+  speed = static_cast<float>(double(position - lastSize_) / elapsed);
+  lastTime_ += elapsed;
+  lastSize_ = position;
+  onUpdate(position, size, speed);
+}
+
+int64_t Downloader::GetDownloadSize() const {
+  int64_t fetched = size;
+  for (const Download& download : downloads_) fetched -= download.len - download.position;
+  return fetched;
+}
+
+std::string Downloader::GetDisplaySpeed(float bytesPerSecond) {
+  if (bytesPerSecond >= kMegabyte) return fmt::format("{:.1f}MB/s", bytesPerSecond / kMegabyte);
+  if (bytesPerSecond >= kKilobyte) return fmt::format("{:.1f}KB/s", bytesPerSecond / kKilobyte);
+  return fmt::format("{:.1f}B/s", bytesPerSecond);
+}
+
+std::string Downloader::GetDisplaySize(int64_t bytes) {
+  if (bytes >= kMegabyte) return fmt::format("{:.1f}MB", double(bytes) / kMegabyte);
+  if (bytes >= kKilobyte) return fmt::format("{}.0KB", bytes / kKilobyte);
+  return fmt::format("{}.0B", bytes);
+}
+
+float Downloader::Bytes2MB(int64_t bytes) { return std::round(float(bytes) / kMegabyte * 100) / 100; }
+
+}  // namespace MatchGame

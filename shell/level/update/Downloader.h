@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <list>
+
+#include "platform/base/Event.h"
+#include "shell/level/update/Download.h"
+
+namespace MatchGame {
+
+// A batch of downloads, a few at a time, each verified and tried again when it fails.
+class Downloader {
+ public:
+  static constexpr size_t kMaxDownloads = 3;
+  // After this many failures of one download the whole batch gives up.
+  static constexpr int kMaxAttempts = 4;
+  static constexpr double kSampleSeconds = 1;
+
+  Event<int64_t, int64_t, float> onUpdate;  // Position, size, bytes per second.
+  Event<const std::string&> onFinished;     // The error is empty on success.
+
+  int64_t size = 0;      // Bytes still to fetch when the batch was put together.
+  int64_t position = 0;  // Bytes fetched since; negative while resumable downloads have yet to start.
+  float speed = 0;
+  bool isDone = false;
+
+  Download& AddDownload(std::string url, std::filesystem::path filename, std::string hash, int64_t len);
+  void Start();
+  void Pause();
+  void UnPause();
+  bool Paused() const { return paused_; }
+  // Abandons the batch without a report. What has arrived stays on disk.
+  void Clear();
+  void Step();
+  int64_t GetDownloadSize() const;
+
+  static std::string GetDisplaySpeed(float bytesPerSecond);
+  static std::string GetDisplaySize(int64_t bytes);
+  static float Bytes2MB(int64_t bytes);
+
+ private:
+  // Answers whether the download is complete.
+  bool Advance(Download& download);
+  void OnFailed(Download& download);
+  void Sample();
+
+  std::list<Download> downloads_;
+  std::deque<Download*> prepared_;
+  std::vector<Download*> progressing_;
+  std::string error_;
+  double lastTime_ = 0;
+  int64_t lastSize_ = 0;
+  bool paused_ = false;
+};
+
+}  // namespace MatchGame

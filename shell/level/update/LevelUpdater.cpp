@@ -1,0 +1,273 @@
+#include "shell/level/update/LevelUpdater.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/io/Files.h"
+#include "platform/io/Preferences.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+#include "shell/level/update/Downloader.h"
+#include "shell/level/update/DownloaderUpdater.h"
+#include "shell/level/update/FileCombine.h"
+#include "shell/online/SdkUtils.h"
+
+namespace MatchGame {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kVersionKey[] = "[LEVEL_UPDATER]-LevelUpdateVersion";
+constexpr char kDataKey[] = "[LEVEL_UPDATER]-LevelUpdateData";
+constexpr char kUseDebugSettingsKey[] = "[LEVEL_UPDATER]-UseDebugSettings";
+constexpr char kChannelFolder[] = "googleplay";
+constexpr char kMainBranch[] = "main";
+constexpr float kDownloadShare = .5f;  // Of the progress; the rest is unpacking.
+// No package comes near this, and below it the sizes of a batch can be added up safely.
+constexpr int64_t kMaxPackageLength = int64_t(1) << 40;
+
+Ref<LevelUpdater> instance;
+
+void Note(std::string_view line) { Log::Info("LevelUpdate:{}", line); }
+void Complain(std::string_view line) { Log::Error("LevelUpdate:{}", line); }
+
+Preferences& Flags() { return World::Current().GetPreferences(); }
+const std::string& AppVersion() { return World::Current().Settings().appVersion; }
+
+// Answers whether there was anything to delete.
+bool Delete(const fs::path& path) {
+  std::error_code failure;
+  return fs::remove_all(path, failure) > 0 && !failure;
+}
+
+bool AreValid(const LevelUpdater::Headers& headers) {
+  return std::all_of(headers.begin(), headers.end(), [](const LevelUpdateHeader& header) {
+    return header.IsValid() && header.length <= kMaxPackageLength;
+  });
+}
+
+bool HasManifest(const FileCombineHeader& contents) {
+  return std::any_of(contents.files.begin(), contents.files.end(), [](const FileInfo& file) {
+    return FileCombine::EntryPath(file.name) == LevelUpdater::ManifestFileName;
+  });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelUpdater);
+
+Ref<LevelUpdater> LevelUpdater::This() { return instance; }
+
+void LevelUpdater::OnCreate() {
+  if (instance) return;
+  instance = this;
+  SetSettings(Assets::LoadRecord<LevelUpdateSettings>(UseDebugSettings() ? "settings/DebugSettings"
+                                                                         : "settings/DefaultSettings"));
+  ResetAfterUpgrade();
+  levelUpdateData_ = GetLevelUpdateData().value_or(LevelUpdateData());
+}
+
+void LevelUpdater::SetSettings(const LevelUpdateSettings& settings) {
+  downloadUrl = settings.downloadURL;
+  if (settings.urlAppendChannel && !downloadUrl.empty()) downloadUrl = JoinUrl(downloadUrl, kChannelFolder);
+  Note(downloadUrl);
+}
+
+// A newer app ships the levels that the older one had to download.
+void LevelUpdater::ResetAfterUpgrade() {
+  const std::string stored = GetLevelVersion();
+  if (!stored.empty() && LevelUpdateUtils::SortVersion(AppVersion(), stored) >= 0) return;
+  Note("覆盖安装case");
+  if (Delete(LevelUpdatePath())) Note("旧版本云更关卡删除成功");
+  SetLevelVersion(AppVersion());
+  DeleteLevelUpdateData();
+}
+
+void LevelUpdater::CheckLevelUpdate(OnChecked onCheckCompleted, int timeOut) {
+  checkDeadline_ = Time::Real() + timeOut;
+  if (downloadUrl.empty()) return onCheckCompleted("", {});
+  const std::string url = JoinUrl(downloadUrl, fmt::format("levelupdate/{}/{}", AppVersion(), VersionFileName));
+  Note("DownloadVersions:" + url);
+  versionRequest_ = World::Current().Http().Send(
+      {.url = url, .timeout = float(timeOut)},
+      [this, onCheckCompleted](const HttpResponse& response) { OnVersionList(response, onCheckCompleted); });
+}
+
+void LevelUpdater::OnVersionList(const HttpResponse& response, const OnChecked& onCheckCompleted) {
+  if (!response.error.empty()) return onCheckCompleted(response.error, {});
+  if (!response.Succeeded()) return onCheckCompleted(fmt::format("HTTP {}", response.status), {});
+  ReplaceFile(World::Current().Settings().cacheFolder / VersionFileName, response.body);
+  const auto headers = FromJson<Headers>(response.body);
+  if (!headers || !AreValid(*headers)) return onCheckCompleted(ERROR_PARSE_ERROR, {});
+  onCheckCompleted("", WithoutApplied(*headers));
+}
+
+void LevelUpdater::InternalCheckLevelUpdate(const OnChecked& onCheckCompleted) {
+  if (!checkDeadline_ || Time::Real() > *checkDeadline_) return;
+  const std::string parameter = SdkUtils::GetOnlineParameters(LevelUpdateKey);
+  if (parameter.empty()) return onCheckCompleted(ERROR_NO_UPDATE_CONTENT, {});
+  const auto headers = LevelUpdateUtils::ParseHeaderList(parameter);
+  if (!headers) return onCheckCompleted(ERROR_PARSE_ERROR, {});
+  onCheckCompleted("", WithoutApplied(*headers));
+}
+
+LevelUpdater::Headers LevelUpdater::WithoutApplied(const Headers& headers) const {
+  Headers fresh;
+  for (const LevelUpdateHeader& header : headers) {
+    if (!HasVersion(header.version) && std::find(fresh.begin(), fresh.end(), header) == fresh.end())
+      fresh.push_back(header);
+  }
+  return fresh;
+}
+
+void LevelUpdater::StartLevelUpdate(const Headers& headers, OnProgress onUpdate, OnFinished onFinished) {
+  isPauseDownload_ = false;
+  onDownloading_ = std::move(onUpdate);
+  onDownloadFinished_ = std::move(onFinished);
+  if (isUnpacking_) return;  // A worker cannot be called back, so the new caller hears how that update ends.
+  if (batch_) std::exchange(batch_, nullptr)->Clear();
+
+  needDownloadHeaders_ = WithoutApplied(headers);
+  if (needDownloadHeaders_.empty()) return Finish(ERROR_NO_UPDATE_CONTENT);
+  if (!AreValid(needDownloadHeaders_)) return Finish(ERROR_PARSE_ERROR);
+
+  batch_ = std::make_shared<Downloader>();
+  for (const LevelUpdateHeader& header : needDownloadHeaders_) {
+    const std::string url = JoinUrl(downloadUrl, GetLevelFilePath(header.version));
+    batch_->AddDownload(url, GetDownloadFileName(header), header.hash, header.length).stallSeconds = stallSeconds;
+  }
+  batch_->onUpdate.Add(this, &LevelUpdater::OnDownloadProgress);
+  batch_->onFinished.Add(this, &LevelUpdater::OnDownloaded);
+  DownloaderUpdater::AddDownloader(batch_);
+  batch_->Start();
+}
+
+void LevelUpdater::UnPauseDownload() {
+  isPauseDownload_ = false;
+  // A paused batch makes no progress reports, so it would never notice by itself.
+  if (World::Current().IsNetworkReachable()) FollowPauseFlag();
+}
+
+void LevelUpdater::FollowPauseFlag() {
+  if (!batch_ || batch_->Paused() == isPauseDownload_) return;
+  isPauseDownload_ ? batch_->Pause() : batch_->UnPause();
+  Note(isPauseDownload_ ? "云更关卡已暂停。" : "云更关卡已重启。");
+}
+
+void LevelUpdater::OnDownloadProgress(int64_t position, int64_t size, float /*speed*/) {
+  FollowPauseFlag();
+  Report(kDownloadShare * (size > 0 ? std::clamp(float(position) / float(size), 0.f, 1.f) : 1.f));
+}
+
+void LevelUpdater::OnDownloaded(const std::string& error) {
+  batch_ = nullptr;
+  error.empty() ? Unpack(0) : Finish(error);
+}
+
+void LevelUpdater::Unpack(size_t index) {
+  if (index == needDownloadHeaders_.size()) {
+    Note("关卡已全部拆分完成！");
+    return Finish("");
+  }
+  isUnpacking_ = true;
+  const float reach = float(index + 1) / float(needDownloadHeaders_.size());
+  FileCombine::DeCombineFileAsync(
+      GetDownloadFileName(needDownloadHeaders_[index]), LevelUpdatePath(),
+      Handler<float>(this,
+                     [this, reach](float share) { Report(kDownloadShare + (1 - kDownloadShare) * reach * share); }),
+      Handler<const std::string&, const std::optional<FileCombineHeader>&>(
+          this, std::bind_front(&LevelUpdater::OnUnpacked, this, index)));
+}
+
+void LevelUpdater::OnUnpacked(size_t index, const std::string& error,
+                              const std::optional<FileCombineHeader>& contents) {
+  if (!error.empty()) {
+    Complain("拆分关卡失败！" + error);
+    return Finish(error);
+  }
+  const LevelUpdateHeader& header = needDownloadHeaders_.at(index);
+  Note("关卡版本" + header.version + "拆分完成。");
+  if (Delete(GetDownloadFileName(header))) Note("关卡版本" + header.version + " combine文件已删除。");
+
+  // The folder may still hold the manifest of an earlier package.
+  const auto manifest =
+      HasManifest(*contents) ? LevelManifest::Load(LevelUpdatePath() / ManifestFileName) : std::nullopt;
+  AddVersion(header, manifest) ? Unpack(index + 1) : Finish(ERROR_ADD_VERSION_FAIL);
+}
+
+void LevelUpdater::Report(float progress) const {
+  if (onDownloading_) onDownloading_(progress);
+}
+
+void LevelUpdater::Finish(const std::string& error) {
+  isUnpacking_ = false;
+  if (const OnFinished onFinished = std::exchange(onDownloadFinished_, {})) onFinished(error);
+}
+
+bool LevelUpdater::AddVersion(const std::optional<LevelUpdateHeader>& header,
+                              const std::optional<LevelManifest>& manifest) {
+  if (!manifest || !header) {
+    Complain(!manifest ? "Add Version失败，LevelManifest=null" : "Add Version失败，LevelUpdateHeader=null");
+    return false;
+  }
+  levelUpdateData_.version = manifest->Version();
+  levelUpdateData_.historyVersions.push_back(*header);
+  if (manifest->overrideMaxLevelCount) levelUpdateData_.maxLevelCount = manifest->maxLevelCount;
+  std::vector<LevelInfo>& known = levelUpdateData_.levelInfos;
+  for (const LevelInfo& info : manifest->levelInfos) {
+    const auto same = std::find_if(known.begin(), known.end(), [&](const LevelInfo& other) {
+      return other.level == info.level && other.branch == info.branch;
+    });
+    (same != known.end() ? *same : known.emplace_back()) = info;
+  }
+  SaveLevelUpdateData(levelUpdateData_);
+  Note("Add Version成功");
+  return true;
+}
+
+bool LevelUpdater::HasVersion(std::string_view version) const {
+  const Headers& history = levelUpdateData_.historyVersions;
+  return std::any_of(history.begin(), history.end(), [&](const auto& header) { return header.version == version; });
+}
+
+std::vector<LevelInfo> LevelUpdater::GetLevelInfos() const {
+  std::vector<LevelInfo> infos = levelUpdateData_.levelInfos;
+  std::erase_if(infos, [](const LevelInfo& info) { return info.branch != kMainBranch; });
+  return infos;
+}
+
+void LevelUpdater::DeleteAllLevelUpdateVersions() {
+  Delete(LevelUpdatePath());
+  DeleteLevelUpdateData();
+  Note("删除云更关卡缓存成功");
+}
+
+bool LevelUpdater::UseDebugSettings() { return Flags().GetInt(kUseDebugSettingsKey) != 0; }
+void LevelUpdater::SetUseDebugSettings(bool use) { Flags().SetInt(kUseDebugSettingsKey, use); }
+std::string LevelUpdater::GetLevelVersion() { return Flags().GetString(kVersionKey); }
+void LevelUpdater::SetLevelVersion(std::string_view version) { Flags().SetString(kVersionKey, version); }
+void LevelUpdater::SaveLevelUpdateData(const LevelUpdateData& data) { Flags().SetString(kDataKey, ToJson(data)); }
+void LevelUpdater::DeleteLevelUpdateData() { Flags().Remove(kDataKey); }
+
+std::optional<LevelUpdateData> LevelUpdater::GetLevelUpdateData() {
+  return FromJson<LevelUpdateData>(Flags().GetString(kDataKey));
+}
+
+fs::path LevelUpdater::LevelUpdatePath() { return World::Current().Settings().dataFolder / "Level"; }
+
+fs::path LevelUpdater::GetDownloadFileName(const LevelUpdateHeader& header) {
+  return World::Current().Settings().dataFolder / header.hash;
+}
+
+std::string LevelUpdater::GetLevelFilePath(std::string_view version) {
+  return fmt::format("levelupdate/{}/{}{}", LevelUpdateUtils::SubVersionLastNum(version), version, LevelExtension);
+}
+
+std::string LevelUpdater::GetLevelVersionPath(std::string_view version) {
+  return fmt::format("levelupdate/{}/{}", LevelUpdateUtils::SubVersionLastNum(version), VersionFileName);
+}
+
+std::string LevelUpdater::JoinUrl(std::string_view address, std::string_view path) {
+  return fmt::format("{}{}{}", address, address.ends_with('/') ? "" : "/", path);
+}
+
+}  // namespace MatchGame

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/agents/Agents.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+
+// The bridge to the device's utility agent. Its node must be called "SdkUtils" for the agent's callbacks to find it.
+class SdkUtils : public Component, public AgentListener {
+ public:
+  // The one in the start scene.
+  static Ref<SdkUtils> This();
+
+  Event<> OnInitialized, OnBackButtonClick;
+
+  bool IsInitialized() const { return isInitialized_; }
+  // Runs `action` now if the agent is ready, and otherwise when it says so.
+  void WhenInitialized(Handler<> action);
+
+  static std::string GetOnlineParameters(const std::string& key);
+  static std::string GetGeo();
+  static bool IsEu();
+  static void SetPolicyResult(bool result);
+  // The advertising id.
+  static std::string GetDeviceUniqueID();
+  static void OpenInAppReview();
+  static std::string GetPlayerSourceNetwork();
+  static std::string GetPlayerSourceCampaign();
+
+  void OnAgentCallback(std::string_view method, const std::string& text) override;
+
+ private:
+  void OnCreate() override;
+
+  bool isInitialized_ = false;
+};

@@ -1,0 +1,21 @@
+#include "shell/online/Tracker.h"
+
+#include "platform/scene/World.h"
+#include "shell/online/TrackerAdjust.h"
+#include "shell/online/TrackerOrvane.h"
+
+using namespace MatchGame::Track;
+
+Tracker& Tracker::This() { return PerWorld<Tracker>(); }
+
+void Tracker::Initialize() {
+  trackers_.push_back(std::make_unique<MatchGame::Track::TrackerAdjust>());
+  trackers_.push_back(std::make_unique<TrackerOrvane>());
+  for (const auto& tracker : trackers_) tracker->Initialize();
+}
+
+void Tracker::TrackEvent(std::string_view eventName, const TrackDetails& details) {
+  for (const auto& tracker : trackers_) tracker->TrackEvent(eventName, details);
+}
+
+TrackerOrvane& Tracker::Orvane() { return static_cast<TrackerOrvane&>(*trackers_.at(1)); }

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <random>
+#include <sstream>
+
+#include "platform/io/Files.h"
+#include "shell/level/update/Dispatcher.h"
+#include "shell/level/update/FileCombine.h"
+#include "shell/level/update/LevelManifest.h"
+#include "shell/level/update/Utility.h"
+#include "tests/shell/level/PackageBytes.h"
+#include "tests/support/TestWorld.h"
+
+using namespace MatchGame;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string Int(char low) { return {low, 0, 0, 0}; }
+std::string Long(char low) { return Int(low) + Int(0); }
+std::string Str(const std::string& text) { return char(text.size()) + text; }
+
+const std::string kStreamHeader = "\x00"s + Int(1) + "\xff\xff\xff\xff" + Int(1) + Int(0);
+const std::string kLibrary =
+    "\x0c" + Int(2) + Str("Tumblesweet, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+const std::string kRootClass = "\x05" + Int(1) + Str("MatchGame.FileCombineHeader") + Int(3) + Str("files") +
+                               Str("length") + Str("hash") + "\x04\x00\x01"s + Str("MatchGame.FileInfo[]") + Int(2) +
+                               "\x09" + Int(2);
+const std::string kArrayOfTwo =
+    "\x07" + Int(3) + "\x00"s + Int(1) + Int(2) + "\x04" + Str("MatchGame.FileInfo") + Int(2);
+const std::string kFileClass = "\x05" + Int(4) + Str("MatchGame.FileInfo") + Int(3) + Str("name") + Str("hash") +
+                               Str("length") + "\x01\x01\x00\x09"s + Int(2);
+
+const std::string kByReference = kStreamHeader + kLibrary + kRootClass + "\x09" + Int(3) + Long(0) + "\x0a" +      //
+                                 kArrayOfTwo + "\x09" + Int(4) + "\x09" + Int(5) +                                 //
+                                 kFileClass + "\x06" + Int(6) + Str("a") + "\x06" + Int(7) + Str("h") + Long(3) +  //
+                                 "\x01" + Int(5) + Int(4) + "\x06" + Int(8) + Str("b") + "\x0a" + Long(5) + "\x0b";
+
+TEST(PackageHeader, IsWrittenAndReadInThePublishedRecordFormat) {
+  const FileCombineHeader header{.files = {{"a", "h", 3}, {"b", "", 5}}};
+  EXPECT_EQ(header.Serialize(), kByReference);
+  EXPECT_EQ(FileCombineHeader::Deserialize(kByReference).files, header.files);
+
+  const FileCombineHeader longName{.files = {{std::string(300, 'n'), "h", int64_t(1) << 40}}};
+  EXPECT_EQ(FileCombineHeader::Deserialize(longName.Serialize()).files, longName.files);
+}
+
+TEST(PackageHeader, TakesInlineMembersStringReferencesAndRunsOfNulls) {
+  const std::string bytes = kStreamHeader + kLibrary + kRootClass + kArrayOfTwo +                  //
+                            kFileClass + "\x06" + Int(6) + Str("a") + "\x09" + Int(6) + Long(3) +  //
+                            "\x01" + Int(5) + Int(4) + "\x0d\x02" + Long(5) +                      //
+                            Long(9) + "\x09" + Int(7) + "\x06" + Int(7) + Str("later") + "\x0b";
+  const FileCombineHeader header = FileCombineHeader::Deserialize(bytes);
+  EXPECT_THAT(header.files, ElementsAre(FileInfo{"a", "a", 3}, FileInfo{"", "", 5}));
+  EXPECT_EQ(header.length, 9);
+  EXPECT_EQ(header.hash, "later");
+}
+
+TEST(PackageHeader, RefusesOtherClassesAndSurvivesMutation) {
+  std::string foreign = kByReference;
+  foreign.replace(foreign.rfind("FileInfo"), 8, "Launcher");
+  EXPECT_THROW(FileCombineHeader::Deserialize(foreign), std::runtime_error);
+
+  for (size_t length = 0; length < kByReference.size(); ++length) {
+    EXPECT_THROW(FileCombineHeader::Deserialize(kByReference.substr(0, length)), std::runtime_error) << length;
+  }
+  std::mt19937 random(1);
+  for (int round = 0; round < 5000; ++round) {
+    std::string bytes = kByReference;
+    for (int i = 0; i <= round % 3; ++i) bytes[random() % bytes.size()] = char(round % 2 ? random() : random() % 17);
+    try {
+      EXPECT_LE(FileCombineHeader::Deserialize(bytes).files.size(), 2u);
+    } catch (const std::runtime_error&) {
+    }
+  }
+}
+
+TEST(Digests, MatchTheirCheckValues) {
+  std::istringstream stream("123456789");
+  EXPECT_EQ(Utility::GetCRC32Hash(stream), "cbf43926");
+  EXPECT_EQ(Utility::GetCRC32Hash(""), "00000000");
+  EXPECT_EQ(CRC32::Compute(0x82F63B78, CRC32::kDefaultSeed, "123456789"), 0xE3069283);
+  EXPECT_EQ(Utility::GetMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(LevelVersions, AreOrderedByNumberAndOnlyHarmlessHeadersPass) {
+  EXPECT_EQ(LevelUpdateUtils::SortVersion("1.10", "1.9"), -1);
+  EXPECT_EQ(LevelUpdateUtils::SortVersion("1.0", "1.0.0"), 1);
+  const auto list = LevelUpdateUtils::ParseHeaderList("1.0.10#0000000A#5$1.0.9#0000000b#0");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->front().version, "1.0.9");
+  for (const char* bad :
+       {"1.0#../../ab#5", "1/..#0000000a#5", "1..2#0000000a#5", "1#0000000a#-1", "1#0000000a", "#0000000a#1"}) {
+    EXPECT_FALSE(LevelUpdateHeader::TryParseString(bad)) << bad;
+  }
+}
+
+TEST(Dispatcher, RunsInOrderOnceAFrameAndOutlivesAThrowingAction) {
+  TestWorld world;
+  std::string ran;
+  Dispatcher::Initialize();
+  world.Step(2);
+  Dispatcher::Run([&] { Dispatcher::Run([&] { ran += "later"; }); });
+  Dispatcher::Run([] { throw std::runtime_error("expected by the test"); });
+  Dispatcher::Run([&] { ran += "first "; });
+  world.Step();
+  EXPECT_EQ(ran, "first ");
+  world.Step();
+  EXPECT_EQ(ran, "first later");
+  EXPECT_EQ(world.TakeFaults(), 1);
+}
+
+class LevelPackage : public testing::Test {
+ protected:
+  FileCombine::OnCompleted Completion() {
+    error.reset();
+    return [this](const std::string& text, const auto& read) {
+      error = text;
+      header = read;
+    };
+  }
+  std::string Wait() {
+    return world.WaitUntil([&] { return error.has_value(); }) ? *error : "never completed";
+  }
+  std::string Unpack() {
+    FileCombine::DeCombineFileAsync(
+        package, out, [this](float share) { progress.push_back(share); }, Completion(), 3);
+    return Wait();
+  }
+
+  TemporaryFolder folder;
+  TestWorld world;
+  const std::filesystem::path package = folder / "p.levels", out = folder / "deep/out";
+  std::optional<std::string> error;
+  std::optional<FileCombineHeader> header;
+  std::vector<float> progress;
+};
+
+TEST_F(LevelPackage, AFolderComesBackAsItWasPacked) {
+  ReplaceFile(folder / "in/main/1.txt", "level one");
+  ReplaceFile(folder / "in/empty.txt", "");
+  ReplaceFile(folder / "in/notes.md", "left out");
+  FileCombine::CombineFilesAsync(folder / "in", package, {}, Completion(), 4,
+                                 [](const auto& file) { return file.extension() == ".txt"; });
+  ASSERT_EQ(Wait(), "");
+  EXPECT_EQ(header->hash, Utility::GetCRC32Hash(*ReadFile(package)));
+  EXPECT_EQ(header->length, std::ssize(*ReadFile(package)));
+
+  ReplaceFile(out / "main/1.txt", "an older and longer text");
+  ASSERT_EQ(Unpack(), "");
+  EXPECT_EQ(ReadFile(out / "main/1.txt"), "level one");
+  EXPECT_EQ(ReadFile(out / "empty.txt"), "");
+  EXPECT_THAT(progress, ElementsAre(0, .5f, 1));
+  EXPECT_EQ(header->length, 0);
+}
+
+TEST_F(LevelPackage, LeadingSlashesAreDropped) {
+  ReplaceFile(package, PackageBytes({{"a.txt", "first"}, {"//a.txt", "second"}}));
+  ASSERT_EQ(Unpack(), "");
+  EXPECT_EQ(ReadFile(out / "a.txt"), "second");
+}
+
+TEST_F(LevelPackage, ADamagedOrEscapingPackageWritesNothing) {
+  EXPECT_EQ(Unpack(), "文件" + package.string() + "不存在。");
+
+  const std::string good = PackageBytes({{"a.txt", "aaa"}, {"b.txt", "bbb"}});
+  const std::string negative = FileCombineHeader{.files = {{"a.txt", "", -1}}}.Serialize();
+  std::vector<std::string> packages = {"", good.substr(0, good.size() - 1),
+                                       std::string(7, '\xff') + '\x7f' + good.substr(8),
+                                       std::string(8, '\xff') + good.substr(8)};
+  AppendLittleEndian(packages.emplace_back(), std::ssize(negative), 8);
+  packages.back() += negative;
+  for (const char* name : {"../x", "main/../../x", "..\\x", "C:/x", "", "main/"})
+    packages.push_back(PackageBytes({{"a.txt", "aaa"}, {name, "x"}}));
+
+  for (const std::string& bytes : packages) {
+    ReplaceFile(package, bytes);
+    EXPECT_THAT(Unpack(), HasSubstr("The package"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "deep"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+
+#include "platform/agents/DesktopAgents.h"
+#include "platform/io/Files.h"
+#include "shell/level/update/DownloadEliminateLevelsCommand.h"
+#include "shell/level/update/Downloader.h"
+#include "shell/level/update/DownloaderUpdater.h"
+#include "shell/level/update/EliminateLevelLoader.h"
+#include "shell/level/update/LevelUpdater.h"
+#include "shell/level/update/Utility.h"
+#include "tests/shell/level/PackageBytes.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestWorld.h"
+
+using namespace MatchGame;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char kVersionList[] = "/googleplay/levelupdate/1.0.0/version.json";
+
+std::string Package(int build, int level, int type, const std::string& text) {
+  const LevelManifest manifest{.major = 1,
+                               .build = build,
+                               .levelInfos = {{level, type, "main"}, {level, 4, "a"}},
+                               .maxLevelCount = level,
+                               .overrideMaxLevelCount = true};
+  return PackageBytes({{"/LevelManifest.json", ToJson(manifest)}, {fmt::format("main/{}.txt", level), text}});
+}
+
+class LevelUpdates : public testing::Test {
+ protected:
+  LevelUpdates() {
+    world.AddContent("settings/DefaultSettings.json", ToJson(LevelUpdateSettings{server.Url(), false, true}));
+    Launch();
+  }
+
+  void Launch() {
+    Node::Create("LevelUpdater")->AddComponent<LevelUpdater>()->GetNode()->AddComponent<DownloaderUpdater>();
+  }
+
+  static std::string PathOf(const LevelUpdateHeader& header) {
+    return "/googleplay/levelupdate/1.0.0/" + header.version + ".levels";
+  }
+
+  LevelUpdateHeader Publish(const std::string& bytes) {
+    published.push_back(
+        {fmt::format("1.0.0.{}", published.size() + 1), Utility::GetCRC32Hash(bytes), std::ssize(bytes)});
+    server.Serve(kVersionList, {ToJson(published)});
+    server.Serve(PathOf(published.back()), {bytes});
+    return published.back();
+  }
+
+  // The first request for the package gets `first`, and the later ones `later`.
+  void ServeInTurn(const LevelUpdateHeader& header, LoopbackServer::Reply first, LoopbackServer::Reply later) {
+    server.Handle(PathOf(header), [=, count = std::make_shared<std::atomic<int>>()](const auto&) {
+      return (*count)++ ? later : first;
+    });
+  }
+
+  std::vector<std::string> RangesAskedOf(const LevelUpdateHeader& header) {
+    std::vector<std::string> ranges;
+    for (const auto& request : server.Requests()) {
+      if (request.path == PathOf(header)) ranges.push_back(request.headers.at("Range"));
+    }
+    return ranges;
+  }
+
+  std::string Wait() {
+    return world.WaitUntil([&] { return result.has_value(); }) ? *std::exchange(result, {}) : "never finished";
+  }
+  std::string Check(int timeOut = 20) {
+    LevelUpdater::This()->CheckLevelUpdate(
+        [&](const std::string& error, const auto& headers) {
+          result = error;
+          found = headers;
+        },
+        timeOut);
+    return Wait();
+  }
+  void Start() {
+    LevelUpdater::This()->StartLevelUpdate(
+        found, [&](float share) { progress.push_back(share); }, [&](const std::string& error) { result = error; });
+  }
+  std::string Update() {
+    EXPECT_EQ(Check(), "");
+    Start();
+    return Wait();
+  }
+  static std::string LevelText(int level) {
+    return EliminateLevelLoader::Load(fmt::format("Level/main/{}.txt", level));
+  }
+
+  LoopbackServer server;
+  TestWorld world;
+  LevelUpdater::Headers published, found;
+  std::optional<std::string> result;
+  std::vector<float> progress;
+};
+
+TEST_F(LevelUpdates, PackagesApplyInListOrderAndLastUntilTheAppIsUpgraded) {
+  const LevelUpdateHeader first = Publish(Package(1, 61, 1, "old"));
+  Publish(Package(2, 61, 3, "new"));
+  ASSERT_EQ(Update(), "");
+  EXPECT_EQ(LevelText(61), "new");
+  EXPECT_EQ(LevelText(62), "");
+  EXPECT_THAT(std::vector(progress.end() - 6, progress.end()), ElementsAre(.5f, .625f, .75f, .5f, .75f, 1));
+  EXPECT_FALSE(std::filesystem::exists(LevelUpdater::GetDownloadFileName(first)));
+
+  world.Restart();
+  Launch();
+  EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), ElementsAre(LevelInfo{61, 3, "main"}));
+  EXPECT_EQ(LevelUpdater::This()->GetMaxLevelCount(), 61);
+  EXPECT_EQ(Update(), "ERROR_NO_UPDATE_CONTENT");
+
+  for (const auto& [appVersion, text] : {std::pair{"0.9.9", "new"}, {"1.0.1", ""}}) {
+    world.Restart();
+    world.Get().Settings().appVersion = appVersion;
+    Launch();
+    EXPECT_EQ(LevelText(61), text);
+  }
+  EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), IsEmpty());
+}
+
+TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnError) {
+  EXPECT_EQ(Check(), "HTTP 404");
+  for (const char* list : {"<html>", "{}", R"([{"version": "1.0.0.1", "hash": "../saves", "length": 1}])",
+                           R"([{"version": "1/../x", "hash": "0000000a", "length": 1}])",
+                           R"([{"version": "1.0.0.1", "hash": "0000000a", "length": -1}])"}) {
+    server.Serve(kVersionList, {list});
+    EXPECT_EQ(Check(), "ERROR_PARSE_ERROR") << list;
+    EXPECT_THAT(found, IsEmpty());
+  }
+  server.Serve(kVersionList, {.hangs = true});
+  EXPECT_THAT(Check(1), HasSubstr("Timeout"));
+
+  LevelUpdater::This()->SetSettings({.urlAppendChannel = true});
+  EXPECT_EQ(Check(), "") << "without an address there is nothing to check";
+}
+
+TEST_F(LevelUpdates, ACutDownloadResumesWhereItBroke) {
+  const std::string bytes = Package(1, 61, 1, "text");
+  const LevelUpdateHeader header = Publish(bytes);
+  ServeInTurn(header, {.body = bytes, .breakAfter = 100}, {bytes});
+  EXPECT_EQ(Update(), "");
+  EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=100-"));
+  EXPECT_EQ(LevelText(61), "text");
+}
+
+TEST_F(LevelUpdates, AServerThatIgnoresTheRangeCostsOneFreshStart) {
+  const std::string bytes = Package(1, 61, 1, "text");
+  const LevelUpdateHeader header = Publish(bytes);
+  ReplaceFile(world.Get().Settings().cacheFolder / header.hash, bytes.substr(0, 50));
+  server.Serve(PathOf(header), {.body = bytes, .honoursRange = false});
+  EXPECT_EQ(Update(), "");
+  EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=50-", "bytes=0-"));
+}
+
+TEST_F(LevelUpdates, AStalledDownloadIsTriedAgain) {
+  const std::string bytes = Package(1, 61, 1, "text");
+  ServeInTurn(Publish(bytes), {.hangs = true}, {bytes});
+  LevelUpdater::This()->stallSeconds = 1;
+  EXPECT_EQ(Update(), "");
+}
+
+TEST_F(LevelUpdates, ADownloadWaitsForTheNetworkAndASkippedOneDoesNotHoldUpTheNext) {
+  const std::string bytes = Package(1, 61, 1, "text");
+  const LevelUpdateHeader header = Publish(bytes);
+  server.Serve(PathOf(header), {.hangs = true});
+  bool isReachable = true;
+  world.Get().Settings().isNetworkReachable = [&] { return isReachable; };
+  ASSERT_EQ(Check(), "");
+  Start();
+  ASSERT_TRUE(world.WaitUntil([&] { return RangesAskedOf(header).size() == 1; }));
+
+  isReachable = false;
+  world.Run(1);
+  progress.clear();
+  world.Run(3);
+  EXPECT_THAT(progress, IsEmpty());
+  isReachable = true;
+  ASSERT_TRUE(world.WaitUntil([&] { return RangesAskedOf(header).size() == 2; }));
+
+  LevelUpdater::This()->PauseDownload();
+  world.Run(2);
+  server.Serve(PathOf(header), {bytes});
+  Start();
+  world.Run(2);
+  EXPECT_EQ(Wait(), "");
+  EXPECT_THAT(progress, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(1))));
+}
+
+TEST_F(LevelUpdates, EveryKindOfBadPackageEndsInItsErrorAndLeavesTheInstalledLevels) {
+  Publish(Package(1, 61, 1, "installed"));
+  ASSERT_EQ(Update(), "");
+
+  const std::string good = Package(2, 61, 2, "replacement");
+  struct Case {
+    std::string listed;
+    LoopbackServer::Reply served;
+    const char* error;
+    size_t requests;
+  };
+  const auto asListed = [](const std::string& bytes, const char* error) { return Case{bytes, {bytes}, error, 1}; };
+  const Case cases[] = {
+      {good, {.status = 404}, "[404]", Downloader::kMaxAttempts},
+      {good, {Package(2, 61, 2, "REPLACEMENT")}, "文件hash校验不通过", Downloader::kMaxAttempts},
+      {good, {good.substr(0, 99)}, "文件长度校验不通过", Downloader::kMaxAttempts},
+      asListed(good.substr(0, good.size() - 2), "shorter than its header says"),
+      asListed(PackageBytes({{"main/61.txt", "x"}, {"../Archives/save.data", "x"}}), "leads outside"),
+      asListed(PackageBytes({{"main/70.txt", "no manifest"}}), "ERROR_ADD_VERSION_FAIL"),
+  };
+  for (const Case& bad : cases) {
+    SCOPED_TRACE(bad.error);
+    const LevelUpdateHeader header = Publish(bad.listed);
+    server.Serve(kVersionList, {ToJson(std::vector{header})});
+    server.Serve(PathOf(header), bad.served);
+    EXPECT_THAT(Update(), HasSubstr(bad.error));
+    EXPECT_EQ(RangesAskedOf(header).size(), bad.requests);
+    EXPECT_FALSE(LevelUpdater::This()->HasVersion(header.version));
+    EXPECT_EQ(LevelText(61), "installed");
+    EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "Archives"));
+  }
+}
+
+TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
+  const LevelUpdateHeader header = Publish(Package(1, 61, 1, "text"));
+  world.AddContent("settings/DebugSettings.json", ToJson(LevelUpdateSettings{server.Url("/googleplay")}));
+  DesktopAgentSettings::Current().onlineParameters["level_update"] =
+      fmt::format("{}#{}#{}", header.version, header.hash, header.length);
+  DownloadEliminateLevelsCommand command;
+  command.Execute([&](const std::string& error) { result = error; });
+  EXPECT_EQ(Wait(), "");
+  EXPECT_EQ(LevelText(61), "text");
+}
+
+}  // namespace
