@@ -24,6 +24,7 @@ class EliminateConveyerBelt : public Component {
  private:
   struct Rider {
     Ref<EliminateItem> item;
+    int use = 0;
     Vec3 start{}, travel{};
     bool jumps = false;  // From the end of an open belt to its head.
   };

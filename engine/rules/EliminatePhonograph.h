@@ -2,10 +2,7 @@
 
 #include "engine/board/GridTable.h"
 #include "engine/level/EliminateItemData.h"
-#include "platform/scene/Component.h"
-
-class LineRenderer;
-class SpriteRenderer;
+#include "platform/render/LineRenderer.h"
 
 namespace EliminateModule {
 
@@ -32,8 +29,8 @@ class EliminatePhonograph : public Component {
   static bool& IsSomePhonographDestroyed();
 
   void Initialize(EliminateManager* manager, EliminateGrid* belongedGrid);
-  // Lays the line that the level starts with, a frame later, when every cell has its pieces.
-  Routine InitializeGridCount(EliminateItemData itemData);
+  // The line that the level starts with is laid at the next per-frame step, when every cell has its pieces.
+  void InitializeGridCount(const EliminateItemData& itemData);
   void OnGridDestroyed(int h, int w);
   void InteractionDone();
   // Above 0 grows the line; anything else clears it.
@@ -55,7 +52,7 @@ class EliminatePhonograph : public Component {
   Ref<EliminateManager> manager_;
   GridPosition place_;
   std::vector<Ref<EliminateGrid>> lineGrids_;  // Nearest first.
-  int gridCount_ = 0;
+  int gridCount_ = 0, initialGridCount_ = 0;
   float lineRate_ = 0, lineTarget_ = 0;
   std::vector<NoteMotion> noteMotions_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/board/EliminateGrid.h"
-
-class SpriteRenderer;
+#include "platform/render/Renderer.h"
 
 namespace EliminateModule {
 
