@@ -39,7 +39,7 @@ class ClipPlayer {
     std::vector<Binding> bindings;
   };
 
-  const std::vector<Binding>& Bind(Node& root, const AnimationClip& clip);
+  std::span<const Binding> Bind(Node& root, const AnimationClip& clip);
   static Binding Bind(Node& root, const AnimationClip::Track& track);
 
   std::vector<BoundClip> bound_;

@@ -76,5 +76,6 @@ class Skeleton : public Component {
   std::vector<Track> tracks_;
   // The clips whose pose still shows.
   std::vector<const AnimationClip*> posed_;
+  Vec2 flip_{1};
   int changes_ = 0;
 };

@@ -52,7 +52,8 @@ class World {
 
   // One logic frame: posted work and network replies, pointer events, first-frame steps, per-frame steps, routines,
   // animation, late steps, layout, destruction.
-  void Step();
+  // A display that falls behind passes false for the frames that it will not show.
+  void Step(bool willBeShown = true);
 
   // Runs `work` at the start of the next frame. May be called from any thread, as long as the world exists.
   void Post(Action work);

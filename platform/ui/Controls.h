@@ -14,6 +14,9 @@ class Button : public Component, public PressHandler {
 
   Event<> onClick;
 
+  // The share of its size that it is pressed to.
+  float Squeeze() const { return squeeze_; }
+
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override { isHeld_ = false; }
   void OnClick(const PointerEvent&) override;
@@ -27,6 +30,7 @@ class Button : public Component, public PressHandler {
 
   bool isHeld_ = false;
   float squeeze_ = 1, squeezeSpeed_ = 0;
+  Vec3 restScale_{1};
 };
 
 class Toggle : public Button {

@@ -47,6 +47,30 @@ class PointerFilter {
   ~PointerFilter() = default;
 };
 
+// Visits the handlers of one kind that are live on a node, which may be null, when the call begins.
+template <class Kind, class Visit>
+void ForEachHandler(const Node* node, const Visit& visit) {
+  if (!node || !node->IsActiveInScene() || node->IsDestroyed()) return;
+  for (size_t i = 0, count = node->Components().size(); i < count; ++i) {
+    Component* component = node->Components()[i].get();
+    if (auto* handler = component->IsEnabled() ? dynamic_cast<Kind*>(component) : nullptr) visit(*handler);
+  }
+}
+
+template <class Kind>
+bool HasHandler(const Node& node) {
+  bool found = false;
+  ForEachHandler<Kind>(&node, [&found](Kind&) { found = true; });
+  return found;
+}
+
+// The nearest node at or above `node` with such a handler, or null.
+template <class Kind>
+Node* NearestHandler(Node* node) {
+  while (node && !HasHandler<Kind>(*node)) node = node->Parent();
+  return node;
+}
+
 // Turns the touch into pointer events. A graphic stops the pointer when it is marked `hit` or shares its node with a
 // handler.
 class Pointer {
@@ -62,8 +86,8 @@ class Pointer {
 
  private:
   void Press(Node* hit);
-  void Move(Node* hit);
-  void Release(Node* hit, bool mayClick);
+  void Move();
+  void Release(Node* hit);
   void Hover(Node* hit);
   void Select(Node* node);
   void TurnWheel(float notches);

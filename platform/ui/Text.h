@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLayout.h"
 
+class GpuTexture;
+
 // A component that reshapes the glyph quads of the text on its node, in the node's own units.
 class TextEffect : public Component {
  public:
@@ -53,7 +55,10 @@ class Text : public Graphic {
   std::string laidOutText_;
   TextStyle laidOutStyle_;
   TextLayout layout_;
+  std::optional<Vec2> preferredSize_;
   std::vector<Vertex> mesh_;
+  // The texture of each quad.
+  std::vector<const GpuTexture*> pages_;
 };
 
 // Text on the board: sorted like a sprite, with its sizes in art units and its rectangle in world units.

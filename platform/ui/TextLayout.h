@@ -15,6 +15,8 @@ inline Vec2 PivotOf(TextAlign align) { return {float(int(align) % 3) / 2, 1 - fl
 struct TextStyle {
   const Font* font = nullptr;
   float fontSize = 0, minScale = 1, lineSpacing = 1;
+  // The length of one unit of font size, in the units of the box.
+  float unit = 1;
   // Extra room after each glyph, as a share of its size.
   float tracking = 0;
   TextAlign align = TextAlign::Center;

@@ -68,6 +68,7 @@ class TestWorld {
   Options options_;
   TemporaryFolder saves_, content_;
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+  std::unique_ptr<Painter> painter_;
   std::unique_ptr<World> world_;
   int takenFaults_ = 0, builtCount_ = 0;
 };

@@ -1,0 +1,114 @@
+#include "platform/desktop/Desktop.h"
+
+#include <CLI/CLI.hpp>
+#include <random>
+#include <thread>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/desktop/DesktopMixer.h"
+#include "platform/desktop/Window.h"
+#include "platform/io/Device.h"
+#include "platform/io/Files.h"
+#include "platform/render/Painter.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+// Beyond this many steps for one picture, the game slows down instead of skipping.
+constexpr int kMaxStepsPerPicture = 5;
+
+struct Options {
+  std::vector<int> size;
+  std::string saveFolder;
+  uint64_t seed = std::random_device()();
+  bool isTestMode = false, isVerbose = false;
+};
+
+void AddCommonOptions(CLI::App& app, Options& options) {
+  app.set_version_flag("--version", WorldSettings().appVersion);
+  app.add_option("--size", options.size, "The screen's size in pixels, such as 540x960")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(120, 4096))
+      ->option_text("WxH");
+  app.add_option("--save-dir", options.saveFolder, "Where progress is kept")->option_text("DIR");
+  app.add_option("--seed", options.seed, "The seed of the random numbers")->option_text("N");
+  app.add_flag("--test-mode", options.isTestMode, "Offer the debug panel and show the frame rate");
+  app.add_flag("--verbose", options.isVerbose, "Print the developer log");
+}
+
+WorldSettings SettingsFor(const Options& options) {
+  const bool isPortable = !options.saveFolder.empty();
+  WorldSettings settings;
+  settings.seed = options.seed;
+  settings.clock = std::make_shared<SystemClock>();
+  settings.dataFolder = isPortable ? std::filesystem::absolute(options.saveFolder) : DefaultDataFolder();
+  settings.cacheFolder = isPortable ? settings.dataFolder / "cache" : DefaultCacheFolder();
+  settings.locale = DesktopLocale();
+  settings.isTestMode = options.isTestMode;
+  settings.isNetworkReachable = &IsNetworkReachable;
+  settings.openUrl = &OpenUrl;
+  if (!IsWritableFolder(settings.dataFolder)) {
+    throw std::runtime_error(fmt::format("cannot write to the save folder {}; choose another with --save-dir",
+                                         settings.dataFolder.string()));
+  }
+  return settings;
+}
+
+void RunFrames(World& world, Window& window, Painter& painter, DesktopMixer* mixer) {
+  // A display of nearly 60 Hz gets exactly one step per picture, not none and then two.
+  constexpr double kEarlyEnough = Time::kStep / 4;
+  double nextStepAt = Time::Real();
+  while (!world.IsQuitRequested()) {
+    window.PumpEvents(window.IsMinimised());
+    if (mixer) mixer->Suspend(window.IsMinimised());
+    if (window.IsMinimised()) continue;
+
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextStepAt - kEarlyEnough - Time::Real()));
+    const double now = Time::Real();
+    nextStepAt = std::max(nextStepAt, now - (kMaxStepsPerPicture - 1) * Time::kStep);
+    do {
+      nextStepAt += Time::kStep;
+      world.Step(nextStepAt > now);
+    } while (nextStepAt <= now);
+
+    if (mixer) mixer->Update();
+    painter.Draw(window.Viewport());
+    window.Present();
+  }
+}
+
+void Run(const Options& options, const DesktopProgram& program) {
+  WorldSettings settings = SettingsFor(options);
+  Window window(program.title,
+                options.size.empty() ? std::nullopt : std::optional(glm::ivec2(options.size[0], options.size[1])));
+  Painter painter(window.ScreenSize());
+  const std::unique_ptr<DesktopMixer> mixer = DesktopMixer::Open();
+  settings.screenSize = window.ScreenSize();
+  settings.painter = &painter;
+  settings.mixer = mixer.get();
+
+  World world(std::move(settings));
+  program.start();
+  RunFrames(world, window, painter, mixer.get());
+  world.Guard(world.onQuit);
+}
+
+}  // namespace
+
+int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
+  Options options;
+  CLI::App app(program.description);
+  AddCommonOptions(app, options);
+  if (program.addOptions) program.addOptions(app);
+  CLI11_PARSE(app, argc, argv);
+  Log::SetVerbose(options.isVerbose);
+  try {
+    Run(options, program);
+    return 0;
+  } catch (const std::exception& error) {
+    Log::Error("{} cannot run: {}", program.title, error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/Math.h"
+
+struct SDL_Window;
+
+// A window with a current OpenGL ES 3 context. The screen keeps the size it had at first, whatever is done to the
+// window. Making one throws when there is no display or no such context.
+class Window {
+ public:
+  // Without a size, the largest 9:16 that sits well on the desktop.
+  Window(const std::string& title, std::optional<glm::ivec2> screenSize);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Gives this process a context that needs no display, and keeps it until the process ends.
+  static void UseOffscreenContext();
+
+  glm::ivec2 ScreenSize() const { return screenSize_; }
+  // Where the screen lies in the window's pixels.
+  Rect Viewport() const;
+  // Hands what has happened to the current world. With `wait`, sleeps until something does.
+  void PumpEvents(bool wait);
+  bool IsMinimised() const { return isMinimised_; }
+  void Present();
+
+ private:
+  Vec2 ToScreen(int x, int y) const;
+  void SetMinimised(bool minimised);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  glm::ivec2 screenSize_{};
+  bool isMinimised_ = false;
+};

@@ -1,0 +1,271 @@
+#include "platform/render/Gpu.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "platform/assets/AssetStore.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+constexpr size_t kMaxQuads = 8192;
+// Textures are made and filled on a unit that no shader samples.
+constexpr GLenum kScratchUnit = GL_TEXTURE15;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aBox;
+layout(location = 4) in vec2 aExtra;
+uniform vec2 uScreenSize;
+out vec2 vUv, vScreen, vExtra;
+out vec4 vColor, vBox;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vBox = aBox;
+  vExtra = aExtra;
+  vScreen = aPosition / uScreenSize;
+  gl_Position = vec4(vScreen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentPrelude = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform vec2 uScreenSize;
+uniform float uTime;
+in vec2 vUv, vScreen, vExtra;
+in vec4 vColor, vBox;
+out vec4 fragColor;
+#line 1
+)";
+
+constexpr const char* kPlainShader = "void main() { fragColor = texture(_MainTex, vUv) * vColor; }";
+
+void AttachShader(GLuint program, GLenum kind, const std::string& source, std::string_view file) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint isCompiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  char problems[1024] = "";
+  glGetShaderInfoLog(shader, sizeof problems, nullptr, problems);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!isCompiled) throw DataError(fmt::format("{}: {}", file, problems));
+}
+
+GLuint LinkProgram(std::string_view shader) {
+  const std::string file = fmt::format("shaders/{}.frag", shader);
+  const std::optional<std::string> source = shader.empty() ? kPlainShader : Assets::FindText(file);
+  if (!source) Assets::ThrowMissing("shader", file);
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader, file);
+  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentPrelude + *source, file);
+  glLinkProgram(program);
+  GLint isLinked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw DataError(file + ": it does not link");
+  return program;
+}
+
+void MakeBuffer(GLenum kind) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(kind, buffer);
+}
+
+void SetAttribute(GLuint index, int parts, GLenum type, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, parts, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<void*>(offset));
+}
+
+Bitmap UpsideDown(const Bitmap& bitmap) {
+  Bitmap flipped(bitmap.width, bitmap.height);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(bitmap.At(0, y), bitmap.width * 4, flipped.At(0, bitmap.height - 1 - y));
+  }
+  return flipped;
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(glm::ivec2 size, Edges edges) : size_(size) {
+  const GLint wrap = edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glGenTextures(1, &name_);
+  glActiveTexture(kScratchUnit);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GpuTexture::~GpuTexture() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &name_);
+}
+
+void GpuTexture::Upload(const Bitmap& bitmap, glm::ivec2 corner) {
+  glActiveTexture(kScratchUnit);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+Gpu::Gpu(glm::ivec2 screenSize) : screenSize_(screenSize), nothing_({1, 1}) {
+  nothing_.Upload(Bitmap(1, 1));
+  vertices_.reserve(kMaxQuads * 4);
+
+  std::vector<uint16_t> indices;
+  for (size_t first = 0; first < kMaxQuads * 4; first += 4) {
+    for (const size_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(uint16_t(first + corner));
+  }
+  MakeBuffer(GL_ELEMENT_ARRAY_BUFFER);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+  MakeBuffer(GL_ARRAY_BUFFER);
+  SetAttribute(0, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+  SetAttribute(1, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+  SetAttribute(3, 4, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, box));
+  SetAttribute(4, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, extra));
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+void Gpu::Begin(GpuTexture& target, Color background) {
+  if (!target.framebuffer_) {
+    glGenFramebuffers(1, &target.framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name_, 0);
+  }
+  Begin(target.framebuffer_, {{}, target.size_}, background);
+}
+
+void Gpu::Begin(const Rect& viewport, Color background) { Begin(0, viewport, background); }
+
+void Gpu::Begin(unsigned framebuffer, const Rect& viewport, Color background) {
+  viewport_ = viewport;
+  drawCalls_ = 0;
+  drawnArea_ = background.a > 0 ? Rect{{}, screenSize_} : Rect{screenSize_, {}};
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(int(viewport.min.x), int(viewport.min.y), int(viewport.Width()), int(viewport.Height()));
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Add(const State& state, std::span<const Vertex, 4> quad, bool additive) {
+  if (state != state_ || vertices_.size() == kMaxQuads * 4) Flush();
+  state_ = state;
+  for (const Vertex& vertex : quad) {
+    const float alpha = Clamp01(vertex.color.a);
+    const auto channel = [alpha](float value) { return uint8_t(Clamp01(value) * alpha * 255 + .5f); };
+    // With premultiplied blending, a colour that covers nothing is added.
+    const std::array color{channel(vertex.color.r), channel(vertex.color.g), channel(vertex.color.b),
+                           channel(!additive)};
+    vertices_.push_back({vertex.position, vertex.uv, color, vertex.box, vertex.extra});
+    drawnArea_ = {glm::min(drawnArea_.min, vertex.position), glm::max(drawnArea_.max, vertex.position)};
+  }
+}
+
+void Gpu::Flush() {
+  if (vertices_.empty()) return;
+  const auto indexCount = GLsizei(vertices_.size() / 4 * 6);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(PackedVertex)), vertices_.data(), GL_STREAM_DRAW);
+  vertices_.clear();
+  const Program& program = ProgramOf(state_.material);
+  glUseProgram(program.name);
+  SetUniforms(program);
+  SetClip();
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
+}
+
+void Gpu::Finish() { glFinish(); }
+
+Bitmap Gpu::ReadBack() {
+  Bitmap bitmap(int(viewport_.Width()), int(viewport_.Height()));
+  glReadPixels(int(viewport_.min.x), int(viewport_.min.y), bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+  return UpsideDown(bitmap);
+}
+
+GpuTexture& Gpu::StorageOf(Texture& texture) {
+  if (!texture.storage && texture.art) {
+    const glm::ivec2 size =
+        glm::max(glm::ceil(texture.art->size * (float(screenSize_.x) / kArtUnitsAcrossScreen)), 1.f);
+    const auto storage = std::make_shared<GpuTexture>(size, GpuTexture::Edges::Repeat);
+    const std::string& name = texture.art->name;
+    storage->Upload(UpsideDown(AssetStore::Current().FolderOfSprite(name)->art.Render(name, size.x, size.y)));
+    texture.storage = storage;
+  } else if (!texture.storage) {
+    const auto storage = std::make_shared<GpuTexture>(screenSize_);
+    storage->Upload(Bitmap(screenSize_.x, screenSize_.y));
+    texture.storage = storage;
+  }
+  return *static_cast<GpuTexture*>(texture.storage.get());
+}
+
+const Gpu::Program& Gpu::ProgramOf(const Material* material) {
+  const std::string_view shader = material ? std::string_view(material->shader) : "";
+  if (const auto known = programs_.find(shader); known != programs_.end()) return known->second;
+  Program program{LinkProgram(shader)};
+  GLint count = 0;
+  glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[128] = "";
+    GLint length = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program.name, GLuint(i), sizeof name, nullptr, &length, &type, name);
+    program.uniforms.push_back({name, glGetUniformLocation(program.name, name), type});
+  }
+  return programs_.emplace(shader, std::move(program)).first->second;
+}
+
+void Gpu::SetUniforms(const Program& program) {
+  int unit = 0;
+  for (const auto& [name, location, type] : program.uniforms) {
+    const Vec4 value = ValueFor(name);
+    switch (type) {
+      case GL_FLOAT: glUniform1f(location, value.x); break;
+      case GL_FLOAT_VEC2: glUniform2fv(location, 1, &value.x); break;
+      case GL_FLOAT_VEC3: glUniform3fv(location, 1, &value.x); break;
+      case GL_FLOAT_VEC4: glUniform4fv(location, 1, &value.x); break;
+      case GL_SAMPLER_2D: {
+        const GLuint texture = TextureFor(name).name_;
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1i(location, unit++);
+      }
+    }
+  }
+}
+
+const GpuTexture& Gpu::TextureFor(const std::string& uniform) {
+  if (uniform == "_MainTex" && state_.texture) return *state_.texture;
+  const TexturePtr* texture = state_.material ? state_.material->textures.Find(uniform) : nullptr;
+  return texture && *texture ? StorageOf(**texture) : nothing_;
+}
+
+Vec4 Gpu::ValueFor(const std::string& uniform) const {
+  if (uniform == "uScreenSize") return {screenSize_, 0, 0};
+  if (uniform == "uTime") return Vec4(Time::Elapsed());
+  if (!state_.material) return {};
+  if (const Color* color = state_.material->colors.Find(uniform)) return {color->r, color->g, color->b, color->a};
+  const Vec4* vector = state_.material->vectors.Find(uniform);
+  return vector ? *vector : Vec4{};
+}
+
+void Gpu::SetClip() {
+  if (!state_.clip) return glDisable(GL_SCISSOR_TEST);
+  const Vec2 scale = viewport_.Size() / Vec2(screenSize_);
+  const glm::ivec2 low = glm::round(viewport_.min + state_.clip->min * scale);
+  const glm::ivec2 high = glm::round(viewport_.min + state_.clip->max * scale);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
