@@ -30,10 +30,11 @@ class EliminateConveyerBelt : public Component {
   };
 
   void Update() override;
-  void LayArrows(std::vector<GridPosition> places, Node* root);
+  void LayArrows(std::span<const GridPosition> places, Node* root);
   void RestArrows();
   void MoveArrows();
   void StartStep();
+  void DropLostRiders();
   void MoveRiders();
   void SetDownRiders();
   void Finish();

@@ -3,7 +3,6 @@
 #include "engine/board/GridTable.h"
 #include "engine/level/EliminateItemData.h"
 #include "platform/assets/Assets.h"
-#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace EliminateModule {
@@ -39,6 +38,7 @@ class EliminateJigsaw : public Component {
   struct Slot {
     GridPosition place;
     Ref<EliminateItem> listener;
+    int use = 0;
     StateType state = StateType::Empty;
     int numberColorIndex = -1;
     Ref<Node> numberBlock;
@@ -49,6 +49,7 @@ class EliminateJigsaw : public Component {
     Ref<Node> root, lightRoot, numberRoot, pieceMergeGO;
 
     int Count(StateType state) const;
+    bool IsComplete() const { return Count(StateType::Collected) == int(slots.size()); }
     const Slot* SlotAt(GridPosition place) const;
   };
 
@@ -56,13 +57,13 @@ class EliminateJigsaw : public Component {
   void MakeBlock(Group& group, size_t slotIndex);
   void OnPieceLanded(size_t groupIndex, size_t slotIndex);
   void FlashGroup(size_t groupIndex);
-  void CaptureInto(Node& quad, TexturePtr texture = nullptr);
+  Vec3 PositionOf(const Slot& slot) const;
+  void CaptureInto(Node& quad);
 
   Ref<EliminateManager> manager_;
   Ref<EliminatePage> page_;
   Ref<Node> root_;
   std::vector<Group> groups_;
-  TexturePtr mergeTexture_;
 };
 
 }  // namespace EliminateModule

@@ -80,10 +80,10 @@ class EliminateRule : public Component {
                                    std::optional<EliminateHintInfo>& matchHint, size_t& shapePriority);
   static std::optional<EliminateHintInfo> FindPropHint(const GridTable& grids);
 
-  int CountOneGridPriority(EliminateGrid* grid, bool isTutoralLockedGrid, int& maxPriority);
+  int ScorePieces(const EliminateGrid& grid, bool isTutoralLockedGrid);
   bool IsTarget(const EliminateItem& item) const;
   int WeightOf(EliminateItemType type, bool isTarget) const;
-  void RaiseFallPath(const EliminateGrid& doughnutGrid, int& maxPriority);
+  void RaiseFallPath(const EliminateGrid& doughnutGrid);
   void AddCarriedPropReach(const GridTable& grids, EliminateItemType missleType);
   int& PriorityOf(const EliminateGrid& grid);
 

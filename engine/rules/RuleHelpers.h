@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
+#include "platform/scene/Time.h"
+
+namespace EliminateModule {
+
+// What the cell's middle piece matches as; `None` for an empty cell.
+inline EliminateItemType MatchTypeOf(const EliminateGrid& grid) {
+  const EliminateItem* item = grid.GetMatchItem();
+  return item ? item->GetItemType() : EliminateItemType::None;
+}
+
+template <class T>
+T TakeAtRandom(std::vector<T>& values) {
+  const auto taken = values.begin() + Random::Range(0, int(values.size()));
+  const T value = *taken;
+  values.erase(taken);
+  return value;
+}
+
+template <class List>
+auto PickAtRandom(const List& values) {
+  return values.at(size_t(Random::Range(0, int(values.size()))));
+}
+
+// The offset of `distance` world units toward a side.
+inline Vec3 Toward(EliminateDirection side, float distance) {
+  const GridPosition step = StepToward(side);
+  return Vec3(step.w, step.h, 0) * distance;
+}
+
+// Turns a marker that is drawn for pieces falling down so that it suits another gravity.
+inline float MarkerAngle(EliminateDirection gravity) {
+  constexpr std::array<float, kSideCount> kAngles{180, 0, -90, 90};
+  return kAngles.at(size_t(gravity));
+}
+
+}  // namespace EliminateModule
