@@ -17,11 +17,14 @@ const std::vector<std::shared_ptr<ContentFolder>>& ContentFolder::Shipped() {
 
 const Json* ContentFolder::FindJson(std::string_view path) {
   if (const Json* file = FindJsonFile(path)) return file;
-  const size_t slash = path.rfind('/');
-  const Json* file = slash == std::string_view::npos ? nullptr : FindJsonFile(path.substr(0, slash));
-  if (!file) return nullptr;
-  const auto member = file->find(std::string(path.substr(slash + 1)));
-  return member == file->end() ? nullptr : &*member;
+  // A member's own name may hold slashes, so the file may be several steps up.
+  for (size_t slash = path.rfind('/'); slash != 0 && slash != path.npos; slash = path.rfind('/', slash - 1)) {
+    const Json* file = FindJsonFile(path.substr(0, slash));
+    if (!file) continue;
+    const auto member = file->find(std::string(path.substr(slash + 1)));
+    return member == file->end() ? nullptr : &*member;
+  }
+  return nullptr;
 }
 
 const Json* ContentFolder::FindJsonFile(std::string_view path) {

@@ -37,8 +37,8 @@ constexpr BigPiece kUprightRocket{CollectRocket, CollectRocket, 1, 2, None};
 constexpr BigPiece kLyingRocket{CollectRocket, CollectRocket, 2, 1, None};
 
 constexpr EliminateItemType kFloorsAndCovers[] = {
-    Grass,  UnderIce, UnderIce1, UnderGrass1, UnderGrass2, Jam,        Letter,      Filth,
-    Locker, Locker1,  Locker2,   CoverIce1,   CoverIce2,   CoverGrass, CoverGrass2, ConveyerBelt};
+    Grass,   UnderIce, UnderIce1, UnderGrass1, UnderGrass2, Jam,         Letter,       Filth,      Locker,
+    Locker1, Locker2,  CoverIce1, CoverIce2,   CoverGrass,  CoverGrass2, ConveyerBelt, Plasticine, Collector};
 
 struct Family {
   EliminateItemType first, last, target;
@@ -54,7 +54,14 @@ constexpr Family kFamilies[] = {
 };
 
 constexpr std::pair<EliminateItemType, int> kWorths[] = {
-    {Bulb, 6}, {Icecream, 6}, {FishBiscuitBox, 4}, {FishBiscuitBoxHorizon, 2}, {FishBiscuitBoxVertical, 2},
+    {Bottles, 8},
+    {HardBottles, 4},
+    {Coke, 6},
+    {Bulb, 6},
+    {Icecream, 6},
+    {FishBiscuitBox, 4},
+    {FishBiscuitBoxHorizon, 2},
+    {FishBiscuitBoxVertical, 2},
 };
 
 }  // namespace
@@ -91,7 +98,7 @@ std::string TargetIconOf(EliminateItemType kind) {
 }
 
 int TargetWorthOf(EliminateItemType kind, int cells) {
-  if (kind == WaferBiscuits) return cells;
+  if (kind == WaferBiscuits || kind == Linker) return cells;
   for (const auto& [worthKind, worth] : kWorths) {
     if (worthKind == kind) return worth;
   }
