@@ -1,5 +1,7 @@
 #include "engine/level/EliminateTypes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace EliminateModule {
@@ -55,16 +57,16 @@ constexpr std::string_view kItemTypeNames[] = {
 // clang-format on
 static_assert(std::size(kItemTypeNames) == kItemTypeCount);
 
-constexpr std::string_view kLayerNames[] = {"Bottom", "Down3", "Down2", "Down1", "Middle", "Up1", "Up2", "Up3", "Top"};
-constexpr std::string_view kDirectionNames[] = {"Up", "Down", "Left", "Right", "None"};
-constexpr std::string_view kPropNames[] = {"Hammer", "Horizon", "Vertical", "Shuffle", "None"};
-
 }  // namespace
 
-std::span<const std::string_view> EnumNames(EliminateItemType) { return kItemTypeNames; }
-std::span<const std::string_view> EnumNames(EliminateLayer) { return kLayerNames; }
-std::span<const std::string_view> EnumNames(EliminateDirection) { return kDirectionNames; }
-std::span<const std::string_view> EnumNames(PropType) { return kPropNames; }
+std::string_view EnumNames(EliminateItemType) {
+  static const std::string names = fmt::format("{}", fmt::join(kItemTypeNames, ", "));
+  return names;
+}
+std::string_view EnumNames(EliminateLayer) { return "Bottom, Down3, Down2, Down1, Middle, Up1, Up2, Up3, Top"; }
+std::string_view EnumNames(EliminateDirection) { return "Up, Down, Left, Right, None"; }
+std::string_view EnumNames(PropType) { return "Hammer, Horizon, Vertical, Shuffle, None"; }
+std::string_view EnumNames(EliminateFlyType) { return "None, TargetNormal, TargetShake, TargetPop"; }
 
 std::string_view ItemTypeName(EliminateItemType type) {
   return int(type) >= 0 && int(type) < kItemTypeCount ? kItemTypeNames[int(type)] : "";

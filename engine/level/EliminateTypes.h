@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 // The vocabulary of the board: its limits, piece kinds, layers and directions.
@@ -92,11 +91,15 @@ inline constexpr std::array<EliminateDirection, kSideCount> kSides{EliminateDire
 // The props on the HUD.
 enum class PropType : int32_t { Hammer, Horizon, Vertical, Shuffle, None };
 
-// The names of an enumeration's values, in value order.
-std::span<const std::string_view> EnumNames(EliminateItemType);
-std::span<const std::string_view> EnumNames(EliminateLayer);
-std::span<const std::string_view> EnumNames(EliminateDirection);
-std::span<const std::string_view> EnumNames(PropType);
+// How a copy of a collected piece flies to the target display.
+enum class EliminateFlyType : int32_t { None, TargetNormal, TargetShake, TargetPop };
+
+// The names that data may use for the values, in value order and separated by commas.
+std::string_view EnumNames(EliminateItemType);
+std::string_view EnumNames(EliminateLayer);
+std::string_view EnumNames(EliminateDirection);
+std::string_view EnumNames(PropType);
+std::string_view EnumNames(EliminateFlyType);
 
 // Empty for a value that is no kind.
 std::string_view ItemTypeName(EliminateItemType type);
