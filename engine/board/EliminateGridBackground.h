@@ -29,8 +29,8 @@ class EliminateGridBackground : public Component {
   Ref<Node> outTopLeft, outTopRight, outBottomLeft, outBottomRight;
   float effectSpeed = 1;
   Gradient effectColors;
-  FIELDS_OF(Component, background, fillDark, fillBright, effect, edgeRoot, leftUp, leftDown, rightUp, rightDown, topLeft,
-            topRight, bottomLeft, bottomRight, inTopLeft, inTopRight, inBottomLeft, inBottomRight, outTopLeft,
+  FIELDS_OF(Component, background, fillDark, fillBright, effect, edgeRoot, leftUp, leftDown, rightUp, rightDown,
+            topLeft, topRight, bottomLeft, bottomRight, inTopLeft, inTopRight, inBottomLeft, inBottomRight, outTopLeft,
             outTopRight, outBottomLeft, outBottomRight, effectSpeed, effectColors)
 
   // Whether a place with these neighbours shows anything at all.

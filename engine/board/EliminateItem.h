@@ -60,8 +60,8 @@ struct EliminateItemState {
   Ref<Node> collectRocketGO;
 
   // Candy stripes.
-  int candyStripeLength = 1;        // The listeners of the body still standing.
-  int candyStripeDestroyCount = 0;  // Hits waiting to be played.
+  int candyStripeLength = 1;                             // The listeners of the body still standing.
+  int candyStripeDestroyCount = 0;                       // Hits waiting to be played.
   std::vector<Ref<EliminateItem>> candyStripeListeners;  // From the head's cell outward.
   Ref<Animator> candyStripeAnimator;
 
