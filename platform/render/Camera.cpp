@@ -25,6 +25,14 @@ void Camera::Capture(LayerMask layers, Texture& target) const {
   if (Painter* painter = World::Current().Settings().painter) painter->Capture(*this, layers, target);
 }
 
+Bitmap Camera::Photograph() const {
+  Painter* painter = World::Current().Settings().painter;
+  if (!painter) throw std::logic_error("this world does not draw");
+  Texture target;
+  painter->Capture(*this, cullingMask, target);
+  return painter->GetGpu().ReadBack();
+}
+
 void CopyThrough(const TexturePtr& source, Texture& target, const Material& material) {
   if (Painter* painter = World::Current().Settings().painter) painter->CopyThrough(*source, target, material);
 }

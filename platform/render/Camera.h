@@ -27,6 +27,8 @@ class Camera : public Component {
 
   // Draws what is on `layers` at this very moment into `target`, whether or not the camera is live.
   void Capture(LayerMask layers, Texture& target) const;
+  // The same for what it sees, into main memory. Throws in a world that does not draw.
+  Bitmap Photograph() const;
 };
 
 // Fills `target` with `source` as the material's shader shows it, given `source` as "_MainTex".

@@ -17,8 +17,9 @@ void Canvas::Fit() {
   const Vec2 screen = World::Current().ScreenSize();
   const Affine toWorld = ViewOf(camera).Inverse();
   const Vec2 outer = node.Parent() ? node.Parent()->WorldScale() : Vec2(1);
-  node.SetSize(screen * (kWidth / screen.x));
-  node.SetLocalScale(Vec3(toWorld.x.x * screen.x / kWidth / outer, 1));
+  const float width = height ? *height * screen.x / screen.y : kWidth;
+  node.SetSize(screen * (width / screen.x));
+  node.SetLocalScale(Vec3(toWorld.x.x * screen.x / width / outer, 1));
   if (!camera || !camera->GetNode()->IsUnder(&node)) {
     const Vec2 position = toWorld(screen * node.Pivot());
     if (position != Vec2(node.Position())) node.SetPosition(position);

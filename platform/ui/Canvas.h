@@ -11,7 +11,9 @@ class Canvas : public Component {
 
   Ref<Camera> camera;
   int sortingOrder = 0;
-  FIELDS_OF(Component, camera, sortingOrder)
+  // When given, it is this many units high instead, and as wide as the screen makes it.
+  std::optional<float> height;
+  FIELDS_OF(Component, camera, sortingOrder, height)
 
   // The outermost canvas at or above `node`, or null.
   static Canvas* RootOf(const Node& node);
