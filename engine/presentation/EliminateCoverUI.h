@@ -71,10 +71,10 @@ class EliminateCoverUI : public Component {
   std::array<TutoralSpot, 4> propSpots;
   std::array<PropCopy, 4> propCopies;
   Ref<Node> uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO, tapToContinueGO;
-  int tapToContinueLanguageID = 541;
+  int levelCompleteLanguageID = 3100, tapToContinueLanguageID = 541;
   FIELDS_OF(Component, coverCamera, tutoralMask, tutoralHint, handHook, tutoralArrow, tutoralHintContains, handAnimator,
             targetSpot, moveSpot, bearSpot, propSpots, propCopies, uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot,
-            levelCompleteGO, tapToContinueGO, tapToContinueLanguageID)
+            levelCompleteGO, tapToContinueGO, levelCompleteLanguageID, tapToContinueLanguageID)
 
   Ref<EliminateManager> manager;
   Ref<EliminateGamingUI> gamingUI;

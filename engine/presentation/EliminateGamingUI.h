@@ -152,7 +152,7 @@ class EliminateGamingUI : public Component {
     Ref<Node> root;
     int count = 5;
     float freeSeconds = -1;
-    bool isUnlocked = true;
+    bool isUnlocked = true, isLabelledFree = false;
   };
   // A panel and the off-screen offset it was authored at; its home is (0, 0).
   struct SlidingPanel {
@@ -212,7 +212,7 @@ class EliminateGamingUI : public Component {
 
   void InitializeSetting();
   std::array<SettingButton*, 3> SlidingButtons() { return {&settingMusic, &settingSound, &settingExit}; }
-  void MeasureSettingPanel(Ref<Node> SettingButton::*heightFrom);
+  void MeasureSettingPanel();
   void PlaceSettingButton(const SettingButton& button, float shownShare) const;
   void StartSettingSlide();
   Routine SlideSettingPanel(bool isOpening);
@@ -243,6 +243,7 @@ class EliminateGamingUI : public Component {
   float currentRate_ = 0;
   // Per star: dark (0), lit (1), or lit on the second lap (2).
   std::array<int, 3> starStates_{};
+  Ref<Node> starProgressNormal_, starProgressHard_;
   RoutineHandle growProgressCoroutine_;
 
   std::array<PropButton, 4> props_;

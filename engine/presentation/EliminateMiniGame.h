@@ -70,7 +70,6 @@ class EliminateMiniGame : public Component {
 
  private:
   struct CareItem;
-  struct Gesture;
 
   static const CareItem* FindCareItem(EliminateItemType itemType);
   Routine MoveToCenter(const CareItem* item, Vec3 position, std::vector<Vec3> cells, float delay);
@@ -82,7 +81,7 @@ class EliminateMiniGame : public Component {
   Routine DelayPlayAudio(Ref<AudioSource> audio, bool loop, float delay);
   Routine AnimatorCountDown(float leftTime);
   Routine BusyFor(float seconds);
-  void PlayGesture(const Gesture& gesture);
+  void PlayGesture(std::string_view clip, float seconds, std::string_view thenLoop);
   void Applaud();
   void FinishCare(Node* go, std::string_view copyState, float hold);
 

@@ -205,7 +205,6 @@ class UVMove : public Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   std::map<MaterialPtr, MaterialPtr> originMaterialToSharedMaterial_;
   MaterialPtr material_;

@@ -1,0 +1,112 @@
+#include "engine/presentation/EliminateAnimator.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr std::string_view kDestroy = "destroy", kBorn = "born", kPropBorn = "propborn", kFall = "fall",
+                           kFallFinish = "fallFinish", kSynthetic = "synthetic", kSyntheticDestroy = "syntheticdestroy",
+                           kSpawn = "spawn", kShineShake = "shineShake", kIdleClip = "item_idle";
+// In the order of `EliminateDirection`.
+constexpr std::array<std::string_view, kSideCount> kSwitchFailStates{"switchUp", "switchDown", "switchLeft",
+                                                                     "switchRight"};
+
+}  // namespace
+
+void EliminateAnimator::AnimationClipOverrides::Add(std::string baseClip, const AnimationClip* replacement) {
+  pairs_.emplace_back(std::move(baseClip), replacement);
+}
+
+const AnimationClip* EliminateAnimator::AnimationClipOverrides::Get(std::string_view baseClip) const {
+  const auto pair = std::ranges::find_if(pairs_, [baseClip](const auto& held) { return held.first == baseClip; });
+  return pair == pairs_.end() ? nullptr : pair->second;
+}
+
+void EliminateAnimator::AnimationClipOverrides::Set(std::string_view baseClip, const AnimationClip* replacement) {
+  const auto pair = std::ranges::find_if(pairs_, [baseClip](const auto& held) { return held.first == baseClip; });
+  if (pair != pairs_.end()) pair->second = replacement;
+}
+
+void EliminateAnimator::InitialAnimator(EliminateManager* /*manager*/, Animator* wrapped) {
+  animator = wrapped;
+  SetEnable(true);
+  SetSpeed(1);
+  for (const std::string_view trigger :
+       {kDestroy, kBorn, kFall, kFallFinish, kSynthetic, kSyntheticDestroy, kPropBorn}) {
+    animator->ResetTrigger(trigger);
+  }
+  animator->SetBool(kSpawn, false);
+  animator->SetBool(kShineShake, false);
+}
+
+void EliminateAnimator::Play(std::string_view state) {
+  SetEnable(true);
+  animator->Play(state);
+}
+
+void EliminateAnimator::Trigger(std::string_view trigger) {
+  SetEnable(true);
+  animator->SetTrigger(trigger);
+}
+
+void EliminateAnimator::SetLife(int life) { animator->SetInteger("life", life); }
+
+void EliminateAnimator::ReleaseAnimator() {
+  if (animator) animator->controller = nullptr;
+}
+
+void EliminateAnimator::Born(bool isPropBorn, bool isBonusTime) {
+  if (isBonusTime) return Play("bonus_time_prop_show");
+  Trigger(isPropBorn ? kPropBorn : kBorn);
+  animator->ResetTrigger(isPropBorn ? kBorn : kPropBorn);
+}
+
+void EliminateAnimator::SyntheticDestroy() { Trigger(kSyntheticDestroy); }
+
+void EliminateAnimator::NormalDestroy() { Trigger(kDestroy); }
+
+Routine EliminateAnimator::DelayNormalDestroy(float delay) {
+  for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
+  NormalDestroy();
+}
+
+void EliminateAnimator::StartFall(bool isSpawnFall) {
+  Trigger(kFall);
+  animator->SetBool(kSpawn, isSpawnFall);
+}
+
+void EliminateAnimator::FinishFall(float /*fallSpeed*/, EliminateDirection direction) {
+  Trigger(kFallFinish);
+  animator->SetInteger("direction", int(direction));
+  animator->SetBool(kSpawn, false);
+  animator->ResetTrigger(kFall);
+}
+
+void EliminateAnimator::OnFallFinishAnimaDone(bool falling) {
+  SetSpeed(1);
+  if (falling) return;
+  animator->ResetTrigger(kFall);
+  animator->SetBool(kSpawn, false);
+  animator->ResetTrigger(kFallFinish);
+}
+
+void EliminateAnimator::ShineShake() {
+  SetEnable(true);
+  animator->SetBool(kShineShake, true);
+}
+
+void EliminateAnimator::PlayClick() {
+  if (IsPlayClip(animator, kIdleClip)) Play("click");
+}
+
+void EliminateAnimator::PlaySwitchFail(EliminateDirection direction) {
+  if (!IsPlayClip(animator, kIdleClip)) return;
+  SetEnable(true);
+  if (size_t(direction) < kSwitchFailStates.size()) animator->Play(kSwitchFailStates[size_t(direction)]);
+}
+
+bool EliminateAnimator::IsPlayClip(const Animator* player, std::string_view clipName) {
+  const std::string_view playing = player->CurrentClipName();
+  return playing.empty() || playing == clipName;
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,129 @@
+#include "engine/presentation/EliminateSound.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr float kTimeControlThreshold = .1f;
+constexpr int kMostVoices = 11;
+// The clock starts again before a float grows too coarse for the threshold.
+constexpr float kClockLimit = 100000;
+
+// Takes the first name off a list such as "None, Background, Refresh".
+std::string_view TakeName(std::string_view& names) {
+  names.remove_prefix(names.find_first_not_of(", "));
+  const std::string_view name = names.substr(0, names.find(','));
+  names.remove_prefix(name.size());
+  return name;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EliminateSound);
+
+void EliminateSound::OneSound::PlaySound(float currentTime, Vec3 position) {
+  if (currentTime - lastTime_ < kTimeControlThreshold) return;
+  // A request that the cap refuses still starts the window again.
+  lastTime_ = currentTime;
+
+  AudioSource* idle = nullptr;
+  for (AudioSource* source : soundList_) {
+    if (!source->IsPlaying()) idle = source;
+  }
+  if (!idle) {
+    if (soundList_.size() >= kMostVoices) return;
+    idle = Node::Create(clip_->name, instanceHook_)->AddComponent<AudioSource>();
+    idle->clip = clip_;
+    soundList_.push_back(idle);
+  }
+  idle->GetNode()->SetPosition(position);
+  idle->Play();
+}
+
+void EliminateSound::OneSound::StopSound() {
+  for (const auto& source : soundList_) source->Stop();
+}
+
+void EliminateSound::OneSound::Clear() {
+  for (const auto& source : soundList_) source->GetNode()->Destroy();
+  soundList_.clear();
+}
+
+void EliminateSound::InitialSound() {
+  ClearBackground();
+  if (++backgroundIndex >= int(backgrounds.size())) backgroundIndex = 0;
+  Node* music = backgrounds.at(size_t(backgroundIndex)).Instantiate(instanceHook);
+  music->SetPosition(Vec3(0));
+  currentBackgroundAudioSource = music->Require<AudioSource>();
+
+  Clear();
+  sounds_.clear();
+  std::string_view names = EnumNames(EliminateSoundType{});
+  for (int value = 0; value < kSoundTypeCount; ++value) {
+    const auto type = EliminateSoundType(value);
+    const std::string_view name = TakeName(names);
+    if (type == EliminateSoundType::None || type == EliminateSoundType::Background) continue;
+    if (const auto listed = variants.find(type); listed != variants.end()) {
+      AddOneSoundType(type, listed->second);
+    } else {
+      AddOneSoundType(type, std::array{Assets::LoadSound(soundFolder + std::string(name))});
+    }
+  }
+  soundCurrentTime_ = 0;
+}
+
+void EliminateSound::AddOneSoundType(EliminateSoundType soundType, std::span<const AudioClip* const> clips) {
+  std::vector<OneSound>& entries = sounds_[soundType];
+  for (OneSound& entry : entries) entry.Clear();
+  entries.clear();
+  for (const AudioClip* clip : clips) entries.emplace_back(clip, instanceHook);
+}
+
+EliminateSound::OneSound* EliminateSound::FindEntry(EliminateSoundType soundType, int index) {
+  const auto entries = sounds_.find(soundType);
+  return entries != sounds_.end() && size_t(index) < entries->second.size() ? &entries->second[size_t(index)] : nullptr;
+}
+
+void EliminateSound::PlaySound(EliminateSoundType soundType, Vec3 position, bool timeControl, int index) {
+  OneSound* entry = FindEntry(soundType, index);
+  if (!entry) return;
+  if (!timeControl) entry->ResetTime();
+  entry->PlaySound(soundCurrentTime_, position);
+}
+
+void EliminateSound::PlaySound(EliminateItemType itemType, Vec3 position, bool timeControl, int lifeCount) {
+  PlaySound(ObstacleSound(itemType, lifeCount), position, timeControl);
+}
+
+void EliminateSound::StopSound(EliminateSoundType soundType, int index) {
+  if (OneSound* entry = FindEntry(soundType, index)) entry->StopSound();
+}
+
+void EliminateSound::PlayBackground() {
+  if (currentBackgroundAudioSource && !currentBackgroundAudioSource->IsPlaying()) currentBackgroundAudioSource->Play();
+}
+
+void EliminateSound::MuteBackground() {
+  if (currentBackgroundAudioSource) currentBackgroundAudioSource->Stop();
+}
+
+void EliminateSound::ClearBackground() {
+  if (currentBackgroundAudioSource) currentBackgroundAudioSource->GetNode()->Destroy();
+  currentBackgroundAudioSource = nullptr;
+}
+
+void EliminateSound::Clear() {
+  for (auto& [type, entries] : sounds_) {
+    for (OneSound& entry : entries) entry.Clear();
+  }
+}
+
+void EliminateSound::Update() {
+  soundCurrentTime_ += Time::Delta();
+  if (soundCurrentTime_ <= kClockLimit) return;
+  soundCurrentTime_ = 0;
+  for (auto& [type, entries] : sounds_) {
+    for (OneSound& entry : entries) entry.ResetTime();
+  }
+}
+
+}  // namespace EliminateModule

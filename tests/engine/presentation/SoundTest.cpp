@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/presentation/EliminateSound.h"
+#include "tests/support/TestWorld.h"
+
+namespace EliminateModule {
+namespace {
+
+class LevelSound : public testing::Test {
+ protected:
+  LevelSound() { sounds->InitialSound(); }
+
+  int Sources(std::string_view name, bool onlyPlaying) const {
+    return int(std::ranges::count_if(sounds->GetNode()->GetComponentsInChildren<AudioSource>(), [=](AudioSource* s) {
+      return s->clip->name == name && (s->IsPlaying() || !onlyPlaying);
+    }));
+  }
+  int Playing(std::string_view name = "level/BonusTime") const { return Sources(name, true); }
+  void Play(bool timeControl) { sounds->PlaySound(EliminateSoundType::BonusTime, Vec3(0), timeControl); }
+
+  TestWorld world;
+  EliminateSound* sounds = Assets::Instantiate("eliminate/scene/e_sound")->Require<EliminateSound>();
+};
+
+TEST_F(LevelSound, ARepeatWithinATenthOfASecondIsDroppedWithoutMovingTheWindow) {
+  Play(true);
+  world.Step(4);
+  Play(true);
+  EXPECT_EQ(Playing(), 1);
+  world.Step(3);
+  Play(true);
+  EXPECT_EQ(Playing(), 2);
+}
+
+TEST_F(LevelSound, ElevenVoicesAreTheMostAndARefusalRestartsTheWindow) {
+  for (int i = 0; i < 15; ++i) Play(false);
+  EXPECT_EQ(Playing(), 11);
+
+  world.Step(7);
+  Play(true);
+  sounds->StopSound(EliminateSoundType::BonusTime);
+  world.Step(3);
+  Play(true);
+  EXPECT_EQ(Playing(), 0);
+
+  world.Step(4);
+  Play(true);
+  EXPECT_EQ(Playing(), 1);
+  EXPECT_EQ(Sources("level/BonusTime", false), 11);
+}
+
+TEST_F(LevelSound, VariantsPlayByIndexAndUnknownRequestsDoNothing) {
+  for (const int index : {-1, 1, 9}) sounds->PlaySound(EliminateSoundType::FishBiscuitBox2x2, Vec3(0), true, index);
+  sounds->PlaySound(EliminateSoundType::Background, Vec3(0));
+  sounds->StopSound(EliminateSoundType::None);
+  sounds->StopSound(EliminateSoundType::Bomb, 3);
+  EXPECT_EQ(Playing("level/FishBiscuitBox2x2Hit"), 1);
+  EXPECT_EQ(sounds->GetNode()->ChildCount(), 2) << "that one and the music";
+}
+
+TEST_F(LevelSound, EachLevelTakesTheNextMusicAndWaitsToBeToldToPlayIt) {
+  sounds->backgrounds.resize(3, sounds->backgrounds[0]);
+  for (const int expected : {1, 2, 0}) {
+    sounds->InitialSound();
+    EXPECT_EQ(sounds->backgroundIndex, expected);
+  }
+  world.Step();
+  EXPECT_EQ(Playing("music/level"), 0);
+  sounds->PlayBackground();
+  EXPECT_EQ(Playing("music/level"), 1);
+
+  Play(true);
+  sounds->ClearBackground();
+  sounds->Clear();
+  world.Step();
+  EXPECT_EQ(sounds->GetNode()->ChildCount(), 0);
+}
+
+TEST(ObstacleSound, DependsOnTheKindAndTheLifeThatWasHit) {
+  using enum EliminateItemType;
+  using Sound = EliminateSoundType;
+  const std::tuple<EliminateItemType, int, Sound> cases[] = {{MoveBox3, 4, Sound::DogBox5},
+                                                             {MoveBox3, 5, Sound::None},
+                                                             {MoveBox1, 0, Sound::DogBox123},
+                                                             {DogBox2, 0, Sound::DogBoxCollect},
+                                                             {DogBox2, 2, Sound::DogBox123},
+                                                             {Shooter, -1, Sound::RadarEmit},
+                                                             {ShooterLeft2, 2, Sound::RadarCharge},
+                                                             {LinkListener2, 1, Sound::LinkerListener},
+                                                             {LinkListener2, 0, Sound::None},
+                                                             {Cookie3, -1, Sound::Cookie1},
+                                                             {Match1, 0, Sound::None}};
+  for (const auto& [kind, life, sound] : cases) {
+    EXPECT_EQ(EliminateSound::ObstacleSound(kind, life), sound) << ItemTypeName(kind) << " at life " << life;
+  }
+}
+
+}  // namespace
+}  // namespace EliminateModule
