@@ -35,7 +35,7 @@ class Expansion {
 
     Json body = Json::object();
     for (const auto& [key, value] : MembersOf(raw_)) {
-      if (key != "params") body[key] = Substitute(value);
+      if (key != "params") body[Interpolate(key)] = Substitute(value);
     }
     const bool extends = body.contains("extends");
     Json result = Extend(std::move(body), values_, used_);
