@@ -1,0 +1,473 @@
+#pragma once
+
+#include <set>
+
+#include "engine/board/GridTable.h"
+#include "engine/core/Eliminate.h"
+#include "engine/core/EliminateFlights.h"
+#include "engine/core/EliminatePool.h"
+#include "engine/core/EliminateReactInfo.h"
+#include "engine/level/EliminateLevelData.h"
+#include "engine/reactions/EliminateScore.h"
+#include "engine/reactions/EliminateSyntheticCounter.h"
+#include "engine/rules/DynamicStrategyGeneratePropInfor.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+
+namespace EliminateModule {
+
+class EliminateCoverUI;
+class EliminateFish;
+class EliminateGamingUI;
+class EliminateInteraction;
+class EliminateMiniGame;
+class EliminateMove;
+class EliminatePage;
+class EliminateParticle;
+class EliminatePop;
+class EliminateReact;
+class EliminateResource;
+class EliminateRule;
+class EliminateSound;
+class EliminateSpawn;
+class EliminateTutoral;
+struct EffectOptions;
+enum class EliminateSceneCorner;
+enum class EliminateSoundType;
+
+// The middle of the engine. It hosts one run of a level at a time and steps its turns. Cells, pieces, rules, reactions
+// and the HUD do not hold one another: they hold the manager and call its services, each of which does nothing when the
+// part that it needs is not there.
+class EliminateManager : public Component {
+ public:
+  using Reactions = std::vector<EliminateReactInfo>;
+  using LoadProgress = Eliminate::LoadProgress;
+
+  // A run (EliminateManagerRun.cpp).
+
+  EliminateManager* InitialManager(LoadProgress onResourceLoading);
+  // True on failure, which changes nothing.
+  bool LoadLevelData(int level, int times);
+  LoadingState Show(int level, int times, LevelDifficulty difficulty);
+  void Close();
+  void CloseAdvance();
+  void StartCurrentPage();
+  void ShowTutoral(bool shouldAdvance, int frame);
+  // Notes the props to place; the next idle frame places them.
+  void SetPreProps(std::span<const PrePropType> preProps, bool watched, ActivityPropSendShowStyle activityPropSendStyle,
+                   std::span<const PrePropType> activityProps);
+  bool SetPreProps();
+  // The width and height of the view in world units, and 1.
+  Vec3 ScreenScale() const;
+
+  // The turn (EliminateManagerTurn.cpp). A change to the board only raises flags, which the next frame acts on.
+
+  bool IsReactionsLooping(bool forbidEmptyAndFalling);
+  bool IsPageBusy();
+  bool IsPageBusyWithNoFlyingInfo();
+  bool IsGridsFallLocked() const;
+  bool IsLastStateIdle() const { return lastStateIsIdle; }
+  bool IsRefreshing(bool shouldReset);
+  // Null without a page.
+  const GridTable* GetCurrentGrids() const;
+
+  void CheckGridsReactions() { shouldCheckGridReaction = shouldHint = shouldRefresh = true; }
+  void OnOneItemFallFinish() { CheckGridsReactions(); }
+  void OnOneItemGenerateDone() { CheckGridsReactions(); }
+  void OnOneItemDyeChanged() { CheckGridsReactions(); }
+  void OnRefreshComplete();
+  void CheckFall() { shouldCheckFall = true; }
+  void OnOneFallChanged() { CheckFall(); }
+  bool ShouldCheckFall() { return std::exchange(shouldCheckFall, false); }
+  void CheckFresh() { shouldRefresh = true; }
+  void OnGrassChanged() { shouldRefreshGrassShow = true; }
+  void OnVirusChanged() { shouldRefreshVirusShow = true; }
+  void OnPlasticineChanged() { shouldRefreshPlasticineShow = true; }
+  void MissleLockChanged() { isMissleLockChanged = true; }
+  bool IsMissleLockChanged() { return std::exchange(isMissleLockChanged, false); }
+
+  // Once low, it stays low.
+  void SetDevicePerformanceLevel(DevicePerformanceLevel level);
+  DevicePerformanceLevel GetDevicePerformanceLevel() const { return devicePerformanceLevel; }
+
+  // Moves (EliminateManagerMoves.cpp).
+
+  void InteractionBegin(bool isInteract);
+  void TrySwitch(EliminateGrid* fromG, EliminateGrid* toG, bool isTutoralSwitch);
+  void TryDoubleTap(EliminateGrid* tapG);
+  // Null for a touch beside the board.
+  void OnlyClickOneGrid(EliminateGrid* clickedGrid);
+  void InteractionFailed();
+  void InteractSucceed();
+  void InteractionDoneBeforeReaction();
+  void OnOneInteractionDone();
+  void OnInteractionReactionComplete();
+  void AddOnOneInteractionDoneListener(Handler<> listener) { OnOneInteractionDoneListener.Add(std::move(listener)); }
+  void SetInteractionIndex(int h, int w) { interactionIndex = {h, w}; }
+  GridPosition GetInteractionIndex() const { return interactionIndex; }
+  static bool IsSwitch(EliminateGrid* gridA, EliminateGrid* gridB);
+  static bool IsSwitchEffect(const EliminateGrid* switchG1, const EliminateGrid* switchG2,
+                             const Reactions& syntheticInfos);
+
+  // `fromItem` is null when one piece acts alone.
+  EliminateReactInfo Combine(EliminateItem* toItem, EliminateItem* fromItem) const;
+  Reactions MatchSynthetic(EliminateGrid* matchGrid);
+  // These three score, then play.
+  void PropReactions(const Reactions& reacts, float stagger);
+  void SyntheticReactions(const Reactions& reacts, bool isAutoFall, const Action& OnComplete);
+  void SyntheticAndPropReactions(const EliminateReactInfo& propReact, const EliminateReactInfo& syntheticReact);
+  void PlayComboSound();
+  void ShowPraise();
+
+  // The HUD's props, which cost no move.
+  void HammerButtonEvent(EliminateGrid* hammerGrid);
+  void HorizonButtonEvent(EliminateGrid* grid, Action OnComplete) {
+    LineButtonEvent(grid, true, std::move(OnComplete));
+  }
+  void VerticalButtonEvent(EliminateGrid* grid, Action OnComplete) {
+    LineButtonEvent(grid, false, std::move(OnComplete));
+  }
+  void ShuffleButtonEvent();
+  bool IsUIPropSelected() const;
+  bool IsInteractUIProp(PropType propType) const;
+  void OnOneFunctionButtonClicked(PropType propType);
+  void ClearInteraction();
+  Vec3 GetUIPropButtonScreenPosition(PropType propType) const;
+
+  // The outcome (EliminateManagerOutcome.cpp). The first true answer of either sets the ending going.
+
+  bool IsWin();
+  bool IsLose();
+  bool IsWinBonusEnd() const { return isWinBonusTimeEnd; }
+  bool IsInWinState() const { return isWin; }
+  bool ExistCoinTarget() const;
+  void FindHintOrRefresh(bool mayRefresh);
+  void AddBonusCount(int count);
+  Vec3 GetBonusUIPosition() const;
+  Vec3 GetInteractionShowPosition() const;
+  void MinusOneInteractionShow();
+  bool AddInteractionCount(int count);
+  int GetInteractionCountDown() const;
+  int GetInteractionUsedCount() const { return interactionUsedCount; }
+  int GetInteractionLeftCount() const { return interactionLeftCount; }
+  void AddInteractionUsedCount(int count) { interactionUsedCount += count; }
+  void SetInteractionLeftCount(int count) { interactionLeftCount = count; }
+
+  // Pages and what lies behind them (EliminateManagerPages.cpp).
+
+  void ViewPageMoveToNext();
+  bool IsLastPage() const;
+  bool IsPageMove() const { return isPageMove; }
+  EliminatePage* GetCurrentPage() const;
+  bool IsCurrentPageTarget(EliminateItemType itemType) const;
+  void ShakeScreen(std::string_view shakeAnimaName);
+  void ShakeScreenComplete();
+
+  // Objects and sounds (EliminateManagerObjects.cpp). A name without a template gives null.
+
+  // From the pool when `shouldCache`.
+  Node* GetInstance(std::string_view name, bool shouldCache);
+  Node* GetItemInstance(std::string_view itemName, EliminateItemType itemType);
+  void ReleaseItemInstance(Node* itemGO, EliminateItem* item, EliminateItemType itemType);
+  void ReleaseInstance(Node* go, bool hangOnPollRoot);
+  Node* GetEffect(std::string_view effectName, bool shouldActive);
+  void ReleaseEffect(Node* effect);
+  Node* GetEffectRoot() const { return effectRoot; }
+  EliminateParticle* ShowBaseParticle(std::string_view effectResName, Vec3 pos);
+  EliminateParticle* ShowBaseParticle(std::string_view effectResName, Vec3 pos, const EffectOptions& options);
+  void AddItemCount(EliminateItemType itemType);
+  void MinusItemCount(EliminateItemType itemType);
+  int GetItemCount(EliminateItemType itemType) const;
+  void SetShowSyntheticPop(std::vector<EliminateItemType> props) { syntheticPopPropTypes = std::move(props); }
+  bool EnableSyntheticPop(EliminateItemType propType) const;
+  bool IsBabyItemType(EliminateItemType itemType) const { return babyTargetTypes.contains(itemType); }
+
+  void PlaySound(EliminateSoundType soundType, Vec3 position = {}, bool timeControl = true, int index = 0);
+  void PlaySound(EliminateItemType itemType, Vec3 position, bool timeControl, int lifeCount);
+  void StopSound(EliminateSoundType soundType);
+  void PlayBackgroundMuslc();
+  void MuteBackgroundMusic();
+  void SetMusicAndSound(bool shouldPlaySound, bool shouldPlayMusic);
+  bool IsMusicMuted() const { return muteMusic; }
+  bool IsSoundMuted() const { return muteSound; }
+  void Vibrate(VibrateType vibrateType) const;
+
+  // Targets, flights and board elements (EliminateManagerServices.cpp).
+
+  // Where and how the HUD shows a target.
+  struct TargetInfo {
+    Vec3 position{}, scale{1}, angle{};
+  };
+  bool IsTarget(EliminateItemType itemType) const;
+  // What is still wanted, less what is already flying to the HUD.
+  int TargetCount(EliminateItemType itemType) const;
+  std::optional<TargetInfo> GetTargetInfo(EliminateItemType targetType) const;
+  void FreshTarget(EliminateItemType targetType, int count, bool isPreFrush);
+  // The icon's template, or null.
+  const Node* GetTargetInstance(EliminateItemType targetType, const std::function<void(const Node*)>& OnComplete = {});
+  const Sprite* GetItemIcon(EliminateItemType itemType);
+  void AddTargetCollectDoneListener(Handler<EliminateItemType> listener) {
+    OnOneTypeTargetCollectDoneEvents.Add(std::move(listener));
+  }
+  void RemoveTargetCollectDoneListener(const Handler<EliminateItemType>& listener) {
+    OnOneTypeTargetCollectDoneEvents.Remove(listener);
+  }
+  void OnTargetCollectDone(EliminateItemType itemType) { OnOneTypeTargetCollectDoneEvents(itemType); }
+  // While a piece is announced and not yet made, the level is neither won nor lost.
+  void SomeItemWaitToGenerate() { ++waitToGenerateCount; }
+  void ItemGenerateTarget(EliminateItem* generateItem, EliminateItemType targetTpye, int count);
+
+  EliminateMove* GetMover() const;
+  void BesierMove(Node* go, const BezierFlight& flight, FlightProgress OnComplete);
+  void SegmentMove(Node* go, SegmentFlight flight, FlightProgress OnComplete);
+  void ShakeFly(Node* go, const WindUpFlight& flight, FlightDone OnComplete);
+  void PopFly(Node* go, const WindUpFlight& flight, FlightDone OnComplete);
+  void StepAddFly(Node* go, FlightDone OnComplete, Vec3 start, Vec3 corner, Vec3 end, float timeCost, float delay);
+  RoutineHandle MissleFly(const EliminateGrid* missleGrid, Vec3 targetPosition, Node* go, float delay,
+                          FlightProgress OnComplete);
+  void InteractionToPropFly(Vec2 startP, Vec2 cornerP, Vec2 endP, Node* flyGO, float delay, FlightProgress OnComplete);
+  void TryExitMove(EliminateGrid* grid);
+  Vec3 GetScreenCornerPosition(EliminateSceneCorner corner) const;
+  Vec3 GetGridPosition(int h, int w) const;
+  const BoardMap<Ref<EliminateItem>>* GetCollectors() const;
+
+  void OnOneItemDestroy(EliminateItem* destroyedItem);
+  // Ends one round of a piece whose lives loop, after the delay.
+  void LoopItemDestroyOneRound(EliminateItem* destroyedItem, float delay);
+  void OnItemControllerDestroy(EliminateItem* item, EliminateItemType targetType, EliminateItemType subType,
+                               EliminateFlyType flyType, int lifeCount);
+  void OnBubbleChangeItem(EliminateItem* item);
+  void UFOReaction(EliminateItem* item);
+  void WaterBalloonReaction(EliminateItem* item);
+  void GridDye(EliminateItem* item);
+  void GenerateIce(EliminateGrid* generatorGrid, float delay);
+  void GenerateJam(EliminateGrid* generatorGrid, float delay);
+  void GenerateBears(EliminateGrid* generatorGrid);
+  void CookieBoxGenerateCookies(EliminateGrid* generatorGrid);
+  void MagicBottleGenerateDrops(EliminateItem* item);
+  void RefreshJamShow();
+  void GenerateBubbleTargetFly(EliminateItem* bubbleItem);
+  void FishAlarm(EliminateItem* fishBowl, EliminateFish* fish, bool isCollect);
+  void CollectRocketLaunch(EliminateItem* rocketItem);
+  void LetterFly(EliminateItem* letter);
+  void SlotGenerateItems(std::span<const EliminateItemType> itemTypes, std::span<const Vec3> slotPositions);
+  void GrassPackReaction(std::vector<Ref<EliminateGrid>> grassGrids, bool isHorizon);
+  void CollectOneJigsawPiece(EliminateItem* jigsawItem);
+  void MiniGameGenerateAndFly(EliminateItemType itemType, Vec3 position, std::vector<Ref<EliminateGrid>> itemGrids,
+                              float delay);
+  EliminateGrid* FindMostDestroyGrid(int& priority, EliminateItemType missleType);
+  int CountOneGridPriority(EliminateGrid* grid, EliminateItemType missleType);
+  void AddSyntheticCount(EliminateItemType itemType, int count);
+  void OnOneMatchReaction() { dynamicStrategyGeneratePropInfor.ChangeMatchCount(); }
+
+  void VideoPropToGrid(std::span<const PrePropType> videoPropTypes, Vec2 startScreenPosition);
+  void TryOpenVideoPropChest(const EliminateGrid* syntheticGrid);
+  // The last two may be null.
+  void BasketPropToGrid(EliminateGrid* missleGrid, EliminateGrid* bombGrid, EliminateGrid* exchangeGrid);
+
+  bool ShouldTutoral() const;
+  // Null unless a step is pending.
+  const BoardMap<bool>* TutoralAllShowGrids() const;
+  const BoardMap<bool>* TutoralMissleGrids() const;
+  bool TutoralExistUIProp(PropType propType) const;
+  void TutoralInteractionDone();
+  void TutoralAfterStable() { shouldGridStableTutoral = true; }
+
+  // To and from the shell.
+
+  void SetWholeInteraction(bool enable);
+  void EnableInteraction(bool enable) { enableInteraction = enable; }
+  // The id in decimal when the shell has no text for it.
+  std::string GetLocalizationTextByID(int id) const;
+  void SetButtonClicked() const { Raise(OnSetButtonClicked); }
+  void BackButtonClicked() const { Raise(OnBackButtonClicked); }
+  void BuyProp(PropType propType) const { Raise(OnBuyProp, propType); }
+  void UsedOneButtonProp(PropType propType) const { Raise(OnPropUsed, propType); }
+  void NotifyMusicAndSoundChanged() const { Raise(OnMusicAndSoundChanged, !muteSound, !muteMusic); }
+  void TutoralFinishStep(int step) const { Raise(OnTutoralFinishStep, step); }
+  void ReleaseAssetBundleAsset(const std::vector<std::string>& names) const {
+    Raise(ReleaseAssetBundleAssetFunction, names);
+  }
+
+  int GetCurrentLevel() const { return currentLevel; }
+  LevelDifficulty GetLevelDifficulty() const { return levelDifficulty; }
+  bool IsSubLevel() const { return subLevelIndex > 0; }
+  bool IsLogEnable() const { return enableLog; }
+
+  // The dynamic difficulty (engine/rules/EliminateManagerDynamic.cpp).
+
+  // Without `data`, the shipped record is used.
+  bool SetDynamicStrategy(DynamicStrategy type, int level, const EliminateDynamicStrategy* data);
+  void SetPlayerType(PlayerType type);
+  void SetTotalLevelNumber(int number);
+  // -1 for no bias.
+  float GetDynamicStrategySpawnSameTypeRate(const EliminateSpawn* spawner);
+  const EliminateDynamicStrategy::PropSegment* GetOneDynamicStrategyPropSegment(bool isLevelStart);
+  std::vector<std::string> GetDynamicStrategyPropExcuteState() const;
+  void AddCurrentRoundDynamicStrategyPropExecuteInfor();
+  void AddDynamicStrategyPropExecuteInfor(int state, const std::string& strategyName);
+  void DynamicLog() const;
+
+  // What lasts from run to run.
+
+  EliminatePool pool;
+  Ref<EliminateResource> resources;
+  Ref<EliminateSound> sounds;
+  Ref<Camera> baseCamera;
+  Ref<Node> poolRoot, backgroundGO, backgroundStaticGO, backgroundCover;
+  EliminateScore score;
+  EliminateSyntheticCounter syntheticCounter;
+
+  PlayerType playerType = PlayerType::None;
+  std::string backgroundName = "normal";
+  std::vector<EliminateItemType> syntheticPopPropTypes;
+  std::set<EliminateItemType> babyTargetTypes;
+  DevicePerformanceLevel devicePerformanceLevel = DevicePerformanceLevel::Middle;
+  bool muteMusic = false, muteSound = false, enableLog = false, enableVibration = true, enableTargetFly = true;
+  bool tapToContinueEnable = true, tapToContinueShow = false;
+  int settingButtonShowMinLevel = -1;
+
+  DynamicStrategy dynamicStrategyType = DynamicStrategy::None;
+  int dynamicStrategyLevel = 0, totalLevelNumber = 50, currentDynamicStrategyPropExcuteState = 0;
+  float dynamicStrategyPropGenerateRate = 0;
+  std::optional<EliminateDynamicStrategy> dynamicStrategyData;
+  DynamicStrategyGeneratePropInfor dynamicStrategyGeneratePropInfor;
+  // The state of each segment that has been used, by its name.
+  OrderedMap<std::string, int> dynamicStrategyPropExecuteInforMap;
+
+  // The shell's handlers.
+
+  std::function<void(int wonValue)> OnGameWinned;
+  std::function<void(const Eliminate::Targets&)> OnGameLosed;
+  Action RefreshToMany, OnBonusTime, OnSetButtonClicked, OnBackButtonClicked;
+  std::function<void(PropType)> OnBuyProp, OnPropUsed;
+  std::function<void(bool soundOn, bool musicOn)> OnMusicAndSoundChanged;
+  std::function<std::string(int id)> GetLocalizationTextEvent;
+  std::function<void(int step)> OnTutoralFinishStep;
+  std::function<void(EliminateItemType, EliminateItemType)> OnPropGroupTriggered;
+  std::function<void(Vec2 screenPosition)> OpenVideoPropChest;
+  std::function<void(const std::string&, bool, int)> OnDynamicStrategyPropInforChanged;
+  std::function<void(const std::vector<std::string>&)> ReleaseAssetBundleAssetFunction;
+
+  // Emptied by each `Show`. The first tick is left out while a page slides.
+  Event<> OnOneInteractionDoneListener;
+  Event<float> SpineUpdate;
+  Event<> SpineLateUpdate;
+  Event<EliminateItemType> OnOneTypeTargetCollectDoneEvents;
+
+  // The level.
+
+  int currentLevel = -1, currentLevelPlayTimes = -1, subLevelIndex = 0;
+  int currentLevelRetryTimes = 0;  // How often moves were added at 0, in all runs.
+  LevelDifficulty levelDifficulty = LevelDifficulty::Normal;
+  std::optional<EliminateLevelData> currentLevelData;
+
+  // The parts of a run.
+
+  std::vector<Ref<EliminatePage>> pages;
+  Ref<EliminatePage> currentPage;
+  Ref<Node> pageRoot, effectRoot, uiRoot, uiCover;
+  Ref<EliminateInteraction> interaction;
+  Ref<EliminateRule> rules;
+  Ref<EliminateReact> reactions;
+  Ref<EliminateMove> mover;
+  Ref<EliminateGamingUI> gamingUI;
+  Ref<EliminateCoverUI> coverUI;
+  Ref<EliminateTutoral> tutoral;
+  Ref<EliminatePop> pop;
+  Ref<EliminateMiniGame> miniGame;  // Only when a build puts one here.
+  Ref<Camera> maskCamera, uiCamera;
+
+  // The state of the turn.
+
+  bool isShowing = false, isMainClosed = false, isPageMove = false;
+  bool enableInteraction = true;
+  float startForbidCountDown = 1;
+  bool isStartShow = false;      // The page's first idle frame is still to come.
+  bool interactSucceed = false;  // A move has been made and has not yet ended.
+  bool shouldCheckGridReaction = false, shouldCheckFall = false, shouldHint = false, shouldRefresh = false;
+  bool shouldRefreshGrassShow = false, shouldRefreshVirusShow = false, shouldRefreshPlasticineShow = false;
+  bool shouldGridStableTutoral = false, isMissleLockChanged = false, isConveyBeltMoving = false, isSetPreProps = false;
+  bool lastStateIsBusy = false, lastStateIsIdle = true;
+  int interactionTotalCount = 0, interactionUsedCount = 0, interactionLeftCount = 0;
+  GridPosition interactionIndex;
+  // Since the last move ended: cascades, shuffles and the kinds destroyed.
+  int comboCount = 0, refreshCount = 0;
+  std::set<EliminateItemType> destroyedTypes;
+  int waitToGenerateCount = 0;
+
+  bool isWin = false, isWinLoop = false, isWinBonusTimeEnd = false, isLose = false;
+  float winDelayBonusTime = 0, winForbidInteractionCountDown = 0;
+
+ private:
+  template <class Callback, class... Args>
+  static void Raise(const Callback& callback, const Args&... args) {
+    // A copy, since a handler may replace itself.
+    if (callback) Callback(callback).operator()(args...);
+  }
+
+  // A run.
+  Node* RequireInstance(std::string_view name, Node* parent);
+  void InitialRunParts();
+  void InitialCamera();
+  void InitialCurrentLevel();
+  void InitialUI();
+  void DestroyRunParts();
+  static std::vector<EliminateItemType> PrePropTypesToItemTypes(std::span<const PrePropType> types);
+
+  // The turn.
+  void Update() override;
+  void LateUpdate() override;
+  void RefreshOverlays();
+  void FPS();
+  // False when the level has ended in this frame.
+  bool StepTurn();
+  bool StepIdle();
+  void PollInput(bool wasRefreshing);
+
+  // Moves.
+  bool CanMoveOn(const EliminateGrid* grid);
+  EliminateReactInfo JudgeSwitch(EliminateGrid& fromG, EliminateGrid& toG) const;
+  void SettlePair(EliminateGrid& fromG, EliminateGrid& toG, const EliminateReactInfo& react);
+  void SettleSwitch(EliminateGrid& fromG, EliminateGrid& toG, const EliminateReactInfo& react);
+  void SwitchBack(EliminateGrid& fromG, EliminateGrid& toG);
+  void CountMove();
+  void LineButtonEvent(EliminateGrid* grid, bool isHorizon, Action OnComplete);
+  bool Shuffle();
+
+  // The outcome.
+  void StepBonusTime();
+  bool IsWinLooping();
+  void SkipBonusTime();
+  bool FireStandingProps();
+  void CallBonusDone();
+  Routine DelayCallLoseEvent(float delay);
+
+  // Pages.
+  void InitialBackground();
+  void ReplaceGridsBackground();
+  void ShowLiveBackground(bool isLive);
+  void BeginPageMove();
+  Routine ChangeViewPageToNextMove();
+  Routine PreViewPageMove();
+  Routine SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 offset, float* rate);
+
+  Routine EndLoopRound(Ref<EliminateItem> destroyedItem, float delay);
+
+  // The dynamic difficulty: at the start of a run, and of a move.
+  void PrepareDynamicStrategy();
+  void BeginDynamicStrategyMove();
+
+  TexturePtr backgroundGridMaskRenderTexture_, backgroundMergeRenderTexture_;
+  bool isSlideStarted_ = false;
+
+  std::vector<EliminateItemType> preSendProps_, activitySendProps_;
+  ActivityPropSendShowStyle activityPropSendShowStyle_ = ActivityPropSendShowStyle::None;
+
+  // The frame-rate watch: when its present window began, and how many more slow ones it puts up with.
+  std::optional<std::pair<double, int64_t>> fpsWindow_;
+  int lowFPSTimes_ = 5;
+};
+
+}  // namespace EliminateModule

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/scene/Node.h"
+
+namespace EliminateModule {
+
+// Copies of templates, kept for reuse. A copy belongs to the pool that has its name.
+class EliminatePool {
+ public:
+  void InitialManager(Node* root) { poolRoot_ = root; }
+
+  // Inactive, and with its template's values.
+  Node* GetInstance(const Node& objTemplate);
+  // Ignores what was not handed out, or has been given back already.
+  void ReleaseInstance(Node* objInstance);
+
+  // Keeps next to nothing from now on.
+  void OnLowMemory();
+  // Destroys the copies, whether in use or not.
+  void Clear(std::string_view objName);
+  void Clear();
+
+ private:
+  static constexpr size_t MAX_SIZE = 200, kCacheMaxCount = 20, LowMemoryCacheMaxCount = 3;
+
+  struct OnePool {
+    void Trim(size_t keep);
+    void Clear();
+
+    std::deque<Ref<Node>> availableGOs;  // Oldest first.
+    std::vector<Ref<Node>> busyGOs;
+    std::vector<Ref<Node>> surplusGOs;  // Made beyond the limit, and never reused.
+  };
+
+  Ref<Node> poolRoot_;
+  std::map<std::string, OnePool, std::less<>> pools_;
+  bool lowMemoryMode_ = false;
+};
+
+}  // namespace EliminateModule
