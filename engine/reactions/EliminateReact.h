@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/board/GridTable.h"
+#include "engine/core/EliminateEnums.h"
+#include "engine/core/EliminateFlights.h"
 #include "engine/core/EliminateReactInfo.h"
 #include "platform/scene/Component.h"
 
@@ -21,7 +23,6 @@ class EliminateItem;
 class EliminateManager;
 class EliminateParticle;
 class HeldItem;
-enum class ActivityPropSendShowStyle;
 struct AreaCell;
 struct EliminateGenerateData;
 struct EliminateLevelData;
@@ -123,8 +124,8 @@ class EliminateReact : public Component {
   // Props that reach the board without a match. Each list of kinds has one cell for each entry.
 
   Routine SetPreProps(Grids replaceGrids, ItemTypes prePropTypes, bool silence);
-  // When the cell's piece will not give way, the prop takes another cell.
-  void ReplaceOnePropToGrid(EliminateGrid* replaceGrid, EliminateItemType propType, bool silence);
+  // When the cell's piece will not give way, the prop takes another cell. Answers the one it took, or null.
+  EliminateGrid* ReplaceOnePropToGrid(EliminateGrid* replaceGrid, EliminateItemType propType, bool silence);
   void ActivitySendProp(ActivityPropSendShowStyle showStyle, const ItemTypes& preProps, const Grids& grids);
   void VideoPropToGrid(const Grids& replaceGrids, const ItemTypes& prePropTypes, Vec2 startScreenPosition);
 
@@ -183,8 +184,8 @@ class EliminateReact : public Component {
   struct Missile;
   struct ColorBall;
   struct Ripple;
+  struct Creeper;
   struct Split;
-  using FlightCallback = std::function<void(bool isDone, float rate, float speed)>;
   // The cell is null when the missile found nothing to aim at.
   using MissileLanding = std::function<void(EliminateGrid* target, Vec3 point)>;
 
@@ -225,25 +226,29 @@ class EliminateReact : public Component {
 
   // Matches.
   void DelaySyntheticReaction(const EliminateReactInfo& react);
-  void CreateSyntheticProp(const EliminateReactInfo& react, const Grids& cleared, EliminateItemType color);
+  void CreateSyntheticProp(EliminateItemType propType, EliminateGrid* grid);
+  void ShowBirthEffect(std::string_view name, EliminateItem* prop);
   Grids DestroyMatchItems(const EliminateReactInfo& react);
-  bool HitMatchedItem(Bounty& bounty, const EliminateReactInfo& react, int order, int reactionIndex, FlyList& flyList);
-  void DestroyInfluenceItems(const Grids& destroyGrids, float lockDelay, EliminateItemType color);
+  bool HitMatchedItem(Bounty& bounty, const EliminateReactInfo& react, EliminateItemType color, int order,
+                      int reactionIndex, FlyList& flyList);
+  void DestroyInfluenceItems(const Grids& destroyGrids, const EliminateReactInfo& reactInfo, float lockDelay,
+                             EliminateItemType reactItemType);
   void CountAndShowSyntheticPop(EliminateItemType propType, Vec3 position);
 
   // Flights.
-  FlightCallback WhileFlying(Action onLanded);
-  std::function<void(bool isDone)> WhileFlyingBriefly(Action onLanded);
-  void FlyAlongCurve(Node* copy, Vec3 start, Vec3 corner, Vec3 end, float timeCost, Action onLanded, float delay = -1,
-                     float cornerScale = 1, bool withSound = false);
+  FlightProgress WhileFlying(Action onLanded);
+  FlightDone UntilLanded(Action onLanded);
+  static BezierFlight ThrowArc(Vec3 start, Vec3 end);
+  void FlyAlongCurve(Node* copy, BezierFlight arc, Action onLanded);
   Vec3 TargetFlyCorner(Vec3 start, float cellsBelow) const;
-  void OneTargetFlyReaction(Node* flyGO, const FlyInfo& flight, Vec3 corner, Vec3 end);
+  void OneTargetFlyReaction(Node* flyGO, const FlyInfo& flight, Vec3 corner, Vec3 end, Action onLanded);
   void OnCollectorReached(EliminateItem* collector);
 
   // Firing props, and their areas.
-  void FireProp(const EliminateReactInfo& react);
+  bool TryFireProp(EliminateItem* item);
   Routine DelayPropReaction(float delay, EliminateReactInfo react, PropTrigger trigger, Action onComplete);
-  void PlayPropReaction(const EliminateReactInfo& react, const PropTrigger& trigger, const Action& onComplete);
+  void PlayPropReaction(const EliminateReactInfo& react, EliminateGrid* partnerGrid, const PropTrigger& trigger,
+                        const Action& onComplete);
   void ConsumeProp(EliminateItem* propItem, bool destroyDirectly);
   void Detonate(EliminateItem* prop);
   void SpreadPropEffect(const Area& area, GridPosition center, EliminateItemType propType, int reactionIndex,
@@ -265,6 +270,7 @@ class EliminateReact : public Component {
   Routine LineBombReaction(Ref<EliminateItem> propItem, bool isInOneRow, Action onComplete);
   void BombReaction(EliminateGrid* grid, bool shouldShakeScreen, int reactionIndex, const Action& onComplete);
   void BombBombReaction(EliminateItem* propItem, const Action& onComplete);
+  void Blast(Area area, EliminateGrid* grid, int reactionIndex, const Action& onComplete);
 
   // Missiles.
   void MissleReaction(EliminateGrid* reactGrid, EliminateReactType reactType, bool isExchangeReact,
@@ -275,6 +281,8 @@ class EliminateReact : public Component {
   void OneMissleFlyReaction(EliminateGrid* fromG, Node* flyMissle, EliminateItemType combineType,
                             MissileLanding onLanded);
   void OneMissleChangeLaneFlyReaction(const std::shared_ptr<Missile>& missile, float startSpeed);
+  void DeliverPayload(EliminateItemType payload, EliminateGrid* target, Vec3 point, bool spreadsGrass,
+                      const Action& onComplete);
   bool AimMissile(Missile& missile);
   void LandMissile(Missile& missile);
   Routine DelayReleaseMissleFlyGO(Ref<Node> missleFlyGO);
@@ -298,7 +306,8 @@ class EliminateReact : public Component {
   // Ripples that clear the whole board.
   Routine RuinBallReaction(Ref<EliminateItem> propItem, Ref<EliminateGrid> partnerGrid, Action onComplete);
   Routine RunRipple(Vec3 centerPosition, bool existGrass, int reactionIndex);
-  bool RuinItemsDestroy(Ripple& ripple);
+  Routine ChargeRipple(float seconds);
+  void RuinItemsDestroy(Ripple& ripple);
   void RuinOneGrid(EliminateGrid* grid, const Ripple& ripple, FlyList& flyList);
 
   // Placed props and bonus time.
@@ -308,24 +317,25 @@ class EliminateReact : public Component {
   Routine DelayChangePropAndReaction(float preDelay, float delay, EliminateItemType propType,
                                      Ref<EliminateGrid> replaceGrid);
   void LandMoveProp(EliminateItemType propType, EliminateGrid* grid, float delay);
-  void AddBonusCountAfterPropReact(int count, Vec3 position);
+  void AddBonusCountAfterPropReact(EliminateItemType propType, Vec3 position);
   Routine DelayOneBonusCoinFly(float delay, Vec3 start, Vec3 corner, Vec3 end);
 
   // Spreading, generators, bubbles and elements.
-  EliminateGrid* SpreadObstacle(EliminateItemType type);
+  EliminateGrid* Creep(const Creeper& creeper);
   Grids FreeGrids() const;
   bool TakeMatch6Quota();
-  void ThrowItem(const EliminateItem* generator, EliminateItemType type, Grids& candidates);
+  void ApplyGenerateRule(const EliminateItem* generator, const EliminateGenerateData& rule);
   void ThrowSplit(const EliminateItem* whole, const Split& split);
   void GenerateOneItemFly(EliminateItemType generatorType, EliminateItemType generateType,
                           EliminateItemType listenerType, Vec3 startPosition, const Grids& generateGrids, Node* flyGO);
   void PlaceSingleItem(EliminateItem* item, EliminateGrid* grid, FlyList& flyList);
   void PlaceMultiCellItem(EliminateItem* controller, EliminateItemType listenerType, const Grids& grids,
                           FlyList& flyList);
-  void CreditUnplaced(EliminateItem* item, EliminateGrid* grid, bool alwaysFlies, FlyList& flyList);
+  void CreditUnplaced(EliminateItem* item, EliminateGrid* grid, bool flies, FlyList& flyList);
   void GenerateBubbles(EliminateItem* destroyedItem);
   EliminateItemType DrawBubbleColor(EliminateItemType avoided) const;
   void GenerateOneBubbleItemFly(EliminateItemType generateType, Vec3 startPosition, EliminateGrid* generateGrid);
+  Routine HoldForBubble(Ref<EliminateGrid> grid);
   void AttachBubble(EliminateItemType generateType, EliminateGrid* grid);
   void CollectOneFish(EliminateFish* fish);
   void ThrowThree(EliminateItemType generatorType, EliminateItemType type, std::string_view flyName, Vec3 start,
@@ -341,6 +351,7 @@ class EliminateReact : public Component {
   int reactionCount_ = 0;
 
   std::array<int, 6> dyeRates_{};  // By colour; none is negative.
+  int dyeRateTotalCount_ = 0;
   // The `Match6` pieces that the generators still owe; worked out when the first of them is set off.
   std::optional<int> generatorGenerateMatch6LeftCount_;
 };

@@ -1,0 +1,98 @@
+#include "engine/reactions/EliminateInteraction.h"
+
+#include "engine/board/EliminateGrid.h"
+#include "engine/core/EliminateManager.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Input.h"
+
+namespace EliminateModule {
+
+EliminateInteraction* EliminateInteraction::InitialInteraction(EliminateManager* manager) {
+  manager_ = manager;
+  return this;
+}
+
+// There is no threshold of time or distance: a drag is decided as soon as the finger leaves the cell it pressed.
+void EliminateInteraction::Interaction() {
+  const auto [type, position] = GetInteractInfo();
+  if (type == InteractType::none) return;
+  EliminateGrid* touched = GetRaycastGrid(manager_->baseCamera->ScreenToWorld(position));
+  if (type == InteractType::begin) {
+    Press(touched, position);
+  } else if (currentSelectedGrid_ && touched != currentSelectedGrid_) {
+    DragOff(currentSelectedGrid_, position);
+  } else if (currentSelectedGrid_ && type == InteractType::end) {
+    Tap(touched);
+  }
+}
+
+bool EliminateInteraction::WinInteraction() const { return GetInteractInfo().type == InteractType::end; }
+
+void EliminateInteraction::Press(EliminateGrid* grid, Vec2 screenPosition) {
+  manager_->InteractionBegin(true);
+  if (grid && !manager_->IsUIPropSelected()) {
+    currentSelectedGrid_ = grid;
+    startPosition_ = screenPosition;
+    return;
+  }
+  manager_->OnlyClickOneGrid(grid);
+  ClearInteractInfo();
+}
+
+void EliminateInteraction::Tap(EliminateGrid* grid) {
+  if (grid->CanDoubleTap()) {
+    manager_->TryDoubleTap(grid);
+    return;
+  }
+  grid->Clicked();
+  manager_->InteractionFailed();
+  ClearInteractInfo();
+}
+
+void EliminateInteraction::DragOff(EliminateGrid* grid, Vec2 screenPosition) {
+  EliminateGrid* partner = SwitchDirectionGrid(grid, screenPosition - startPosition_);
+  if (partner && IsSwitch(grid, partner)) {
+    manager_->TrySwitch(grid, partner, false);
+  } else {
+    grid->SwitchFail(partner ? partner->Position() : Vec3(manager_->baseCamera->ScreenToWorld(screenPosition), 0),
+                     partner);
+    manager_->InteractionFailed();
+  }
+  ClearInteractInfo();
+}
+
+EliminateInteraction::InteractInfo EliminateInteraction::GetInteractInfo() {
+  const std::optional<Touch>& touch = Input::Current().GetTouch();
+  if (!touch) return {};
+  switch (touch->phase) {
+    case TouchPhase::Began: return {InteractType::begin, touch->position};
+    case TouchPhase::Moved: return {InteractType::move, touch->position};
+    case TouchPhase::Ended: return {InteractType::end, touch->position};
+    default: return {InteractType::none, touch->position};
+  }
+}
+
+EliminateGrid* EliminateInteraction::GetRaycastGrid(Vec2 position) const {
+  const GridTable* grids = manager_->GetCurrentGrids();
+  if (!grids) return nullptr;
+  const Vec2 cells = (position - Vec2(manager_->GetGridPosition(0, 0))) / kGridSideSize;
+  return grids->At(RoundToInt(cells.y), RoundToInt(cells.x));
+}
+
+EliminateGrid* EliminateInteraction::SwitchDirectionGrid(const EliminateGrid* startGrid, Vec2 startTOendVector) const {
+  using enum EliminateDirection;
+  const float dx = startTOendVector.x, dy = startTOendVector.y;
+  const EliminateDirection direction = std::abs(dx) > std::abs(dy) ? (dx > 0 ? Right : Left) : (dy > 0 ? Up : Down);
+  const GridTable* grids = manager_->GetCurrentGrids();
+  return grids ? grids->At(startGrid->Place() + StepToward(direction)) : nullptr;
+}
+
+bool EliminateInteraction::IsSwitch(EliminateGrid* gridA, EliminateGrid* gridB) {
+  for (const EliminateDirection side : kSides) {
+    if (gridA->Place() + StepToward(side) != gridB->Place()) continue;
+    return !gridA->ExistClapBoard(side) && gridA->CanSwitch() && gridB->CanSwitch();
+  }
+  return false;
+}
+
+}  // namespace EliminateModule

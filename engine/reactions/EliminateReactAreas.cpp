@@ -1,0 +1,286 @@
+#include "engine/reactions/ReactionSupport.h"
+#include "platform/base/OrderedMap.h"
+
+// Spreading a blast over its area, and the lines and bombs that are little more than that.
+namespace EliminateModule {
+
+// One blast on its way through its cells.
+struct EliminateReact::Spread {
+  EliminateItemType propType;
+  int reactionIndex;
+  bool isGatherPop;  // The pieces' count pop-ups give way to one for the whole blast.
+  DestroyedCallback onComplete;
+  size_t completeLeft = 0;
+  ItemTypes destroyItemList;
+};
+
+namespace {
+
+using enum EliminateDirection;
+
+constexpr float kEchoDelay = .1f, kEchoStrength = .9f;
+// When the merge effects of a bomb with a line, or with another bomb, burst.
+constexpr float kMergeTime = .56f;
+constexpr float kUnlimitedBeam = std::numeric_limits<float>::max();
+
+// The cells just outside a blast, which only shake.
+class Tremor {
+ public:
+  explicit Tremor(const GridTable& grids) : grids_(grids) {}
+
+  void MarkBlasted(GridPosition at) { isBlasted_[at.h][at.w] = true; }
+  void CountPropInfluencedGrids(GridPosition from, const AreaCell& cause) {
+    const EliminateGrid* source = grids_.At(from);
+    if (!source) return;
+    for (const EliminateDirection side : kNeighborSides) {
+      EliminateGrid* grid = grids_.At(from + StepToward(side));
+      if (!grid || source->ExistClapBoard(side) || isBlasted_[grid->hIndex][grid->wIndex]) continue;
+      shakes_.push_back({grid, cause.delay + kEchoDelay, cause.wave * kEchoStrength});
+    }
+  }
+  void Play(Vec3 centerPosition) const {
+    for (const Shake& shake : shakes_) shake.grid->Wave(centerPosition, shake.wave, shake.delay);
+  }
+
+ private:
+  struct Shake {
+    EliminateGrid* grid;
+    float delay, wave;
+  };
+
+  const GridTable& grids_;
+  BoardMap<bool> isBlasted_{};
+  std::vector<Shake> shakes_;
+};
+
+// Adds one side of a line's sweep, and answers how far its beam may run. Grass is carried outward from wherever the
+// sweep meets it. Fences are broken past the edge too, so that one facing off the board counts as covered.
+float AddSweepSide(const GridTable& grids, GridPosition center, EliminateDirection direction, PropArea::Area& swept,
+                   PropArea::Area& fenced) {
+  bool carriesGrass = swept.front().spreadsGrass, isOnBoard = true;
+  float beam = 0;
+  for (AreaCell cell : PropArea::Ray(direction)) {
+    fenced.push_back(cell);
+    const GridPosition at = center + cell.offset;
+    isOnBoard = isOnBoard && IsOnBoard(at.h, at.w);
+    if (!isOnBoard) continue;
+    const EliminateGrid* grid = grids.At(at);
+    cell.spreadsGrass = carriesGrass = carriesGrass || (grid && grid->ExistGrass());
+    swept.push_back(cell);
+    if (grid && grid->ExistLineStopper()) return beam;
+    beam += kGridSideSize;
+  }
+  return kUnlimitedBeam;
+}
+
+}  // namespace
+
+// Which pieces a cell loses is settled now; they are hit when the cell's delay has run out.
+void EliminateReact::SpreadPropEffect(const Area& area, GridPosition center, EliminateItemType propType,
+                                      int reactionIndex, bool isGatherPop, DestroyedCallback onComplete) {
+  const GridTable* grids = CurrentGrids();
+  if (!grids) return;
+  const Vec3 centerPosition = manager_->GetGridPosition(center.h, center.w);
+  const auto spread = std::make_shared<Spread>(Spread{propType, reactionIndex, isGatherPop, std::move(onComplete)});
+  Tremor tremor(*grids);
+  tremor.CountPropInfluencedGrids(center, area.front());
+
+  std::vector<std::vector<HeldItem>> victims(area.size());
+  float fallLock = MoveConfig().propReactLockGridFall;
+  for (size_t i = 0; i < area.size(); ++i) {
+    const AreaCell& cell = area[i];
+    EliminateGrid* grid = grids->At(center + cell.offset);
+    if (!grid) continue;
+    if (cell.spreadsGrass && grid->CanSpreadGrass()) StartRoutine(DelaySpreadOneGridGrass(grid, cell.delay));
+    tremor.MarkBlasted(grid->Place());
+    if (cell.offset != GridPosition{}) grid->Wave(centerPosition, cell.wave, cell.delay);
+    const EliminateGrid::Items items = grid->TryPropDestroy(propType);
+    victims[i].assign(items.begin(), items.end());
+    if (std::any_of(items.begin(), items.end(), std::mem_fn(&EliminateItem::EnableSpreadInfluence))) {
+      tremor.CountPropInfluencedGrids(grid->Place(), cell);
+    }
+    if (EliminateItem* bag = ExposedDyeBag(grid)) StartRoutine(ReactionDyeItem(bag, cell.delay, reactionIndex));
+    if (items.empty()) continue;
+    fallLock = std::max(fallLock, cell.delay);
+    ++spread->completeLeft;
+  }
+
+  const bool hitsNothing = spread->completeLeft == 0;
+  for (size_t i = 0; i < area.size(); ++i) {
+    const GridPosition at = center + area[i].offset;
+    if (!IsOnBoard(at.h, at.w)) continue;
+    EliminateGrid* grid = grids->At(at);
+    if (grid) grid->FallLockCountDown(fallLock);
+    if (!victims[i].empty()) StartRoutine(DelayPropOneGridEffect(std::move(victims[i]), area[i], grid, spread));
+    ReportGridHit(at);
+  }
+  tremor.Play(centerPosition);
+  if (hitsNothing) spread->onComplete({});
+}
+
+// A prop in the cell is not destroyed by the blast: it fires, which is how chains run.
+Routine EliminateReact::DelayPropOneGridEffect(std::vector<HeldItem> effectItems, AreaCell cell,
+                                               Ref<EliminateGrid> effectGrid, std::shared_ptr<Spread> spread) {
+  co_await CountDown(cell.delay, &isReactionForDynamicStrategy_);
+  Reactions props;
+  FlyList flyList;
+  for (const HeldItem& held : effectItems) {
+    EliminateItem* item = held.Alive();
+    if (!item) continue;
+    if (EliminateReactInfo react = manager_->Combine(item, nullptr); react.reactType != EliminateReactType::none) {
+      props.push_back(std::move(react));
+      continue;
+    }
+    const EliminateItemType type = item->GetItemType();
+    if (spread->isGatherPop) item->SetPop(true);
+    if (PropDestroyItem(item, spread->propType, flyList, spread->reactionIndex)) {
+      spread->destroyItemList.push_back(type);
+    } else {
+      item->SetPop(false);
+    }
+  }
+  TargetFlyReaction(flyList, false);
+  if (!props.empty()) {
+    if (cell.spreadsGrass && effectGrid->CanSpreadGrass()) effectGrid->SpreadGrass();
+    PropReactions(props, kNoDelay, nullptr);
+  }
+  if (--spread->completeLeft == 0) spread->onComplete(spread->destroyItemList);
+}
+
+Routine EliminateReact::DelaySpreadOneGridGrass(Ref<EliminateGrid> oneGrid, float delay) {
+  co_await CountDown(delay);
+  oneGrid->SpreadGrass();
+}
+
+// The report of a blast that shows one count pop-up for each kind it destroyed.
+EliminateReact::DestroyedCallback EliminateReact::PropDestroyItemPop(Vec3 position, Action onComplete) {
+  return [this, position, onComplete = std::move(onComplete)](const ItemTypes& destroyed) {
+    OrderedMap<EliminateItemType, int> counts;
+    for (const EliminateItemType type : destroyed) ++counts[type];
+    for (const auto& [type, count] : counts) ShowCountPop(type, count, position);
+    Report(onComplete);
+  };
+}
+
+Routine EliminateReact::ReactionDyeItem(HeldItem dyeItem, float delay, int reactionIndex) {
+  dyeItem.Get()->LockItem();
+  co_await CountDown(delay);
+  if (EliminateItem* bag = dyeItem.Get()) {
+    bag->UnLockItem();
+    ReactionDyeItem(bag, reactionIndex);
+  }
+}
+
+// Only a colour can burst a dye bag, so a blast is given one at random.
+void EliminateReact::ReactionDyeItem(EliminateItem* dyeItem, int reactionIndex) {
+  const size_t color = DrawWeighted(dyeRates_, dyeRateTotalCount_).value_or(0);
+  FlyList flyList;
+  NormalDestroyItem(dyeItem, Offset(EliminateItemType::Match1, int(color)), flyList, reactionIndex);
+  TargetFlyReaction(flyList, false);
+}
+
+// A fence breaks when the area covers the cells on both its sides, at the delay of the first of them.
+void EliminateReact::DestroyCoveredClapBoards(const Area& area, GridPosition center) {
+  const GridTable* grids = CurrentGrids();
+  if (!grids) return;
+  PaddedMap<bool> isCovered{};
+  PaddedMap<float> delays{};
+  for (const AreaCell& cell : area) {
+    const GridPosition at = center + cell.offset + GridPosition{1, 1};
+    if (size_t(at.h) >= isCovered.size() || size_t(at.w) >= isCovered[0].size()) continue;
+    isCovered[at.h][at.w] = true;
+    delays[at.h][at.w] = cell.delay;
+  }
+  for (EliminateGrid* grid : *grids) {
+    const int h = grid->hIndex + 1, w = grid->wIndex + 1;
+    if (!isCovered[h][w]) continue;
+    std::vector<EliminateDirection> sides = grid->CoveredClapBoard(isCovered);
+    if (!sides.empty()) StartRoutine(DelayDestroyClapboard(grid, std::move(sides), delays[h][w]));
+  }
+}
+
+Routine EliminateReact::DelayDestroyClapboard(Ref<EliminateGrid> grid, std::vector<EliminateDirection> sides,
+                                              float delay) {
+  co_await CountDown(delay);
+  grid->RemoveClapBoard(sides, std::bind_front(&EliminateReact::OnOneClapboardDestroyed, this));
+}
+
+void EliminateReact::OnOneClapboardDestroyed(Node* clapboard) {
+  ShowBaseParticle("ef_ob_pillar", clapboard->Position());
+}
+
+void EliminateReact::HorizonReaction(GridPosition center, bool shouldPlaySound, const Action& onComplete) {
+  SweepLine(EliminateItemType::Horizon, center, shouldPlaySound, onComplete);
+}
+
+void EliminateReact::VerticalReaction(GridPosition center, bool shouldPlaySound, const Action& onComplete) {
+  SweepLine(EliminateItemType::Vertical, center, shouldPlaySound, onComplete);
+}
+
+// The centre may lie off the board.
+void EliminateReact::SweepLine(EliminateItemType lineType, GridPosition center, bool shouldPlaySound,
+                               const Action& onComplete) {
+  const Vec3 position = manager_->GetGridPosition(center.h, center.w);
+  if (shouldPlaySound) manager_->PlaySound(EliminateSoundType::Line, position);
+  const GridTable* grids = CurrentGrids();
+  if (!grids) return;
+
+  const bool isRow = lineType == EliminateItemType::Horizon;
+  const EliminateGrid* centerGrid = grids->At(center);
+  Area swept{{.wave = 1, .spreadsGrass = centerGrid && centerGrid->ExistGrass()}};
+  Area fenced = swept;
+  const float forward = AddSweepSide(*grids, center, isRow ? Right : Up, swept, fenced);
+  const float backward = AddSweepSide(*grids, center, isRow ? Left : Down, swept, fenced);
+  const std::string beam = std::string(isRow ? "ef_line_hor" : "ef_line_ver") + (IsLowEndDevice() ? "a" : "");
+  ShowBaseParticle(beam, position, {.distance = forward, .oppositeDistance = backward});
+
+  const int reactionIndex = ReactionCount();
+  DestroyCoveredClapBoards(fenced, center);
+  SpreadPropEffect(swept, center, lineType, reactionIndex, false, [onComplete](auto&) { Report(onComplete); });
+}
+
+// Three lines along the axis of the swap, and then three across it.
+Routine EliminateReact::LineBombReaction(Ref<EliminateItem> propItem, bool isInOneRow, Action onComplete) {
+  const Ref<EliminateGrid> grid = propItem->parentGrid;
+  DestroyPropItem(propItem, ReactionCount(), true, kHitDelay);
+  manager_->PlaySound(EliminateSoundType::LineBomb, grid->Position());
+  // Nothing else need be busy meanwhile, and the move must not end before its blast.
+  co_await CountDown(kMergeTime, &somethingFlying_);
+  manager_->ShakeScreen("normal");
+
+  const Action onOneComplete = AfterAll(6, onComplete);
+  const auto sweep = [&](bool isRow, int offset, bool withSound) {
+    const GridPosition center = grid->Place() + StepToward(isRow ? Up : Right) * offset;
+    SweepLine(isRow ? EliminateItemType::Horizon : EliminateItemType::Vertical, center, withSound, onOneComplete);
+  };
+  for (const int offset : {0, 1, -1}) sweep(isInOneRow, offset, false);
+  for (const int offset : {1, 0, -1}) sweep(!isInOneRow, offset, offset == 1);
+}
+
+// A `reactionIndex` below 0 takes a new one.
+void EliminateReact::BombReaction(EliminateGrid* grid, bool shouldShakeScreen, int reactionIndex,
+                                  const Action& onComplete) {
+  if (shouldShakeScreen) manager_->ShakeScreen("weak");
+  ShowBaseParticle(IsLowEndDevice() ? "ef_bomb_a" : "ef_bomb", Vec3(Vec2(grid->Position()), 0));
+  manager_->PlaySound(EliminateSoundType::Bomb, grid->Position());
+  Blast(PropArea::Bomb(), grid, reactionIndex < 0 ? ReactionCount() : reactionIndex, onComplete);
+}
+
+// The swap has shown the explosion already.
+void EliminateReact::BombBombReaction(EliminateItem* propItem, const Action& onComplete) {
+  EliminateGrid* grid = propItem->parentGrid;
+  const int reactionIndex = ReactionCount();
+  DestroyPropItem(propItem, reactionIndex, false, kHitDelay);
+  StartRoutine(DelayShakeScreen(kMergeTime, "strong"));
+  manager_->PlaySound(EliminateSoundType::BombBomb, grid->Position());
+  Blast(PropArea::BigBomb(), grid, reactionIndex, onComplete);
+}
+
+void EliminateReact::Blast(Area area, EliminateGrid* grid, int reactionIndex, const Action& onComplete) {
+  area = PropArea::WithGrass(std::move(area), grid->ExistGrass());
+  DestroyCoveredClapBoards(area, grid->Place());
+  SpreadPropEffect(area, grid->Place(), EliminateItemType::Bomb, reactionIndex, true,
+                   PropDestroyItemPop(grid->Position(), onComplete));
+}
+
+}  // namespace EliminateModule

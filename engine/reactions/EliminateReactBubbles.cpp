@@ -1,0 +1,77 @@
+#include "engine/reactions/ReactionSupport.h"
+
+// A piece in a bubble has a hidden partner of another colour, and the two change places after every move.
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+
+constexpr int kBubblesPerHit = 3;
+
+EliminateItem* BubbleCarrier(const EliminateGrid* grid) {
+  EliminateItem* item = HeldItem(grid->GetMatchItem()).Alive();
+  return item && InRange(item->itemType, Match1, Match5) ? item : nullptr;
+}
+
+}  // namespace
+
+void EliminateReact::GenerateBubbles(EliminateItem* destroyedItem) {
+  if (dyeRateTotalCount_ == 0) return;
+  Grids candidates = FreeGrids();
+  std::erase_if(candidates, [](const EliminateGrid* grid) {
+    const EliminateItem* item = BubbleCarrier(grid);
+    return !item || item->ExistBubbleItem();
+  });
+  for (int i = 0; i < kBubblesPerHit && !candidates.empty(); ++i) {
+    EliminateGrid* grid = TakeRandom(candidates);
+    GenerateOneBubbleItemFly(DrawBubbleColor(grid->GetMatchItem()->itemType), destroyedItem->Position(), grid);
+  }
+}
+
+EliminateItemType EliminateReact::DrawBubbleColor(EliminateItemType avoided) const {
+  const auto firstColor = std::find_if(dyeRates_.begin(), dyeRates_.end(), [](int rate) { return rate > 0; });
+  const std::optional<size_t> drawn = DrawWeighted(dyeRates_, dyeRateTotalCount_, ColorIndex(avoided));
+  return Offset(Match1, int(drawn.value_or(firstColor - dyeRates_.begin())));
+}
+
+void EliminateReact::GenerateOneBubbleItemFly(EliminateItemType generateType, Vec3 startPosition,
+                                              EliminateGrid* generateGrid) {
+  const Ref<EliminateGrid> grid = generateGrid;
+  const RoutineHandle hold = StartRoutine(HoldForBubble(grid));
+  FlyAlongCurve(manager_->GetEffect("e_bubblemfly", false), ThrowArc(startPosition, grid->Position()),
+                [this, generateType, grid, hold] {
+                  hold.Stop();
+                  AttachBubble(generateType, grid);
+                  grid->FallLockCountDown(kHoldRelease);
+                });
+}
+
+// Keeps the cell's piece where the bubble is heading. While the cell is empty, the hold lets go on every other frame.
+Routine EliminateReact::HoldForBubble(Ref<EliminateGrid> grid) {
+  for (;;) {
+    const bool letsGo = !grid->GetMatchItem() && grid->GetFallLockCountDown() > kEndlessHold / 2;
+    grid->FallLockCountDown(letsGo ? kHoldRelease : kEndlessHold);
+    co_await NextFrame();
+  }
+}
+
+void EliminateReact::AttachBubble(EliminateItemType generateType, EliminateGrid* grid) {
+  EliminateItem* carrier = BubbleCarrier(grid);
+  if (!carrier) return GenerateBubbleTargetFly(grid->Position());
+  if (carrier->ExistBubbleItem()) return;
+  EliminateItem* partner = TakeItem(generateType);
+  partner->InitialItem(grid);
+  partner->dynamicStrategyID = carrier->dynamicStrategyID;
+  carrier->SetBubbleItem(manager_->GetInstance("e_bmb", true), partner, true);
+  partner->SetBubbleItem(manager_->GetInstance("e_bmb", true), carrier, false);
+  partner->GetNode()->SetActive(false);
+  manager_->PlaySound(EliminateSoundType::BubbleMachineBubbleDrop, carrier->Position());
+}
+
+void EliminateReact::GenerateBubbleTargetFly(Vec3 itemPosition) {
+  manager_->FreshTarget(BubbleMachine, -1, false);
+  ShowBaseParticle("ef_bmb_blast", itemPosition);
+  manager_->PlaySound(EliminateSoundType::BubbleMachineBubbleBlast, itemPosition);
+}
+
+}  // namespace EliminateModule
