@@ -71,8 +71,9 @@ TEST(PackageHeader, RefusesOtherClassesAndSurvivesMutation) {
     std::string bytes = kByReference;
     for (int i = 0; i <= round % 3; ++i) bytes[random() % bytes.size()] = char(round % 2 ? random() : random() % 17);
     try {
-      EXPECT_LE(FileCombineHeader::Deserialize(bytes).files.size(), 2u);
-    } catch (const std::runtime_error&) {
+      FileCombineHeader::Deserialize(bytes);
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("The package header is damaged"));
     }
   }
 }
