@@ -307,7 +307,7 @@ class EliminateManager : public Component {
   std::vector<std::string> GetDynamicStrategyPropExcuteState() const;
   void AddCurrentRoundDynamicStrategyPropExecuteInfor();
   void AddDynamicStrategyPropExecuteInfor(int state, const std::string& strategyName);
-  void DynamicLog() const;
+  void DynamicLog();
 
   // What lasts from run to run.
 

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EliminateEnums.h"
 #include "platform/base/Fields.h"
 
 namespace EliminateModule {
-
-enum class DynamicStrategy : int;
-enum class PlayerType : int;
 
 // How far a level has come, as the segments ask about it.
 struct LevelProgress {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/board/EliminateGrid.h"
 #include "engine/rules/EliminateRule.h"
 
 namespace EliminateModule {
@@ -82,7 +83,7 @@ inline bool IsSet(const RowStates& states, GridPosition place) {
 template <class Test>
 RowStates StatesWhere(const GridTable& grids, Test test) {
   RowStates states{};
-  for (const auto* grid : grids) {
+  for (const EliminateGrid* grid : grids) {
     if (test(*grid)) states[grid->hIndex] |= 1 << grid->wIndex;
   }
   return states;

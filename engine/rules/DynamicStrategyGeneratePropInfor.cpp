@@ -1,0 +1,95 @@
+#include "engine/rules/DynamicStrategyGeneratePropInfor.h"
+
+#include <limits>
+
+#include "engine/rules/RuleHelpers.h"
+
+namespace EliminateModule {
+namespace {
+
+using Type = EliminateItemType;
+using Condition = EliminateDynamicStrategy::PropSegment::Condition;
+using Generate = EliminateDynamicStrategy::PropSegment::Generate;
+
+// Where a segment says what of each prop, in the order in which the counts are drawn.
+struct PropFields {
+  Type type;
+  bool Condition::*useOr;
+  int Condition::*step;
+  Vec2 Generate::*range, Generate::*interRange;
+};
+constexpr PropFields kPropFields[] = {
+    {Type::Exchange, &Condition::noGenExchangeUseOR, &Condition::noGenExchangeStep, &Generate::exchangeRange,
+     &Generate::interExchangeRange},
+    {Type::Bomb, &Condition::noGenBombUseOR, &Condition::noGenBombStep, &Generate::bombRange,
+     &Generate::interBombRange},
+    {Type::Horizon, &Condition::noGenHorizonUseOR, &Condition::noGenHorizonStep, &Generate::horizonRange,
+     &Generate::interHorizonRange},
+    {Type::Vertical, &Condition::noGenVerticalUseOR, &Condition::noGenVerticalStep, &Generate::verticalRange,
+     &Generate::interVerticalRange},
+    {Type::Missle, &Condition::noGenMissleUseOR, &Condition::noGenMissleStep, &Generate::missileRange,
+     &Generate::interMissileRange},
+};
+
+size_t IndexOf(Type prop) { return size_t(prop) - size_t(Type::Missle); }
+
+}  // namespace
+
+void DynamicStrategyGeneratePropInfor::ResetInfor(const PropSegment* segment) {
+  const auto draw = [segment](Vec2 Generate::*field) {
+    if (!segment) return 0;
+    const Vec2 range = segment->generate.*field;
+    return Random::Range(FloatToInt(range.x), FloatToInt(range.y) + 1);
+  };
+  for (const PropFields& fields : kPropFields) props_[IndexOf(fields.type)].count = draw(fields.range);
+  matchCount_ = draw(&Generate::matchRange);
+  for (const PropFields& fields : kPropFields) props_[IndexOf(fields.type)].interCount = draw(fields.interRange);
+
+  for (PropState& prop : props_) ++prop.notGenerateStep;
+  segmentName_ = segment ? segment->name : "";
+  roundExecuteState_ = 0;
+}
+
+// Any one of the OR terms is enough; without one, all the other terms must hold.
+bool DynamicStrategyGeneratePropInfor::IsEnoughStepNotGenerateProp(const PropSegment& segment) const {
+  bool allHold = true;
+  for (const PropFields& fields : kPropFields) {
+    const bool isReached = props_[IndexOf(fields.type)].notGenerateStep >= segment.condition.*fields.step;
+    if (!(segment.condition.*fields.useOr)) {
+      allHold &= isReached;
+    } else if (isReached) {
+      return true;
+    }
+  }
+  return allHold;
+}
+
+void DynamicStrategyGeneratePropInfor::ChangePropCount(Type propType, int count) {
+  if (!IsProp(propType)) return;
+  PropState& prop = props_[IndexOf(propType)];
+  prop.count = std::max(0, prop.count + count);
+  prop.notGenerateStep = 0;
+}
+
+int DynamicStrategyGeneratePropInfor::GetPropCount(Type propType) const {
+  return IsProp(propType) ? props_[IndexOf(propType)].count : 0;
+}
+
+void DynamicStrategyGeneratePropInfor::GetRoundExecuteState(int& state, std::string& strategyName) const {
+  state = roundExecuteState_;
+  strategyName = segmentName_;
+}
+
+void DynamicStrategyGeneratePropInfor::ClearDestroyedItemID(const EliminateItem* destroyedItem,
+                                                            const GridTable& grids) {
+  if (destroyedItem->layer != EliminateLayer::Middle) return;
+  for (EliminateGrid* grid : grids) grid->RemoveDynamicStrategyItemID(destroyedItem->dynamicStrategyID);
+}
+
+int DynamicStrategyGeneratePropInfor::FloatToInt(float value) {
+  constexpr float kTolerance = .01f;
+  const bool fits = std::abs(value) < float(std::numeric_limits<int>::max());
+  return fits ? int(value + kTolerance) : std::numeric_limits<int>::min();
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,165 @@
+
+#include "engine/core/EliminateConstant.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/core/EliminateResource.h"
+#include "engine/presentation/EliminateGamingUI.h"
+#include "engine/rules/EliminateSpawn.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
+
+namespace EliminateModule {
+namespace {
+
+using PropSegment = EliminateDynamicStrategy::PropSegment;
+
+constexpr float kNoBias = -1;
+constexpr int kNoDataState = -2;
+
+LevelProgress ProgressOf(const EliminateManager& manager) {
+  LevelProgress progress{manager.interactionLeftCount, manager.interactionUsedCount, manager.interactionTotalCount};
+  if (const EliminateGamingUI* hud = manager.gamingUI) {
+    progress.targetsLeft = hud->TargetCurrentCount();
+    progress.targetRate = float(progress.targetsLeft) / float(hud->TargetTotalCount());
+    progress.oneTargetRate = 1 / float(hud->TargetTotalCount());
+  }
+  return progress;
+}
+
+void Requalify(EliminateManager& manager) {
+  if (!manager.dynamicStrategyData) return;
+  manager.dynamicStrategyData->ResetPropsQualification(manager.dynamicStrategyPropGenerateRate,
+                                                       manager.dynamicStrategyType, manager.playerType,
+                                                       manager.currentLevel, manager.totalLevelNumber);
+}
+
+void LogQualification(std::span<const PropSegment> segments, float rate) {
+  std::string line = fmt::format("道具生成策略资格列表(此次关卡随机概率={})：\n", rate);
+  for (const PropSegment& segment : segments) {
+    line += segment.isQualified ? fmt::format("<color=green>{}</color> 有资格\n", segment.name)
+                                : fmt::format("<color=red>{}</color> 没资格\n", segment.name);
+  }
+  Log::Info("{}", line);
+}
+
+// `name` is what the log calls the strategy, and `gap` what stands before its closing remark.
+void ClampTier(int& tier, const auto& tiers, std::string_view name, std::string_view gap) {
+  if (size_t(tier) < tiers.size()) {
+    return Log::Info("<color=orange>【消除关卡内】设置动态难度：</color>{}", tiers[tier].name);
+  }
+  Log::Info(
+      "<color=red>【消除关卡内】{0}设置失败，{0}档次下标越界 {0}档{1} {0}总数{2}</color>{3}（档位需要小于总数值）",
+      name, tier, tiers.size(), gap);
+  tier = int(tiers.size()) - 1;
+  Log::Info("<color=red>【消除关卡内】{}档被自动调回{}</color>", name, tier);
+}
+
+}  // namespace
+
+bool EliminateManager::SetDynamicStrategy(DynamicStrategy type, int level, const EliminateDynamicStrategy* data) {
+  dynamicStrategyType = type;
+  dynamicStrategyLevel = level;
+  if (data) {
+    dynamicStrategyData = *data;
+    Requalify(*this);
+  } else {
+    Log::Info("<color=orange>【消除关卡内】设置动态难度：</color>未设置热更数据，用本地数据");
+  }
+  if (dynamicStrategyData) {
+    DynamicLog();
+  } else {
+    Log::Info("<color=red>【消除关卡内】设置动态难度：</color> 当前无动态策略数据，可能处在非关卡运行状态!!!");
+  }
+  return true;
+}
+
+void EliminateManager::SetPlayerType(PlayerType type) {
+  playerType = type;
+  Requalify(*this);
+}
+
+void EliminateManager::SetTotalLevelNumber(int number) {
+  totalLevelNumber = number;
+  Requalify(*this);
+}
+
+void EliminateManager::PrepareDynamicStrategy() {
+  dynamicStrategyPropExecuteInforMap.clear();
+  dynamicStrategyPropGenerateRate = Random::Range(0.f, 1.f);
+  if (!dynamicStrategyData) {
+    dynamicStrategyData =
+        Assets::FindRecord<EliminateDynamicStrategy>(resources->PathOf(EliminateConstant::DynamicStrategyData));
+  }
+  DynamicLog();
+  dynamicStrategyGeneratePropInfor.ResetInfor(GetOneDynamicStrategyPropSegment(true));
+}
+
+void EliminateManager::BeginDynamicStrategyMove() {
+  dynamicStrategyGeneratePropInfor.ResetInfor(GetOneDynamicStrategyPropSegment(false));
+}
+
+float EliminateManager::GetDynamicStrategySpawnSameTypeRate(const EliminateSpawn* spawner) {
+  if (!dynamicStrategyData) return kNoBias;
+  const auto rateOf = [&](const auto& tiers) {
+    if (size_t(dynamicStrategyLevel) >= tiers.size()) return kNoBias;
+    return tiers[dynamicStrategyLevel].RateAt(ProgressOf(*this), spawner ? spawner->DistanceToInteractionLine() : 0);
+  };
+  switch (dynamicStrategyType) {
+    case DynamicStrategy::Hard: return rateOf(dynamicStrategyData->hard);
+    case DynamicStrategy::Easy: return rateOf(dynamicStrategyData->easy);
+    case DynamicStrategy::AlmostWin: return rateOf(dynamicStrategyData->almostWin);
+    default: return kNoBias;
+  }
+}
+
+const PropSegment* EliminateManager::GetOneDynamicStrategyPropSegment(bool isLevelStart) {
+  if (!dynamicStrategyData || !dynamicStrategyData->props) {
+    Raise(OnDynamicStrategyPropInforChanged, std::string(), false, kNoDataState);
+    return nullptr;
+  }
+  if (isLevelStart) {
+    Requalify(*this);
+    if (enableLog) LogQualification(*dynamicStrategyData->props, dynamicStrategyPropGenerateRate);
+    return nullptr;
+  }
+  const LevelProgress progress = ProgressOf(*this);
+  for (const PropSegment& segment : *dynamicStrategyData->props) {
+    if (!segment.isQualified || !segment.condition.Holds(progress)) continue;
+    if (!dynamicStrategyGeneratePropInfor.IsEnoughStepNotGenerateProp(segment)) continue;
+    Raise(OnDynamicStrategyPropInforChanged, segment.name, false, 0);
+    return &segment;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> EliminateManager::GetDynamicStrategyPropExcuteState() const {
+  std::vector<std::string> states;
+  for (const auto& [name, state] : dynamicStrategyPropExecuteInforMap)
+    states.push_back(fmt::format("{}={}", name, state));
+  return states;
+}
+
+void EliminateManager::AddCurrentRoundDynamicStrategyPropExecuteInfor() {
+  int state = 0;
+  std::string strategyName;
+  dynamicStrategyGeneratePropInfor.GetRoundExecuteState(state, strategyName);
+  AddDynamicStrategyPropExecuteInfor(state, strategyName);
+}
+
+void EliminateManager::AddDynamicStrategyPropExecuteInfor(int state, const std::string& strategyName) {
+  if (strategyName.empty()) return;
+  const bool isKnown = dynamicStrategyPropExecuteInforMap.contains(strategyName);
+  int& highest = dynamicStrategyPropExecuteInforMap[strategyName];
+  highest = isKnown ? std::max(highest, state) : state;
+}
+
+// Also brings a tier that the data lacks back to its last one.
+void EliminateManager::DynamicLog() {
+  switch (dynamicStrategyData ? dynamicStrategyType : DynamicStrategy::None) {
+    case DynamicStrategy::Hard: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->hard, "升难", " ");
+    case DynamicStrategy::Easy: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->easy, "降难", "");
+    case DynamicStrategy::AlmostWin: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->almostWin, "惜败", "");
+    default: return Log::Info("<color=red>【消除关卡内】默认难度，无升降难</color>");
+  }
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,148 @@
+#include "engine/rules/EliminatePhonograph.h"
+
+#include <algorithm>
+
+#include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/presentation/EliminateSoundType.h"
+#include "engine/rules/RuleHelpers.h"
+#include "platform/scene/World.h"
+
+namespace EliminateModule {
+namespace {
+
+// How much further and faster than the template's values a note may bob.
+constexpr float kRangeSpread = .3f, kSpeedSpread = .2f;
+
+struct SharedState {
+  bool isSomePhonographDestroyed = false;
+};
+
+void Hold(EliminateGrid& grid, bool holds) {
+  grid.SetEnableSwitch(!holds);
+  grid.SetEnableDoubleTap(!holds);
+  grid.SetEnableInDisableOut(holds);
+}
+
+bool CanBeHeld(const EliminateGrid& grid) {
+  return !grid.IsFallFreezed() && grid.GetMatchItem() && grid.GetMatchItem()->enableFall;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EliminatePhonograph);
+
+bool& EliminatePhonograph::IsSomePhonographDestroyed() { return PerWorld<SharedState>().isSomePhonographDestroyed; }
+
+void EliminatePhonograph::Initialize(EliminateManager* manager, EliminateGrid* belongedGrid) {
+  manager_ = manager;
+  place_ = belongedGrid->Place();
+  EliminatePage& page = *belongedGrid->GetParentPage();
+  const Handler<int, int> onHit(this, &EliminatePhonograph::OnGridDestroyed);
+  page.RemoveOnGridDestroyListener(onHit);
+  page.AddOnGridDestroyListener(onHit);
+
+  lineGrids_.clear();
+  const GridPosition step = StepToward(growDirection);
+  for (GridPosition at = place_ + step; at != place_ && page.GetGrids().At(at); at = at + step) {
+    lineGrids_.push_back(page.GetGrids().At(at));
+  }
+  gridCount_ = initialGridCount_ = 0;
+  lineRate_ = lineTarget_ = 0;
+  ApplyLineRate();
+  InitializeNotes();
+}
+
+void EliminatePhonograph::InitializeNotes() {
+  RandomStream& random = Random::Effects();
+  noteMotions_.clear();
+  for (SpriteRenderer* note : notes) {
+    const float range = noteWaveRange * (1 + random.Range(0.f, kRangeSpread));
+    const float speed = noteWaveSpeed * (1 + random.Range(0.f, kSpeedSpread));
+    noteMotions_.push_back({range, std::copysign(speed, random.Range(-1.f, 1.f))});
+    note->GetNode()->SetLocalPosition(Vec2(0, random.Range(-range, range)));
+    note->color = Color::White().WithAlpha(0);
+  }
+}
+
+void EliminatePhonograph::InitializeGridCount(const EliminateItemData& itemData) {
+  for (size_t i = 0; i < itemData.pathH.size(); ++i) {
+    const GridPosition listed{itemData.pathH[i], itemData.pathW.at(i)};
+    for (int index = initialGridCount_; index < int(lineGrids_.size()); ++index) {
+      if (lineGrids_[index]->Place() == listed) initialGridCount_ = index + 1;
+    }
+  }
+}
+
+void EliminatePhonograph::OnGridDestroyed(int h, int w) {
+  const GridPosition hit{h, w};
+  const bool isOnLine = std::any_of(lineGrids_.begin(), lineGrids_.begin() + gridCount_,
+                                    [hit](const EliminateGrid* grid) { return grid->Place() == hit; });
+  if (gridCount_ == 0 || (!isOnLine && hit != place_)) return;
+  ChangeGridCount(-1, true);
+  IsSomePhonographDestroyed() = true;
+}
+
+void EliminatePhonograph::InteractionDone() {
+  if (!IsSomePhonographDestroyed()) ChangeGridCount(1, true);
+}
+
+void EliminatePhonograph::ChangeGridCount(int count, bool playSpreadAnimation) {
+  const int length = int(lineGrids_.size());
+  if (gridCount_ + count < 0 || gridCount_ + count > length) {
+    gridCount_ = std::clamp(gridCount_ + count, 0, length);
+    return;
+  }
+  if (count <= 0) {
+    gridCount_ = 0;
+    for (EliminateGrid* grid : lineGrids_) Hold(*grid, false);
+  } else if (CanBeHeld(*lineGrids_[gridCount_])) {
+    Hold(*lineGrids_[gridCount_], true);
+    gridCount_ += count;
+  }
+  const EliminateSoundType sound =
+      count <= 0 ? EliminateSoundType::PhotographShrink : EliminateSoundType::PhonographSpread;
+  manager_->PlaySound(sound, GetNode()->Position());
+
+  lineTarget_ = lineAlphaRates.at(gridCount_);
+  if (!playSpreadAnimation) lineRate_ = lineTarget_;
+  ApplyLineRate();
+  for (size_t i = 0; i < noteMotions_.size(); ++i) noteMotions_[i].isWanted = int(i) <= GRIDtoNOTE.at(gridCount_);
+}
+
+void EliminatePhonograph::Update() {
+  if (!manager_) return;
+  for (; initialGridCount_ > 0; --initialGridCount_) ChangeGridCount(1, false);
+  if (disk) disk->SetLocalRotation(std::fmod(disk->LocalRotation() + diskRotateSpeed * Time::Delta(), 360.f));
+  MoveLine();
+  for (size_t i = 0; i < notes.size(); ++i) MoveNote(*notes[i], noteMotions_[i]);
+}
+
+void EliminatePhonograph::MoveLine() {
+  if (lineRate_ == lineTarget_) return;
+  const float speed = lineTarget_ > lineRate_ ? lineAlphaChangeSpeed : lineAlphaHideSpeed;
+  lineRate_ = MoveTowards(lineRate_, lineTarget_, speed * Time::Delta());
+  ApplyLineRate();
+}
+
+// The lines always have their full length; what is beyond the rate is transparent.
+void EliminatePhonograph::ApplyLineRate() {
+  const float edge = lineEdgeFadeRate;
+  Curve alpha{{0, 0}};
+  if (lineRate_ > edge) alpha.keys.push_back({edge, 1});
+  alpha.keys.push_back({lineRate_, std::min(lineRate_ / edge, 1.f)});
+  if (lineRate_ + edge < 1) alpha.keys.push_back({lineRate_ + edge, 0});
+  alpha.keys.push_back({1, 0});
+  for (LineRenderer* line : lines) line->gradient.alpha = alpha;
+}
+
+void EliminatePhonograph::MoveNote(SpriteRenderer& note, NoteMotion& motion) const {
+  Node& node = *note.GetNode();
+  note.color.a = MoveTowards(note.color.a, motion.isWanted ? 1.f : 0.f, noteAlphaChangeSpeed * Time::Delta());
+  node.SetActive(note.color.a > 0);
+  const float y = node.LocalPosition().y + motion.velocity * Time::Delta();
+  node.SetLocalPosition(Vec2(0, y));
+  if (std::abs(y) > motion.range) motion.velocity = std::copysign(motion.velocity, -y);
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,36 @@
+#include "engine/rules/EliminatePortal.h"
+
+#include "engine/core/EliminateConstant.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/rules/RuleHelpers.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr float kMarkerOffset = .1f;
+
+void ShowMarker(std::string_view name, EliminateGrid& grid, float offset) {
+  Node* marker = grid.manager->GetInstance(name, false);
+  marker->SetParent(grid.GetNode());
+  marker->SetPosition(grid.Position() + Toward(grid.direction, offset));
+  marker->SetRotation(MarkerAngle(grid.direction));
+}
+
+}  // namespace
+
+void EliminatePortal::InitialPortal(EliminateGrid* innerGrid, EliminateGrid* outterGrid, bool visible) {
+  outterGrid_ = outterGrid;
+  freightOffset_ = Toward(outterGrid->direction, -kGridSideSize);
+  GetNode()->SetParent(innerGrid->GetNode()->Parent());
+  GetNode()->SetPosition(innerGrid->Position() + Toward(innerGrid->direction, kGridSideSize));
+  if (!visible) return;
+  ShowMarker(EliminateConstant::GRID_PORTALIN, *innerGrid, kMarkerOffset);
+  ShowMarker(EliminateConstant::GRID_PORTALOUT, *outterGrid, -kMarkerOffset);
+}
+
+void EliminatePortal::GetPortalInfo(Vec3& freightPosition, EliminateGrid*& outterGrid) const {
+  freightPosition = outterGrid_->Position() + freightOffset_;
+  outterGrid = outterGrid_;
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,175 @@
+#include "engine/rules/EliminateSpawn.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/rules/RuleHelpers.h"
+
+namespace EliminateModule {
+namespace {
+
+using Type = EliminateItemType;
+
+constexpr int kNoThreshold = -1;
+// The bias toward the last colour ends once a spawner has given more than this many pieces in one move.
+constexpr int kSameInteractionRoundCountThreshold = 6;
+
+bool IsCover(Type type) { return type == Type::CoverIce1 || type == Type::CoverIce2; }
+
+}  // namespace
+
+REGISTER_COMPONENT(EliminateSpawn);
+
+void EliminateSpawn::InitialSpawner(EliminateManager* manager, EliminateGrid* belongGrid,
+                                    const EliminateSpwanData& spwanData, EliminateDirection direction) {
+  manager_ = manager;
+  belongGrid_ = belongGrid;
+  direction_ = direction;
+  ShowIcons(spwanData.showSpawnTypes);
+  certainTypes_ = spwanData.centernTypes;
+  breakTripple_ = spwanData.breakTripple;
+
+  // A list of thresholds counts only when it covers every kind.
+  const size_t count = spwanData.itemTypes.size();
+  const bool hasMinima = spwanData.mustExistThresholds.size() >= count;
+  const bool hasMaxima = spwanData.sameTimeThresholds.size() >= count;
+  for (size_t i = 0; i < count; ++i) {
+    const SpawnKind kind{
+        spwanData.itemTypes[i], spwanData.rates.at(i), hasMinima ? spwanData.mustExistThresholds[i] : kNoThreshold,
+        hasMaxima ? spwanData.sameTimeThresholds[i] : kNoThreshold, hasMaxima && spwanData.lessThanTargetCounts.at(i)};
+    (IsCover(kind.type) ? coverKinds_ : middleKinds_).push_back(kind);
+  }
+  manager->AddOnOneInteractionDoneListener(Handler<>(this, &EliminateSpawn::OnOneInteractionDone));
+}
+
+void EliminateSpawn::ShowIcons(std::span<const Type> types) {
+  propShowRootGO->SetActive(!types.empty());
+  if (types.empty()) return;
+  propShowRootGO->SetRotation(MarkerAngle(direction_));
+  const auto show = [&](SpriteRenderer& icon, bool isUsed, size_t index) {
+    icon.GetNode()->SetActive(isUsed);
+    icon.GetNode()->SetRotation(0);
+    if (!isUsed) return;
+    if (Node* piece = manager_->GetInstance(EliminateConstant::GetItemAssetName(types[index], false), false)) {
+      icon.sprite = piece->Require<EliminateItem>()->GetMaxSprite();
+      piece->Destroy();
+    }
+  };
+  show(*onePropRenderer, types.size() == 1, 0);
+  for (size_t i = 0; i < twoPropRenderers.size(); ++i) show(*twoPropRenderers[i], types.size() > 1, i);
+}
+
+std::vector<EliminateItem*> EliminateSpawn::Spawn(EliminateGrid* spawnedToGrid) {
+  if (manager_->isWin) return {Place(WinnedSpwan(), spawnedToGrid)};
+
+  const bool isCertain = certainIndex_ < certainTypes_.size();
+  if (!isCertain && !prePageItems.empty() && !manager_->ShouldTutoral()) return GiveCarried(spawnedToGrid);
+  const std::optional<Type> type = isCertain ? certainTypes_[certainIndex_++] : ChooseMiddleType();
+  if (!type) return {};
+
+  lastSpawneredItemType_ = IsColor(*type) ? *type : Type::None;
+  lastSpawnerdTwo_ = {lastSpawneredItemType_, lastSpawnerdTwo_[0]};
+  ++sameInteractionRoundSpawnCount_;
+  EliminateItem* item = Place(*type, spawnedToGrid);
+  if (!item) return {};
+  const std::optional<Type> cover = Draw(coverKinds_, {});
+  if (!cover) return {item};
+  return {item, Place(*cover, spawnedToGrid)};
+}
+
+std::vector<EliminateItem*> EliminateSpawn::GiveCarried(EliminateGrid* grid) {
+  const OneGridItems carried = prePageItems.front();
+  prePageItems.erase(prePageItems.begin());
+  std::vector<EliminateItem*> items;
+  for (EliminateItem* item : {carried.upLayerItem.Get(), carried.middleLayerItem.Get()}) {
+    if (!item) continue;
+    grid->ReplaceItem(item, false, true, true);
+    item->GetNode()->SetPosition(GetNode()->Position());
+    manager_->AddItemCount(item->GetOriginItemType());
+    items.insert(items.begin(), item);
+  }
+  return items;
+}
+
+// Under the dynamic difficulty the last colour either comes again or is barred from the draw.
+std::optional<Type> EliminateSpawn::ChooseMiddleType() const {
+  Type excluded = Type::None;
+  if (IsColor(lastSpawneredItemType_) && !manager_->ShouldTutoral() &&
+      sameInteractionRoundSpawnCount_ <= kSameInteractionRoundCountThreshold) {
+    if (const float rate = manager_->GetDynamicStrategySpawnSameTypeRate(this); rate > 0) {
+      if (Random::Range(0.f, 1.f) <= rate) return lastSpawneredItemType_;
+      excluded = lastSpawneredItemType_;
+    }
+  }
+  return Draw(middleKinds_, {excluded, breakTripple_ ? RepeatedColor() : Type::None});
+}
+
+std::optional<Type> EliminateSpawn::Draw(std::span<const SpawnKind> kinds, std::initializer_list<Type> barred) const {
+  std::vector<const SpawnKind*> free;
+  int total = 0;
+  for (const SpawnKind& kind : kinds) {
+    const int countOnPage = manager_->GetItemCount(kind.type);
+    if (IsFrozen(kind, countOnPage) || std::count(barred.begin(), barred.end(), kind.type) > 0) continue;
+    free.push_back(&kind);
+    total += kind.rate;
+    if (countOnPage >= kind.mustExistThreshold) continue;
+    if (kind.type != Type::None) return kind.type;
+    break;
+  }
+  if (total == 0) return std::nullopt;
+
+  // The draw includes the total, which gives the first free kind one chance more than its weight.
+  int draw = Random::Range(0, total + 1);
+  for (const SpawnKind* kind : free) {
+    draw -= kind->rate;
+    if (draw <= 0) return kind->type;
+  }
+  return std::nullopt;
+}
+
+bool EliminateSpawn::IsFrozen(const SpawnKind& kind, int countOnPage) const {
+  return (kind.sameTimeThreshold > 0 && countOnPage >= kind.sameTimeThreshold) ||
+         (kind.lessThanTargetCount && countOnPage >= manager_->TargetCount(kind.type));
+}
+
+Type EliminateSpawn::RepeatedColor() const {
+  return lastSpawnerdTwo_[0] == lastSpawnerdTwo_[1] ? lastSpawnerdTwo_[0] : Type::None;
+}
+
+Type EliminateSpawn::WinnedSpwan() const {
+  std::vector colors{Type::Match1, Type::Match2, Type::Match3, Type::Match4, Type::Match5};
+  std::erase(colors, RepeatedColor());
+  return PickAtRandom(colors);
+}
+
+// Null for a kind without a template.
+EliminateItem* EliminateSpawn::Place(Type type, EliminateGrid* grid) {
+  EliminateItem* item = grid->GetParentPage()->TakeItem(type, grid->Place());
+  if (!item) return nullptr;
+  grid->ReplaceItem(item, true, false, true);
+  item->GetNode()->SetPosition(GetNode()->Position());
+  item->dynamicStrategyID = -1;
+  return item;
+}
+
+void EliminateSpawn::OnOneInteractionDone() {
+  lastSpawneredItemType_ = Type::None;
+  sameInteractionRoundSpawnCount_ = 0;
+}
+
+int EliminateSpawn::DistanceToInteractionLine() const {
+  if (direction_ == EliminateDirection::None) return std::numeric_limits<int>::max();
+  const GridPosition move = manager_->GetInteractionIndex();
+  return StepToward(direction_).h != 0 ? std::abs(belongGrid_->wIndex - move.w)
+                                       : std::abs(belongGrid_->hIndex - move.h);
+}
+
+void EliminateSpawn::SetDynamicStrategyGenerateItems(std::vector<int> itemIDs, std::vector<Type> itemTypes) {
+  dynamicStrategyItemIDList_ = std::move(itemIDs);
+  dynamicStrategyItemTypeList_ = std::move(itemTypes);
+}
+
+}  // namespace EliminateModule

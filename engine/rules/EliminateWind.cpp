@@ -1,0 +1,140 @@
+#include "engine/rules/EliminateWind.h"
+
+#include <algorithm>
+
+#include "engine/core/EliminateConstant.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/presentation/EliminateSoundType.h"
+#include "engine/rules/RuleHelpers.h"
+#include "engine/rules/Shapes.h"
+#include "platform/base/Curve.h"
+#include "platform/render/Renderer.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr float kGridWaveDelayStep = .1f;
+constexpr float kShowWindInterval = 10;
+constexpr float kArrowSeconds = 1;
+
+const Curve kArrowAlpha{{0, 0}, {.4f, .4f, Ease::out}, {.7f, .1f, Ease::smooth}, {1, 0, Ease::out}};
+const Curve kArrowMove{{0, -1}, {1, 1}};
+const Curve kArrowScale{{0, .5f}, {.5f, .8f, Ease::out}, {1, .5f, Ease::in}};
+
+// A cell in the graph of falls. Pieces come from its fathers and go to its childs.
+struct GridsConnectNode {
+  std::optional<int> delayLevel;
+  std::vector<GridsConnectNode*> fathers, childs;
+};
+
+void NumberLevelsFrom(GridsConnectNode& start) {
+  start.delayLevel = 0;
+  std::vector<GridsConnectNode*> queue{&start};
+  const auto reach = [&queue](std::span<GridsConnectNode* const> nodes, int level) {
+    for (GridsConnectNode* node : nodes) {
+      if (node->delayLevel) continue;
+      node->delayLevel = level;
+      queue.push_back(node);
+    }
+  };
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const GridsConnectNode& node = *queue[i];
+    reach(node.fathers, *node.delayLevel - 1);
+    reach(node.childs, *node.delayLevel + 1);
+  }
+}
+
+}  // namespace
+
+void EliminateWind::InitialWind(const EliminateWindData& windData, std::span<const EliminateGridData> gridsData,
+                                const GridTable& grids, EliminateManager* manager, Node* windShowRoot) {
+  manager_ = manager;
+  timeInterval_ = currentTime_ = windData.timeInterval;
+  isJustShow_ = windData.isJustShow;
+  for (const EliminateGrid* grid : grids) {
+    const auto [h, w] = grid->Place();
+    waves_[0].directions[h][w] = grid->direction;
+    waves_[1].directions[h][w] = isJustShow_ ? grid->direction : windData.H0.at(h).W.at(w);
+
+    Node* arrow = manager->GetInstance(EliminateConstant::GRID_WIND, false);
+    arrow->SetParent(windShowRoot);
+    arrow->SetPosition(grid->Position());
+    arrow->SetActive(false);
+    arrows_.push_back({grid->Place(), arrow, arrow->Require<SpriteRenderer>("show")});
+  }
+  for (Wave& wave : waves_) CountDelays(wave, gridsData);
+  // Overdue, so that the first frame shows a wave.
+  showTimeSinceLast_ = 2 * kShowWindInterval;
+}
+
+// The wave sets out from the cells furthest upstream and takes a step for each cell that a piece falls.
+void EliminateWind::CountDelays(Wave& wave, std::span<const EliminateGridData> gridsData) {
+  BoardMap<GridsConnectNode> nodes;
+  for (const EliminateGridData& cell : gridsData) {
+    const size_t direction = size_t(wave.directions[cell.hIndex][cell.wIndex]);
+    const auto &rows = cell.nextGridsH.at(direction).nexts, &columns = cell.nextGridsW.at(direction).nexts;
+    GridsConnectNode& node = nodes[cell.hIndex][cell.wIndex];
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (!IsOnBoard(rows[i], columns[i])) continue;
+      node.childs.push_back(&nodes[rows[i]][columns[i]]);
+      node.childs.back()->fathers.push_back(&node);
+    }
+  }
+
+  int firstLevel = 0;
+  for (const auto [h, w] : kBoardPlaces) {
+    if (!nodes[h][w].delayLevel) NumberLevelsFrom(nodes[h][w]);
+    firstLevel = std::min(firstLevel, *nodes[h][w].delayLevel);
+  }
+  for (const EliminateGridData& cell : gridsData) {
+    const float delay = kGridWaveDelayStep * float(*nodes[cell.hIndex][cell.wIndex].delayLevel - firstLevel);
+    wave.delays[cell.hIndex][cell.wIndex] = delay;
+    wave.maxDelay = std::max(wave.maxDelay, delay);
+  }
+}
+
+bool EliminateWind::WindChangeDirection(const GridTable& grids) {
+  if (isJustShow_) return false;
+  currentTime_ -= Time::Delta();
+  if (currentTime_ > 0) return false;
+  currentTime_ = timeInterval_;
+  waveIndex_ = 1 - waveIndex_;
+  for (EliminateGrid* grid : grids) grid->ChangeDirection(waves_[waveIndex_].directions[grid->hIndex][grid->wIndex]);
+  changeShow_ = true;
+  return true;
+}
+
+void EliminateWind::ShowWind() {
+  if (changeShow_) {
+    if (showRoutine_.IsRunning()) return;
+    changeShow_ = false;
+  } else if (showTimeSinceLast_ += Time::Delta(); showTimeSinceLast_ < kShowWindInterval) {
+    return;
+  }
+  showTimeSinceLast_ = 0;
+  if (!showRoutine_.IsRunning()) showRoutine_ = StartRoutine(ShowWave());
+}
+
+Routine EliminateWind::ShowWave() {
+  manager_->PlaySound(EliminateSoundType::Wind, Vec3(0));
+  const Wave& wave = waves_[waveIndex_];
+  for (const Arrow& arrow : arrows_) {
+    // The arrow is drawn pointing up, the other way from the markers.
+    arrow.node->SetRotation(MarkerAngle(wave.directions[arrow.place.h][arrow.place.w]) + 180);
+    arrow.node->SetActive(true);
+  }
+  for (float time = 0; time < wave.maxDelay + kArrowSeconds; time += Time::Delta()) {
+    for (const Arrow& arrow : arrows_) Pose(arrow, time - wave.delays[arrow.place.h][arrow.place.w]);
+    co_await NextFrame();
+  }
+  for (const Arrow& arrow : arrows_) arrow.node->SetActive(false);
+}
+
+// The curves hold their ends, where the arrow is invisible.
+void EliminateWind::Pose(const Arrow& arrow, float time) {
+  arrow.show->color.a = kArrowAlpha.Evaluate(time);
+  arrow.show->GetNode()->SetLocalPosition(Vec2(0, kArrowMove.Evaluate(time)));
+  arrow.show->GetNode()->SetLocalScale(kArrowScale.Evaluate(time));
+}
+
+}  // namespace EliminateModule
