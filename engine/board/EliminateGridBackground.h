@@ -22,6 +22,9 @@ class EliminateGridBackground : public Component {
   };
 
   Ref<Node> background, fillDark, fillBright, effect, edgeRoot;
+  // `background` in quarters, for the tiles of a tutorial's hole.
+  Ref<Node> backgroundLeftTop, backgroundRightTop, backgroundLeftBottom, backgroundRightBottom;
+  Ref<Node> backgroundLeftTopSmall, backgroundRightTopSmall, backgroundLeftBottomSmall, backgroundRightBottomSmall;
   // Half edges, named by their side and then by their half of it.
   Ref<Node> leftUp, leftDown, rightUp, rightDown, topLeft, topRight, bottomLeft, bottomRight;
   // Concave corners, which are shown in holes, and convex ones.
@@ -31,7 +34,9 @@ class EliminateGridBackground : public Component {
   Gradient effectColors;
   FIELDS_OF(Component, background, fillDark, fillBright, effect, edgeRoot, leftUp, leftDown, rightUp, rightDown,
             topLeft, topRight, bottomLeft, bottomRight, inTopLeft, inTopRight, inBottomLeft, inBottomRight, outTopLeft,
-            outTopRight, outBottomLeft, outBottomRight, effectSpeed, effectColors)
+            outTopRight, outBottomLeft, outBottomRight, effectSpeed, effectColors, backgroundLeftTop,
+            backgroundRightTop, backgroundLeftBottom, backgroundRightBottom, backgroundLeftTopSmall,
+            backgroundRightTopSmall, backgroundLeftBottomSmall, backgroundRightBottomSmall)
 
   // Whether a place with these neighbours shows anything at all.
   static bool IsNeeded(int neighbors);

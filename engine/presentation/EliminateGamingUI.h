@@ -171,7 +171,7 @@ class EliminateGamingUI : public Component {
   void StartShow();
 
   void InitialTargets(std::span<const EliminateTargetData> targetData);
-  void InitialTargetInstance(size_t index, EliminateItemType targetType);
+  void InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType);
   const TargetSlot* FindSlot(EliminateItemType itemType) const;
   const Node& AnchorOf(const TargetSlot& slot) const;
   void CountCoins(TargetSlot& slot, int count);

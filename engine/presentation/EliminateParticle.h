@@ -66,6 +66,7 @@ class EliminateParticle : public Component {
   void LimitBeam(Node* head, const Node* origin, float limit, const Node* otherHead);
   void PlayDelayedSpine();
   void ShowDelayedPart();
+  bool HoldsLockedItem() const;
   bool IsLockedItemGone() const;
   void RestoreProp();
 
@@ -76,6 +77,7 @@ class EliminateParticle : public Component {
   Ref<EliminateItem> propLockedItem_;
   Ref<SpriteRenderer> propHideRenderer_;
   Ref<Node> propHideGO_;
+  int propLockedUse_ = 0;
   bool propLockSetted_ = false;
 };
 

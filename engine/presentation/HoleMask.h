@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include "engine/level/EliminateTypes.h"
-#include "platform/base/Math.h"
+#include "engine/board/GridTable.h"
 
 namespace EliminateModule {
 
 class EliminateGridBackground;
 class EliminateManager;
 
-// One flag per board position, by row and column.
-using CellMask = std::array<std::array<bool, kMaxGridWidth>, kMaxGridHeight>;
+using CellMask = BoardMap<bool>;
 
 // How a tile fills its own cell: in one piece, or in quarters that round off where the hole ends.
 enum class HoleBody { Whole, Quarters };

@@ -1,0 +1,177 @@
+#include "engine/presentation/ElementAnimations.h"
+
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
+#include "engine/presentation/EliminateSpine.h"
+
+namespace EliminateModule {
+namespace {
+
+// A fish this near its goal does not swim.
+constexpr float kShortestSwim = .1f;
+constexpr float kWaveSeconds = 1.8f;
+constexpr float kFirstClapDelay = 5, kClapInterval = 20, kClapSeconds = 1.733f;
+
+}  // namespace
+
+REGISTER_COMPONENT(EliminateFish);
+REGISTER_COMPONENT(EliminateFishBowl);
+REGISTER_COMPONENT(EliminateCollectorFold);
+REGISTER_COMPONENT(EliminateDoughnutBear);
+REGISTER_COMPONENT(EliminatePanda);
+REGISTER_COMPONENT(EliminatePiggyBankAnimation);
+
+void EliminateFish::Initialize(Vec3 position, Node* fishRoot, int column) {
+  fishRoot_ = fishRoot;
+  startPosition_ = destinationPosition_ = position;
+  GetNode()->SetPosition(position);
+  moving = false;
+  wIndex = column;
+}
+
+void EliminateFish::AddPath(Vec3 pathPoint, int column) {
+  startPosition_ = GetNode()->Position();
+  destinationPosition_ = pathPoint;
+  moving = Distance(Vec2(startPosition_), Vec2(pathPoint)) > kShortestSwim;
+  if (moving) {
+    animator->SetClip(0, "move", true);
+    GetNode()->SetLocalScale(1);
+  } else {
+    Arrive();
+  }
+  if (column != wIndex) {
+    Vec3 scale = animator->GetNode()->LocalScale();
+    scale.x = std::copysign(scale.x, column > wIndex ? -1.f : 1.f);
+    animator->GetNode()->SetLocalScale(scale);
+  }
+  wIndex = column;
+}
+
+void EliminateFish::SetCollectFishAfterMoveAction(std::function<void(EliminateFish*)> action) {
+  collectFishAfterMoveAction_ = std::move(action);
+}
+
+void EliminateFish::Free() { GetNode()->SetParent(fishRoot_, Keep::World); }
+
+void EliminateFish::Arrive() {
+  GetNode()->SetPosition(destinationPosition_);
+  GetNode()->SetLocalScale(1);
+  moving = false;
+  animator->SetClip(0, "idle", true);
+}
+
+void EliminateFish::Update() {
+  if (!moving) return;
+  const Vec2 way = destinationPosition_ - startPosition_;
+  const Vec2 next = Vec2(GetNode()->Position()) + Normalized(way) * speed * Time::Delta();
+  if (Distance(Vec2(startPosition_), next) < Length(way)) return GetNode()->SetPosition(Vec3(next, 0));
+  Arrive();
+  if (const auto collect = std::exchange(collectFishAfterMoveAction_, nullptr)) collect(this);
+}
+
+void EliminateFishBowl::Initialize(int h, int w, Node* lead) {
+  leadTransform = lead;
+  if (!std::exchange(isInitialzed_, true)) {
+    for (const auto& node : animateFollowers) {
+      followerOrigins_.push_back({node->LocalPosition(), node->LocalScale(), node->LocalRotation()});
+    }
+    for (const auto& renderer : renderers) rendererOriginSortingOrders_.push_back(renderer->sortingOrder);
+  }
+  for (size_t i = 0; i < animateFollowers.size(); ++i) {
+    animateFollowers[i]->SetLocalPosition(followerOrigins_.at(i).position);
+    animateFollowers[i]->SetLocalScale(followerOrigins_[i].scale);
+    animateFollowers[i]->SetLocalRotation(followerOrigins_[i].angle);
+  }
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    renderers[i]->sortingOrder = rendererOriginSortingOrders_.at(i) + (h + w) % 2;
+  }
+}
+
+void EliminateCollectorFold::SetSpeed(int height) {
+  for (FoldItem& item : foldItems) item.positionEndY -= float(height - 2) * .5f * kGridSideSize;
+}
+
+void EliminateCollectorFold::StartFold(Action OnComplete) {
+  folding_ = true;
+  rate_ = 1;
+  for (const auto& node : hideGOs) node->SetActive(false);
+  for (FoldItem& item : foldItems) {
+    if (item.shouldScale) item.startSize = item.go->Require<SpriteRenderer>()->LocalBounds().Size();
+    item.startPosition = item.go->LocalPosition();
+  }
+  onComplete_ = std::move(OnComplete);
+}
+
+void EliminateCollectorFold::Update() {
+  if (!folding_) return;
+  if (rate_ > 0) {
+    for (const FoldItem& item : foldItems) {
+      if (item.shouldScale) item.go->Require<SpriteRenderer>()->size = item.startSize * Vec2(1, rate_);
+      item.go->SetLocalPosition(Vec3(item.startPosition.x, Lerp(item.positionEndY, item.startPosition.y, rate_), 0));
+    }
+    rate_ -= Time::Delta() * speed;
+    return;
+  }
+  folding_ = false;
+  for (const FoldItem& item : foldItems) item.go->SetActive(false);
+  if (const Action done = std::exchange(onComplete_, nullptr)) done();
+}
+
+void EliminateDoughnutBear::OnEnable() {
+  animator_ = GetNode()->Require<Skeleton>();
+  skinIndex_ = Random::Effects().Range(0, animator_->SkinCount());
+  if (animator_->SkinCount() > 0) animator_->skinName = animator_->SkinName(skinIndex_);
+  animator_->Reload();
+  animator_->Advance(0);
+  waveLeftTime_ = waveThreshold;
+}
+
+void EliminateDoughnutBear::Update() {
+  if (waveLeftTime_ > 0) {
+    waveLeftTime_ -= Time::Delta();
+    return;
+  }
+  waveLeftTime_ = waveThreshold;
+  if (Random::Effects().Range(0, 2) != 1) return;
+  animator_->SetClip(0, "wave", false);
+  animator_->QueueClip(0, "idle", true, kWaveSeconds);
+}
+
+void EliminatePanda::Initialize(EliminateItem* item) {
+  item_ = item;
+  clapTime_ = kFirstClapDelay;
+}
+
+void EliminatePanda::StateChanged() { clapTime_ = kFirstClapDelay; }
+
+void EliminatePanda::OnBelongedGridItemMoved() {
+  if (IsUncovered()) clapTime_ = kFirstClapDelay;
+}
+
+bool EliminatePanda::IsUncovered() const { return item_ && item_->parentGrid && !item_->parentGrid->GetTopCoverItem(); }
+
+void EliminatePanda::Update() {
+  clapTime_ -= Time::Delta();
+  if (clapTime_ > 0) return;
+  clapTime_ = kClapInterval;
+  if (!animator || !IsUncovered()) return;
+  // The idle loop of the last clap would hide this one from its higher track.
+  animator->ClearTracks();
+  animator->SetClip(0, "clap", false);
+  animator->QueueClip(1, "idle", true, kClapSeconds);
+}
+
+void EliminatePiggyBankAnimation::Update() {
+  idleCD_ -= Time::Delta();
+  if (idleCD_ < 0) PlayIdle();
+}
+
+void EliminatePiggyBankAnimation::PlayIdle() {
+  RefreshCD();
+  auto* spine = GetComponent<EliminateSpine>();
+  if (!spine || spine->IsSpinePlaying()) return;
+  spine->Play(idleIndex, false);
+  spine->ActiveAnimator(true);
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,209 @@
+#include "engine/presentation/EliminateCoverUI.h"
+
+#include <charconv>
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateGridBackground.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/core/EliminateUtility.h"
+#include "engine/presentation/EliminateGamingUI.h"
+#include "engine/presentation/EliminateSoundType.h"
+#include "engine/presentation/HoleMask.h"
+#include "platform/ui/Canvas.h"
+
+namespace EliminateModule {
+namespace {
+
+struct HintTexts {
+  int head, contain;
+};
+// In the order of `PropType`, and of `EliminateDirection`.
+constexpr std::array<HintTexts, 4> kPropHints{{{512, 532}, {514, 534}, {516, 536}, {518, 538}}};
+constexpr std::array<std::string_view, 5> kHandStates{"up", "down", "left", "right", "click"};
+
+std::optional<int> AsTextId(std::string_view text) {
+  int id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  return error == std::errc{} && end == text.data() + text.size() ? std::optional(id) : std::nullopt;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EliminateCoverUI);
+
+void EliminateCoverUI::InitialCoverUI(EliminateManager* owner) {
+  manager = owner;
+  // The holes over the HUD hang in this canvas but are seen by the mask camera, so the two views must agree.
+  coverCamera->orthographicSize = manager->maskCamera->orthographicSize;
+  GetNode()->Require<Canvas>()->Fit();
+  for (size_t i = 0; i < propCopies.size(); ++i) {
+    propCopies[i].hint->Require<Text>("head")->text = manager->GetLocalizationTextByID(kPropHints[i].head);
+    propCopies[i].hint->Require<Text>("contain")->text = manager->GetLocalizationTextByID(kPropHints[i].contain);
+  }
+}
+
+void EliminateCoverUI::SetGamingUI(EliminateGamingUI* hud) { gamingUI = hud; }
+
+bool EliminateCoverUI::OnSignal(std::string_view name) {
+  using Self = EliminateCoverUI;
+  static constexpr std::pair<std::string_view, void (Self::*)()> kOperations[] = {
+      {"HammerButtonClicked", &Self::HammerButtonClicked},
+      {"HorizonButtonClicked", &Self::HorizonButtonClicked},
+      {"VerticalButtonClicked", &Self::VerticalButtonClicked},
+      {"ShuffleButtonClicked", &Self::ShuffleButtonClicked}};
+  for (const auto& [signal, operation] : kOperations) {
+    if (signal != name) continue;
+    (this->*operation)();
+    return true;
+  }
+  return false;
+}
+
+void EliminateCoverUI::HammerButtonClicked() {
+  if (gamingUI) gamingUI->OnHammerClicked();
+}
+
+void EliminateCoverUI::HorizonButtonClicked() {
+  if (gamingUI) gamingUI->OnHorizonClicked();
+}
+
+void EliminateCoverUI::VerticalButtonClicked() {
+  if (gamingUI) gamingUI->OnVerticalClicked();
+}
+
+void EliminateCoverUI::ShuffleButtonClicked() {
+  if (gamingUI) gamingUI->OnShuffleClicked();
+}
+
+void EliminateCoverUI::ShowPropMask(EliminateManager* owner, Node* propRoot, PropType propType) {
+  UpdatePropShowState(propType, propRoot);
+  for (size_t i = 0; i < propCopies.size(); ++i) {
+    propCopies[i].button->SetActive(i == size_t(propType));
+    propCopies[i].hint->SetActive(i == size_t(propType));
+  }
+  uiPropMask->SetActive(true);
+  CapturePropMask(*owner);
+}
+
+void EliminateCoverUI::CapturePropMask(EliminateManager& owner) {
+  const GridTable* grids = owner.GetCurrentGrids();
+  if (!grids) return;
+  CellMask cells{};
+  for (const EliminateGrid* grid : *grids) cells.at(size_t(grid->hIndex)).at(size_t(grid->wIndex)) = true;
+
+  size_t used = 0;
+  LayOutHoleTiles(cells, HoleBody::Whole, owner, [this, &used] {
+    if (used == uiPropMaskGrids_.size()) {
+      uiPropMaskGrids_.push_back(uiPropMaskGrid->Clone(uiPropMaskGridRoot)->Require<EliminateGridBackground>());
+    }
+    EliminateGridBackground* tile = uiPropMaskGrids_[used++];
+    tile->HideAllPieces();
+    tile->GetNode()->SetActive(true);
+    return tile;
+  });
+  EliminateUtility::CreateTutoralMask(owner.maskCamera, uiPropMaskRenderTexture_);
+  uiPropMask->Require<Image>("propMaskCanvas/propMask")->OwnMaterial().SetTexture("_MainTex", uiPropMaskRenderTexture_);
+  for (const auto& tile : uiPropMaskGrids_) tile->GetNode()->SetActive(false);
+}
+
+void EliminateCoverUI::HidePropMask() {
+  uiPropMask->SetActive(false);
+  for (const PropCopy& copy : propCopies) {
+    copy.button->SetActive(false);
+    copy.hint->SetActive(false);
+  }
+}
+
+void EliminateCoverUI::UpdatePropShowState(PropType propType, Node* propTransform) {
+  if (size_t(propType) >= propCopies.size()) return;
+  const Node& copy = *propCopies[size_t(propType)].button;
+  // The hammer's prompt stands in for its icon, and the copy has no prompt.
+  const bool isLocked = propTransform->Require("background/lock")->IsActiveSelf();
+  copy.Require("background/icon")->SetActive(!isLocked);
+  // The third skin lies under the other two on the copy, and so shows when they are hidden.
+  for (const std::string_view part :
+       {"background/normal", "background/hard", "background/lock", "numberBG", "add", "free", "infinite"}) {
+    copy.Require(part)->SetActive(propTransform->Require(part)->IsActiveSelf());
+  }
+  for (const std::string_view label : {"numberBG/num", "free/freeText"}) {
+    copy.Require<Text>(label)->text = propTransform->Require<Text>(label)->text;
+  }
+}
+
+void EliminateCoverUI::UpdatePropFreeSeconds(PropType propType, int seconds) {
+  if (size_t(propType) >= propCopies.size()) return;
+  EliminateGamingUI::ShowPropFreeTime(propCopies[size_t(propType)].button->Require<Text>("infinite/time"), seconds);
+}
+
+void EliminateCoverUI::PlayLevelCompleteAnimation(LevelDifficulty /*levelDifficulty*/) {
+  // A host without that text answers with the id; the banner then keeps its own lettering.
+  const std::string title = manager->GetLocalizationTextByID(levelCompleteLanguageID);
+  if (!AsTextId(title)) levelCompleteGO->Require<Text>("title")->text = title;
+  levelCompleteGO->SetActive(true);
+  manager->PlaySound(EliminateSoundType::BonusTime, Vec3(0), false);
+}
+
+void EliminateCoverUI::OnLevelCompleteAnimaDone() { levelCompleteGO->SetActive(false); }
+
+void EliminateCoverUI::PlayTapToContinue() {
+  if (!manager->tapToContinueEnable || !manager->tapToContinueShow) return;
+  tapToContinueGO->Require<Text>("Text")->text = manager->GetLocalizationTextByID(tapToContinueLanguageID);
+  tapToContinueGO->SetActive(true);
+}
+
+void EliminateCoverUI::ShowTutoral(const std::string& contain, Vec2 screenPosition, const TexturePtr& mask) {
+  const std::optional<int> id = AsTextId(contain);
+  const std::string hint = id ? manager->GetLocalizationTextByID(*id) : contain;
+  tutoralHint->SetActive(!hint.empty());
+  if (!hint.empty()) {
+    for (Text* text : tutoralHintContains) text->text = hint;
+    // The bubble stays whole on the screen, however near the edge its cell is.
+    const Node& area = *tutoralHint->Parent();
+    const Vec2 reach = glm::max((area.Size() - tutoralHint->Size()) * .5f, Vec2(0));
+    tutoralHint->SetLocalPosition(glm::clamp(area.ToLocal(coverCamera->ScreenToWorld(screenPosition)), -reach, reach));
+    tutoralHint->Require<Animator>()->Play("show");
+  }
+  tutoralMask->Require<Image>()->OwnMaterial().SetTexture("_MainTex", mask);
+  tutoralMask->SetActive(true);
+}
+
+void EliminateCoverUI::HideTutoral() {
+  tutoralMask->SetActive(false);
+  tutoralHint->SetActive(false);
+}
+
+void EliminateCoverUI::ShowHand(Vec2 handScreenPosition, EliminateDirection moveDir) {
+  handHook->SetPosition(coverCamera->ScreenToWorld(handScreenPosition));
+  handHook->SetActive(true);
+  handAnimator->Play(kHandStates.at(size_t(moveDir)));
+}
+
+void EliminateCoverUI::HideHandAndArrow() {
+  handHook->SetActive(false);
+  tutoralArrow->SetActive(false);
+}
+
+const EliminateCoverUI::TutoralSpot& EliminateCoverUI::SpotOf(bool isTarget, bool isInteraction,
+                                                              PropType propType) const {
+  if (isTarget) return targetSpot;
+  if (isInteraction) return moveSpot;
+  return size_t(propType) < propSpots.size() ? propSpots[size_t(propType)] : bearSpot;
+}
+
+void EliminateCoverUI::ShowTutoralArrow(bool isTarget, bool isInteraction, PropType propType) {
+  const Node& placement = *SpotOf(isTarget, isInteraction, propType).arrowPosition;
+  tutoralArrow->SetPosition(placement.Position());
+  tutoralArrow->SetRotation(placement.Rotation());
+  tutoralArrow->SetActive(true);
+}
+
+void EliminateCoverUI::ShowTutoralUIHole(bool isTarget, bool isInteraction, PropType propType) {
+  HideTutoralUIHole();
+  SpotOf(isTarget, isInteraction, propType).hole->SetActive(true);
+}
+
+void EliminateCoverUI::HideTutoralUIHole() {
+  for (const TutoralSpot* spot : {&targetSpot, &moveSpot, &bearSpot}) spot->hole->SetActive(false);
+  for (const TutoralSpot& spot : propSpots) spot.hole->SetActive(false);
+}
+
+}  // namespace EliminateModule

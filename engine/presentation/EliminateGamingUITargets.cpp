@@ -1,0 +1,212 @@
+#include "engine/presentation/EliminateGamingUI.h"
+
+#include "engine/core/EliminateManager.h"
+#include "engine/core/EliminateMessager.h"
+#include "engine/presentation/EliminateSoundType.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+
+constexpr int kTargetTitleText = 171;
+constexpr std::string_view kHeartBeatFlag = "beat";
+
+struct MergedKinds {
+  EliminateItemType countsAs, first, last = first;
+};
+constexpr MergedKinds kMergedKinds[] = {{ObstacleFive, ObstacleFour, ObstacleOne},
+                                        {Cookie2, Cookie1},
+                                        {Cookie2, Cookie3},
+                                        {UnderIce, UnderIce1},
+                                        {Locker, Locker1},
+                                        {Locker, Locker2},
+                                        {Letter, Letter1x2, Letter6x3},
+                                        {Generator5, Generator1, Generator4},
+                                        {TargetDog, DogBox1, DogBox5},
+                                        {DyeOnlyBag, DyeBag},
+                                        {DyeOnlyBag, DyeOnlyBag1, DyeOnlyBag6},
+                                        {CoverIce1, CoverIce2},
+                                        {Shooter, ShooterUp1, ShooterRight5},
+                                        {CoverGrass, CoverGrass2},
+                                        {GemStone1, GemStone2},
+                                        {GrassPack, GrassPackHorizon1, GrassPackVertical5},
+                                        {Scallop, ScallopFold},
+                                        {Diaper1, Diaper2, Diaper6},
+                                        {MiniGameToyBear, MiniGameToyPanda, MiniGameToyGiftBox},
+                                        {Fish, FishBowlEmpty1, FishBowlWithFish5},
+                                        {UnderGrass1, UnderGrass2}};
+
+// The board asks for every piece it touches, so the ranges are spread into a table.
+constexpr auto kCountsAs = [] {
+  std::array<EliminateItemType, kItemTypeCount> table{};
+  for (int type = 0; type < kItemTypeCount; ++type) table[size_t(type)] = EliminateItemType(type);
+  for (const MergedKinds& kinds : kMergedKinds) {
+    for (int type = int(kinds.first); type <= int(kinds.last); ++type) table[size_t(type)] = kinds.countsAs;
+  }
+  return table;
+}();
+
+}  // namespace
+
+EliminateItemType EliminateGamingUI::MergeNoNecessaryType(EliminateItemType itemType) {
+  return size_t(itemType) < kCountsAs.size() ? kCountsAs[size_t(itemType)] : itemType;
+}
+
+void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targetData) {
+  for (Text* title : targetNameTexts) title->text = manager->GetLocalizationTextByID(kTargetTitleText);
+
+  const std::array slotSets{&oneTargets, &twoTargets, &threeTargets, &fourTargets};
+  const Nodes& slotNodes = *slotSets[std::clamp<size_t>(targetData.size(), 1, slotSets.size()) - 1];
+  hasTargetData_ = true;
+  for (size_t i = 0; i < targetData.size(); ++i) {
+    TargetSlot& slot = targets_.emplace_back();
+    slot.itemType = MergeNoNecessaryType(targetData[i].targetType);
+    slot.countDown = targetData[i].Count;
+    targetTotalCount_ += slot.countDown;
+    existCoinTarget_ |= slot.itemType == Coin;
+    if (i >= slotNodes.size()) continue;
+    slot.root = slotNodes[i];
+    slot.root->SetActive(true);
+    DrawSlot(slot);
+    InitialTargetInstance(slot, targetData[i].targetType);
+  }
+
+  targetPanelNornmal->SetActive(IsNormalDifficulty());
+  targetPanelHard->SetActive(!IsNormalDifficulty());
+  ShowSkin(*targetPanelHard, {"", "panel_left", "panel_super_hard_left"});
+  ShowSkin(*targetPanelHard, {"", "panel_right", "panel_super_hard_right"});
+}
+
+void EliminateGamingUI::InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType) {
+  const Node* iconTemplate = manager->GetTargetInstance(targetType);
+  if (!iconTemplate) return;
+  Node* icon = iconTemplate->Clone(slot.root->Require("hook"));
+  icon->SetLocalPosition(Vec3(0));
+  icon->SetLocalRotation(0);
+  icon->SetLocalScale(1);
+  slot.heartAnimator = BindHeart(*icon->Require("heart"));
+}
+
+Animator* EliminateGamingUI::BindHeart(Node& heart) {
+  heart.Require<EliminateMessager>()->SetGameUI(this);
+  return heart.Require<Animator>();
+}
+
+void EliminateGamingUI::DrawSlot(const TargetSlot& slot) {
+  if (!slot.root) return;
+  Text* number = slot.root->Require<Text>("number");
+  number->text = std::to_string(slot.countDown);
+  number->GetNode()->SetActive(!slot.isDone);
+  slot.root->Require("ok")->SetActive(slot.isDone);
+}
+
+const EliminateGamingUI::TargetSlot* EliminateGamingUI::FindSlot(EliminateItemType itemType) const {
+  const auto slot = std::ranges::find(targets_, MergeNoNecessaryType(itemType), &TargetSlot::itemType);
+  return slot == targets_.end() ? nullptr : &*slot;
+}
+
+// What is counted but not drawn flies to the middle of the panel.
+const Node& EliminateGamingUI::AnchorOf(const TargetSlot& slot) const { return slot.root ? *slot.root : *targetRootGO; }
+
+bool EliminateGamingUI::IsTarget(EliminateItemType itemType) const {
+  const EliminateItemType type = MergeNoNecessaryType(itemType);
+  return std::ranges::any_of(targets_, [type](const TargetSlot& slot) {
+    return slot.itemType == type && (type == Coin || slot.countDown > 0);
+  });
+}
+
+int EliminateGamingUI::TargetCount(EliminateItemType itemType, bool includePreCount) const {
+  const TargetSlot* slot = FindSlot(itemType);
+  if (!slot) return 0;
+  return includePreCount ? slot->countDown : slot->countDown - slot->preCountDown;
+}
+
+int EliminateGamingUI::TargetCurrentCount() const {
+  int count = 0;
+  for (const TargetSlot& slot : targets_) count += slot.countDown - slot.preCountDown;
+  return count;
+}
+
+bool EliminateGamingUI::GetTargetInfo(EliminateItemType itemType, Vec3& position, Vec3& scale, Vec3& angle) const {
+  const TargetSlot* slot = FindSlot(itemType);
+  position = slot ? BoardPointUnder(AnchorOf(*slot)) : Vec3(0);
+  scale = Vec3(1);
+  angle = Vec3(0);
+  return slot != nullptr;
+}
+
+void EliminateGamingUI::GetTargetCurrentInfo(std::vector<Ref<Node>>& targetIcons,
+                                             std::vector<int>& targetCounts) const {
+  targetIcons.clear();
+  targetCounts.clear();
+  for (const TargetSlot& slot : targets_) {
+    targetIcons.push_back(slot.root ? slot.root->Require("hook")->FindDescendant("show") : nullptr);
+    targetCounts.push_back(slot.countDown);
+  }
+}
+
+void EliminateGamingUI::FreshTarget(EliminateItemType itemType, int count, bool isPreFresh) {
+  if (!hasTargetData_ || manager->isWinBonusTimeEnd) return;
+  const EliminateItemType type = MergeNoNecessaryType(itemType);
+  for (TargetSlot& slot : targets_) {
+    if (slot.itemType != type) continue;
+    // A flight is booked on the first slot of its kind only, but it lands on them all.
+    if (isPreFresh) {
+      if (type != Coin) slot.preCountDown += count;
+      break;
+    }
+    if (type == Coin) {
+      CountCoins(slot, count);
+    } else {
+      CountPieces(slot, count);
+    }
+  }
+  CheckHammerPromptState();
+}
+
+void EliminateGamingUI::CountCoins(TargetSlot& slot, int count) {
+  slot.countDown -= count;
+  DrawSlot(slot);
+  PlayTargetCollectSound(Coin, AnchorOf(slot).Position());
+  HeartBeat(slot.heartAnimator);
+  SetBonusCount(slot.countDown);
+}
+
+// Only the piece that finishes a slot stops the count at 0; later ones take it below.
+void EliminateGamingUI::CountPieces(TargetSlot& slot, int count) {
+  slot.countDown += count;
+  if (slot.countDown > 0) {
+    slot.isDone = false;
+    DrawSlot(slot);
+    PlayTargetCollectSound(slot.itemType, AnchorOf(slot).Position());
+    HeartBeat(slot.heartAnimator);
+  } else if (!slot.isDone) {
+    slot.isDone = true;
+    slot.countDown = 0;
+    DrawSlot(slot);
+    manager->OnTargetCollectDone(slot.itemType);
+    manager->PlaySound(EliminateSoundType::TargetCollectDone, AnchorOf(slot).Position(), true);
+  }
+}
+
+void EliminateGamingUI::PlayTargetCollectSound(EliminateItemType targetType, Vec3 position) {
+  const EliminateSoundType sound = targetType == PiggyBank ? EliminateSoundType::PiggyBankCollect
+                                   : targetType == Coin    ? EliminateSoundType::CoinCollect
+                                                           : EliminateSoundType::HeartBeat;
+  manager->PlaySound(sound, position, true);
+}
+
+// One flag serves every heart, so a beat asked for during another is dropped.
+void EliminateGamingUI::HeartBeat(Animator* animator) {
+  if (isHeartBeating_ || !animator || !animator->IsLive()) return;
+  isHeartBeating_ = true;
+  animator->SetBool(kHeartBeatFlag, true);
+}
+
+void EliminateGamingUI::OnAnimationDone(Animator* animator) {
+  isHeartBeating_ = false;
+  animator->SetBool(kHeartBeatFlag, false);
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,321 @@
+#include "engine/presentation/EliminateMiniGame.h"
+
+#include "engine/board/EliminateGrid.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/core/EliminateUtility.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/BoxCollider.h"
+#include "platform/scene/Input.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+
+constexpr std::string_view kIdle = "idle_normal1", kHappy = "happy2";
+constexpr float kHappySeconds = 3.167f, kClapSeconds = 2.067f;
+constexpr float kGatherSpeed = 5;
+
+void PlayCopyState(const Node& copy, std::string_view state) { copy.Require<Animator>("show")->Play(state); }
+
+}  // namespace
+
+REGISTER_COMPONENT(EliminateMiniGame);
+
+struct EliminateMiniGame::CareItem {
+  EliminateItemType type;
+  // Its gathering effect is "ems_<name>" and its flying copy "em_<name>fly".
+  std::string_view name;
+  Ref<AudioSource> EliminateMiniGame::*flySound;
+  Ref<Node> EliminateMiniGame::*target;
+  // Null for a toy, which shows its target.
+  void (EliminateMiniGame::*care)(Node*) = nullptr;
+};
+
+const EliminateMiniGame::CareItem* EliminateMiniGame::FindCareItem(EliminateItemType itemType) {
+  using Game = EliminateMiniGame;
+  constexpr auto kClothes = &Game::audioItemFly, kThing = &Game::audioItemFly1;
+  static constexpr CareItem kItems[] = {
+      {MiniGameSoap, "soap", kThing, &Game::babyBodyPositoin, &Game::BathWithSoap},
+      {MiniGameTowel, "towel", kThing, &Game::babyBodyPositoin, &Game::TowelOff},
+      {MiniGameCloth, "cloth", kClothes, &Game::clothFlyTargetPosition, &Game::ChangeCloth},
+      {MiniGameUnicorn, "unicorn", kThing, &Game::unicornFlyTargetPosition, &Game::PlayUnicorn},
+      {MiniGameDiaper, "diaper", kClothes, &Game::diaperFlyTargetPosition, &Game::ChangeDiaper},
+      {MiniGameBottle, "bottle", kThing, &Game::bottleFlyTargetPosition, &Game::DrinkMilk},
+      {MiniGameClothBearHat, "cb_hat", kClothes, &Game::bearHatFlyTargetPosition, &Game::WearBearHat},
+      {MiniGameClothBearBody, "cb_body", kClothes, &Game::bearClothFlyTargetPosition, &Game::WearBearCloth},
+      {MiniGameClothBearSocks, "cb_socks", kClothes, &Game::bearSocksFlyTargetPosition, &Game::WearBearSocks},
+      {MiniGameToyBear, "t_bear", kThing, &Game::toyBearAnimaGO},
+      {MiniGameToyPanda, "t_panda", kThing, &Game::toyPandaAnimaGO},
+      {MiniGameToyCar, "t_car", kThing, &Game::toyCarAnimaGO},
+      {MiniGameToyDoughnut, "t_doughnut", kThing, &Game::toyDoughnutAnimaGO},
+      {MiniGameToyRabbit, "t_rabbit", kThing, &Game::toyRabbitAnimaGO},
+      {MiniGameToyGiftBox, "t_giftbox", kThing, &Game::toyGiftBoxAnimaGO}};
+  const CareItem* item = std::ranges::find(kItems, itemType, &CareItem::type);
+  return item == std::end(kItems) ? nullptr : item;
+}
+
+void EliminateMiniGame::Initialize(EliminateManager* manager) {
+  manager_ = manager;
+  const auto upset = [this](std::string_view skin, std::string_view clip) {
+    ChangeSkin(skin);
+    babySpine->SetClip(0, clip, true);
+    PlayAudio(audioBabySob);
+  };
+  if (manager->IsTarget(MiniGameSoap)) {
+    upset("stain", "nervous");
+  } else if (manager->IsTarget(MiniGameDiaper)) {
+    upset("clean2", "unhappy");
+    diaperGasEffectGO->SetActive(true);
+  } else if (manager->IsTarget(MiniGameToyBear)) {
+    upset("bear3", "bear_unhappy");
+  } else {
+    ChangeSkin(manager->IsTarget(MiniGameClothBearBody) ? "clothing" : "clean");
+    babySpine->SetClip(0, kIdle, true);
+  }
+}
+
+void EliminateMiniGame::StartPage() {
+  if (manager_->IsCurrentPageTarget(MiniGameBottle)) WantToDrinkMilk();
+}
+
+void EliminateMiniGame::WantToDrinkMilk() {
+  bottlePopHintGO->SetActive(true);
+  wantToDrinkMilkTearsGO->SetActive(true);
+  babySpine->SetClip(0, "cry", true);
+  PlayAudio(audioBabyCry, true);
+}
+
+bool EliminateMiniGame::GetInteractInfo(const Node* clickGO) const {
+  const std::optional<Touch>& touch = Input::Current().GetTouch();
+  if (!touch || touch->phase != TouchPhase::Began) return false;
+  const BoxCollider* hit =
+      BoxCollider::OverlapPoint(manager_->baseCamera->ScreenToWorld(touch->position), LayerMask::Named("EUI"));
+  return hit && hit->GetNode() == clickGO;
+}
+
+// The way from the board to the baby.
+
+void EliminateMiniGame::GenerateAndFly(EliminateItemType itemType, Vec3 position,
+                                       std::vector<Ref<EliminateGrid>> itemGrids, float delay) {
+  const CareItem* item = FindCareItem(itemType);
+  if (!item || !generatedItemType_.insert(itemType).second) return;
+  manager_->enableInteraction = false;
+  std::vector<Vec3> cells;
+  for (const auto& grid : itemGrids) cells.push_back(grid->Position());
+  StartRoutine(MoveToCenter(item, position, std::move(cells), delay));
+}
+
+Routine EliminateMiniGame::BusyFor(float seconds) {
+  for (; seconds > 0; seconds -= Time::Delta()) {
+    isBusy_ = true;
+    co_await NextFrame();
+  }
+}
+
+Routine EliminateMiniGame::MoveToCenter(const CareItem* item, Vec3 position, std::vector<Vec3> cells, float delay) {
+  std::vector<std::pair<Ref<Node>, Vec3>> effects;
+  for (const Vec3 cell : cells) {
+    Node* effect = manager_->GetEffect("ems_" + std::string(item->name), false);
+    if (!effect) continue;
+    effect->SetPosition(cell);
+    effect->SetActive(true);
+    effects.emplace_back(effect, cell);
+  }
+  co_await BusyFor(delay);
+  for (float progress = 0; progress < 1; progress += Time::Delta() * kGatherSpeed) {
+    for (const auto& [effect, cell] : effects) effect->SetPosition(Lerp(cell, position, progress));
+    isBusy_ = true;
+    co_await NextFrame();
+  }
+  for (const auto& [effect, cell] : effects) manager_->ReleaseEffect(effect);
+  co_await ShakeDelayToFly(item, position);
+}
+
+Routine EliminateMiniGame::ShakeDelayToFly(const CareItem* item, Vec3 position) {
+  const Ref<Node> copy = manager_->GetInstance("em_" + std::string(item->name) + "fly", true);
+  copy->SetParent(GetNode());
+  copy->SetPosition(position);
+  PlayAudio(audioMatchSynthetic);
+  co_await BusyFor(shakeToFlyTime);
+  co_await Flying(item, copy);
+}
+
+Routine EliminateMiniGame::Flying(const CareItem* item, Ref<Node> copy) {
+  PlayAudio(this->*item->flySound);
+  PlayCopyState(*copy, "fly");
+  const Vec2 from = copy->Position(), to = (this->*item->target)->Position();
+  const std::vector<Vec2> arc{from, {Lerp(from.x, to.x, .3f), from.y + 2 * kGridSideSize}, to};
+  const std::vector<int> pascalTriangle = EliminateUtility::CountPascalTriangle(int(arc.size()));
+  for (float rate = 0; rate < 1; rate += Time::Delta() * flySpeed) {
+    const Vec2 point = EliminateUtility::GetBesierPoint(pascalTriangle, arc, flyPositionRateCurve.Evaluate(rate));
+    copy->SetPosition(Vec3(point, 0));
+    isBusy_ = true;
+    co_await NextFrame();
+  }
+  if (item->care) {
+    (this->*item->care)(copy);
+  } else {
+    ReceiveToy(copy, item->type);
+  }
+}
+
+// The care actions.
+
+void EliminateMiniGame::BathWithSoap(Node* go) {
+  soapBubbleEffectGO->SetActive(true);
+  PlayAudio(audioSoapBubble);
+  StartRoutine(DelayChangeSkin(soapChangeCleanSkinTime));
+  FinishCare(go, "wipe", soapTime);
+}
+
+Routine EliminateMiniGame::DelayChangeSkin(float delayTime) {
+  co_await BusyFor(delayTime);
+  ChangeSkin("clean");
+  babySpine->SetClip(0, kIdle, true);
+  StopAudio(audioBabyNervous);
+}
+
+void EliminateMiniGame::TowelOff(Node* go) {
+  for (ParticleSystem* foam : soapBubbleEffectGO->GetComponentsInChildren<ParticleSystem>()) foam->Stop();
+  PlayAudio(audioTowelWipe);
+  StartRoutine(DelayPlayTowerlOffAnimation());
+  FinishCare(go, "wipe", towelTime);
+}
+
+Routine EliminateMiniGame::DelayPlayTowerlOffAnimation() {
+  co_await BusyFor(towelBabyHappyTime);
+  PlayGesture(kHappy, kHappySeconds, kIdle);
+  PlayAudio(audioBabyHappy);
+  PlayAudio(audioShine);
+  towelDoneEffectGO->SetActive(true);
+}
+
+void EliminateMiniGame::ChangeCloth(Node* go) {
+  ChangeSkin("clothing");
+  PlayGesture(kHappy, kHappySeconds, kIdle);
+  PlayAudio(audioBabyHappy);
+  PlayAudio(audioShine);
+  clothStartEffectGO->SetActive(true);
+  FinishCare(go, "hide", clothTime);
+}
+
+void EliminateMiniGame::PlayUnicorn(Node* go) {
+  PlayGesture("happy", kHappySeconds, "idle_normal2");
+  PlayAudio(audioBabyHappy);
+  PlayAudio(audioShine);
+  unicornDoneEffectGO->SetActive(true);
+  FinishCare(go, "hide", unicornTime);
+}
+
+void EliminateMiniGame::ChangeDiaper(Node* go) {
+  ChangeSkin("clean");
+  Applaud();
+  diaperDoneEffectGO->SetActive(true);
+  diaperGasEffectGO->SetActive(false);
+  FinishCare(go, "hide", diaperTime);
+}
+
+void EliminateMiniGame::DrinkMilk(Node* go) {
+  PlayGesture("drink_milk", 6.967f, kIdle);
+  StopAudio(audioBabyCry);
+  PlayAudio(audioBottleDrop);
+  StartRoutine(DelayPlayAudio(audioBabyA, false, .7f));
+  bottlePopHintGO->Require<Animator>()->SetBool("hide", true);
+  wantToDrinkMilkTearsGO->SetActive(false);
+  FinishCare(go, "hide", drinkMilkTime);
+}
+
+void EliminateMiniGame::WearBearHat(Node* go) {
+  ChangeSkin("bear3");
+  PlayGesture("bear_happy1", 2.5f, kIdle);
+  PlayAudio(audioBabyHappy);
+  bearHatDoneEffectGO->SetActive(true);
+  FinishCare(go, "hide", bearHatTime);
+}
+
+void EliminateMiniGame::WearBearCloth(Node* go) {
+  ChangeSkin("bear1");
+  PlayGesture("bear_idle_stay", 1.567f, kIdle);
+  PlayAudio(audioBabySurprice);
+  bearClothDoneEffectGO->SetActive(true);
+  FinishCare(go, "hide", bearClothTime);
+}
+
+void EliminateMiniGame::WearBearSocks(Node* go) {
+  ChangeSkin("bear2");
+  PlayGesture("bear_single_blink", 1.333f, kIdle);
+  PlayAudio(audioOneDrop);
+  PlayAudio(audioBabyHeHe);
+  bearSocksDoneEffectGO->SetActive(true);
+  FinishCare(go, "hide", bearSocksTime);
+}
+
+void EliminateMiniGame::ReceiveToy(Node* go, EliminateItemType itemType) {
+  if (const CareItem* toy = FindCareItem(itemType); toy && !toy->care) (this->*toy->target)->SetActive(true);
+  if (++toyCount_ == 1) {
+    PlayAudio(audioOneShine);
+    Applaud();
+  } else if (babySpine->CurrentClip() != kHappy) {
+    PlayGesture(kHappy, kHappySeconds, kIdle);
+    PlayAudio(audioMuchShine);
+    PlayAudio(audioBabyHappy);
+  }
+  FinishCare(go, "hide", toyTime);
+}
+
+void EliminateMiniGame::Applaud() {
+  PlayGesture("bear_applaud", kClapSeconds, kIdle);
+  PlayAudio(audioBabyHiHiHi);
+  PlayAudio(audioBabyClap);
+  StartRoutine(DelayStopAudio(audioBabyClap, kClapSeconds));
+}
+
+void EliminateMiniGame::FinishCare(Node* go, std::string_view copyState, float hold) {
+  PlayCopyState(*go, copyState);
+  StartRoutine(AnimatorCountDown(hold));
+}
+
+Routine EliminateMiniGame::AnimatorCountDown(float leftTime) {
+  co_await BusyFor(manager_->IsLastPage() ? leftTime + endDelayTime : leftTime);
+  manager_->enableInteraction = true;
+}
+
+// The baby's looks and voice.
+
+void EliminateMiniGame::ChangeSkin(std::string_view skinName) {
+  babySpine->skinName = skinName;
+  babySpine->Reload();
+  babySpine->Advance(Time::Delta());
+}
+
+void EliminateMiniGame::PlayGesture(std::string_view clip, float seconds, std::string_view thenLoop) {
+  babySpine->SetClip(0, clip, false);
+  babySpine->QueueClip(0, thenLoop, true, seconds);
+}
+
+void EliminateMiniGame::PlayAudio(AudioSource* audio, bool loop) {
+  if (!audio || audio->IsPlaying()) return;
+  audio->mute = false;
+  audio->loop = loop;
+  audio->Play();
+}
+
+void EliminateMiniGame::StopAudio(AudioSource* audio) {
+  if (!audio) return;
+  audio->mute = true;
+  audio->Stop();
+}
+
+Routine EliminateMiniGame::DelayPlayAudio(Ref<AudioSource> audio, bool loop, float delay) {
+  for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
+  PlayAudio(audio, loop);
+}
+
+Routine EliminateMiniGame::DelayStopAudio(Ref<AudioSource> audio, float delay) {
+  for (; delay >= 0; delay -= Time::Delta()) co_await NextFrame();
+  StopAudio(audio);
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,236 @@
+#include "engine/presentation/SmallComponents.h"
+
+#include "engine/core/EliminateMessager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/World.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr std::string_view kBackgroundFolder = "eliminate/map/background/";
+// A countdown of the show-and-hide schedule is finished below the first, and is parked at the second.
+constexpr float kFinishedBelow = -100, kFinished = -200;
+
+struct EngineFonts {
+  const Font *digit = nullptr, *word = nullptr;
+};
+
+struct ScrollState {
+  Ref<UVMove> registry;
+  int64_t lastMovedFrame = -1;
+};
+
+void SetOrder(const Node& node, int order) {
+  for (const auto& component : node.Components()) {
+    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) renderer->sortingOrder = order;
+    if (auto* group = dynamic_cast<SortingGroup*>(component.get())) group->sortingOrder = order;
+  }
+}
+
+void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
+  for (const auto& node : nodes) node->SetActive(active);
+}
+
+void ClearTrail(const Node& node) {
+  if (auto* trail = node.GetComponent<TrailRenderer>()) trail->Clear();
+}
+
+template <class T>
+const T& AnyOf(const std::vector<T>& choices) {
+  return choices[size_t(Random::Effects().Range(0, int(choices.size())))];
+}
+
+float Scrolled(float offset, float speed) { return offset > 2 || offset < 0 ? 1 : offset + speed; }
+
+}  // namespace
+
+REGISTER_COMPONENT(EliminateSortingOrder);
+REGISTER_COMPONENT(SortingOrderEditor);
+REGISTER_COMPONENT(EliminateActivitySend);
+REGISTER_COMPONENT(EliminateBackground);
+REGISTER_COMPONENT(EliminateClear);
+REGISTER_COMPONENT(EliminateDelayShowAndHide);
+REGISTER_COMPONENT(EliminateFont);
+REGISTER_COMPONENT(EliminateGrabPass);
+REGISTER_COMPONENT(EliminateMask);
+REGISTER_COMPONENT(EliminateMaterialHook);
+REGISTER_COMPONENT(EliminatePop);
+REGISTER_COMPONENT(EliminateRandomAnimation);
+REGISTER_COMPONENT(EliminateRandonSprite);
+REGISTER_COMPONENT(TextGradient);
+REGISTER_COMPONENT(UVMove);
+
+void EliminateSortingOrder::SetSortingOrder(int baseOrder) { SetOrder(*GetNode(), baseOrder + addOrder); }
+
+void SortingOrderEditor::Start() { SetOrder(*GetNode(), sortingOrder); }
+
+void EliminateActivitySend::StartMove(int showStyle, float delay, std::function<void(Vec2)> OnSendProp,
+                                      Action OnMoveEnd) {
+  SetAllActive(showGOs, false);
+  showStyle_ = showStyle;
+  delay_ = delay;
+  onSendProp_ = std::move(OnSendProp);
+  onMoveEnd_ = std::move(OnMoveEnd);
+}
+
+void EliminateActivitySend::Update() {
+  if (delay_ > 0) {
+    delay_ -= Time::Delta();
+    return;
+  }
+  if (size_t(showStyle_) >= showGOs.size() || showGOs[size_t(showStyle_)]->IsActiveSelf()) return;
+  moveRoot_ = showGOs[size_t(showStyle_)];
+  EliminateMessager* relay = moveRoot_->Require<EliminateMessager>();
+  relay->AddOnAnimationDoneEvent(Handler<>(this, &EliminateActivitySend::OnSendPropEvent));
+  relay->AddOnAnimationDoneEvent2(Handler<>(this, &EliminateActivitySend::OnMoveEndEvent));
+  moveRoot_->SetActive(true);
+}
+
+void EliminateActivitySend::OnSendPropEvent() {
+  if (onSendProp_ && moveRoot_) onSendProp_(moveRoot_->Position());
+}
+
+void EliminateActivitySend::OnMoveEndEvent() {
+  if (onMoveEnd_) onMoveEnd_();
+}
+
+const Sprite* EliminateBackground::BackgroundSprite(std::string_view backgroundName) const {
+  const Sprite* sprite = Assets::FindSprite(std::string(kBackgroundFolder).append(backgroundName));
+  return sprite ? sprite : Assets::FindSprite(std::string(kBackgroundFolder).append(normal));
+}
+
+void EliminateClear::OnEnable() {
+  ClearTrail(*GetNode());
+  // Once more late in the frame, when the effect has been put in its place.
+  shouldClear_ = true;
+  if (auto* skeleton = GetComponent<Skeleton>()) skeleton->Reload();
+}
+
+void EliminateClear::OnDisable() { ClearTrail(*GetNode()); }
+
+void EliminateClear::LateUpdate() {
+  if (std::exchange(shouldClear_, false)) ClearTrail(*GetNode());
+}
+
+void EliminateDelayShowAndHide::OnEnable() {
+  delays_.clear();
+  for (const ElimianteShowHideNode& node : nodes) {
+    delays_.push_back(node.delay);
+    SetAllActive(node.show, false);
+    SetAllActive(node.hide, true);
+  }
+  isAllSetted_ = false;
+}
+
+void EliminateDelayShowAndHide::Update() {
+  if (std::exchange(isAllSetted_, true)) return;
+  for (size_t i = 0; i < delays_.size(); ++i) {
+    if (delays_[i] >= 0) {
+      delays_[i] -= Time::Delta();
+      isAllSetted_ = false;
+    } else if (delays_[i] >= kFinishedBelow) {
+      delays_[i] = kFinished;
+      SetAllActive(nodes.at(i).show, true);
+      SetAllActive(nodes.at(i).hide, false);
+    }
+  }
+}
+
+const Font* EliminateFont::DigitFont() {
+  const Font* font = PerWorld<EngineFonts>().digit;
+  return font ? font : Assets::LoadFont();
+}
+
+const Font* EliminateFont::WordFont() {
+  const Font* font = PerWorld<EngineFonts>().word;
+  return font ? font : Assets::LoadFont();
+}
+
+void EliminateFont::SetDigitFont(const Font* font) { PerWorld<EngineFonts>().digit = font; }
+
+void EliminateFont::SetWordFont(const Font* font) { PerWorld<EngineFonts>().word = font; }
+
+void EliminateFont::SetFont() {
+  if (auto* text = GetComponent<Text>()) {
+    text->font = fontType == FontType::Digit ? DigitFont() : fontType == FontType::Word ? WordFont() : nullptr;
+  }
+}
+
+Ref<EliminateGrabPass> EliminateGrabPass::instance_;
+
+void EliminateGrabPass::Start() {
+  if (!isGrabPass) return;
+  instance_ = this;
+  GetNode()->SetActive(false);
+}
+
+void EliminateGrabPass::Update() {
+  if (isGrabPass) GetNode()->SetActive(false);
+}
+
+void EliminateGrabPass::LateUpdate() {
+  if (!isGrabPass && instance_) instance_->GetNode()->SetActive(true);
+}
+
+void EliminateMaterialHook::SetCollectBlanketMaterialCover(TexturePtr texture) {
+  if (collectorBlanketMaterial) collectorBlanketMaterial->SetTexture("_CoverTex", std::move(texture));
+}
+
+void EliminateRandomAnimation::Start() {
+  auto* animator = GetComponent<Animator>();
+  if (!animator || stateNames.empty()) return;
+  const std::string& state = AnyOf(stateNames);
+  animator->Play(state, Random::Effects().Value());
+}
+
+void EliminateRandonSprite::OnEnable() {
+  auto* renderer = GetComponent<Renderer>();
+  if (renderer && renderer->SpriteSlot() && !sprites.empty()) *renderer->SpriteSlot() = AnyOf(sprites);
+}
+
+void TextGradient::ModifyMesh(std::vector<Vertex>& quads) {
+  if (direction == Direction::None || quads.size() < 3) return;
+  const auto along = [axis = direction == Direction::Vertical](const Vertex& vertex) { return vertex.position[axis]; };
+  const auto [lowest, highest] = std::ranges::minmax(quads, {}, along);
+  if (along(lowest) == along(highest)) return;
+  for (Vertex& vertex : quads) {
+    vertex.color = gradientColor.Evaluate(InverseLerp(along(lowest), along(highest), along(vertex)));
+  }
+}
+
+UVMove* UVMove::instance() {
+  Ref<UVMove>& registry = PerWorld<ScrollState>().registry;
+  if (!registry) {
+    Node* node = Node::Create("UVMove", Node::FindByName("eliminate"));
+    node->SetActive(false);
+    registry = node->AddComponent<UVMove>();
+  }
+  return registry;
+}
+
+MaterialPtr UVMove::GetSharedInstanceMaterial(const MaterialPtr& originMaterial) {
+  MaterialPtr& copy = originMaterialToSharedMaterial_[originMaterial];
+  if (!copy) copy = originMaterial->Copy();
+  return copy;
+}
+
+void UVMove::OnEnable() { ClearTrail(*GetNode()); }
+
+void UVMove::Start() {
+  auto* renderer = GetComponent<Renderer>();
+  if (renderer && renderer->material) material_ = instance()->GetSharedInstanceMaterial(renderer->material);
+}
+
+void UVMove::Update() {
+  if (!material_) return;
+  // The pool gives a reused renderer its template's material back.
+  GetComponent<Renderer>()->material = material_;
+  if (std::exchange(PerWorld<ScrollState>().lastMovedFrame, Time::Frame()) == Time::Frame() || !Run) return;
+  Vec2& offset = material_->mainTextureOffset;
+  if (horizontal) offset.x = Scrolled(offset.x, horizontalSpeed);
+  if (vertical) offset.y = Scrolled(offset.y, verticalSpeed);
+}
+
+}  // namespace EliminateModule

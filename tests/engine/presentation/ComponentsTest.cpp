@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "engine/presentation/BabySpine.h"
+#include "engine/presentation/ElementAnimations.h"
+#include "engine/presentation/EliminateAnimator.h"
+#include "engine/presentation/ParticleExporterPro.h"
+#include "engine/presentation/SmallComponents.h"
+#include "tests/support/TestWorld.h"
+
+namespace EliminateModule {
+namespace {
+
+TEST(PieceAnimator, NudgesOnlyARestingPieceAndKeepsAFallThatHasBegunAgain) {
+  TestWorld world;
+  auto* animator = world
+                       .Build(R"({"Animator": {"controller": {"states": {
+      "idle": {"clip": "item_idle"}, "jump": {"length": 9}, "click": {}, "switchLeft": {}}}}})")
+                       ->Require<Animator>();
+  EliminateAnimator piece;
+  piece.InitialAnimator(nullptr, animator);
+  piece.Jump();
+  piece.SetEnable(false);
+  piece.PlayClick();
+  piece.PlaySwitchFail(EliminateDirection::Left);
+  EXPECT_FALSE(animator->IsEnabled());
+
+  animator->Play("idle");
+  piece.PlaySwitchFail(EliminateDirection::Left);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_EQ(animator->CurrentStateName(), "switchLeft");
+
+  piece.StartFall(true);
+  piece.OnFallFinishAnimaDone(true);
+  EXPECT_TRUE(animator->GetBool("fall") && animator->GetBool("spawn"));
+  piece.OnFallFinishAnimaDone(false);
+  EXPECT_FALSE(animator->GetBool("fall") || animator->GetBool("spawn"));
+
+  piece.Born(false, false);
+  piece.Born(true, false);
+  EXPECT_TRUE(animator->GetBool("propborn") && !animator->GetBool("born"));
+}
+
+TEST(DelayShowAndHide, FiresEachNodeInTurnAndStartsAgainAtEveryActivation) {
+  TestWorld world;
+  Node* node =
+      world.Build(R"({"children": {"late": {}, "early": {}, "never": {}}, "EliminateDelayShowAndHide": {"nodes": [
+      {"delay": 0.3, "show": ["late"]}, {"hide": ["early"]}, {"delay": -101, "show": ["never"]}]}})");
+  const auto shown = [node](const char* name) { return node->Require(name)->IsActiveSelf(); };
+  for (int use = 0; use < 2; ++use) {
+    EXPECT_TRUE(shown("early"));
+    world.Step();
+    EXPECT_FALSE(shown("early"));
+    world.Run(.25f);
+    EXPECT_FALSE(shown("late"));
+    world.Run(.1f);
+    EXPECT_TRUE(shown("late"));
+    EXPECT_FALSE(shown("never"));
+    node->SetActive(false);
+    node->SetActive(true);
+  }
+}
+
+TEST(ActivityCarrier, EveryStyleDropsOverTheBoardAndThenEnds) {
+  TestWorld world;
+  auto* carrier = Assets::Instantiate("eliminate/scene/e_act")->Require<EliminateActivitySend>();
+  for (int style = 0; style < 4; ++style) {
+    std::string heard;
+    carrier->StartMove(
+        style, .5f, [&heard](Vec2 at) { heard += Length(at) < 3 ? "drop " : "miss "; }, [&heard] { heard += "end"; });
+    world.Run(.4f);
+    EXPECT_FALSE(carrier->showGOs[size_t(style)]->IsActiveSelf());
+    world.Run(4);
+    EXPECT_EQ(heard, "drop end");
+  }
+  carrier->StartMove(7, 0, nullptr, nullptr);
+  world.Step(2);
+}
+
+TEST(ScrollingTexture, RenderersOfOneMaterialShareACopyThatMovesOnceAFrame) {
+  TestWorld world;
+  Node* first = world.Build(R"({"QuadRenderer": {"material": {}}, "UVMove": {"vertical": false}})");
+  Node* second = first->Clone();
+  const MaterialPtr origin = first->Require<Renderer>()->material;
+  world.Step(10);
+  const MaterialPtr running = first->Require<Renderer>()->material;
+  EXPECT_EQ(second->Require<Renderer>()->material, running);
+  EXPECT_NEAR(running->mainTextureOffset.x, .1f, 1e-4);
+  EXPECT_EQ(running->mainTextureOffset.y, 0);
+  EXPECT_EQ(origin->mainTextureOffset.x, 0);
+
+  running->mainTextureOffset.x = 2.1f;
+  world.Step();
+  EXPECT_EQ(running->mainTextureOffset.x, 1);
+}
+
+TEST(ScreenGrab, IsActiveOnlyWhileAnEffectAsksForIt) {
+  TestWorld world;
+  Node* effect = world.Build(R"({"EliminateGrabPass": {}})");
+  world.Step();
+  const Node* grab = Assets::Instantiate("eliminate/scene/e_grab");
+  world.Step(3);
+  EXPECT_TRUE(grab->IsActiveSelf());
+  effect->SetActive(false);
+  world.Step();
+  EXPECT_FALSE(grab->IsActiveSelf());
+}
+
+TEST(TextColourGradient, RunsFromSideToSideAndLeavesAFlatTextAlone) {
+  TestWorld world;
+  auto* gradient =
+      world.Build(R"({"TextGradient": {"direction": "Vertical", "gradientColor": [[0, "#f00"], [1, "#00f"]]}})")
+          ->Require<TextGradient>();
+  std::vector<Vertex> quad(4);
+  gradient->ModifyMesh(quad);
+  EXPECT_EQ(quad[0].color, Color::White());
+  quad[1].position.y = quad[2].position.y = 20;
+  gradient->ModifyMesh(quad);
+  EXPECT_EQ(quad[0].color, Color(1, 0, 0));
+  EXPECT_EQ(quad[2].color, Color(0, 0, 1));
+}
+
+TEST(LevelBackground, AnUnknownNameFallsBackToTheNormalOne) {
+  TestWorld world;
+  auto* background = world.Build(R"({"EliminateBackground": {"normal": "normal"}})")->Require<EliminateBackground>();
+  EXPECT_TRUE(background->BackgroundSprite("hard")->name.ends_with("/hard"));
+  EXPECT_TRUE(background->BackgroundSprite("moon")->name.ends_with("/normal"));
+}
+
+TEST(BowlFish, SwimsFacingItsWayAndIsCollectedOnceOnArrival) {
+  TestWorld world;
+  auto* fish = world
+                   .Build(R"({"EliminateFish": {"animator": "body"},
+      "children": {"body": {"Skeleton": {"data": {"clips": {"idle": {}, "move": {"length": 1}}}}}}})")
+                   ->Require<EliminateFish>();
+  fish->Initialize(Vec3(0), nullptr, 2);
+  fish->AddPath({.05f, 0, 0}, 2);
+  EXPECT_FALSE(fish->IsMoving());
+
+  int collected = 0;
+  fish->AddPath({2, 0, 0}, 4);
+  fish->SetCollectFishAfterMoveAction([&collected](EliminateFish*) { ++collected; });
+  EXPECT_LT(fish->animator->GetNode()->LocalScale().x, 0);
+  world.Run(.3f);
+  EXPECT_EQ(collected, 0);
+  world.Run(.2f);
+  EXPECT_EQ(fish->GetNode()->Position(), Vec3(2, 0, 0));
+  fish->AddPath(Vec3(0), 2);
+  world.Run(1);
+  EXPECT_GT(fish->animator->GetNode()->LocalScale().x, 0);
+  EXPECT_EQ(collected, 1);
+}
+
+TEST(CollectorFold, ATallerCollectorFoldsFurtherAndReportsOnce) {
+  TestWorld world;
+  Node* node = world.Build(
+      R"({"EliminateCollectorFold": {"foldItems": [{"go": "cloth", "shouldScale": true, "positionEndY": -1}]},
+      "children": {"cloth": {"SpriteRenderer": {"sprite": "level/hud/coin", "size": [1, 2]}}}})");
+  auto* fold = node->Require<EliminateCollectorFold>();
+  int reports = 0;
+  fold->SetSpeed(4);
+  fold->StartFold([&reports] { ++reports; });
+  world.Step(16);
+  EXPECT_NEAR(node->Require<SpriteRenderer>("cloth")->size->y, 1, .01);
+  EXPECT_NEAR(node->Require("cloth")->LocalPosition().y, -1.76f / 2, .01);
+  world.Run(1);
+  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(node->Require("cloth")->IsActiveSelf());
+}
+
+TEST(DressUpBaby, WearsWhatIsNamedForASlotAndTakesTheLastOutfitOff) {
+  TestWorld world;
+  world.AddContent("art/outfit.svg",
+                   R"(<svg><symbol id="Hat_01" viewBox="0 0 9 9"/><symbol id="Skirt_01" viewBox="0 0 9 9"/></svg>)");
+  Node* node = Assets::Instantiate("eliminate/baby/dressUp");
+  auto* baby = node->Require<BabySpine>();
+  const Sprite *hat = Assets::LoadSprite("outfit/Hat_01"), *skirt = Assets::LoadSprite("outfit/Skirt_01");
+  const auto worn = [node] {
+    std::string names;
+    for (const std::string_view name : BabySpine::GetAllWearPartNames()) {
+      const auto* slot = node->Require<SpriteRenderer>(name);
+      EXPECT_EQ(slot->material != nullptr, slot->sprite->name.starts_with("outfit/")) << name;
+      if (slot->material) names += name;
+    }
+    return names;
+  };
+  baby->ChangeCloth({{hat}});
+  EXPECT_EQ(worn(), "") << "inert until initialised";
+
+  ASSERT_TRUE(baby->Initialize(7, false));
+  baby->ChangeCloth({{hat, skirt}});
+  EXPECT_EQ(worn(), "Hat_01Skirt_01");
+  baby->ChangeCloth({{skirt}});
+  baby->ChangeCloth({{hat, nullptr}});
+  baby->ChangeCloth(std::nullopt);
+  EXPECT_EQ(worn(), "Skirt_01");
+  world.Step(3);
+  EXPECT_EQ(node->Require<SortingGroup>()->sortingOrder, 7);
+}
+
+TEST(DressUpBaby, PlaysExpressionsOneAfterAnother) {
+  using enum BabySpine::BabyExpression;
+  TestWorld world;
+  auto* baby = Assets::Instantiate("eliminate/baby/dressUp")->Require<BabySpine>();
+  ASSERT_TRUE(baby->Initialize(0, true));
+  baby->Play({int(IdleNormal), int(None)}, {false, false});
+  EXPECT_FALSE(baby->IsPlaying(IdleNormal) || baby->IsPlaying(None));
+  baby->Play({int(IdleNormal), int(HappyGood)}, {false, false});
+  world.Run(baby->GetAnimateDelays()[size_t(IdleNormal)] - .1f);
+  EXPECT_TRUE(baby->IsPlaying(IdleNormal));
+  world.Run(.2f);
+  EXPECT_TRUE(baby->IsPlaying(HappyGood));
+  EXPECT_FALSE(world.Build(R"({"BabySpine": {}})")->Require<BabySpine>()->Initialize(0, true));
+}
+
+TEST(EffectExporter, WritesItsFramesToANewFolderAndRecoversOpacity) {
+  TestWorld world({.draw = true, .screenSize = {64, 64}});
+  Node* node = world.Build(R"({"ParticleExporterPro": {"animationName": "star", "framesToCapture": 3, "cameraSize": 1},
+      "SpriteRenderer": {"sprite": "level/hud/hole_round", "color": "#ff000080"}})");
+  auto* exporter = node->Require<ParticleExporterPro>();
+  exporter->folder = world.DataFolder() / "frames";
+  std::filesystem::create_directories(exporter->folder);
+  world.Step(6);
+  EXPECT_EQ(exporter->RealFolder().filename(), "frames1");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exporter->RealFolder()), {}), 3);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  const Bitmap picture = ParticleExporterPro::Unmix(node->Require<Camera>("Black Camera")->Photograph(),
+                                                    node->Require<Camera>("White Camera")->Photograph());
+  EXPECT_NEAR(picture.At(32, 32)[0], 128, 2);
+  EXPECT_NEAR(picture.At(32, 32)[3], 128, 2);
+  EXPECT_EQ(picture.At(0, 0)[3], 0);
+}
+
+}  // namespace
+}  // namespace EliminateModule

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/presentation/AreaTiles.h"
+#include "engine/presentation/EliminateLiquidAnimation.h"
+#include "tests/support/TestWorld.h"
+
+namespace EliminateModule {
+namespace {
+
+std::string ShownParts(const Node& tile) {
+  std::string names;
+  for (const Node* part : tile.Children()) {
+    if (part->IsActiveSelf()) names += (names.empty() ? "" : " ") + part->name;
+  }
+  return names;
+}
+
+// The cells that a tile's pictures cover, as bits in the given order of corners.
+int CoveredCells(const Node& tile, const std::array<Vec2, 4>& cellOfBit) {
+  int cells = 0;
+  for (const SpriteRenderer* part : tile.GetComponentsInChildren<SpriteRenderer>(Inactive::Skip)) {
+    const std::string shape = part->sprite->name.substr(part->sprite->name.rfind('_') + 1);
+    for (size_t bit = 0; bit < cellOfBit.size(); ++bit) {
+      const Vec2 cell = part->GetNode()->ToLocal(cellOfBit[bit]);
+      const bool isLeft = cell.x < 0, isBelow = cell.y < 0;
+      const bool covers = shape == "out"    ? isLeft && isBelow
+                          : shape == "edge" ? isBelow
+                          : shape == "in"   ? isLeft || isBelow
+                                            : true;
+      cells |= covers << bit;
+    }
+  }
+  return cells;
+}
+
+TEST(AreaTiles, EveryStateDrawsExactlyItsOwnCells) {
+  TestWorld world;
+  Node* grass = Assets::Instantiate("eliminate/tiles/e_gsss");
+  Node* jam = Assets::Instantiate("eliminate/tiles/e_jam_show");
+  for (int state = 15; state >= 0; --state) {
+    grass->Require<EliminateGrassShow>()->SetGrass(state);
+    jam->Require<EliminateTrainPath>()->SetShow(state);
+    EXPECT_EQ(CoveredCells(*grass, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}), state);
+    EXPECT_EQ(CoveredCells(*jam, {{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}}), state);
+  }
+}
+
+TEST(AreaTiles, TheKindsKeepTheirSmallDifferences) {
+  TestWorld world;
+  Node* belt = Assets::Instantiate("eliminate/tiles/e_conbs");
+  belt->Require<EliminateConveyerBeltShow>()->SetShow(15);
+  EXPECT_EQ(ShownParts(*belt), "");
+
+  Node* grass = Assets::LoadTemplate("eliminate/tiles/e_gsss")->CloneInactive();
+  grass->Require<EliminateGrassShow>()->SetGrass(0);
+  EXPECT_TRUE(grass->IsActiveSelf());
+
+  Node* goo = Assets::LoadTemplate("eliminate/tiles/e_virus_show")->CloneInactive();
+  auto* virus = goo->Require<EliminateVirusShow>();
+  for (int i = 0; i < 10; ++i) virus->ShowBubble();
+  EXPECT_EQ(ShownParts(*goo), "bubble" + std::to_string(virus->RandomBubbleIndex()));
+  virus->SetVirus(3);
+  EXPECT_EQ(ShownParts(*goo), "up");
+  EXPECT_FALSE(goo->IsActiveSelf());
+
+  Node* floor = Assets::Instantiate("eliminate/tiles/underWater");
+  auto* water = floor->Require<EliminateUnderWaterShow>();
+  water->SetUnderWater(6);
+  water->SetUnderIce(15);
+  EXPECT_EQ(ShownParts(*floor->Require("ice")), "fill");
+  water->HideUnderIce();
+  EXPECT_EQ(ShownParts(*floor->Require("water")), "left");
+  EXPECT_EQ(ShownParts(*floor->Require("ice")), "");
+}
+
+TEST(LiquidAnimation, EveryNeighbourhoodCompletesExactlyOnce) {
+  TestWorld world;
+  for (const char* name : {"eliminate/liquids/e_virus_ani", "eliminate/liquids/e_tpath_ani"}) {
+    auto* liquid = Assets::Instantiate(name)->Require<EliminateLiquidAnimation>();
+    liquid->Initialize();
+    for (int state = 0; state < 512; ++state) {
+      int completions = 0;
+      liquid->PlayAnimation(Vec3(0), state, std::nullopt, [&completions] { ++completions; });
+      world.RunUntil([&completions] { return completions > 0; }, 1);
+      world.Step(2);
+      ASSERT_EQ(completions, 1) << name << " in state " << state;
+    }
+  }
+}
+
+TEST(LiquidAnimation, PlaysThePartOfItsNeighbourhoodWithTheCornersBubbles) {
+  TestWorld world;
+  Node* node = Assets::Instantiate("eliminate/liquids/e_virus_ani");
+  auto* liquid = node->Require<EliminateLiquidAnimation>();
+  constexpr int kBelow = 2, kBelowLeft = 4;
+  liquid->PlayAnimation({1, 1, 0}, kBelow | kBelowLeft, {{{{0, 3}, {-1, 9}}}}, nullptr);
+  EXPECT_EQ(ShownParts(*node), "up_l1_r0 bubbles");
+
+  const Node* lowerRight = node->Require("bubble_group_0_1");
+  EXPECT_NEAR(Distance(lowerRight->Position(), Vec3(1.38f, .62f, 0)), 0, 1e-4);
+  EXPECT_TRUE(lowerRight->Child(3)->IsActiveSelf());
+  EXPECT_EQ(ShownParts(*node->Require("bubble_group_1_1")), "");
+  world.Run(1);
+  EXPECT_EQ(ShownParts(*node), "bubbles");
+  EXPECT_EQ(ShownParts(*lowerRight), "");
+}
+
+}  // namespace
+}  // namespace EliminateModule
