@@ -20,7 +20,7 @@ struct LevelData {
 };
 
 // One record for each unlocked level, from 1 without gaps. It loads itself on first use and saves at every change.
-class AllLevelData : public Object {
+class AllLevelData : public Service {
  public:
   const std::map<int, LevelData>& LevelDic() { return Loaded(); }
   // The highest level unlocked.

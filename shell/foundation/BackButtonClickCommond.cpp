@@ -1,0 +1,23 @@
+#include "shell/foundation/BackButtonClickCommond.h"
+
+#include "shell/foundation/ProConst.h"
+#include "shell/foundation/Sheets.h"
+#include "shell/foundation/TemporaryData.h"
+#include "shell/online/SdkUtils.h"
+#include "shell/ui/UIMgr.h"
+
+void BackButtonClickCommond::Execute() {
+  SdkUtils::This()->OnBackButtonClick.Add(this, &BackButtonClickCommond::BackButtonClickCallBack);
+}
+
+void BackButtonClickCommond::BackButtonClickCallBack() {
+  UIMgr* forms = UIMgr::GetInstance();
+  if (TemporaryData::IsInLevel) {
+    if (TemporaryData::InLevel <= Common::Row(Common::kMandatoryGame).Consume) return;
+    if (!forms->CurrentShowUIFormsTop()) {
+      forms->ShowUIForms(ProConst::LEVEL_QUIT_UI_FROMS);
+      return;
+    }
+  }
+  forms->ReturnKeyCloseUIForm();
+}

@@ -1,0 +1,145 @@
+#include "shell/foundation/LanguageMgr.h"
+
+#include "platform/base/Parsing.h"
+#include "platform/scene/World.h"
+#include "shell/foundation/ExcelMgr.h"
+#include "shell/foundation/MessageCenter.h"
+#include "shell/foundation/ObjectPoolMgr.h"
+#include "shell/foundation/ProConst.h"
+#include "shell/foundation/ResourcesMgr.h"
+#include "shell/foundation/ServiceMgr.h"
+#include "shell/level/AllLevelData.h"
+#include "shell/ui/AnimationMrg.h"
+#include "shell/ui/UIMgr.h"
+
+namespace ShellKit {
+namespace {
+
+using enum LanguageType;
+
+constexpr std::pair<std::string_view, LanguageType> kLanguageOfCode[] = {
+    {"zh", TC}, {"ja", JP}, {"ko", KR}, {"fr", FR}, {"ru", RU}, {"de", DE}, {"it", IT}, {"es", ES}, {"pt", PT}};
+
+// A locale reads "pt_BR", possibly followed by ".UTF-8" or "@euro".
+std::string_view Locale() {
+  const std::string_view locale = World::Current().Settings().locale;
+  return locale.substr(0, locale.find_first_of(".@"));
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+  for (size_t at = text.find(what); at != text.npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::string_view NameOf(LanguageType language) {
+  return TrimBlanks(Split(EnumNames(language), ',').at(size_t(language)));
+}
+
+void LanguageMgr::OnCreate() { World::Current().onPause.Add(this, &LanguageMgr::OnPause); }
+
+void LanguageMgr::UpdateLauguageCache(LanguageType type) {
+  SetLanguage(type);
+  MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_LAUGUAGE);
+}
+
+void LanguageMgr::SetLanguage(LanguageType type) {
+  language_ = type;
+  font_ = ResourcesMgr::GetInstance()->LoadResource<Font>(type == CN ? ProConst::FONT_FONT_UI_PATH
+                                                                     : ProConst::FONT_AGU_BLACK_PATH);
+  texts_.clear();
+  if (type >= CN && type <= RU)
+    texts_ = ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", NameOf(type)));
+}
+
+void LanguageMgr::SetLauguageCacheDic(const std::unordered_map<int, LanguageRow>& rows) {
+  for (const auto& row : rows) {
+    if (!texts_.insert(row).second) throw std::invalid_argument(fmt::format("there is a text {} already", row.first));
+  }
+}
+
+const LanguageRow* LanguageMgr::FindRow(int lauguageID) const {
+  const auto found = texts_.find(lauguageID);
+  return lauguageID == 0 || found == texts_.end() ? nullptr : &found->second;
+}
+
+std::string LanguageMgr::GetLanguageStr(int lauguageID) const {
+  const LanguageRow* row = FindRow(lauguageID);
+  return row ? row->language : "";
+}
+
+void LanguageMgr::ShowText(int lauguageID, Text* label) const {
+  const LanguageRow* row = FindRow(lauguageID);
+  if (!row || !label) return;
+  label->text = row->language;
+  ReplaceAll(label->text, "\\n", "\n");
+  if (row->size != 0) label->fontSize = float(row->size);
+  label->font = font_;
+}
+
+std::string LanguageMgr::GetLanguage() { return std::string(Locale().substr(0, Locale().find_first_of("_-"))); }
+
+std::string LanguageMgr::GetCountry() {
+  const size_t separator = Locale().find_last_of("_-");
+  return separator == std::string_view::npos ? "" : std::string(Locale().substr(separator + 1));
+}
+
+LanguageType LanguageMgr::GetSystemLanguage() {
+  const std::string code = GetLanguage();
+  if (code == "zh" && GetCountry() == "CN") return CN;
+  for (const auto& [known, language] : kLanguageOfCode) {
+    if (code == known) return language;
+  }
+  return EN;
+}
+
+void LanguageMgr::RestartOrKillApp() { World::Current().RequestQuit(); }
+
+void LanguageMgr::OnPause(bool isPaused) {
+  if (isPaused) return Log::Info("进入后台");
+  Log::Info("进入前台 : {}   {}", GetLanguage(), GetCountry());
+  Log::Info("进入前台 : {}     {}", NameOf(language_), NameOf(GetSystemLanguage()));
+  if (language_ != GetSystemLanguage()) ReloadShell();
+}
+
+// The services are not initialised again, so their subscriptions must stay; those of the forms go with the forms.
+void LanguageMgr::ReloadShell() {
+  Log::Info("重新加载");
+  UIMgr::GetInstance()->CloseALLUIForms();
+  ResourcesMgr::GetInstance()->ClearAll();
+  AnimationMrg::GetInstance()->RemoveAll();
+  UIMgr::GetInstance()->DestroyALLUIForms();
+  ServiceMgr::Get<AllLevelData>()->ClearAll();
+  ObjectPoolMgr::GetInstance()->ClearPool();
+  InitDicLauguageCache();
+  UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
+}
+
+REGISTER_COMPONENT(Language);
+
+void Language::OnCreate() {
+  if (!GetComponent<Text>()) return Log::Error("{}       多语言id：{}", GetNode()->name, id_);
+  SetText();
+  // A label that is parked in a pool outlives a soft restart.
+  MessageCenter::AddLastingListener(ProConst::MESSAGE_UPDATE_LAUGUAGE, {this, &Language::SetText});
+}
+
+void Language::SetLauguageID(int id) {
+  id_ = id;
+  argument_.reset();
+  SetText();
+}
+
+void Language::SetFormat(int id, std::string argument) {
+  id_ = id;
+  argument_ = std::move(argument);
+  SetText();
+}
+
+void Language::SetText() {
+  LanguageMgr::GetInstance()->ShowText(id_, GetText());
+  if (argument_) ReplaceAll(GetText()->text, "{0}", *argument_);
+}
+
+}  // namespace ShellKit

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/ui/Text.h"
+#include "shell/foundation/Manager.h"
+#include "shell/foundation/Sheets.h"
+
+namespace ShellKit {
+
+NAMED_ENUM(LanguageType, CN, EN, TC, JP, KR, FR, DE, IT, ES, PT, RU)
+inline constexpr int kLanguageCount = int(LanguageType::RU) + 1;
+
+// "EN". Throws for a value that is no language.
+std::string_view NameOf(LanguageType language);
+
+// The language in use, with its texts and its font. The device's language wins at start and at every return to the
+// foreground, so a choice made in the settings lasts only until then.
+class LanguageMgr : public Manager<LanguageMgr> {
+ public:
+  static constexpr char kNodeName[] = "_LanguageMgr";
+
+  // Takes the device's language, silently.
+  void InitDicLauguageCache() { SetLanguage(GetSystemLanguage()); }
+  // Switches and sends "Update_Lauguage". The caller saves the choice.
+  void UpdateLauguageCache(LanguageType type);
+  // Adds texts to those in use. An id that is already there throws.
+  void SetLauguageCacheDic(const std::unordered_map<int, LanguageRow>& rows);
+
+  LanguageType GetCrrLanguage() const { return language_; }
+  const Font* GetFont() const { return font_; }
+  // As it stands in the sheet; empty for an unknown id.
+  std::string GetLanguageStr(int lauguageID) const;
+  // Sets the label's text, with \n as a line break, its font and any size of the row. An unknown id changes nothing.
+  void ShowText(int lauguageID, Text* label) const;
+
+  static LanguageType GetSystemLanguage();
+  // The two halves of the device's locale: "pt" and "BR".
+  static std::string GetLanguage();
+  static std::string GetCountry();
+  // A desktop program is not launched again, so this quits.
+  static void RestartOrKillApp();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void SetLanguage(LanguageType type);
+  void OnPause(bool isPaused);
+  void ReloadShell();
+  const LanguageRow* FindRow(int lauguageID) const;
+
+  std::unordered_map<int, LanguageRow> texts_;
+  const Font* font_ = nullptr;
+  LanguageType language_ = LanguageType::CN;
+};
+
+// Keeps the `Text` on its node showing one text id in the language in use. Id 0 leaves the text to other code.
+class Language : public Component {
+ public:
+  FIELDS_OF(Component, id_)
+
+  int LauguageID() const { return id_; }
+  void SetLauguageID(int id);
+  // Shows the id with `argument` in place of "{0}", also after a change of language.
+  void SetFormat(int id, std::string argument);
+  void SetText();
+  // The label itself.
+  Text* GetText() const { return GetNode()->Require<Text>(); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  int id_ = 0;
+  std::optional<std::string> argument_;
+};
+
+}  // namespace ShellKit
+
+using ShellKit::Language;
+using ShellKit::LanguageMgr;
+using ShellKit::LanguageType;

@@ -1,0 +1,58 @@
+#include "shell/foundation/MessageCenter.h"
+
+#include <map>
+
+#include "platform/scene/World.h"
+
+namespace ShellKit {
+namespace {
+
+struct Topic {
+  Event<const Payload&> all, lasting;
+};
+
+// Topics are never erased, so a handler may do anything to the bus during a send.
+struct Topics : std::map<std::string, Topic, std::less<>> {};
+
+Topic* FindTopic(std::string_view key) {
+  Topics& topics = PerWorld<Topics>();
+  const auto found = topics.find(key);
+  return found == topics.end() ? nullptr : &found->second;
+}
+
+Topic& TopicOf(std::string_view key) { return PerWorld<Topics>()[std::string(key)]; }
+
+}  // namespace
+
+void MessageCenter::AddMsgListener(std::string_view messageType, DelMessageDelivery handler) {
+  TopicOf(messageType).all.Add(std::move(handler));
+}
+
+void MessageCenter::AddLastingListener(std::string_view messageType, DelMessageDelivery handler) {
+  TopicOf(messageType).lasting.Add(handler);
+  AddMsgListener(messageType, std::move(handler));
+}
+
+void MessageCenter::RemoveMsgListener(std::string_view messageType, const DelMessageDelivery& handler) {
+  if (Topic* topic = FindTopic(messageType)) {
+    topic->all.Remove(handler);
+    topic->lasting.Remove(handler);
+  }
+}
+
+void MessageCenter::RemoveListenersOf(std::string_view messageType, const Object* owner) {
+  if (Topic* topic = FindTopic(messageType)) {
+    topic->all.RemoveAll(owner);
+    topic->lasting.RemoveAll(owner);
+  }
+}
+
+void MessageCenter::SendMessage(std::string_view messageType, const Payload& payload) {
+  if (const Topic* topic = FindTopic(messageType)) topic->all(payload);
+}
+
+void MessageCenter::ClearALLMsgListener() {
+  for (auto& [key, topic] : PerWorld<Topics>()) topic.all = topic.lasting;
+}
+
+}  // namespace ShellKit

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Fields.h"
+
+namespace ShellKit {
+
+// A named store of saved values: the folder Archives/<name>, with a JSON file <key>.data for each key. A file is read
+// once, and every read answers a copy. A key that could not be a file's name is logged and refused.
+class Preferences {
+ public:
+  static constexpr char GLOBAL_NAME[] = "_GLOBAL_";
+
+  static Preferences& GetPreferences(std::string_view name);
+  static Preferences& GetGlobalPreferences() { return GetPreferences(GLOBAL_NAME); }
+  static void SaveAll();
+  // Deletes every store that has been opened.
+  static void DeleteAll();
+
+  explicit Preferences(std::string_view name);
+  const std::string& Name() const { return name_; }
+
+  bool ContainsKey(std::string_view key);
+
+  // A file that cannot be read as a `T` is set aside as <key>.data.broken, and the default answers.
+  template <class T>
+  T GetObject(std::string_view key, T defaultValue = {}) {
+    T value{};
+    return Read(key, [&value](const JsonIn& in) { ReadValue(in, value); }) ? value : defaultValue;
+  }
+
+  // In memory until `Save`.
+  template <class T>
+  void SetObject(std::string_view key, const T& value) {
+    if constexpr (std::is_convertible_v<T, std::string_view>) {
+      Write(key, [&value](JsonOut out) { out.SetString(value); });
+    } else {
+      Write(key, [&value](JsonOut out) { WriteValue(out, value); });
+    }
+  }
+
+  // Writes the files that changed. One that cannot be written keeps its old contents and is tried again next time.
+  void Save();
+  void Remove(std::string_view key);
+  // Removes the folder and forgets everything.
+  void Delete();
+  // Forgets what is in memory, saved or not.
+  void Clear() { infos_.clear(); }
+
+ private:
+  struct Info {
+    // Null while the key has no value.
+    std::shared_ptr<const Json> document;
+    // What `Save` has yet to write.
+    std::optional<std::string> unsavedText;
+  };
+
+  bool Read(std::string_view key, const std::function<void(const JsonIn&)>& read);
+  void Write(std::string_view key, const std::function<void(JsonOut)>& write);
+  // Null for a refused key.
+  Info* InfoOf(std::string_view key);
+  void SetAside(std::string_view key, Info& info, std::string_view reason);
+  std::filesystem::path FileOf(std::string_view key) const;
+
+  std::string name_;
+  std::filesystem::path folder_;
+  std::map<std::string, Info, std::less<>> infos_;
+};
+
+}  // namespace ShellKit

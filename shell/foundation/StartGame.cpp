@@ -1,0 +1,93 @@
+#include "shell/foundation/StartGame.h"
+
+#include "platform/scene/World.h"
+#include "shell/foundation/BackButtonClickCommond.h"
+#include "shell/foundation/DataMgr.h"
+#include "shell/foundation/ExcelMgr.h"
+#include "shell/foundation/LanguageMgr.h"
+#include "shell/foundation/MessageCenter.h"
+#include "shell/foundation/ObjectPoolMgr.h"
+#include "shell/foundation/ResourcesMgr.h"
+#include "shell/foundation/ServiceMgr.h"
+#include "shell/foundation/SoundMgr.h"
+#include "shell/foundation/SteadyClock.h"
+#include "shell/foundation/TemporaryData.h"
+#include "shell/foundation/TimeMgr.h"
+#include "shell/level/AllLevelData.h"
+#include "shell/ui/AnimationMrg.h"
+#include "shell/ui/UGUIScreen.h"
+#include "shell/ui/UIMgr.h"
+
+REGISTER_COMPONENT(StartGame);
+
+namespace {
+
+Ref<StartGame> instance;
+
+}  // namespace
+
+Node* CreateManagerNode(std::string name) {
+  return Node::Create(std::move(name), instance ? instance->GetNode() : nullptr);
+}
+
+ProjectSettings ProjectSettings::Load() { return Assets::LoadRecord<ProjectSettings>("settings/ProjectConfig"); }
+
+StartGame* StartGame::CreateScene(const ProjectSettings& settings) {
+  ProjectConfig::EnableServer = settings.EnableServer;
+  ProjectConfig::EnableFacebook = settings.EnableFacebook;
+  SteadyClock::SetServer({settings.TimeServerHost, settings.TimeServerPort});
+  TemporaryData::Reset();
+  TemporaryData::IsDebugMode = settings.TestMode || World::Current().Settings().isTestMode;
+  Assets::Instantiate("StartScene");
+  return instance;
+}
+
+Ref<StartGame> StartGame::GetInstance() { return instance; }
+
+void StartGame::OnCreate() {
+  instance = this;
+  TestModeInEditor::GetInstance()->isOn = TemporaryData::IsDebugMode;
+  World::Current().onQuit.Add(this, [] { MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_END_GAME); });
+}
+
+// Another world may follow this one in the same process.
+void StartGame::OnDestroy() {
+  ProjectConfig::EnableServer = ProjectConfig::EnableFacebook = false;
+  TemporaryData::Reset();
+}
+
+void StartGame::Start() {
+  DataMgr::Init();
+  CreateManagers();
+  LanguageMgr::GetInstance()->InitDicLauguageCache();
+  UIMgr::GetInstance()->InitUIFormsPathData(ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>());
+  InitLoad();
+}
+
+void StartGame::CreateManagers() {
+  ExcelMgr::GetInstance();
+  SoundMgr::GetInstance();
+  TimeMgr::GetInstance();
+  ObjectPoolMgr::GetInstance();
+  AnimationMrg::GetInstance();
+  UGUIScreen::GetInstance();
+  ResourcesMgr::GetInstance();
+}
+
+void StartGame::InitLoad() {
+  RegisterServices();
+  InitServices();
+  UIMgr::GetInstance()->ShowUIForms(firstForm);
+  PerWorld<BackButtonClickCommond>().Execute();
+}
+
+void StartGame::Afresh() {
+  UIMgr::GetInstance()->CloseALLUIForms();
+  UIMgr::GetInstance()->DestroyALLUIForms();
+  ResourcesMgr::GetInstance()->ClearAll();
+  AnimationMrg::GetInstance()->RemoveAll();
+  TimeMgr::GetInstance()->ClearTimers();
+  MessageCenter::ClearALLMsgListener();
+  ServiceMgr::Get<AllLevelData>()->Reload();
+  InitServicesAgain();
+}

@@ -1,0 +1,21 @@
+#include "shell/foundation/ServiceMgr.h"
+#include "shell/foundation/StartGame.h"
+#include "shell/level/AllLevelData.h"
+
+namespace {
+
+template <class T>
+void Init() {
+  ServiceMgr::Get<T>()->Init();
+}
+
+}  // namespace
+
+// All are registered before any is initialised, so each may look the others up.
+void StartGame::RegisterServices() { ServiceMgr::Register<AllLevelData>(); }
+
+// The backend comes first, and the bridge last, because it starts the engine.
+void StartGame::InitServices() {}
+
+// Only those that hold the player's state, timers or subscriptions.
+void StartGame::InitServicesAgain() {}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+
+// The device's time, corrected by a time server, so that moving the device's clock gains the player nothing. It asks
+// when it is created and at every return to the foreground, and never makes the game wait.
+class SteadyClock : public Component {
+ public:
+  struct Server {
+    std::string host;
+    int port = 0;
+  };
+
+  static SteadyClock* Instance();
+  // For this world's queries from now on. Without a host none is made.
+  static void SetServer(Server server);
+  // The transmit time of an SNTP reply (RFC 4330). Nothing unless it is a whole reply of a synchronised server.
+  static std::optional<DateTime> ReadReply(std::string_view reply);
+
+  DateTime Now() const;
+  void UpdateNetworkTimeOffset();
+  // Is given the corrected time after each successful query, on the main thread.
+  void SetAction(Handler<DateTime> action) { action_ = std::move(action); }
+  // Only a phone can tell whether its user has set the clock by hand.
+  bool IsUsingSystemTime() const { return true; }
+  bool IsQuerying() const { return pendingCount_ > 0; }
+
+  // Whole seconds that the device is ahead, by the query that ended last; nothing when that one failed.
+  std::optional<int64_t> ntpTimeOffset;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override { queries_.clear(); }
+
+ private:
+  void OnPause(bool isPaused);
+  void OnQueryEnded(std::optional<int64_t> offset);
+
+  Handler<DateTime> action_;
+  std::vector<std::jthread> queries_;
+  int pendingCount_ = 0;
+};

@@ -1,0 +1,95 @@
+#include "shell/foundation/TimeMgr.h"
+
+#include <limits>
+
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+#include "shell/foundation/SteadyClock.h"
+#include "shell/ui/Unit.h"
+
+namespace {
+
+int WholeSeconds(double seconds) {
+  return int(std::clamp<double>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void ShowTimeLeft(const TimerComponent& timer) {
+  if (timer.text) TimeMgr::ShowTime(*timer.text, WholeSeconds(timer.life - timer.tm), timer.textEnum);
+}
+
+bool IsOrphaned(const TimerComponent& timer) { return (timer.text && !*timer.text) || (timer.func && !*timer.func); }
+
+}  // namespace
+
+void TimeMgr::OnCreate() {
+  SetClock(SteadyClock::Instance()->Now());
+  SteadyClock::Instance()->SetAction({this, &TimeMgr::SetClock});
+}
+
+void TimeMgr::SetClock(DateTime now) {
+  dateTime_ = now;
+  clockSetAt_ = Time::Real();
+}
+
+int TimeMgr::SecondsUntil(DateTime end) const { return WholeSeconds(GetSubSeconds(end, dateTime_).TotalSeconds()); }
+
+int TimeMgr::SetInterval(double interval, Handler<> func, int times, Text* text, CountdownEnum countdownEnum) {
+  TimerComponent& timer = timers_[++tagCount_];
+  timer = {.tag = tagCount_,
+           .life = interval,
+           .realtimeSinceStartup = Time::Real(),
+           .count = times,
+           .textEnum = countdownEnum};
+  if (text) timer.text.emplace(text);
+  if (func) timer.func.emplace(std::move(func));
+  ShowTimeLeft(timer);
+  return timer.tag;
+}
+
+const TimerComponent* TimeMgr::GetTimer(int tag) const {
+  const auto found = timers_.find(tag);
+  return found == timers_.end() ? nullptr : &found->second;
+}
+
+Routine TimeMgr::TickEverySecond() {
+  for (;;) {
+    SetClock(dateTime_.AddSeconds(Time::Real() - clockSetAt_));
+    // Timers added by a callback get their turn in the same tick. Those that they add in turn wait for the next, or a
+    // timer that sets itself again without delay would never let the tick end.
+    const int lastOldTag = tagCount_;
+    TickTimers(0, lastOldTag);
+    TickTimers(lastOldTag, tagCount_);
+    co_await WaitSeconds(1);
+  }
+}
+
+void TimeMgr::TickTimers(int afterTag, int lastTag) {
+  // A callback may add and remove any timer, so each is looked up afresh.
+  for (auto next = timers_.upper_bound(afterTag); next != timers_.end() && next->first <= lastTag;
+       next = timers_.upper_bound(afterTag)) {
+    afterTag = next->first;
+    World::Current().Guard([&] { TickTimer(next->second); });
+  }
+}
+
+void TimeMgr::TickTimer(TimerComponent& timer) {
+  if (IsOrphaned(timer)) return ClearTimer(timer.tag);
+  const double now = Time::Real();
+  timer.tm += now - std::exchange(timer.realtimeSinceStartup, now);
+  ShowTimeLeft(timer);
+  if (timer.tm < timer.life) return;
+
+  timer.tm -= timer.life;
+  const std::optional<Handler<>> func = timer.func;
+  if (timer.count > 0 && --timer.count == 0) ClearTimer(timer.tag);
+  if (func) (*func)();
+}
+
+void TimeMgr::ShowTime(Text* text, int seconds, CountdownEnum countdownEnum) {
+  if (countdownEnum != CountdownEnum::NORMAL) Unit::ShowTime2(text, seconds);
+}
+
+bool TimeMgr::InSameWeek(DateTime baseTime, DateTime targetTime) {
+  const DateTime monday = baseTime.Date().AddDays(1 - DayOfWeek(baseTime));
+  return targetTime >= monday && targetTime <= monday.AddDays(7).AddSeconds(-1);
+}

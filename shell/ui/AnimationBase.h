@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Node.h"
+
+// One tween: a value that moves to its end at a constant speed. `ToolsAnimation` makes them.
+class AnimationBase {
+ public:
+  using Reader = std::function<Vec3()>;
+  // Is given how far the value may move in this frame, and the share of the duration that has passed.
+  using Step = std::function<void(float maxMove, float progress)>;
+
+  // A pause.
+  explicit AnimationBase(float duration) : duration_(duration) {}
+  AnimationBase(Node* target, Reader read, Vec3 endValue, float duration, Step step);
+
+  // Adds to what runs when it finishes.
+  void SetCallback(Handler<> callback) { callbacks_.Add(std::move(callback)); }
+  Vec3 GetEndValue() const { return endValue_; }
+  // Measures the way to the end, and so the speed, from the value as it is now.
+  void MaxDistanceDelta();
+  void Reset() { useDuration_ = 0; }
+  // Whether its target is gone, in which case it must not be stepped.
+  bool IsOrphaned() const { return target_ && (!*target_ || (*target_)->IsDestroyed()); }
+
+  // One frame. True while it goes on; when it has finished, whoever steps it calls `RunCallbacks`.
+  bool UpDate(float time);
+  void RunCallbacks() const { callbacks_(); }
+
+ private:
+  std::optional<Ref<Node>> target_;
+  Reader read_;
+  Step step_;
+  Event<> callbacks_;
+  Vec3 endValue_{};
+  float duration_ = 0, useDuration_ = 0, maxDistanceDelta_ = 0;
+};
+
+using Tween = std::shared_ptr<AnimationBase>;
+
+class SequenceAnimation;
+using Sequence = std::shared_ptr<SequenceAnimation>;
+
+// Tweens and pauses that run one after another, from the next frame on. It ends silently when its owner or the target
+// of its current tween is gone. The handle need only be kept to `Kill` it, which is harmless after its end.
+class SequenceAnimation {
+ public:
+  static Sequence Create(Object* owner);
+  explicit SequenceAnimation(Object* owner) : owner_(owner) {}
+
+  SequenceAnimation& Append(Tween tween);
+  SequenceAnimation& AppendInterval(float duration);
+  // Runs when the step appended last finishes. Throws when there is none.
+  SequenceAnimation& AppendCallback(Action action);
+  // Runs after the last step, at every pass.
+  SequenceAnimation& OnComplete(Action action);
+  SequenceAnimation& Loop();
+  void Kill();
+
+ private:
+  friend class AnimationMrg;
+
+  void Advance(float time);
+  void Next();
+
+  Ref<Object> owner_;
+  std::vector<Tween> tweens_;
+  Action onComplete_;
+  size_t index_ = 0;
+  bool loop_ = false, isKilled_ = false;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+
+#include "platform/base/OrderedMap.h"
+#include "platform/base/Strings.h"
+#include "shell/foundation/Manager.h"
+#include "shell/foundation/Sheets.h"
+#include "shell/ui/BaseUIForm.h"
+
+namespace ShellKit {
+
+// The names in data/Canvas.json.
+namespace SysDefine {
+inline constexpr char SYS_PATH_CANVAS[] = "Canvas", SYS_TAG_CANVAS[] = "_TagCanvas";
+inline constexpr char SYS_NORMAL_NODE[] = "Normal", SYS_FIXED_NODE[] = "Fixed", SYS_POPUP_NODE[] = "PopUp";
+inline constexpr char SYS_SCRIPTMANAGER_NODE[] = "_ScriptMgr";
+}  // namespace SysDefine
+
+// Loads each form once, by the name that the UIFormsConfigInfo sheet gives it, and shows and closes it by its `UIType`.
+class UIMgr : public Manager<UIMgr> {
+ public:
+  static constexpr char kNodeName[] = "_UIManager";
+
+  void InitUIFormsPathData(std::span<const UIFormsConfigInfo::Sheet1> rows);
+
+  // A form that cannot be loaded is logged and answered as a null handle, which throws when it is used.
+  template <class T = BaseUIForm>
+  Ref<T> ShowUIForms(std::string_view uiFormName = ClassName(typeid(T))) {
+    return dynamic_cast<T*>(Show(std::string(uiFormName)));
+  }
+  // For a stacked form, it is the top of the stack that closes.
+  void CloseUIForms(std::string_view uiFormName);
+  // Leaves the stack alone.
+  void CloseALLUIForms();
+  void DestroyALLUIForms();
+  // The back key.
+  void ReturnKeyCloseUIForm();
+  // Forgets the stacked forms without hiding them. False when there were none.
+  bool ClearStackArray();
+
+  // These three never answer a stacked form.
+  template <class T = BaseUIForm>
+  T* GetCurrentShowUIForm(std::string_view uiFormName = ClassName(typeid(T))) const {
+    const Ref<BaseUIForm>* form = shown_.Find(uiFormName);
+    return form ? dynamic_cast<T*>(form->Get()) : nullptr;
+  }
+  BaseUIForm* CurrentShowUIFormsTop() const { return Topmost(false); }
+  BaseUIForm* CurrentShowUIFormsTopPopUp() const { return Topmost(true); }
+
+  int ShowALLUIFormCount() const { return int(loaded_.size()); }
+  int ShowCurrentUIFormsCount() const { return int(shown_.size()); }
+  int ShowCurrentStackUIFormsCount() const { return int(stack_.size()); }
+  // In the order of opening.
+  std::vector<std::string> ShownFormNames() const;
+  Node* CanvasRoot() const { return canvasRoot_; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  using Forms = OrderedMap<std::string, Ref<BaseUIForm>>;
+
+  BaseUIForm* Show(const std::string& name);
+  BaseUIForm* Load(const std::string& name);
+  void Push(BaseUIForm& form);
+  void Pop();
+  void Raise(BaseUIForm& form) const;
+  // A copy, since the forms may open and close others while it is walked.
+  std::vector<Ref<BaseUIForm>> ShownAndStacked() const;
+  BaseUIForm* Topmost(bool onlyPopUps) const;
+
+  OrderedMap<std::string, std::string> paths_;
+  Forms loaded_;
+  // Includes those that a HideOther form is hiding.
+  Forms shown_;
+  std::vector<Ref<BaseUIForm>> stack_;
+  Ref<Node> canvasRoot_;
+};
+
+}  // namespace ShellKit
+
+using ShellKit::UIMgr;
+
+// `ShowForm<ConfirmUIForm>()->SetInfo(...)`.
+template <class T>
+Ref<T> ShowForm() {
+  return UIMgr::GetInstance()->ShowUIForms<T>();
+}
