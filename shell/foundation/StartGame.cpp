@@ -14,6 +14,8 @@
 #include "shell/foundation/TemporaryData.h"
 #include "shell/foundation/TimeMgr.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/online/Account.h"
+#include "shell/online/GameTracking.h"
 #include "shell/ui/AnimationMrg.h"
 #include "shell/ui/UGUIScreen.h"
 #include "shell/ui/UIMgr.h"
@@ -75,10 +77,17 @@ void StartGame::CreateManagers() {
 }
 
 void StartGame::InitLoad() {
+  GameTracking& tracking = PerWorld<GameTracking>();
+  tracking.InitTrack();
+  tracking.InitTrackAddMsgListener();
   RegisterServices();
   InitServices();
+  tracking.InitTrack2();
   UIMgr::GetInstance()->ShowUIForms(firstForm);
+  tracking.TrackLoadingTime();
   PerWorld<BackButtonClickCommond>().Execute();
+  Account::Init();
+  tracking.ListenForFriends();
 }
 
 void StartGame::Afresh() {
@@ -88,6 +97,7 @@ void StartGame::Afresh() {
   AnimationMrg::GetInstance()->RemoveAll();
   TimeMgr::GetInstance()->ClearTimers();
   MessageCenter::ClearALLMsgListener();
+  PerWorld<GameTracking>().InitTrackAddMsgListener();
   ServiceMgr::Get<AllLevelData>()->Reload();
   InitServicesAgain();
 }

@@ -1,6 +1,8 @@
 #include "shell/foundation/ServiceMgr.h"
 #include "shell/foundation/StartGame.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/online/AdvertisingServices.h"
+#include "shell/online/ServerService.h"
 
 namespace {
 
@@ -12,10 +14,17 @@ void Init() {
 }  // namespace
 
 // All are registered before any is initialised, so each may look the others up.
-void StartGame::RegisterServices() { ServiceMgr::Register<AllLevelData>(); }
+void StartGame::RegisterServices() {
+  ServiceMgr::Register<AllLevelData>();
+  ServiceMgr::Register<AdvertisingServices>();
+  ServiceMgr::Register<ServerService>();
+}
 
 // The backend comes first, and the bridge last, because it starts the engine.
-void StartGame::InitServices() {}
+void StartGame::InitServices() {
+  Init<ServerService>();
+  Init<AdvertisingServices>();
+}
 
 // Only those that hold the player's state, timers or subscriptions.
 void StartGame::InitServicesAgain() {}

@@ -2,21 +2,15 @@
 
 #include <map>
 
+#include "shell/foundation/Sheets.h"
 #include "shell/online/AdSdk.h"
 
 // One placement's rules as the sheet and the online parameter state them.
-struct AdStrategyRow {
-  std::string page;
-  int openLevel = 0;
-  std::string CDs;  // Seconds, separated by ";".
-  int frequency = 0;
-  int TheDailyLimit = 0;
-  FIELDS(page, openLevel, CDs, frequency, TheDailyLimit)
-};
+using AdStrategyRow = AdStartegy::Local;
 
 struct AdStrategyData {
   int OpenLevel = 0;
-  std::vector<int> CDs;   // Entry n is the cooldown after n adverts today, and the last entry repeats.
+  std::vector<int> CDs;   // Never empty. Entry n is the cooldown after n adverts today; the last repeats.
   int Frequency = 0;      // This many opportunities open an interstitial in spite of its cooldown.
   int TheDailyLimit = 0;  // Negative for none.
 };

@@ -1,0 +1,74 @@
+#include "shell/online/AdvertisingServices.h"
+
+#include "platform/base/Log.h"
+#include "shell/foundation/ExcelMgr.h"
+#include "shell/foundation/GameData.h"
+#include "shell/foundation/MessageCenter.h"
+#include "shell/foundation/ProConst.h"
+#include "shell/level/AllLevelData.h"
+#include "shell/online/AgentText.h"
+#include "shell/online/SdkUtils.h"
+
+namespace {
+
+constexpr char kOnlineStrategyKey[] = "default_ad_strategy_new";
+
+}  // namespace
+
+void AdvertisingServices::Init() {
+  Advertising::Initialize();
+  Advertising::OnVideoRewarded().Add(this, &AdvertisingServices::OnVideoRewarded);
+  Advertising::OnAdClosed().Add(this, &AdvertisingServices::OnAdClosed);
+  Advertising::OnAdLoadSucceeded().Add(this, &AdvertisingServices::OnAdLoadSucceeded);
+
+  adStrategy_.BeginDay();
+  adStrategy_.Load(ExcelMgr::GetInstance()->GetList<AdStrategyRow>());
+  SetLevel(ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel());
+  SdkUtils::This()->WhenInitialized({this, &AdvertisingServices::ApplyOnlineStrategy});
+}
+
+void AdvertisingServices::ApplyOnlineStrategy() {
+  const std::string text = SdkUtils::GetOnlineParameters(kOnlineStrategyKey);
+  const auto [rows, error] = AgentText<std::vector<AdStrategyRow>>(text);
+  if (!error.empty()) return Log::Error("更新广告关控失败。json->{}, error->{}", text, error);
+  // Having no online strategy is the usual case, and not worth an error on every launch.
+  if (!rows || rows->empty()) return Log::Warning("更新广告关控失败。json->{}", text);
+  adStrategy_.Load(*rows);
+  Log::Info("更新广告关控成功。json->{}", text);
+}
+
+bool AdvertisingServices::HasVideo(std::string_view page) {
+  return Advertising::HasVideo(std::string(page)) && adStrategy_.HasVideo(std::string(page));
+}
+
+void AdvertisingServices::ShowVideo(std::string_view page, Handler<const AdSdkData&> action, Handler<> fail) {
+  if (!HasVideo(page)) return fail();
+  pendingReward_ = std::move(action);
+  Advertising::ShowVideo(std::string(page));
+}
+
+float AdvertisingServices::GetAdvertisingLeftSeconds(std::string_view page) {
+  return adStrategy_.GetLeftSeconds(std::string(page));
+}
+
+bool AdvertisingServices::HasInterstitial(std::string_view page) {
+  return Advertising::HasInterstitial(std::string(page)) && adStrategy_.HasInterstitial(std::string(page));
+}
+
+void AdvertisingServices::ShowInterstitial(std::string_view page) {
+  if (GameData::GetInstance()->GetData(GameDataEnum::REMOVEADS) != 1) Advertising::ShowInterstitial(std::string(page));
+}
+
+void AdvertisingServices::OnVideoRewarded(const AdSdkData& advert) {
+  std::exchange(pendingReward_, {})(advert);
+  adStrategy_.OnAdCompleted(advert);
+}
+
+void AdvertisingServices::OnAdClosed(const AdSdkData& advert) {
+  if (advert.IsInterstitial()) adStrategy_.OnAdCompleted(advert);
+}
+
+void AdvertisingServices::OnAdLoadSucceeded(const AdSdkData& advert) {
+  Log::Info("广告加载成功（缓存成功）   点位 = {}", advert.page);
+  if (advert.IsVideo()) MessageCenter::SendMessage(ProConst::AD_LOAD_SUCCEEDED, advert.page);
+}

@@ -1,0 +1,17 @@
+#include "shell/online/StayShopCommand.h"
+
+#include "shell/foundation/ProConst.h"
+#include "shell/foundation/TimeMgr.h"
+#include "shell/online/Tracker.h"
+
+void StayShopCommand::Start() {
+  Stop();
+  seconds_ = 0;
+  timerTag_ = TimeMgr::GetInstance()->SetInterval(
+      1, {this, [this] { Tracker::This().TrackEvent(ProConst::TRACK_SHOP_STAY, {++seconds_}); }});
+}
+
+void StayShopCommand::Stop() {
+  if (timerTag_) TimeMgr::GetInstance()->ClearTimer(*timerTag_);
+  timerTag_.reset();
+}

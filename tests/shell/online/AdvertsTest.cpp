@@ -1,0 +1,165 @@
+#include "shell/foundation/GameData.h"
+#include "shell/online/AdSources.h"
+#include "shell/online/AdvertisingServices.h"
+#include "shell/online/PrivacyPolicyUIForm.h"
+#include "shell/online/SdkUtils.h"
+#include "tests/shell/online/OnlineFixture.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Adverts : public OnlineFixture {
+ protected:
+  Adverts() {
+    world.AddContent("Excel/AdStartegy_Local.csv",
+                     "page,openLevel,CDs,frequency,TheDailyLimit\n"
+                     "revive,1,0;30;60,0,4\nplay,5,0,0,-1\nspin,1,0,0,0\nbroken,1,10;x,0,-1\n"
+                     "success,1,300,3,-1\nfail,1,300,99,-1\n");
+    Launch();
+  }
+
+  static AdvertisingServices& Service() { return *ServiceMgr::Get<AdvertisingServices>(); }
+  static bool IsCardShown() { return Node::FindByName("CloseAdvert") != nullptr; }
+
+  void ShowVideo(std::string_view page) {
+    Service().ShowVideo(page, {&owner, [this](const AdSdkData& advert) { rewards.push_back(advert.page); }});
+  }
+  void SitThrough() {
+    ASSERT_TRUE(IsCardShown());
+    ASSERT_TRUE(world.RunUntil([] { return !IsCardShown(); }));
+    world.Step(2);
+  }
+  void Watch(std::string_view page) {
+    ShowVideo(page);
+    SitThrough();
+  }
+  void Wait(double seconds) { world.GetClock().Pass(TimeSpan::FromSeconds(seconds)); }
+
+  Object owner;
+  std::vector<std::string> rewards;
+};
+
+TEST_F(Adverts, AVideoPaysOnceAndNotWhenClosedEarly) {
+  ShowVideo("revive");
+  world.Run(1.5f);
+  Snapshot("AdvertCard");
+  world.Tap(Node::FindByName("CloseAdvert"));
+  world.Run(10);
+  EXPECT_FALSE(IsCardShown());
+  EXPECT_THAT(rewards, ElementsAre());
+
+  Watch("revive");
+  Agents::SendCallback("AdSdk", "OnAdEvent", AdSdkData::CreateVideoRewardData("revive").ToString());
+  world.Step();
+  EXPECT_THAT(rewards, ElementsAre("revive"));
+}
+
+TEST_F(Adverts, ARewardAfterASoftRestartSkipsTheDestroyedForm) {
+  BaseUIForm* form = ShowForm<PrivacyPolicyUIForm>();
+  Service().ShowVideo("revive", {form, [] { ADD_FAILURE(); }});
+  StartGame::GetInstance()->Afresh();
+  SitThrough();
+  EXPECT_FALSE(Service().HasVideo("revive")) << "it still counts";
+}
+
+TEST_F(Adverts, TheBackKeyClosesTheCardAndOnlyThenReachesTheGame) {
+  int presses = 0;
+  SdkUtils::This()->OnBackButtonClick.Add(&owner, [&] { ++presses; });
+  ShowVideo("revive");
+  for (const int expected : {0, 1}) {
+    PressBack();
+    EXPECT_FALSE(IsCardShown());
+    EXPECT_EQ(presses, expected);
+  }
+}
+
+TEST_F(Adverts, LevelFillAndLimitGateAPlacement) {
+  EXPECT_FALSE(Service().HasVideo("play"));
+  Service().SetLevel(5);
+  EXPECT_TRUE(Service().HasVideo("play"));
+  EXPECT_FALSE(Service().HasVideo("spin"));
+  Watch("broken");
+  EXPECT_TRUE(Service().HasVideo("broken"));
+  EXPECT_TRUE(Service().HasVideo("unlisted"));
+  Desktop().advertsHaveNoFill = true;
+  EXPECT_FALSE(Service().HasVideo("unlisted"));
+}
+
+TEST_F(Adverts, TheCooldownClimbsItsLadderAndTheLimitLiftsAtTheNextDaysLaunch) {
+  for (const int cooldown : {30, 60, 60}) {
+    Watch("revive");
+    EXPECT_NEAR(Service().GetAdvertisingLeftSeconds("revive"), cooldown, .1);
+    Wait(cooldown - 1);
+    EXPECT_FALSE(Service().HasVideo("revive"));
+    Wait(1);
+    ASSERT_TRUE(Service().HasVideo("revive"));
+  }
+  Watch("revive");
+  LaunchAgain(TimeSpan::FromHours(11));
+  EXPECT_FALSE(Service().HasVideo("revive"));
+  Wait(2 * 3600);
+  EXPECT_FALSE(Service().HasVideo("revive")) << "midnight passes unnoticed while the game runs";
+  LaunchAgain();
+  EXPECT_TRUE(Service().HasVideo("revive"));
+}
+
+TEST_F(Adverts, AnInterstitialPassesOnItsCooldownOrOnItsFrequency) {
+  ASSERT_TRUE(Service().HasInterstitial("fail"));
+  Service().ShowInterstitial("success");
+  SitThrough();
+  Service().AddFrequency("success");
+  Service().AddFrequency("fail");
+  EXPECT_FALSE(Service().HasInterstitial("success"));
+  Service().AddFrequency("pause");
+  EXPECT_TRUE(Service().HasInterstitial("success"));
+  Watch("revive");
+  EXPECT_FALSE(Service().HasInterstitial("success")) << "a video starts the count again";
+
+  EXPECT_FALSE(Service().HasInterstitial("fail")) << "all interstitials share the cooldown";
+  Wait(295);
+  EXPECT_TRUE(Service().HasInterstitial("fail"));
+  GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1, false);
+  Service().ShowInterstitial("fail");
+  EXPECT_FALSE(IsCardShown());
+}
+
+TEST_F(Adverts, TheOnlineStrategyReplacesTheSheetAndItsOwnPlacementsResetDaily) {
+  const auto online = [](std::string text) {
+    return [text] { Desktop().onlineParameters["default_ad_strategy_new"] = text; };
+  };
+  for (const char* unusable : {"[]", "[{", "7"}) {
+    LaunchAgain({}, online(unusable));
+    EXPECT_FALSE(Service().HasVideo("spin")) << unusable;
+  }
+  const auto onceADay =
+      online(R"([{"page": "extra", "openLevel": 1, "CDs": "0", "frequency": 0, "TheDailyLimit": 1}])");
+  LaunchAgain({}, onceADay);
+  EXPECT_TRUE(Service().HasVideo("spin"));
+  Watch("extra");
+  LaunchAgain({}, onceADay);
+  EXPECT_FALSE(Service().HasVideo("extra"));
+  LaunchAgain(TimeSpan::FromDays(1), onceADay);
+  EXPECT_TRUE(Service().HasVideo("extra"));
+}
+
+TEST_F(Adverts, TheBridgeDropsBadReportsAndFillsInThePlacement) {
+  using namespace MatchGame::Adsdk;
+  std::vector<std::string> heard;
+  Advertising::OnAdShow().Add(&owner, [&](const AdSdkData& advert) { heard.push_back("show " + advert.page); });
+  Advertising::OnAdClosed().Add(&owner, [&](const AdSdkData& advert) { heard.push_back("close " + advert.page); });
+  AdSdk* bridge = Node::FindByName("AdSdk")->GetComponent<AdSdk>();
+  auto offline = std::make_unique<DefaultAdSdk>();
+  offline->SetAdSdk(bridge);
+  bridge->SetAdSdk(std::move(offline));
+  Advertising::ShowInterstitial("pause");
+
+  for (const char* text : {" ", "null", "{", R"({"type": "video", "eventType": 3})",
+                           R"({"type": "banner", "eventType": 7})", R"({"type": "video", "eventType": 7})"}) {
+    Agents::SendCallback("AdSdk", "OnAdEvent", text);
+  }
+  world.Step();
+  EXPECT_THAT(heard, ElementsAre("show pause", "close pause", "show ", "show pause"));
+}
+
+}  // namespace
