@@ -153,7 +153,7 @@ TEST_F(Tracking, TheDemonstrationStoreCancelsOrPaysButNeverTruly) {
 }
 
 TEST_F(Tracking, TheShopPageReportsItsEntryOnceAndEverySecondOfTheStay) {
-  LaunchWithTokens("second,shop_stay,,,3,2,2\nlong,shop_stay,,,1,5,2\n");
+  LaunchWithTokens("second,shop_stay,,,3,2,2\nfifth,shop_stay,,,3,5,2\n");
   for (const int page : {0, 0}) MessageCenter::SendMessage("Update_Main_End_Drag_Item", page);
   world.Run(3.5f);
   MessageCenter::SendMessage("Update_Main_End_Drag_Item", 1);
