@@ -16,6 +16,7 @@ class EliminateManager;
 class EliminatePage;
 class EliminatePortal;
 class EliminateSpawn;
+struct EliminateItemTraits;
 
 // The pieces of one cell that are carried over to a spawner of the next page.
 struct OneGridItems {
@@ -226,8 +227,13 @@ class EliminateGrid : public Component {
   std::vector<int> dynamicStrategyItemIDList, dynamicStrategySyntheticPropIDList;
 
  private:
+  bool AnyItemHas(bool EliminateItemTraits::*flag, EliminateLayer lowest = EliminateLayer::Bottom) const;
+  EliminateItem* TopItem(EliminateLayer lowest) const;
+  void ForEachItem(void (EliminateItem::*notify)());
+  void Seat(EliminateItem& item);
   void InitialNextGrids(const EliminateGridData& gridData, const GridTable& grids);
   void InitialItems(std::span<const EliminateItemData> itemDatas, const GridTable& grids);
+  void InitialConveyerBelt(const EliminateItemData& record);
   void PlaceRecordedItem(EliminateItem& item, const EliminateItemData& record, const GridTable& grids);
   void ApplyRecordedKind(EliminateItem& item, const EliminateItemData& record, const GridTable& grids);
   void InitialSpawners(std::span<const EliminateSpwanData> spawnDatas);

@@ -18,11 +18,15 @@ class EliminateAnimator;
 class EliminateFish;
 class EliminateItem;
 class EliminateManager;
+class EliminatePage;
 class EliminatePanda;
 class EliminatePhonograph;
 class EliminateSortingOrder;
 class EliminateSpine;
 enum class EliminateSoundType;
+
+// Back to its parent's origin, unturned and at full size.
+void ResetTransform(Node& node);
 
 // All that one use of a piece adds to its template. It is left as it is when the piece goes back to the pool, where
 // callers may still read it, and starts afresh when the piece is taken again.
@@ -117,7 +121,9 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   void ResetTotalLifeCount(int count);
   void JustSetParentGrid(EliminateGrid* grid);
   void SetFish(EliminateFish* bowlFish);
-  void SetPhonographGrids(const EliminateItemData& itemData, const GridTable& grids);
+  void SetPhonographGrids(const EliminateItemData& itemData);
+  // Without dying, and without leaving its slot.
+  void ReturnToPool();
   // Called by the manager as it pools the piece.
   void OnRelease();
   // Changes each time the piece is pooled, so that whoever waits on it can tell that it is still the same piece.
@@ -146,7 +152,6 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   bool MatchInfluence(EliminateItemType matchType) const;
   bool PropInfluence(EliminateItemType propType) const;
   bool ItemDestroyInfluence(EliminateItemType destroyedType) const;
-  const Sprite* GetMaxSprite() const { return lifeSprites.empty() ? nullptr : lifeSprites.back(); }
   const Sprite* GetLifeSprite(int index) const { return EntryOrNone(lifeSprites, index); }
 
   bool EnableLifeLoop() const { return enableLifeLoop; }
@@ -324,6 +329,8 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   void OnDestroy() override;
 
  private:
+  static constexpr float kDelayDestroyTime = 0.1f;
+
   template <class T>
   static T EntryOrNone(const std::vector<T>& entries, int index) {
     return size_t(index) < entries.size() ? entries[size_t(index)] : T{};
@@ -333,21 +340,32 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
     return EntryOrNone(entries, oneType ? 0 : lifeIndex);
   }
 
+  template <class T>
+  static void SetEntry(std::vector<T>& entries, int index, T value) {
+    if (entries.size() <= size_t(index)) entries.resize(size_t(index) + 1);
+    entries[size_t(index)] = value;
+  }
+
   // Set-up and looks.
   EliminateManager& Manager() const;
+  EliminatePage& Page() const;
   Node* FindShown(std::string_view path) const;
   void BindRelay(Node* node);
   void ClearStates();
+  void FindParts();
   void InitialAnimators();
   void InitialKind();
   void InitialAttachments();
   void TakeScoops();
+  void ShowPiggyBankClosed(bool isClosed);
+  void ShowFruitRegrowing(bool isShown);
+  void StopListeningForTargets();
   void ShowLifeSprite(SpriteRenderer* renderer) const;
   bool IsLifeAnimatorIdle() const;
   void ShowEffect(std::string_view name) const { ShowEffect(name, Position()); }
   void ShowEffect(std::string_view name, Vec3 position, int life = 0) const;
   void PlaySound(EliminateSoundType sound) const { PlaySound(sound, Position()); }
-  void PlaySound(EliminateSoundType sound, Vec3 position) const;
+  void PlaySound(EliminateSoundType sound, Vec3 position, int index = 0) const;
   void Jump();
 
   // Destruction.
@@ -357,11 +375,11 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   void PlayDeathSideEffects();
   void ScheduleRemoval(bool isTarget, float delayTime);
   void ReportToController(EliminateItemType destroyer, int reaction);
-  void Release();
+  void Release(int waitCount);
   void ReleaseBubblePair();
   Routine DelayDestroyItem(float delay, bool shouldDelay);
   Routine DelayReleaseItem(float delay);
-  Routine SyntheticMove(Vec3 toPosition, bool shouldMove, int originOrder);
+  Routine SyntheticMove(Vec3 toPosition, bool shouldMove);
 
   // Multi-cell pieces.
   std::vector<EliminateItem*> OwnListeners() const;
@@ -371,20 +389,22 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   EliminateItemType PlayBeforeControllerHit(EliminateItemType destroyer);
   void PlayAfterControllerHit(EliminateItem& listener);
   void PlayLinkerHit();
-  void PlayStagedHit();
+  void PlayIceGeneratorHit();
+  void PlayBearGeneratorHit();
   void PlayCokeHit();
   void PlayBiscuitBoxHit();
   void BreakWafer(EliminateItem& listener);
   void BreakLamp();
   std::vector<SpriteRenderer*> BulbSprites(EliminateItemType color) const;
+  void LightBulb(EliminateItemType litColor);
   Routine BulbChangeColor();
 
   // Collectors, collect rockets and candy stripes.
-  EliminateItem* PutListener(EliminateGrid& cell, EliminateItemType type);
   void ClearSlotOf(EliminateGrid& cell);
   void StartCollecting(const EliminateCollectData& settings);
   void SetNormalCollector(const EliminateCollectData& settings, const GridTable& grids);
-  void ShowCollectedKind();
+  void SetFolding(bool isFolding);
+  std::vector<EliminateItem*> OwnPlaceHolders() const;
   void StretchCollectorFrame(int width, int height);
   void SetCollectRocket(const EliminateItemData& record, const GridTable& grids);
   bool DestroyCollector(bool isTarget);
@@ -392,6 +412,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   bool DestroyCollectRocket(bool isTarget);
   void PlayRocketShake(float normalizedTime);
   void UpdateCandyStripeListenerGrids();
+  void QueueStripeHit();
   void RemoveStripeEnd();
   Routine CandyStripeDestroying(bool isHard);
 
@@ -407,13 +428,14 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
 
   // The events of a move.
   void ToggleScallop();
+  void SetExposed(EliminateItemType exposedTo);
   Routine DelayChangeDiamondRingState(EliminateItemType changeType);
   Routine BesierWave(std::array<Vec3, 7> points, float delay);
 
   int useCount_ = 0;
   bool arePartsFound_ = false;
   int originShowSortingOrder_ = 0;
-  mutable Ref<EliminateManager> manager_;
+  Ref<EliminateManager> manager_;
   std::vector<Ref<EliminateSortingOrder>> sortingOrders_;
   Ref<Animator> diamondRingAnimator_;
   RoutineHandle besierWaveRoutine_, pathMovingRoutine_, slotPropShowHideRoutine_, bulbChangeColorRoutine_;

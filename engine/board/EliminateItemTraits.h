@@ -83,6 +83,9 @@ struct EliminateItemTraits {
   std::vector<EliminateItemType> icereamTypes{EliminateItemType::Match1, EliminateItemType::Match3,
                                               EliminateItemType::Match4, EliminateItemType::Match1,
                                               EliminateItemType::Match3, EliminateItemType::Match4};
+
+  // Its look with all its lives.
+  const Sprite* GetMaxSprite() const { return lifeSprites.empty() ? nullptr : lifeSprites.back(); }
 };
 
 }  // namespace EliminateModule

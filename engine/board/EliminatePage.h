@@ -20,6 +20,7 @@ class EliminateJigsaw;
 class EliminateManager;
 class EliminateWind;
 class PathOverlays;
+struct EliminateItemTraits;
 struct OneGridItems;
 
 // One screen of a level: its cells and pieces, its own targets, and all that is drawn under and between the pieces.
@@ -50,8 +51,12 @@ class EliminatePage : public Component {
   // with the place it was meant for, and gives null.
   EliminateItem* TakeItem(EliminateItemType type, GridPosition place,
                           EliminateItemType countedAs = EliminateItemType::None);
-  // The layer that pieces of a kind occupy.
-  EliminateLayer LayerOf(EliminateItemType type) const;
+  // Puts a new piece into the cell as a part of `controller`, which may be null. What stood in its slot is pooled.
+  EliminateItem* PutItem(EliminateGrid& cell, EliminateItemType type, EliminateItem* controller);
+  // What the template of a kind says.
+  EliminateItemTraits TraitsOf(EliminateItemType type) const;
+  // An unpooled copy of one of the engine's templates.
+  Node* NewInstance(std::string_view name, Node* parent) const;
 
   // Targets and counts.
 
@@ -67,6 +72,8 @@ class EliminatePage : public Component {
   // Called by a cell while it places its pieces.
 
   void AddOneLetter(EliminateItem* letter, EliminateItemType letterType);
+  // Does nothing unless the record names a kind to collect.
+  void AddCollector(EliminateItem& item, const EliminateItemData& record);
   void AddOneFish(EliminateItem* fishBowlItem);
   void AddOneWholeTrainPath(EliminateItem* train, EliminateGrid* trainGrid);
   void AddOneWholeConveyerBeltPath(EliminateGrid* conveyerBeltGrid, EliminateConveyerBelt* conveyerBelt,
@@ -105,8 +112,7 @@ class EliminatePage : public Component {
   void SetCollectorDecal();
   void TrainPathShrink(EliminateGrid* grid);
   void RemoveLinkerPath(EliminateItem* linker, const Listeners& linkerListeners);
-  void DestroyOneWholeWaferBiscuits(EliminateItem* waferBiscuits, EliminateItem* destroyListener,
-                                    const Listeners& listeners);
+  void DestroyOneWholeWaferBiscuits(EliminateItem* waferBiscuits, EliminateItem* destroyListener);
 
   // The cells' backgrounds.
 

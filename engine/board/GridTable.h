@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/level/EliminateTypes.h"
+#include "platform/base/Math.h"
 
 namespace EliminateModule {
 
@@ -28,6 +29,9 @@ class GridTable {
   EliminateGrid* cells_[kMaxGridHeight][kMaxGridWidth]{};
   std::vector<EliminateGrid*> inOrder_;
 };
+
+// A distance in cells as one in the world.
+inline Vec3 CellOffset(GridPosition cells) { return Vec3(cells.w, cells.h, 0) * kGridSideSize; }
 
 // One value for each place of the board, as [row][column].
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -108,6 +109,12 @@ std::optional<EliminateItemType> ItemTypeFromName(std::string_view name);
 // Both bounds are included.
 constexpr bool InRange(EliminateItemType type, EliminateItemType first, EliminateItemType last) {
   return type >= first && type <= last;
+}
+constexpr bool IsOneOf(EliminateItemType type, std::initializer_list<EliminateItemType> kinds) {
+  for (EliminateItemType kind : kinds) {
+    if (kind == type) return true;
+  }
+  return false;
 }
 // The member `steps` further along a numbered series.
 constexpr EliminateItemType Offset(EliminateItemType type, int steps) { return EliminateItemType(int(type) + steps); }

@@ -29,6 +29,9 @@
     fieldList.Add(#__VA_ARGS__, __VA_ARGS__); \
   }
 
+// The same list inside a `Describe` of one's own, for a class that keeps a long one out of its header.
+#define ADD_FIELDS(...) fieldList.Add(#__VA_ARGS__, __VA_ARGS__)
+
 // Lets data name the values of an enum that counts up from 0. Goes in the enum's namespace. Any enum reads numbers.
 #define ENUM_NAMES(Type, ...) \
   constexpr std::string_view EnumNames(Type) { return #__VA_ARGS__; }

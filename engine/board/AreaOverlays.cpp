@@ -1,0 +1,125 @@
+#include "engine/board/AreaOverlays.h"
+
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
+#include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
+#include "engine/presentation/AreaTiles.h"
+#include "engine/presentation/EliminateLiquidAnimation.h"
+#include "engine/presentation/SmallComponents.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr SpreadingOverlay::Style kVirusStyle{EliminateConstant::VIRUS_SHOW, EliminateConstant::VIRUS_NERGE_SHOW,
+                                              EliminateConstant::VIRUS_SPREAD_ANIMATION,
+                                              &EliminateGrid::ExistNotDestroyedVirus, true};
+constexpr SpreadingOverlay::Style kPlasticineStyle{EliminateConstant::PLASTICINE_SHOW,
+                                                   EliminateConstant::PLASTICINE_MERGE_SHOW, "e_plast_ani",
+                                                   &EliminateGrid::ExistNotDestroyedPlasticine, false};
+
+CellArea CellsWhere(const EliminatePage& page, bool (EliminateGrid::*holds)() const) {
+  CellArea area;
+  for (const EliminateGrid* cell : page.GetGrids()) area.Set(cell->Place(), (cell->*holds)());
+  return area;
+}
+
+}  // namespace
+
+SpreadingOverlay::SpreadingOverlay(EliminatePage& page, const Style& style, Node* root, Node* tileRoot)
+    : page_(page), style_(style), root_(root), tiles_(page, style.tile, tileRoot), quad_(page, style.quad) {}
+
+void SpreadingOverlay::Refresh() {
+  const CellArea area = CellsWhere(page_, style_.covers);
+  if (std::exchange(drawn_, area) == area) return;
+  if (area.IsEmpty()) return quad_.Hide();
+
+  for (const CellArea::Corner& corner : area.Corners()) {
+    EliminateVirusShow& tile = tiles_.At<EliminateVirusShow>(corner.at);
+    tile.SetVirus(corner.AreaState());
+    tile.GetNode()->SetActive(true);
+  }
+  CaptureTiles(page_, mainTexture_);
+  if (style_.hasBubbles) CaptureBubbles();
+  tiles_.Hide();
+
+  Material& material = quad_.Show(root_, mainTexture_);
+  material.SetTexture("_MaskTex", mainTexture_);
+  if (style_.hasBubbles) material.SetTexture("_CoverTex", dustTexture_);
+}
+
+void SpreadingOverlay::CaptureBubbles() {
+  for (const CellArea::Corner& corner : drawn_.Corners()) {
+    EliminateVirusShow& tile = tiles_.At<EliminateVirusShow>(corner.at);
+    tile.HideAll();
+    tile.ShowBubble();
+  }
+  CaptureTiles(page_, dustTexture_);
+}
+
+void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
+  if (!spreadAnimation_) {
+    spreadAnimation_ = page_.NewInstance(style_.spreadAnimation, root_)->Require<EliminateLiquidAnimation>();
+    spreadAnimation_->Initialize();
+  }
+  std::optional<EliminateLiquidAnimation::BubbleIndexes> bubbles;
+  if (style_.hasBubbles) {
+    const auto bubbleAt = [&](int h, int w) {
+      return tiles_.At<EliminateVirusShow>(cell.Place() + GridPosition{h, w}).RandomBubbleIndex();
+    };
+    bubbles = {{{bubbleAt(0, 0), bubbleAt(0, 1)}, {bubbleAt(1, 0), bubbleAt(1, 1)}}};
+  }
+  const int state = CellsWhere(page_, style_.covers).NeighborhoodState(cell.Place());
+  spreadAnimation_->PlayAnimation(cell.Position(), state, bubbles, Handler<>(&page_, [this] { Refresh(); }));
+}
+
+AreaOverlays::AreaOverlays(EliminatePage& page)
+    : page_(page),
+      virus_(page, kVirusStyle, page.NewSceneObject("virusRoot", page.GetNode()),
+             page.NewRootAtCells("virusPieceRoot", page.GetNode())),
+      plasticine_(page, kPlasticineStyle, page.NewSceneObject("plasticineRoot", page.backgroundShow),
+                  page.NewRootAtCells("plasticinePieceRoot", page.GetNode())),
+      grassRoot_(page.NewRootAtCells("grassRoot", page.backgroundShow)),
+      grassTiles_(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode())),
+      jamTiles_(page, EliminateConstant::JAM_PART_SHOW, page.NewRootAtCells("jamPartRoot", page.GetNode())),
+      grassQuad_(page, EliminateConstant::GRASS_MERGE),
+      jamQuad_(page, EliminateConstant::JAM_MERGE) {}
+
+void AreaOverlays::RefreshGrass() {
+  const CellArea area = CellsWhere(page_, &EliminateGrid::ExistGrass);
+  if (area.IsEmpty()) return;
+  for (const CellArea::Corner& corner : area.Corners()) {
+    grassTiles_.At<EliminateGrassShow>(corner.at).SetGrass(corner.AreaState());
+  }
+  CaptureTiles(page_, grassTexture_);
+  grassTiles_.Hide();
+  grassQuad_.Show(grassRoot_, grassTexture_);
+}
+
+void AreaOverlays::RefreshJam() {
+  CellArea area;
+  EliminateLayer jamLayer{};
+  for (const EliminateGrid* cell : page_.GetGrids()) {
+    for (const EliminateItem* item : cell->items) {
+      if (!item || item->itemType != EliminateItemType::Jam || item->dying) continue;
+      area.Set(cell->Place(), true);
+      jamLayer = item->layer;
+    }
+  }
+  if (area.IsEmpty()) return jamQuad_.Hide();
+  jamTiles_.ShowPath<EliminateTrainPath>(area, /*isFilled=*/true);
+  CaptureTiles(page_, jamTexture_);
+  jamTiles_.Hide();
+  jamQuad_.Show(page_.gridLayerRoots.at(size_t(jamLayer)), jamTexture_);
+}
+
+void AreaOverlays::PaintCollectorDecal() {
+  if (collectorDecal_) return;
+  Node* decal = page_.NewInstance("e_coll_decal", page_.gridsRoot);
+  CaptureTiles(page_, collectorDecal_);
+  decal->Require<EliminateMaterialHook>()->SetCollectBlanketMaterialCover(collectorDecal_);
+  decal->SetActive(false);
+  decal->Destroy();
+}
+
+}  // namespace EliminateModule

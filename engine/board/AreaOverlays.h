@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/board/CornerTiles.h"
+
+namespace EliminateModule {
+
+class EliminateLiquidAnimation;
+
+// The overlay of something that creeps from cell to cell: virus or plasticine.
+class SpreadingOverlay {
+ public:
+  struct Style {
+    std::string_view tile, quad, spreadAnimation;
+    bool (EliminateGrid::*covers)() const;
+    bool hasBubbles;
+  };
+
+  SpreadingOverlay(EliminatePage& page, const Style& style, Node* root, Node* tileRoot);
+
+  // Redraws only when a cell has changed.
+  void Refresh();
+  // Flows into a cell that has just been taken, and redraws at the end.
+  void PlaySpread(const EliminateGrid& cell);
+
+ private:
+  void CaptureBubbles();
+
+  EliminatePage& page_;
+  Style style_;
+  Ref<Node> root_;
+  CornerTiles tiles_;
+  MergedQuad quad_;
+  CellArea drawn_;
+  TexturePtr mainTexture_, dustTexture_;
+  Ref<EliminateLiquidAnimation> spreadAnimation_;
+};
+
+// The covers of one page that are drawn as whole areas rather than cell by cell.
+class AreaOverlays {
+ public:
+  explicit AreaOverlays(EliminatePage& page);
+
+  SpreadingOverlay& Virus() { return virus_; }
+  SpreadingOverlay& Plasticine() { return plasticine_; }
+  Node* GrassRoot() const { return grassRoot_; }
+  void RefreshGrass();
+  void RefreshJam();
+  void PaintCollectorDecal();
+
+ private:
+  EliminatePage& page_;
+  SpreadingOverlay virus_, plasticine_;
+  Ref<Node> grassRoot_;
+  CornerTiles grassTiles_, jamTiles_;
+  MergedQuad grassQuad_, jamQuad_;
+  TexturePtr grassTexture_, jamTexture_, collectorDecal_;
+};
+
+}  // namespace EliminateModule
