@@ -14,6 +14,11 @@ namespace EliminateModule {
 using FlightProgress = std::function<void(bool isFinished, float rate, float speed)>;
 using FlightDone = std::function<void(bool isFinished)>;
 
+inline FlightProgress ProgressOf(FlightDone done) {
+  if (!done) return nullptr;
+  return [done = std::move(done)](bool isFinished, float, float) { done(isFinished); };
+}
+
 // An arc over one corner point. Its clock runs at `speedScale`, which changes by `speedAccelerate` a second.
 struct BezierFlight {
   Vec3 start{}, corner{}, end{};

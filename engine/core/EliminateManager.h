@@ -142,6 +142,7 @@ class EliminateManager : public Component {
   bool IsWinBonusEnd() const { return isWinBonusTimeEnd; }
   bool IsInWinState() const { return isWin; }
   bool ExistCoinTarget() const;
+  Eliminate::Targets CurrentTargets() const;
   void FindHintOrRefresh(bool mayRefresh);
   void AddBonusCount(int count);
   Vec3 GetBonusUIPosition() const;
@@ -448,6 +449,7 @@ class EliminateManager : public Component {
   void InitialBackground();
   void ReplaceGridsBackground();
   void ShowLiveBackground(bool isLive);
+  static void PutAway(EliminatePage& page);
   void BeginPageMove();
   Routine ChangeViewPageToNextMove();
   Routine PreViewPageMove();

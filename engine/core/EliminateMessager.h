@@ -37,7 +37,6 @@ class EliminateMessager : public Component {
   Ref<EliminateLiquidAnimation> virusAnimation;
 
  private:
-  bool RelayToItem(std::string_view name);
   void ClearCameraTrigger();
 };
 

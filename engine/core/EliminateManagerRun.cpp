@@ -1,0 +1,309 @@
+// Building a run of a level and tearing it down.
+#include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/core/EliminateMessager.h"
+#include "engine/core/EliminateMove.h"
+#include "engine/core/EliminateResource.h"
+#include "engine/presentation/EliminateCoverUI.h"
+#include "engine/presentation/EliminateGamingUI.h"
+#include "engine/presentation/EliminateMiniGame.h"
+#include "engine/presentation/EliminateSound.h"
+#include "engine/presentation/EliminateTutoral.h"
+#include "engine/presentation/SmallComponents.h"
+#include "engine/reactions/EliminateInteraction.h"
+#include "engine/reactions/EliminateReact.h"
+#include "engine/rules/EliminateRule.h"
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr float kStartPause = 1.3f, kTutoralHintDelay = 1;
+// Frames before a page's tutorial shows.
+constexpr int kOnlyPageTutoralDelay = 75, kFirstPageTutoralDelay = 10, kLaterPageTutoralDelay = 50;
+
+// Half the height of the view, so that nine columns and twelve rows fit between the HUD's panels.
+float CameraSizeFor(float aspect) {
+  constexpr float kWide = .6725f, kNarrow = .53f;
+  if (aspect > kWide) return std::clamp((aspect - kWide) * .30534324f + 6.9f, 6.9f, 7.f);
+  if (aspect > kNarrow) return std::clamp((aspect - kNarrow) * 1.6842117f + 6.66f, 6.66f, 6.9f);
+  return (1 / aspect - 1.8867924f) * 3.56f + 6.66f;
+}
+
+// The props that watching a video earns.
+std::vector<EliminateItemType> DrawVideoProps() {
+  using enum EliminateItemType;
+  const int draw = Random::Range(1, 90);
+  if (draw <= 30) return {Bomb, Bomb};
+  if (draw <= 60) return {Missle, draw % 2 == 0 ? Horizon : Vertical};
+  return {Exchange};
+}
+
+void Remove(Ref<Node>& node) {
+  if (!node) return;
+  node->SetActive(false);
+  std::exchange(node, nullptr)->Destroy();
+}
+
+template <class T>
+void RemoveWithNode(Ref<T>& component) {
+  Ref<Node> node = component ? std::exchange(component, nullptr)->GetNode() : nullptr;
+  Remove(node);
+}
+
+template <class T>
+void RemoveComponent(Ref<T>& component) {
+  if (component) std::exchange(component, nullptr)->Destroy();
+}
+
+}  // namespace
+
+EliminateManager* EliminateManager::InitialManager(LoadProgress onResourceLoading) {
+  SetEnabled(false);
+  poolRoot = Node::Create("pool", GetNode());
+  pool.InitialManager(poolRoot);
+  resources = GetNode()->AddComponent<EliminateResource>()->InitialManager(std::move(onResourceLoading));
+  dynamicStrategyGeneratePropInfor.Initialize();
+  World::Current().onLowMemory.Add(this, [this] { SetDevicePerformanceLevel(DevicePerformanceLevel::Low); });
+  return this;
+}
+
+bool EliminateManager::LoadLevelData(int level, int times) {
+  std::optional<EliminateLevelData> loaded = resources->LoadLevelData(level, times, playerType, subLevelIndex);
+  if (!loaded) return true;
+  currentLevel = level;
+  currentLevelPlayTimes = times;
+  currentLevelData = std::move(loaded);
+  return false;
+}
+
+LoadingState EliminateManager::Show(int level, int times, LevelDifficulty difficulty) {
+  if (isShowing) return LoadingState::AREADY_SHOWING;
+  const bool isLoaded = currentLevelData && level == currentLevel && times == currentLevelPlayTimes;
+  if (!isLoaded && LoadLevelData(level, dynamicStrategyType == DynamicStrategy::None ? times : 1)) {
+    return LoadingState::LEVEL_DATA_ERROR;
+  }
+  levelDifficulty = difficulty;
+  SpineUpdate.Clear();
+  SpineLateUpdate.Clear();
+  PrepareDynamicStrategy();
+  InitialRunParts();
+  syntheticCounter.ResetCounts();
+  OnOneInteractionDoneListener.Clear();
+  startForbidCountDown = kStartPause;
+  SetEnabled(true);
+  InitialCurrentLevel();
+
+  isShowing = true;
+  isMainClosed = false;
+  comboCount = refreshCount = interactionUsedCount = 0;
+  shouldRefreshVirusShow = shouldRefreshPlasticineShow = true;
+  interactionLeftCount = interactionTotalCount = gamingUI->InteractionCountDown();
+  score.InitializeScore(currentLevelData->scores, this);
+  if (gamingUI->ShouldListenScoreChangeEvent())
+    score.AddOnScoreChanged({gamingUI.Get(), &EliminateGamingUI::OnScoreChanged});
+  score.ResetScore();
+  score.ResetCounter();
+  return LoadingState::OK;
+}
+
+Node* EliminateManager::RequireInstance(std::string_view name, Node* parent) {
+  const Node* objTemplate = resources->GetResource(name);
+  if (!objTemplate) Assets::ThrowMissing("engine template", name);
+  return objTemplate->Clone(parent);
+}
+
+void EliminateManager::InitialRunParts() {
+  Node* node = GetNode();
+  const EliminateLevelData& level = *currentLevelData;
+  pageRoot = Node::Create("pages", node);
+  effectRoot = Node::Create("effects", node);
+  RequireInstance(EliminateConstant::FUNCTION_GRAB_PASS, effectRoot);
+
+  interaction = node->AddComponent<EliminateInteraction>()->InitialInteraction(this);
+  rules = node->AddComponent<EliminateRule>()->InitialRule(this);
+  rules->SetLevelMissleDestroyWeights(level.missleHitTypes, level.missleHitWeights, level.missleHitTargetWeights);
+  reactions = node->AddComponent<EliminateReact>()->InitialReact(this);
+  reactions->SetDyeRates(level);
+  mover = RequireInstance(EliminateConstant::FUNCTION_MOVER, node)->Require<EliminateMove>()->InitialMove(this);
+
+  InitialCamera();
+  if (!sounds) sounds = RequireInstance(EliminateConstant::FUNCTION_SOUND, node)->Require<EliminateSound>();
+  sounds->InitialSound();
+  pop = RequireInstance(EliminateConstant::UI_EFFECT_POP, node)->Require<EliminatePop>();
+  pop->InitialPop(this);
+}
+
+void EliminateManager::InitialCamera() {
+  if (!baseCamera) {
+    baseCamera = RequireInstance(EliminateConstant::BaseCamera, GetNode())->Require<Camera>();
+    baseCamera->orthographicSize = CameraSizeFor(baseCamera->Aspect());
+    baseCamera->GetNode()->Require<EliminateMessager>()->manager = this;
+  }
+  baseCamera->GetNode()->SetActive(true);
+}
+
+Vec3 EliminateManager::ScreenScale() const {
+  const float height = 2 * baseCamera->orthographicSize;
+  return {height * baseCamera->Aspect(), height, 1};
+}
+
+void EliminateManager::InitialCurrentLevel() {
+  shouldRefreshGrassShow = false;
+  InitialUI();
+  for (const EliminatePageData& pageData : currentLevelData->pages) {
+    const int index = int(pages.size());
+    currentPage =
+        pages.emplace_back(Node::Create(fmt::format("page_{}", index), pageRoot)->AddComponent<EliminatePage>());
+    currentPage->InitialPage(pageData, this, index);
+  }
+  currentPage = pages.at(0);
+  InitialBackground();
+
+  if (currentLevelData->preView && pages.size() > 1) return void(StartRoutine(PreViewPageMove()));
+  isPageMove = false;
+  for (EliminatePage* page : std::span(pages).subspan(1)) PutAway(*page);
+  StartCurrentPage();
+}
+
+void EliminateManager::InitialUI() {
+  const Node* whole = RequireInstance(EliminateConstant::UI_WHOLE, GetNode());
+  uiCover = whole->Require("cover");
+  uiRoot = whole->Require("gaming");
+  coverUI = uiCover->Require<EliminateCoverUI>();
+  gamingUI = uiRoot->Require<EliminateGamingUI>("gaming");
+  maskCamera = whole->Require<Camera>("maskCamera");
+  auto* canvas = uiRoot->Require<Canvas>();
+  uiCamera = canvas->camera;
+  uiCamera->orthographicSize = maskCamera->orthographicSize = baseCamera->orthographicSize;
+  canvas->Fit();
+  gamingUI->Initialize(currentLevelData->targets, currentLevelData->countDown, this, uiCamera, coverUI);
+}
+
+void EliminateManager::StartCurrentPage() {
+  const int pageIndex = currentPage->PageIndex();
+  if (!tutoral) tutoral = RequireInstance(EliminateConstant::FUNCTION_TUTORAL, uiCover)->Require<EliminateTutoral>();
+  tutoral->InitialTutoral(&currentLevelData->pages.at(size_t(pageIndex)).tutoralData, this, uiCover);
+  if (currentLevelPlayTimes > 1) tutoral->SetTutoralEnable(false);
+
+  interactSucceed = false;
+  enableInteraction = isStartShow = shouldCheckFall = true;
+  CheckGridsReactions();
+  destroyedTypes.clear();
+  ShowTutoral(false, pages.size() == 1 ? kOnlyPageTutoralDelay
+                     : pageIndex == 0  ? kFirstPageTutoralDelay
+                                       : kLaterPageTutoralDelay);
+  ReplaceGridsBackground();
+  isPageMove = false;
+  SetPreProps();
+  reactions->CheckGridDyeAtFirst();
+  if (miniGame) miniGame->StartPage();
+}
+
+void EliminateManager::ShowTutoral(bool shouldAdvance, int frame) {
+  if (!tutoral) return;
+  if (shouldAdvance) tutoral->NextTutoral();
+  if (tutoral->ShowTutoral(frame)) mover->ShowHint(tutoral->TutoralHintInfo(), kTutoralHintDelay);
+}
+
+std::vector<EliminateItemType> EliminateManager::PrePropTypesToItemTypes(std::span<const PrePropType> types) {
+  using enum EliminateItemType;
+  std::vector<EliminateItemType> props;
+  for (const PrePropType type : types) {
+    switch (type) {
+      case PrePropType::Bomb: props.push_back(Bomb); break;
+      case PrePropType::Line: props.push_back(Random::Range(0, 10) % 2 == 0 ? Vertical : Horizon); break;
+      case PrePropType::Missle: props.push_back(Missle); break;
+      case PrePropType::Exchange: props.push_back(Exchange); break;
+      case PrePropType::None: break;
+    }
+  }
+  return props;
+}
+
+void EliminateManager::SetPreProps(std::span<const PrePropType> preProps, bool watched,
+                                   ActivityPropSendShowStyle activityPropSendStyle,
+                                   std::span<const PrePropType> activityProps) {
+  activityPropSendShowStyle_ = activityPropSendStyle;
+  activitySendProps_.clear();
+  if (activityPropSendStyle != ActivityPropSendShowStyle::None)
+    activitySendProps_ = PrePropTypesToItemTypes(activityProps);
+  preSendProps_ = PrePropTypesToItemTypes(preProps);
+  if (!watched) return;
+  for (const EliminateItemType prop : DrawVideoProps()) preSendProps_.push_back(prop);
+}
+
+bool EliminateManager::SetPreProps() {
+  const size_t count = activitySendProps_.size() + preSendProps_.size();
+  if (count == 0 || ShouldTutoral()) return false;
+  const std::vector<EliminateGrid*> grids = rules->GetCanGenerateGrids(int(count));
+  if (grids.size() < count) return false;
+
+  const auto firstOwn = grids.begin() + std::ptrdiff_t(activitySendProps_.size());
+  if (!activitySendProps_.empty()) {
+    // The carrier switches it on again.
+    enableInteraction = false;
+    reactions->ActivitySendProp(activityPropSendShowStyle_, std::exchange(activitySendProps_, {}),
+                                {grids.begin(), firstOwn});
+  }
+  StartRoutine(reactions->SetPreProps({firstOwn, grids.end()}, std::exchange(preSendProps_, {}), false));
+  return true;
+}
+
+void EliminateManager::Close() {
+  if (!isShowing) return;
+  MuteBackgroundMusic();
+  CloseAdvance();
+  isShowing = isWin = isWinLoop = isWinBonusTimeEnd = isLose = false;
+  Ref<Node> whole = uiRoot->Parent();
+  Remove(whole);
+  uiRoot = uiCover = nullptr;
+  gamingUI = nullptr;
+  coverUI = nullptr;
+  if (miniGame) miniGame->Release();
+  RemoveWithNode(miniGame);
+  backgroundCover->SetActive(false);
+  subLevelIndex = 0;
+  fpsWindow_.reset();
+}
+
+void EliminateManager::CloseAdvance() {
+  if (!isShowing || std::exchange(isMainClosed, true)) return;
+  for (Component* part : std::initializer_list<Component*>{this, mover, reactions, rules, gamingUI})
+    part->StopAllRoutines();
+  currentPage->StopRoutines();
+  gamingUI->OnRelease();
+  if (tutoral) tutoral->CloseTutoral();
+  DestroyRunParts();
+
+  sounds->ClearBackground();
+  sounds->Clear();
+  waitToGenerateCount = 0;
+  isSlideStarted_ = false;
+  currentLevel = 0;
+  currentLevelData.reset();
+  SetEnabled(false);
+  pool.Clear();
+  UVMove::instance()->ClearInstance();
+}
+
+void EliminateManager::DestroyRunParts() {
+  backgroundGridMaskRenderTexture_ = backgroundMergeRenderTexture_ = nullptr;
+  RemoveComponent(interaction);
+  RemoveComponent(rules);
+  RemoveComponent(reactions);
+  RemoveWithNode(mover);
+  RemoveWithNode(tutoral);
+  backgroundGO->SetActive(false);
+  baseCamera->GetNode()->SetActive(false);
+  Remove(effectRoot);
+  pop->OnRelease();
+  RemoveWithNode(pop);
+  Remove(pageRoot);
+  pages.clear();
+  currentPage = nullptr;
+}
+
+}  // namespace EliminateModule

@@ -1,0 +1,72 @@
+// The swap hint. It moves only a piece's wobble child, never the piece.
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
+#include "engine/core/EliminateManager.h"
+#include "engine/core/EliminateMove.h"
+
+namespace EliminateModule {
+namespace {
+
+constexpr float kReShowDelay = 5, kCyclesPerSecond = .3f;
+
+// Null unless the cell's piece is at rest.
+Node* RestingWaveOf(const EliminateGrid* grid) {
+  const EliminateItem* item = grid ? grid->GetMatchItem() : nullptr;
+  return item && !item->IsItemBusy() ? item->GetWaveTransform() : nullptr;
+}
+
+}  // namespace
+
+void EliminateMove::ShowHint(std::optional<EliminateHintInfo> hintInfo, float delay) {
+  if (manager_->isWin) return;
+  HideHint();
+  hintInfo_ = std::move(hintInfo);
+  hintRoutine_ = StartRoutine(PlayHint(delay));
+}
+
+void EliminateMove::ReShowHint() {
+  if (hintRoutine_) hintRoutine_->Stop();
+  hintRoutine_ = StartRoutine(PlayHint(kReShowDelay));
+}
+
+void EliminateMove::HideHint() {
+  if (hintRoutine_) ResetHintInfo();
+}
+
+void EliminateMove::ResetHintInfo() {
+  if (hintRoutine_) std::exchange(hintRoutine_, std::nullopt)->Stop();
+  if (!hintInfo_) return;
+  const auto reset = [](const EliminateGrid* grid) {
+    EliminateItem* item = grid ? grid->GetMatchItem() : nullptr;
+    if (!item) return;
+    item->ResetWaveTransform();
+    item->HidePromptGlow();
+  };
+  reset(hintInfo_->switchFromGrid);
+  for (const EliminateGrid* grid : hintInfo_->otherGrids) reset(grid);
+}
+
+Routine EliminateMove::PlayHint(float delay) {
+  for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
+  const Ref<Node> swapped = hintInfo_ ? RestingWaveOf(hintInfo_->switchFromGrid) : nullptr;
+  if (!swapped || !hintInfo_->switchToGrid) co_return;
+  const GridPosition step = hintInfo_->switchToGrid->Place() + hintInfo_->switchFromGrid->Place() * -1;
+  const Vec2 nudge = glm::sign(Vec2(step.w, step.h)) * EliminateConstant::GRID_SIDE_SIZE;
+  std::vector<Ref<Node>> others;
+  for (const EliminateGrid* grid : hintInfo_->otherGrids) others.push_back(RestingWaveOf(grid));
+  const auto isAnyGone = [&] { return !swapped || std::count(others.begin(), others.end(), nullptr) > 0; };
+  if (isAnyGone()) co_return;
+
+  for (float rate = 0, pulse = 1; !isAnyGone();) {
+    swapped->SetLocalPosition(nudge * hintMove.Evaluate(rate));
+    swapped->SetLocalScale({pulse, pulse, 1});
+    pulse = hintScale.Evaluate(rate);
+    for (Node* other : others) other->SetLocalScale({pulse, pulse, 1});
+    rate += Time::Delta() * kCyclesPerSecond;
+    if (rate > 1) rate = 0;
+    co_await NextFrame();
+  }
+  HideHint();
+}
+
+}  // namespace EliminateModule
