@@ -109,7 +109,10 @@ Routine EliminateReact::GenerateIce(Ref<EliminateGrid> generatorGrid, float dela
   co_await CountDown(delay);
   const GridTable* grids = CurrentGrids();
   if (!grids) co_return;
-  const EliminateLayer layer = manager_->currentPage->LayerOf(UnderGrass2);
+  Node* sample = manager_->GetInstance(EliminateConstant::GetItemAssetName(UnderGrass2, false), true);
+  if (!sample) co_return;
+  const EliminateLayer layer = sample->Require<EliminateItem>()->GetItemLayer();
+  manager_->ReleaseInstance(sample, true);
   for (EliminateGrid* grid : Block(*grids, generatorGrid->Place(), {-2, -1}, {1, 2})) {
     const EliminateItem* present = grid->GetItemInLayer(layer);
     if (present && present->GetItemType() == UnderGrass2) continue;

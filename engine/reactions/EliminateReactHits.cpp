@@ -6,10 +6,6 @@ namespace {
 
 using enum EliminateItemType;
 
-bool IsOneOf(EliminateItemType type, std::initializer_list<EliminateItemType> kinds) {
-  return std::find(kinds.begin(), kinds.end(), type) != kinds.end();
-}
-
 bool IsControllerDying(const EliminateItem* item) { return item->itemController && item->itemController->dying; }
 
 }  // namespace
