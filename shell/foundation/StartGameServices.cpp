@@ -1,6 +1,8 @@
 #include "shell/foundation/ServiceMgr.h"
 #include "shell/foundation/StartGame.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/ThirdOrderActivityServices.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/ServerService.h"
 
@@ -16,15 +18,22 @@ void Init() {
 // All are registered before any is initialised, so each may look the others up.
 void StartGame::RegisterServices() {
   ServiceMgr::Register<AllLevelData>();
+  ServiceMgr::Register<GiftConfigureData>();
   ServiceMgr::Register<AdvertisingServices>();
+  ServiceMgr::Register<ThirdOrderActivityServices>();
   ServiceMgr::Register<ServerService>();
 }
 
 // The backend comes first, and the bridge last, because it starts the engine.
 void StartGame::InitServices() {
   Init<ServerService>();
+  Init<GiftConfigureData>();
   Init<AdvertisingServices>();
+  Init<ThirdOrderActivityServices>();
 }
 
 // Only those that hold the player's state, timers or subscriptions.
-void StartGame::InitServicesAgain() {}
+void StartGame::InitServicesAgain() {
+  Init<GiftConfigureData>();
+  Init<ThirdOrderActivityServices>();
+}

@@ -1,0 +1,66 @@
+#include "shell/meta/GiftConfigureData.h"
+
+#include "platform/base/Log.h"
+#include "shell/foundation/ExcelMgr.h"
+
+namespace {
+
+// Sold gifts from this id on belong to another store.
+constexpr int kOtherStoreFrom = 10000;
+
+std::optional<GiftItemType> LineOf(int itemId, int count) {
+  const auto* item = ExcelMgr::GetInstance()->Get<ItemType::Sheet1>(itemId);
+  if (!item) return std::nullopt;
+  GiftItemType line{.typeID = GameDataEnum(item->typeID), .num = count};
+  if (item->IconID == 0) return line;
+  const auto* icon = ExcelMgr::GetInstance()->Get<SpriteData::Sheet1>(item->IconID);
+  if (!icon) return std::nullopt;
+  line.Path = icon->Path;
+  line.Reward = icon->Reward.empty() ? icon->Path : icon->Reward;
+  return line;
+}
+
+}  // namespace
+
+std::vector<GiftItemType> GiftData::LineList() const {
+  std::vector<GiftItemType> lines;
+  for (const auto& [itemId, line] : Content) lines.push_back(line);
+  return lines;
+}
+
+void GiftConfigureData::Init() {
+  for (const GiftConfigure::Sheet1& row : ExcelMgr::GetInstance()->GetList<GiftConfigure::Sheet1>()) {
+    if (row.ID >= kOtherStoreFrom && !row.CommodityID.empty()) continue;
+    if (auto content = ParseContent(row.content))
+      shopExcelDataDic_[row.ID] = {row.ID, *content, row.Price, row.CommodityID};
+  }
+}
+
+const GiftData* GiftConfigureData::GetShopExcelData(int id) const {
+  const auto found = shopExcelDataDic_.find(id);
+  if (found != shopExcelDataDic_.end()) return &found->second;
+  Log::Error("There is no gift {}", id);
+  return nullptr;
+}
+
+std::optional<GiftData::Lines> GiftConfigureData::ParseContent(const std::string& content) {
+  const auto counts = FromJson<OrderedMap<int, int>>(content);
+  GiftData::Lines lines;
+  for (const auto& [itemId, count] : counts.value_or(OrderedMap<int, int>())) {
+    if (const auto line = LineOf(itemId, count)) lines[itemId] = *line;
+  }
+  if (counts && lines.size() == counts->size()) return lines;
+  Log::Error("The gift content {} is broken", content);
+  return std::nullopt;
+}
+
+void GiftConfigureData::ReceiveGift(int id, bool sendMessage) const {
+  const auto* row = ExcelMgr::GetInstance()->Get<GiftConfigure::Sheet1>(id);
+  if (!row) return Log::Error("There is no gift {}", id);
+  if (const auto content = ParseContent(row->content)) ReceiveGift({id, *content}, sendMessage);
+}
+
+void GiftConfigureData::ReceiveGift(const GiftData& giftData, bool sendMessage) const {
+  for (const auto& [itemId, line] : giftData.Content)
+    GameData::GetInstance()->AddData(line.typeID, line.num, sendMessage);
+}
