@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "platform/io/Files.h"
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -78,6 +80,13 @@ TEST_F(Art, ErrorsSayWhere) {
   Write("kit", R"(<symbol id="loop" viewBox="0 0 1 1"><use href="#loop"/></symbol>)");
   EXPECT_THAT([&] { library.Find("torn/a"); }, ThrowsMessage<std::runtime_error>(HasSubstr("torn.svg: line 2")));
   EXPECT_THAT([&] { library.Render("kit/loop", 4, 4); }, ThrowsMessage<std::runtime_error>(HasSubstr("kit/loop")));
+}
+
+TEST(ShippedArt, EveryPictureDraws) {
+  ArtLibrary library(ProgramFolder().parent_path() / "data/art");
+  const std::vector<std::string> names = library.List("");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) EXPECT_NO_THROW(library.Render(name, 8, 8)) << name;
 }
 
 }  // namespace
