@@ -1,0 +1,64 @@
+#include "shell/foundation/DevelopmentComponents.h"
+
+#include "platform/scene/Input.h"
+#include "platform/scene/Time.h"
+#include "shell/foundation/Preferences.h"
+#include "shell/foundation/StartGame.h"
+#include "shell/ui/ScrollRectBase.h"
+
+REGISTER_COMPONENT(FPS);
+REGISTER_COMPONENT(PagerDemo);
+REGISTER_COMPONENT(PreferencesDemo);
+
+namespace {
+
+constexpr double kUpdateInterval = 1, kFirstFps = 15;
+
+struct InfoA {
+  std::string name, add;
+  FIELDS(name, add)
+};
+
+}  // namespace
+
+void FPS::Start() {
+  if (!TestModeInEditor::GetInstance()->isOn) return GetNode()->SetActive(false);
+  Show(kFirstFps);
+  BeginSample();
+}
+
+void FPS::Update() {
+  const double elapsed = Time::Real() - sampleStart_;
+  if (elapsed < kUpdateInterval) return;
+  // Logic steps keep their rate on a slow display; it is the drawn frames that tell.
+  Show(double(Time::DrawnFrames() - framesAtStart_) / elapsed);
+  BeginSample();
+}
+
+void FPS::BeginSample() {
+  sampleStart_ = Time::Real();
+  framesAtStart_ = Time::DrawnFrames();
+}
+
+void FPS::Show(double fps) { label->text = fmt::format("<color=#00ff00><size=30>FPS:{:.2f}</size></color>", fps); }
+
+void PagerDemo::Start() {
+  auto* pager = GetNode()->Require<ScrollRectBase>("Scroll View");
+  pager->SetPageGrid(GetNode()->Require("Scroll View/Viewport/Content"), 5);
+  pager->SetPage(3, false);
+}
+
+void PreferencesDemo::Update() {
+  constexpr std::string_view kKey = "object";
+  auto& store = ShellKit::Preferences::GetPreferences(names.at(0));
+  const Input& input = Input::Current();
+  if (input.WasKeyPressed('s')) {
+    const DateTime now = Time::LocalNow();
+    store.SetObject(kKey, InfoA{names[0], fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second())});
+  }
+  if (input.WasKeyPressed('l')) {
+    const auto info = store.GetObject<std::optional<InfoA>>(kKey);
+    Log::Info("{}", info ? fmt::format("name:{}, add:{}", info->name, info->add) : "没有object存档");
+  }
+  if (input.WasKeyPressed(' ')) store.Save();
+}

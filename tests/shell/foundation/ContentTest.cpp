@@ -1,0 +1,138 @@
+#include "shell/foundation/Csv.h"
+#include "tests/shell/support/ShellFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Content = ShellFixture;
+
+TEST(Csv, ReadsWhatASpreadsheetWrites) {
+  EXPECT_THAT(ParseCsv("\xEF\xBB\xBFid,text\r\n\r\n1,\"{\"\"1\"\": 5, \"\"2\"\": 1}\",\n2,\"two\nlines\""),
+              ElementsAre(ElementsAre("id", "text"), ElementsAre("1", R"({"1": 5, "2": 1})", ""), ElementsAre("2", "two\nlines")));
+  EXPECT_THROW(ParseCsv("1,\"open"), DataError);
+}
+
+TEST_F(Content, AllShippedSheetsLoadAndEveryLanguageHasTheSameTexts) {
+  const auto idsOf = [](LanguageType language) {
+    std::set<int> ids;
+    for (const auto& [id, row] : ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", NameOf(language)))) ids.insert(id);
+    return ids;
+  };
+  for (int language = 0; language < ShellKit::kLanguageCount; ++language) EXPECT_EQ(idsOf(LanguageType(language)), idsOf(LanguageType::EN));
+  for (const auto& row : ExcelMgr::GetInstance()->GetList<SpriteData::Sheet1>()) ResourcesMgr::GetInstance()->LoadResource<Sprite>(row.Path);
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+TEST_F(Content, AFaultySheetIsAbsentAsAWholeAndTheOthersLoad) {
+  world.AddContent("Excel/Guide_Sheet1.csv", "id,level\n1,2\n1,3\n");
+  world.AddContent("Excel/Shop_Sheet1.csv", "id,Title\n1,many\n");
+  world.AddContent("Excel/RateUs_Sheet1.csv", "OpenLevels\n5\n");
+  const ExcelMgr& sheets = *ExcelMgr::GetInstance();
+  EXPECT_EQ(sheets.GetCount<Guide::Sheet1>(), -1);
+  EXPECT_EQ(sheets.GetCount<Shop::Sheet1>(), -1);
+  EXPECT_EQ(sheets.GetCount<RateUs::Sheet1>(), -1);
+  EXPECT_EQ(LoggedErrors().size(), 3);
+  EXPECT_NE(sheets.Get<Common::Sheet1>("MandatoryGame"), nullptr);
+  EXPECT_EQ(sheets.Get<Common::Sheet1>("mandatorygame"), nullptr);
+}
+
+TEST_F(Content, DownloadedLevelsChangeRowsInPlaceOrFollowAtTheEnd) {
+  world.AddContent("Excel/Level_Sheet1.csv", "id,Type\n2,1\n1,1\n");
+  ExcelMgr& sheets = *ExcelMgr::GetInstance();
+  const Level::Sheet1* first = sheets.Get<Level::Sheet1>(1);
+  for (const int level : {3, 1, 3}) sheets.MergeLevel(level, 4);
+  EXPECT_EQ(first->Type, 4);
+  const auto hasId = [](int id) { return testing::Field(&Level::Sheet1::id, id); };
+  EXPECT_THAT(sheets.GetList<Level::Sheet1>(), ElementsAre(hasId(2), hasId(1), hasId(3)));
+}
+
+TEST_F(Content, TheDevicesLocalePicksTheLanguage) {
+  using enum LanguageType;
+  for (const auto& [locale, language] : std::map<std::string, LanguageType>{
+           {"zh_CN", CN}, {"zh_CN.UTF-8", CN}, {"zh_HK", TC}, {"zh", TC}, {"pt_BR", PT}, {"ja", JP}, {"nl_NL", EN}, {"", EN}}) {
+    world.Get().Settings().locale = locale;
+    EXPECT_EQ(LanguageMgr::GetSystemLanguage(), language) << locale;
+  }
+}
+
+TEST_F(Content, LabelsFollowTheLanguage) {
+  world.AddContent("Excel/LanguageEN_Sheet1.csv", "id,language,size\n7,Up\\ndown {0},0\n");
+  world.AddContent("Excel/LanguageFR_Sheet1.csv", "id,language,size\n7,Haut {0},20\n");
+  LanguageMgr::GetInstance()->InitDicLauguageCache();
+  auto* label = world.Build(R"({"Text": {"fontSize": 40}, "Language": {"id": 7}})")->Require<Language>();
+  EXPECT_EQ(label->GetText()->text, "Up\ndown {0}");
+  EXPECT_EQ(LanguageMgr::GetInstance()->GetLanguageStr(7), "Up\\ndown {0}");
+  EXPECT_EQ(label->GetText()->fontSize, 40);
+  label->SetFormat(7, "3");
+  LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::FR);
+  EXPECT_EQ(label->GetText()->text, "Haut 3");
+  EXPECT_EQ(label->GetText()->fontSize, 20);
+}
+
+TEST_F(Content, PreloadingTakesAFrameAPathAndGoesOnPastAMissingOne) {
+  ResourcesMgr& resources = *ResourcesMgr::GetInstance();
+  int finished = 0;
+  for (const char* path : {"ui/kit/button", "no/such", "ui/kit/button", "ui/icons/coin"}) resources.Preloading(path);
+  resources.PreloadingAction({&resources, [&finished] { ++finished; }});
+  world.Step(3);
+  EXPECT_EQ(finished, 0);
+  world.Step(5);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(resources.LoadResource<Node>("no/such"), nullptr);
+  EXPECT_EQ(resources.LoadResource<Font>("ui/icons/coin"), nullptr);
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+TEST_F(Content, PoolsAreFirstInFirstOutAndClearingDestroysWhatIsParked) {
+  ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
+  Node* parent = Node::Create("parent");
+  pools.Registered("card", "ui/kit/card");
+  pools.Registered("card", "no/such");
+  const Ref<Node> first = pools.TakePrefab("card", parent), second = pools.TakePrefab("card", parent);
+  for (Node* node : {second, second, first}) pools.SavePrefab("card", node);
+  EXPECT_EQ(pools.TakePrefab("card", parent), second);
+  EXPECT_EQ(pools.TakePrefab("card", parent), first);
+
+  pools.SavePrefab("card", first);
+  pools.PreloadingPrefab("card", 3);
+  EXPECT_EQ(pools.GetNode()->ChildCount(), 3);
+  pools.ClearPool();
+  world.Step();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(pools.TakePrefab("card", parent), nullptr);
+  EXPECT_TRUE(WasLogged("没有注册"));
+}
+
+TEST_F(Content, EffectsBorrowPooledPlayersAndEachSwitchIsSaved) {
+  SoundMgr* sound = SoundMgr::GetInstance();
+  const Node& players = *sound->GetNode();
+  sound->PlayAudioEffect("UI_Btn");
+  EXPECT_EQ(players.ChildCount(), 0) << "without its pool, a sound is skipped";
+
+  ObjectPoolMgr::GetInstance()->Registered(ProConst::SOUND, "UIPrefabs/Item/Sound");
+  for (const char* name : {"UI_Btn", "UI_Coin", "no such sound"}) sound->PlayAudioEffect(name);
+  EXPECT_EQ(players.ChildCount(), 2);
+  EXPECT_TRUE(world.RunUntil([&players] { return players.ChildCount() == 0; }));
+
+  const AudioSource& music = *sound->GetComponent<AudioSource>();
+  sound->SetMusic(false);
+  sound->PlayBGAudio("sound_main");
+  EXPECT_FALSE(music.IsPlaying());
+  sound->SetMusic(true);
+  EXPECT_TRUE(music.IsPlaying());
+  sound->StopSound();
+  sound->SetMusic(true);
+  EXPECT_FALSE(music.IsPlaying());
+
+  sound->PlayAudioEffect("UI_Btn");
+  sound->SetSound(false);
+  sound->PlayAudioEffect("UI_Btn");
+  EXPECT_EQ(players.ChildCount(), 0);
+  Quit();
+  EXPECT_FALSE(SoundMgr::GetInstance()->GetVoice());
+  EXPECT_TRUE(SoundMgr::GetInstance()->GetMusic());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <limits>
+
+#include "platform/io/Files.h"
+#include "platform/io/Preferences.h"
+#include "shell/level/AllLevelData.h"
+#include "tests/shell/support/ShellFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using enum GameDataEnum;
+
+class Saves : public ShellFixture {
+ protected:
+  std::filesystem::path FileOf(std::string_view key) const { return world.DataFolder() / fmt::format("Archives/__local__/{}.data", key); }
+};
+
+TEST_F(Saves, EveryKindOfValueComesBackAfterARelaunch) {
+  const DateTime when = DateTime::From(2031, 2, 3, 4, 5, 6) + TimeSpan{1234567};
+  DataMgr::SaveObjectData("ticks", when.ticks);
+  DataMgr::SaveObjectData("sum", .1 + .2);
+  DataMgr::SaveObjectData("[AD_TRACK_DATA]-[x]", "Zoë \"糖\"\n");
+  DataMgr::SaveObjectData("language", LanguageType::KR);
+  DataMgr::SaveObjectData("lives", LifeData{2, when, {}});
+  DataMgr::SaveObjectData("guides", std::vector{3, 1});
+  DataMgr::SaveObjectData("levels", std::map<int, LevelData>{{12, {.Score = 900}}});
+  DataMgr::SaveGlobalObjectData("ticks", true);
+  EXPECT_EQ(DataMgr::GetObjectData("absent", 7), 7);
+  EXPECT_FALSE(exists(FileOf("absent")));
+  Quit();
+
+  EXPECT_EQ(DataMgr::GetObjectData<int64_t>("ticks"), when.ticks);
+  EXPECT_EQ(DataMgr::GetObjectData<double>("sum"), .1 + .2);
+  EXPECT_EQ(DataMgr::GetObjectData<std::string>("[AD_TRACK_DATA]-[x]"), "Zoë \"糖\"\n");
+  EXPECT_EQ(DataMgr::GetObjectData<LanguageType>("language"), LanguageType::KR);
+  EXPECT_EQ(DataMgr::GetObjectData<LifeData>("lives").tiem, when);
+  EXPECT_THAT(DataMgr::GetObjectData<std::vector<int>>("guides"), ElementsAre(3, 1));
+  EXPECT_EQ((DataMgr::GetObjectData<std::map<int, LevelData>>("levels").at(12).Score), 900);
+  EXPECT_TRUE(DataMgr::GetGlobalObjectData<bool>("ticks"));
+
+  DataMgr::DeleteAll();
+  EXPECT_FALSE(DataMgr::ContainsKey("lives"));
+  EXPECT_TRUE(is_empty(world.DataFolder() / "Archives"));
+}
+
+TEST_F(Saves, AKeyCannotLeaveItsFolder) {
+  using namespace std::string_view_literals;
+  for (const std::string_view key : {"../escape"sv, "a\\b"sv, "a\0b"sv}) {
+    DataMgr::SaveObjectData(key, 1);
+    EXPECT_EQ(DataMgr::GetObjectData(key, -1), -1);
+  }
+  EXPECT_FALSE(exists(world.DataFolder() / "Archives"));
+}
+
+TEST_F(Saves, AnUnreadableFileIsSetAsideAndTheDefaultAnswers) {
+  for (const std::string_view contents : {"", "{\"coins\": 1", "[1]", "{\"other\": 1}", "{\"coins\": \"many\"}"}) {
+    ReplaceFile(FileOf("coins"), contents);
+    Quit();
+    EXPECT_EQ(DataMgr::GetObjectData("coins", 5), 5) << contents;
+    EXPECT_EQ(ReadFile(FileOf("coins") += ".broken"), contents);
+    EXPECT_FALSE(exists(FileOf("coins")));
+  }
+}
+
+TEST_F(Saves, AFailedWriteIsLoggedAndTriedAgainWithTheNextSave) {
+  DataMgr::ContainsKey("coins");
+  create_directories(FileOf("coins") / "in the way");
+  DataMgr::SaveObjectData("coins", 9);
+  EXPECT_TRUE(WasLogged("Cannot write the save file"));
+  remove_all(FileOf("coins"));
+  DataMgr::SaveObjectData("other", 1);
+  Quit();
+  EXPECT_EQ(DataMgr::GetObjectData<int>("coins"), 9);
+}
+
+TEST_F(Saves, ValuesOfAnOlderVersionAreMovedOverOnce) {
+  ::Preferences& old = world.Get().GetPreferences();
+  old.SetString("number", "12");
+  old.SetString("empty", "");
+  old.SetString("record", "{oops");
+  EXPECT_EQ(DataMgr::GetObjectData("number", 5), 12);
+  old.SetString("number", "99");
+  EXPECT_EQ(DataMgr::GetObjectData("number", 5), 12);
+  EXPECT_EQ(DataMgr::GetObjectData("empty", 5), 0);
+  EXPECT_TRUE(exists(FileOf("empty")));
+  EXPECT_EQ(DataMgr::GetObjectData("record", LifeData{3}).num, 3);
+  EXPECT_FALSE(DataMgr::ContainsKey("record"));
+  EXPECT_TRUE(WasLogged("旧存档模块存在该值发生异常->"));
+}
+
+TEST_F(Saves, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
+  constexpr size_t kLength = 2000;
+  const auto read = [](std::string_view key) { return DataMgr::GetObjectData<std::vector<int>>(key); };
+  for (const char* key : {"first", "second"}) DataMgr::SaveObjectData(key, std::vector(kLength, 0));
+
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    for (int round = 1; child == 0; ++round) {
+      for (const char* key : {"first", "second"}) DataMgr::SaveObjectData(key, std::vector(kLength, round));
+      if (round == 1) close(started[1]);
+    }
+    close(started[1]);
+    char none = 0;
+    EXPECT_EQ(::read(started[0], &none, 1), 0);
+    close(started[0]);
+    usleep(useconds_t(attempt * 7919 % 9000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Quit();
+    const std::vector<int> first = read("first"), second = read("second");
+    ASSERT_EQ(first, std::vector(kLength, first.at(0)));
+    ASSERT_EQ(second, std::vector(kLength, second.at(0)));
+    EXPECT_GE(second[0], 1);
+    EXPECT_THAT(first[0] - second[0], testing::AnyOf(0, 1));
+  }
+}
+
+TEST(Base64, RoundTripsAndLeavesOtherTextAlone) {
+  EXPECT_EQ(Base64Helper::Base64Encode("糖a"), "57OWYQ==");
+  for (const char* text : {"", "a", "ab", "abc", "糖a"}) EXPECT_EQ(Base64Helper::Base64Decode(Base64Helper::Base64Encode(text)), text);
+  for (const char* text : {"abc", "not base 64!", "a===", "====", "a=bc"}) EXPECT_EQ(Base64Helper::Base64Decode(text), text);
+}
+
+class Inventory : public ShellFixture {
+ protected:
+  Inventory() {
+    BootBare();
+    for (const char* key : {ProConst::MESSAGE_UPDATE_DATA_GOLD, ProConst::MESSAGE_UPDATE_DATA_LIFE}) {
+      MessageCenter::AddMsgListener(key, {&listener, [this](const Payload& payload) { heard.push_back(std::to_string(payload.Get<int>())); }});
+    }
+    MessageCenter::AddMsgListener(ProConst::MESSAGE_UPDATE_DATA_PROP, {&listener, [this](const Payload& payload) {
+                                    const auto& change = payload.Get<GameDataChangedData>();
+                                    heard.push_back(fmt::format("{}{:+}", change.OldNum, change.Num));
+                                  }});
+  }
+  static GameData& Data() { return *GameData::GetInstance(); }
+
+  Object listener;
+  std::vector<std::string> heard;
+};
+
+TEST_F(Inventory, ACountNeverGoesBelowZeroOrOverflows) {
+  EXPECT_TRUE(Data().AddData(CION, 30, false));
+  EXPECT_FALSE(Data().AddData(CION, -50));
+  EXPECT_FALSE(Data().AddData(CION, std::numeric_limits<int>::max()));
+  EXPECT_TRUE(Data().AddData(CION, 0));
+  EXPECT_TRUE(Data().AddData(CION, -30));
+  EXPECT_THAT(heard, ElementsAre("0+30", "30", "0", "30-30"));
+}
+
+TEST_F(Inventory, LivesAreFreeInTheFirstLevelsAndCappedLater) {
+  const int mandatory = Common::Row(Common::kMandatoryGame).Consume;
+  ReachLevel(mandatory);
+  EXPECT_TRUE(Data().AddData(LIFE, -1));
+  EXPECT_EQ(Data().GetLifeData().num, 5);
+  ReachLevel(mandatory + 1);
+  EXPECT_FALSE(Data().AddData(LIFE, -6));
+  EXPECT_TRUE(Data().AddData(LIFE, -1));
+  EXPECT_TRUE(Data().AddData(LIFE, 3));
+  EXPECT_EQ(Data().GetLifeData().num, 5);
+  EXPECT_THAT(heard, ElementsAre("-1", "5-1", "3", "4+3"));
+}
+
+TEST_F(Inventory, UnlimitedTimeAddsUpFromNowAndAdvertsAreRemovedOnce) {
+  Data().AddData(UNLIMITEDBOMB, 60);
+  PassTime(TimeSpan::FromHours(1));
+  EXPECT_EQ(Data().GetData(UNLIMITEDBOMB), 0);
+  Data().AddData(UNLIMITEDBOMB, 3600);
+  Data().AddData(UNLIMITEDBOMB, 3600);
+  EXPECT_FALSE(Data().AddData(UNLIMITEDBOMB, -1));
+  EXPECT_EQ(Data().GetData(UNLIMITEDBOMB), 7200);
+  EXPECT_TRUE(Data().AddData(REMOVEADS, 1));
+  EXPECT_FALSE(Data().AddData(REMOVEADS, 1));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "shell/foundation/SteadyClock.h"
+#include "tests/shell/support/ShellFixture.h"
+
+namespace {
+
+class Timers : public ShellFixture {
+ protected:
+  Timers() { world.Step(2); }
+  Handler<> Note(char name) {
+    return {&owner, [this, name] { fired += name; }};
+  }
+  void Tick(int count = 1) {
+    while (count-- > 0) PassTime({});
+  }
+
+  TimeMgr& time = *TimeMgr::GetInstance();
+  Object owner;
+  std::string fired;
+};
+
+TEST_F(Timers, ABacklogIsWorkedOffOneFiringATick) {
+  EXPECT_EQ(time.SetInterval(60, Note('a')), 1001);
+  const int twice = time.SetInterval(1, Note('b'), 2);
+  PassTime(TimeSpan::FromSeconds(300));
+  Tick(7);
+  EXPECT_EQ(fired, "ababaaa");
+  EXPECT_EQ(time.GetTimer(twice), nullptr);
+}
+
+TEST_F(Timers, ACallbackMayRemoveTimersBeforeAndAfterItself) {
+  const int before = time.SetInterval(0, Note('a'));
+  int after = 0;
+  time.SetTimeout(0, {&owner, [&] {
+                        time.ClearTimer(before);
+                        time.ClearTimer(after);
+                      }});
+  time.SetTimeout(0, Note('b'));
+  after = time.SetTimeout(0, Note('x'));
+  time.SetTimeout(0, Note('c'));
+  Tick(2);
+  EXPECT_EQ(fired, "abc");
+}
+
+TEST_F(Timers, OneThatSetsItselfAgainWithoutDelayCannotHangTheTick) {
+  Handler<> again;
+  again = {&owner, [&] {
+             fired += 'a';
+             time.SetTimeout(0, again);
+           }};
+  time.SetTimeout(0, again);
+  Tick();
+  EXPECT_EQ(fired, "aa");
+}
+
+TEST_F(Timers, ACountdownWritesItsTextAndEndsWithIt) {
+  Text* label = Node::Create("label")->AddComponent<Text>();
+  const int tag = time.SetCountdown(90, label, CountdownEnum::UpperLimitMinute, Note('x'));
+  EXPECT_EQ(label->text, "01:30");
+  PassTime(TimeSpan::FromSeconds(30));
+  EXPECT_THAT(label->text, testing::AnyOf("00:59", "00:58"));
+  label->GetNode()->Destroy();
+  PassTime(TimeSpan::FromSeconds(90));
+  EXPECT_EQ(time.GetTimer(tag), nullptr);
+  EXPECT_EQ(fired, "");
+}
+
+TEST_F(Timers, TheClockIgnoresTheDevicesCalendar) {
+  const DateTime before = time.GetDateTime();
+  world.GetClock().SetCalendar(before.AddDays(30));
+  Tick();
+  EXPECT_LT((time.GetDateTime() - before).TotalSeconds(), 2);
+}
+
+TEST(Dates, WeeksRunFromMondayToSunday) {
+  const DateTime wednesday = DateTime::From(2026, 1, 7, 15), sundayNight = DateTime::From(2026, 1, 11, 23, 59, 59);
+  EXPECT_EQ(TimeMgr::DayOfWeek(sundayNight), 7);
+  EXPECT_TRUE(TimeMgr::InSameWeek(wednesday, sundayNight));
+  EXPECT_TRUE(TimeMgr::InSameWeek(sundayNight, DateTime::From(2026, 1, 5)));
+  EXPECT_FALSE(TimeMgr::InSameWeek(wednesday, sundayNight.AddSeconds(1)));
+  EXPECT_TRUE(TimeMgr::IsNextDay(sundayNight.AddSeconds(1), sundayNight));
+  EXPECT_FALSE(TimeMgr::IsNextDay(wednesday.AddHours(8), wednesday));
+}
+
+std::string ServerReply(uint32_t seconds, uint32_t fraction = 0) {
+  std::string reply(48, '\0');
+  reply[0] = 0x1C;
+  reply[1] = 2;
+  const uint32_t timestamp[] = {htonl(seconds), htonl(fraction)};
+  std::memcpy(&reply[40], timestamp, sizeof timestamp);
+  return reply;
+}
+
+std::string ServerReply(DateTime time) {
+  return ServerReply(uint32_t((time - DateTime::From(1900, 1, 1)).ticks / TimeSpan::kTicksPerSecond));
+}
+
+TEST(TimeServerReplies, AreReadInBothEras) {
+  EXPECT_EQ(SteadyClock::ReadReply(ServerReply(2'208'988'800, 1u << 31)), DateTime::UnixEpoch().AddSeconds(.5));
+  EXPECT_EQ(SteadyClock::ReadReply(ServerReply(1)), DateTime::From(2036, 2, 7, 6, 28, 17));
+}
+
+// The test plays the time server, on loopback.
+class NetworkTime : public ShellFixture {
+ protected:
+  NetworkTime() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), length), 0);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    settings.TimeServerHost = "127.0.0.1";
+    settings.TimeServerPort = ntohs(address.sin_port);
+    BootBare();
+  }
+  ~NetworkTime() override { close(socket_); }
+
+  void Answer(const std::string& reply) {
+    pollfd waiting{socket_, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 20'000), 1);
+    char request[64];
+    sockaddr from{};
+    socklen_t length = sizeof from;
+    EXPECT_EQ(recvfrom(socket_, request, sizeof request, 0, &from, &length), 48);
+    EXPECT_EQ(request[0], 0x1B);
+    sendto(socket_, reply.data(), reply.size(), 0, &from, length);
+    ASSERT_TRUE(world.WaitUntil([] { return !SteadyClock::Instance()->IsQuerying(); }));
+  }
+  void ReturnToForeground() {
+    world.Get().SetPaused(true);
+    world.Get().SetPaused(false);
+  }
+  double SecondsBehindDevice() { return (world.GetClock().LocalNow() - TimeMgr::GetInstance()->GetDateTime()).TotalSeconds(); }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_DGRAM, 0);
+};
+
+TEST_F(NetworkTime, CorrectsTheClockAndIsNotDisturbedByBadReplies) {
+  Answer(ServerReply(world.GetClock().UtcNow().AddHours(-1)));
+  EXPECT_NEAR(SecondsBehindDevice(), 3600, 3);
+
+  const std::string good = ServerReply(DateTime::From(2001, 1, 1));
+  for (const std::string& reply : {good.substr(0, 47), ServerReply(0), std::string(48, 'x'), std::string(60, '\xFC')}) {
+    ReturnToForeground();
+    Answer(reply);
+    EXPECT_EQ(SteadyClock::Instance()->ntpTimeOffset, std::nullopt);
+    EXPECT_NEAR(SecondsBehindDevice(), 3600, 3);
+  }
+}
+
+TEST_F(NetworkTime, ASilentServerHoldsUpNeitherTheStartNorTheEnd) {
+  ReturnToForeground();
+  world.Run(2);
+  EXPECT_TRUE(SteadyClock::Instance()->IsQuerying());
+  EXPECT_NEAR(SecondsBehindDevice(), 0, 1.1);
+  Quit();
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "shell/ui/UIMaskMgr.h"
+#include "tests/shell/support/ShellFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class ProbeForm : public BaseUIForm {
+ public:
+  void OnClose() override { CloseUIFormNamed(GetNode()->name); }
+  void OnPing() { ++pings; }
+
+  int pings = 0;
+
+ private:
+  void OnCreate() override { ReceiveMessage("ping", &ProbeForm::OnPing); }
+};
+REGISTER_COMPONENT(ProbeForm);
+
+class Forms : public ShellFixture {
+ protected:
+  Forms() { BootBare(); }
+
+  Ref<ProbeForm> Open(const std::string& name, std::string_view type = "") {
+    AddForm(name, fmt::format(R"({{"extends": "ui/forms/screen", "ProbeForm": {{}}, "UIType": {{{}}},
+                                  "children": {{"Go": {{"extends": "ui/kit/button", "Canvas": {{"sortingOrder": 5}}}}}}}})",
+                              type));
+    const Ref<ProbeForm> form = UIMgr::GetInstance()->ShowUIForms<ProbeForm>(name);
+    world.Run(.2f);
+    return form;
+  }
+  Ref<ProbeForm> OpenPopUp(const std::string& name, std::string_view mask) {
+    return Open(name, fmt::format(R"("UIForms_Type": "PopUp", "UIForm_LucencyType": "{}")", mask));
+  }
+  static Node& Mask() { return *UIMaskMgr::GetInstance()->Panel(); }
+  static UIMgr& Manager() { return *UIMgr::GetInstance(); }
+  static int OrderOf(std::string_view path) { return Find(path)->Require<Canvas>()->sortingOrder; }
+};
+
+TEST_F(Forms, ManagersComeUpInTheirOrder) {
+  std::vector<std::string> names;
+  for (const Node* node : StartGame::GetInstance()->GetNode()->Children()) names.push_back(node->name);
+  names.resize(10);
+  EXPECT_THAT(names, ElementsAre("_TestModeInEditor", "_ExcelManager", "_ResourceMgr", "_SoundManager", "_TimeMgr", "_ObjectPoolMgr",
+                                 "_AnimationMrg", "_UGUIScreen", "_LanguageMgr", "_UIManager"));
+}
+
+TEST_F(Forms, EachIsRaisedOverTheLastAndTheBackKeyClosesTheTopmost) {
+  Open("Fixed", R"("FixedHierarchy": true)");
+  const Ref<ProbeForm> kept = Open("Kept"), deleted = Open("Deleted", R"("CloseDelete": true)");
+  Manager().ShowUIForms("Kept");
+  EXPECT_THAT((std::array{OrderOf("Fixed"), OrderOf("Kept"), OrderOf("Deleted"), OrderOf("Deleted/Go")}), ElementsAre(0, 100, 200, 205));
+  for (const char* top : {"Deleted", "Kept", "Fixed", ""}) {
+    EXPECT_EQ(TopForm(), top);
+    PressBack();
+  }
+  EXPECT_FALSE(deleted);
+  EXPECT_EQ(Manager().ShowUIForms<ProbeForm>("Kept"), kept);
+  EXPECT_FALSE(Manager().ShowUIForms("Unknown"));
+}
+
+TEST_F(Forms, TheBackKeyDoesNothingInTheFirstLevels) {
+  Open("Form");
+  TemporaryData::IsInLevel = true;
+  TemporaryData::InLevel = Common::Row(Common::kMandatoryGame).Consume;
+  PressBack();
+  EXPECT_EQ(TopForm(), "Form");
+  ++TemporaryData::InLevel;
+  PressBack();
+  EXPECT_EQ(TopForm(), "");
+}
+
+TEST_F(Forms, TheMaskFollowsTheTopmostPopUpAndItsTapClosesIt) {
+  Open("Screen");
+  OpenPopUp("Dark", "Translucence");
+  EXPECT_EQ(Find("Dark")->LocalScale(), Vec3(1));
+  EXPECT_FALSE(TestWorld::IsReachable(Find("Screen/Go")));
+  EXPECT_TRUE(TestWorld::IsReachable(Find("Dark/Go")));
+  OpenPopUp("Open", "Pentrate");
+  EXPECT_FALSE(Mask().IsActiveSelf());
+  OpenPopUp("Clear", "Lucency");
+  EXPECT_EQ(Mask().Require<Image>()->color.a, 0);
+
+  world.Tap(Vec2(10));
+  EXPECT_EQ(TopForm(), "Open");
+  PressBack();
+  EXPECT_GT(Mask().Require<Image>()->color.a, .5f);
+  EXPECT_EQ(Mask().Require<Canvas>()->sortingOrder, OrderOf("Dark") - 1);
+  world.Tap(Vec2(10));
+  EXPECT_TRUE(TestWorld::IsReachable(Find("Screen/Go")));
+}
+
+TEST_F(Forms, StackedFormsCloseFromTheTopAndHideOtherHidesThemAll) {
+  constexpr std::string_view kStacked = R"("UIForms_ShowMode": "ReverseChange")";
+  const auto visible = [] { return std::array{IsVisible("Screen"), IsVisible("Lower"), IsVisible("Upper")}; };
+  Open("Screen");
+  Open("Lower", kStacked);
+  Open("Upper", kStacked);
+  Open("Alone", R"("UIForms_ShowMode": "HideOther")");
+  EXPECT_THAT(visible(), ElementsAre(false, false, false));
+  PressBack();
+  EXPECT_THAT(visible(), ElementsAre(true, true, true));
+  Manager().CloseALLUIForms();
+  EXPECT_THAT(visible(), ElementsAre(false, true, true));
+  Manager().CloseUIForms("Lower");
+  EXPECT_THAT(visible(), ElementsAre(false, true, false));
+  Open("Clearing", R"("IsClearStack": true)");
+  EXPECT_EQ(Manager().ShowCurrentStackUIFormsCount(), 0);
+  EXPECT_TRUE(IsVisible("Lower"));
+}
+
+TEST_F(Forms, ASendRunsTheHandlersThatWereSubscribedAtItsStart) {
+  const Ref<ProbeForm> form = Open("Form");
+  Object other;
+  MessageCenter::AddMsgListener("ping", {&other, [form] { form->RemoveMessage("ping", &ProbeForm::OnPing); }});
+  form->ReceiveMessage("ping", &ProbeForm::OnPing);
+  for (const int total : {2, 3, 3}) {
+    MessageCenter::SendMessage("ping");
+    EXPECT_EQ(form->pings, total);
+  }
+}
+
+// A click handler that tears down its own form, with everything else that a restart has to deal with under way.
+class Restart : public Forms {
+ protected:
+  void TapToRun(const Action& restart) {
+    MessageCenter::AddMsgListener("ping", {&service, [this] { heard += "service "; }});
+    MessageCenter::AddLastingListener("ping", {&service, [this] { heard += "lasting "; }});
+    timer = TimeMgr::GetInstance()->SetTimeout(100, {&service, [] {}});
+    const Ref<ProbeForm> form = OpenPopUp("Settings", "Translucence");
+    ToolsAnimation::DOLocalMove(form, {}, .5f)->SetCallback({&service, [this] { heard += "tween "; }});
+    form->OnTap(Find("Settings/Go"), [&] {
+      restart();
+      MessageCenter::SendMessage("ping");
+      EXPECT_EQ(form->pings, 0);
+    });
+    AddForm(ProConst::LEVEL_LOAGING_UI_FROMS, R"({"extends": "ui/forms/screen", "BaseUIForm": {}})");
+    Tap("Settings/Go");
+    world.Run(1);
+    EXPECT_FALSE(form);
+    EXPECT_FALSE(Mask().IsActiveSelf());
+  }
+
+  Object service;
+  std::string heard;
+  int timer = 0;
+};
+
+TEST_F(Restart, TheSoftRestartEndsFormsTimersTweensAndSubscriptions) {
+  TapToRun([] { StartGame::GetInstance()->Afresh(); });
+  EXPECT_EQ(heard, "lasting ");
+  EXPECT_EQ(TimeMgr::GetInstance()->GetTimer(timer), nullptr);
+  EXPECT_EQ(Manager().ShowALLUIFormCount(), 0);
+}
+
+TEST_F(Restart, ComingBackInAnotherLanguageReloadsButKeepsTheServicesGoing) {
+  TapToRun([this] {
+    world.Get().SetPaused(true);
+    world.Get().Settings().locale = "de_DE";
+    world.Get().SetPaused(false);
+  });
+  EXPECT_EQ(heard, "service lasting ");
+  EXPECT_NE(TimeMgr::GetInstance()->GetTimer(timer), nullptr);
+  EXPECT_EQ(LanguageMgr::GetInstance()->GetCrrLanguage(), LanguageType::DE);
+  EXPECT_THAT(Manager().ShownFormNames(), ElementsAre("LoagingUIForm"));
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "shell/ui/MultipleLinkButton.h"
+#include "shell/ui/ScrollRectBase.h"
+#include "shell/ui/ScrollView.h"
+#include "shell/ui/SlideList.h"
+#include "shell/ui/Text2DOutline.h"
+#include "shell/ui/UGUIScreen.h"
+#include "shell/ui/WindowSortMgr.h"
+#include "tests/shell/support/ShellFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class ProbeRow : public BaseSliderItem {
+ public:
+  using BaseSliderItem::Init;
+  void Init(int id, int, int) override {
+    item = id;
+    ++inits;
+  }
+
+  int item = -1, inits = 0;
+};
+REGISTER_COMPONENT(ProbeRow);
+
+class Widgets : public ShellFixture {
+ protected:
+  Node* Build(std::string_view json) { return world.Build(json, UIMgr::GetInstance()->CanvasRoot()); }
+
+  // A view of 500 over 10,000 rows of 100.
+  RecyclingList* BuildList(std::string_view kind) {
+    return Build(fmt::format(R"({{"size": [300, 500], "pivot": [0, 1], "ScrollArea": {{"content": "List"}}, "children": {{
+        "Row": {{"active": false, "size": [300, 100], "ProbeRow": {{}}}},
+        "List": {{"pivot": [0, 1], "{}": {{"Item": "../Row", "Dir": "Down", "mCount": 10000}}}}}}}})",
+                             kind))
+        ->Require<RecyclingList>("List");
+  }
+  static ProbeRow& Probe(const Ref<BaseSliderItem>& row) { return dynamic_cast<ProbeRow&>(*row); }
+  static int InitCount(const RecyclingList& list) {
+    int count = 0;
+    for (const auto& row : list.Rows()) count += Probe(row).inits;
+    return count;
+  }
+};
+
+TEST_F(Widgets, AListOfTenThousandRowsScrollsWithoutCreatingOne) {
+  world.AddContent("test/row.json", R"({"size": [300, 100], "ProbeRow": {}})");
+  ObjectPoolMgr::GetInstance()->Registered(ProConst::LeaderboardItem, "test/row");
+  for (const auto& [kind, rowCount] : {std::pair("SlideList", 9), {"SlideItemBase", 15}}) {
+    RecyclingList* list = BuildList(kind);
+    const std::vector<Node*> nodes = list->GetNode()->Children();
+    ASSERT_EQ(nodes.size(), rowCount);
+    for (const float top : {0.f, 4.5f, 7.f, 5000.f, 4998.f, 9995.f, 12.25f, 0.f}) {
+      SCOPED_TRACE(fmt::format("{} at {}", kind, top));
+      list->GetNode()->SetLocalPosition(Vec2(0, top * 100));
+      world.Step(20);
+      EXPECT_LE(list->FirstIndex(), top);
+      EXPECT_THAT(list->FirstIndex() + rowCount, testing::AllOf(testing::Ge(top + 5), testing::Le(10'000)));
+      for (int item = list->FirstIndex(); const auto& row : list->Rows()) {
+        EXPECT_EQ(row->GetNode()->LocalPosition().y, -50 - 100 * item);
+        EXPECT_EQ(Probe(row).item, item++);
+      }
+      const int inits = InitCount(*list);
+      world.Step(4);
+      EXPECT_EQ(InitCount(*list), inits) << "a list at rest moves no row";
+    }
+    EXPECT_EQ(list->GetNode()->Children(), nodes);
+    list->SetCount(2);
+    EXPECT_EQ(list->Rows().size(), 2);
+  }
+}
+
+TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
+  auto* pager = Build(R"({"extends": "ui/kit/hitArea", "ScrollRectBase": {"content": "Pages", "horizontal": true, "vertical": false},
+      "children": {"Pages": {"anchor": "fill", "children": {
+        "0": {"anchor": "fill"}, "1": {"anchor": "fill"}, "2": {"anchor": "fill"}, "3": {"anchor": "fill"}}}}})")
+                    ->Require<ScrollRectBase>();
+  pager->SetPageGrid(pager->content, 4);
+  pager->SetPage(1, false);
+  struct Case {
+    float distance;
+    int frames, page;
+  };
+  for (const auto [distance, frames, page] : {Case{-380, 40, 1}, {-440, 40, 2}, {-440, 40, 2}, {120, 3, 1}, {120, 3, 1}}) {
+    const Vec2 from(distance < 0 ? 500 : 40, 400);
+    world.Drag(from, from + Vec2(distance, 0), frames);
+    world.Run(1);
+    EXPECT_EQ(pager->CurrentPage(), page) << distance;
+    EXPECT_NEAR(TestWorld::CenterOf(pager->content->Child(page)).x, 270, .1);
+  }
+  int arrivals = 0;
+  for (int again = 0; again < 2; ++again) {
+    pager->SetPage(3, true, {pager, [&arrivals] { ++arrivals; }});
+    world.Run(1);
+  }
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Widgets, AScrollViewKeepsItemsOnlyForWhatIsInView) {
+  for (const auto& [type, way] : {std::pair("Vertical", Vec2(0, 1)), {"Horizontal", Vec2(-1, 0)}}) {
+    auto* view = Build(fmt::format(R"({{"size": [400, 400], "pivot": [0, 1],
+        "ScrollArea": {{"content": "Content", "horizontal": true}}, "ScrollView": {{"scrollItemGo": "Item", "scrollbarType": "{}"}},
+        "children": {{"Item": {{"active": false}}, "Content": {{"anchor": "topLeft", "pivot": [0, 1]}}}}}})",
+                                   type))
+                     ->Require<ScrollView>();
+    view->scrollData.AddData(std::vector(100, BaseScrollData{.SizeDelta = {85, 85}}));
+    world.Step(10);
+    Node* content = view->GetNode()->Require("Content");
+    content->SetAnchoredPosition({});
+    for (const auto& [pace, firstIndex] : {std::pair(20.f, 20), {-20.f, 0}}) {
+      for (int frame = 0; frame < 100; ++frame) {
+        content->SetAnchoredPosition(content->AnchoredPosition() + way * pace);
+        world.Step();
+      }
+      EXPECT_NEAR(view->scrollData.GetFirstIndex(), firstIndex, 1) << type;
+      EXPECT_LE(content->ChildCount(), 7) << type;
+    }
+  }
+}
+
+TEST_F(Widgets, AScrollBarSettlesOnTheNearestStop) {
+  Node* bar = Build(R"({"size": [400, 40], "Slider": {}, "SliderControl": {"m_Scrollbar": "."}})");
+  for (const auto& [released, stop] : {std::pair(.125f, 0.f), {.126f, .25f}, {.9f, 1.f}}) {
+    bar->Require<Slider>()->SetValue(released);
+    bar->Require<SliderControl>()->OnPointerUp({});
+    world.Run(1);
+    EXPECT_EQ(bar->Require<Slider>()->Value(), stop);
+  }
+}
+
+TEST_F(Widgets, ALinkUnderlinesEachLineAndTakesTaps) {
+  Node* link = Build(R"({"size": [400, 200], "Text": {"text": "Terms"}, "MultipleLinkButton": {}})");
+  int clicks = 0;
+  link->Require<MultipleLinkButton>()->ClickEvent.Add(link, [&clicks] { ++clicks; });
+  world.Tap(link);
+  EXPECT_EQ(clicks, 1);
+  link->Require<Text>()->text = "Terms of\nuse";
+  world.Step();
+  ASSERT_EQ(link->ChildCount(), 2);
+  EXPECT_GT(link->Child(0)->Size().x, link->Child(1)->Size().x);
+  EXPECT_GT(link->Child(0)->LocalPosition().y, link->Child(1)->LocalPosition().y);
+}
+
+TEST_F(Widgets, TextEffectsReshapeGlyphsAndSurviveFlatOnes) {
+  const auto quad = [](Vec2 min, Vec2 max) {
+    return std::vector<Vertex>{{min, {0, 0}}, {{min.x, max.y}, {0, 1}}, {max, {1, 1}}, {{max.x, min.y}, {1, 0}}};
+  };
+  Node* label = Build(R"({"Text": {}, "CircleText": {"radius": 100}, "Text2DOutline": {"outlineWidth": 2, "bUseShadow": true,
+      "shadowOutlineOffset": [0, -3], "bUseTextGradient": true, "textGradient": [[0, "#ff0000"], [1, "#0000ff"]]}})");
+  std::vector<Vertex> mesh = quad({0, 0}, {10, 20});
+  label->Require<Text2DOutline>()->ModifyMesh(mesh);
+  ASSERT_EQ(mesh.size(), 8);
+  EXPECT_EQ(mesh[0].position, Vec2(0, -3));
+  EXPECT_EQ(mesh[4].position, Vec2(-2, -2));
+  EXPECT_EQ(mesh[4].uv, Vec2(-.2f, -.1f));
+  EXPECT_EQ(mesh[4].box, Vec4(0, 0, 1, 1));
+  EXPECT_EQ(mesh[4].color, (Color{0, 0, 1}));
+
+  mesh = quad({0, 0}, {10, 0});
+  label->Require<Text2DOutline>()->ModifyMesh(mesh);
+  for (const Vertex& vertex : mesh) EXPECT_TRUE(std::isfinite(vertex.position.x + vertex.uv.y + vertex.color.r));
+
+  // A quarter of the way round, a glyph's top points to the right.
+  mesh = quad({50 * kPi - 5, -10}, {50 * kPi + 5, 10});
+  label->Require<CircleText>()->ModifyMesh(mesh);
+  EXPECT_LT(Distance(mesh[1].position, Vec2(110, -95)), .01f);
+}
+
+TEST_F(Widgets, InnerCanvasesKeepTheirDistanceFromTheWindow) {
+  Node* window = Build(R"({"Canvas": {}, "WindowSortMgr": {}, "children": {"Inner": {"Canvas": {"sortingOrder": 3}}}})");
+  for (const int order : {200, 500}) {
+    window->Require<Canvas>()->sortingOrder = order;
+    window->Require<Cradlewood::WindowSortMgr>()->ForceUpdateSortingOrder();
+    EXPECT_EQ(window->Require<Canvas>("Inner")->sortingOrder, order + 3);
+  }
+}
+
+TEST_F(Widgets, WhatSticksOutOfTheCanvasIsShiftedBack) {
+  Node* bubble = Build(R"({"size": [200, 50]})");
+  for (const auto& [x, shift] : {std::pair(-270.f, 10.f), {270.f, -10.f}, {100.f, 0.f}}) {
+    bubble->SetLocalPosition(Vec2(x, 0));
+    EXPECT_NEAR(CoordinateTransformation::DeviationOutView(bubble, bubble->Parent()), shift, .01);
+  }
+}
+
+TEST_F(Widgets, DurationsAndAmountsHaveTheirFormats) {
+  using enum GameDataEnum;
+  Text* label = Build(R"({"Text": {}})")->Require<Text>();
+  const auto written = [label](auto write, auto... arguments) {
+    label->text = "unchanged";
+    write(label, arguments...);
+    return label->text;
+  };
+  for (const auto& [seconds, text] : {std::pair(-1, "--"), {59, "00:59"}, {3661, "1h  1m"}, {97'200, "1d  3h"}}) {
+    EXPECT_EQ(written(Unit::ShowTime2, seconds), text);
+  }
+  EXPECT_EQ(written(Unit::ShowTime, 3661), "1H:1M:1S");
+  EXPECT_EQ(written(Unit::ShowFrontTime, 7265), "121:05");
+  for (const auto& [kind, amount, text] : {std::tuple(CION, 5, "X5"), {UNLIMITEDLIFE, 3599, "59m"}, {UNLIMITEDCUBE, 5400, "1h"},
+                                           {UNLIMITEDLIFE, 0, "unchanged"}, {AddSteps, 5, "unchanged"}}) {
+    EXPECT_EQ(written(Unit::ShopItemUnit, kind, amount), text);
+  }
+  EXPECT_EQ(written(Unit::ShopItemUnit2, CION, 5), "5");
+}
+
+}  // namespace
