@@ -1,5 +1,6 @@
 #include "shell/foundation/LanguageMgr.h"
 
+#include "engine/core/Eliminate.h"
 #include "platform/base/Parsing.h"
 #include "platform/scene/World.h"
 #include "shell/foundation/ExcelMgr.h"
@@ -111,6 +112,7 @@ void LanguageMgr::ReloadShell() {
   AnimationMrg::GetInstance()->RemoveAll();
   UIMgr::GetInstance()->DestroyALLUIForms();
   ServiceMgr::Get<AllLevelData>()->ClearAll();
+  Eliminate::Instance().Close();
   ObjectPoolMgr::GetInstance()->ClearPool();
   InitDicLauguageCache();
   UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);

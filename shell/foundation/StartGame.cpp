@@ -1,5 +1,6 @@
 #include "shell/foundation/StartGame.h"
 
+#include "engine/core/Eliminate.h"
 #include "platform/scene/World.h"
 #include "shell/foundation/BackButtonClickCommond.h"
 #include "shell/foundation/DataMgr.h"
@@ -95,6 +96,7 @@ void StartGame::Afresh() {
   UIMgr::GetInstance()->DestroyALLUIForms();
   ResourcesMgr::GetInstance()->ClearAll();
   AnimationMrg::GetInstance()->RemoveAll();
+  Eliminate::Instance().Close();
   TimeMgr::GetInstance()->ClearTimers();
   MessageCenter::ClearALLMsgListener();
   PerWorld<GameTracking>().InitTrackAddMsgListener();
