@@ -27,7 +27,9 @@ class ScrollData {
   bool RemoveEndData();
 
   // At the end.
-  void AddData(std::span<const BaseScrollData> records) { allDatas_.insert(allDatas_.end(), records.begin(), records.end()); }
+  void AddData(std::span<const BaseScrollData> records) {
+    allDatas_.insert(allDatas_.end(), records.begin(), records.end());
+  }
   // At the front, where it counts as shown if the run began there or was empty.
   void AddData(const BaseScrollData& record);
   void ClearCurData() { first_ = end_ = 0; }
@@ -38,7 +40,8 @@ class ScrollData {
   size_t first_ = 0, end_ = 0;
 };
 
-// An item of a `ScrollView`. The first and the last watch the edges of the view and ask for a neighbour or to be dropped.
+// An item of a `ScrollView`. The first and the last watch the edges of the view and ask for a neighbour or to be
+// dropped.
 class ScrollViewItem : public Component {
  public:
   ScrollbarType scrollbarType = ScrollbarType::Vertical;

@@ -10,7 +10,8 @@ void WindowSortMgr::Init() {
   selfCanvas_ = GetNode()->Require<Canvas>();
   canvasLayerNum_ = selfCanvas_->sortingOrder;
   canvases_.clear();
-  for (Canvas* canvas : GetNode()->GetComponentsInChildren<Canvas>()) canvases_.push_back({canvas, canvas->sortingOrder});
+  for (Canvas* canvas : GetNode()->GetComponentsInChildren<Canvas>())
+    canvases_.push_back({canvas, canvas->sortingOrder});
 }
 
 void WindowSortMgr::UpdateSortingLayer(bool isForce) {

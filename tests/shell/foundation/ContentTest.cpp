@@ -9,18 +9,23 @@ using Content = ShellFixture;
 
 TEST(Csv, ReadsWhatASpreadsheetWrites) {
   EXPECT_THAT(ParseCsv("\xEF\xBB\xBFid,text\r\n\r\n1,\"{\"\"1\"\": 5, \"\"2\"\": 1}\",\n2,\"two\nlines\""),
-              ElementsAre(ElementsAre("id", "text"), ElementsAre("1", R"({"1": 5, "2": 1})", ""), ElementsAre("2", "two\nlines")));
+              ElementsAre(ElementsAre("id", "text"), ElementsAre("1", R"({"1": 5, "2": 1})", ""),
+                          ElementsAre("2", "two\nlines")));
   EXPECT_THROW(ParseCsv("1,\"open"), DataError);
 }
 
 TEST_F(Content, AllShippedSheetsLoadAndEveryLanguageHasTheSameTexts) {
   const auto idsOf = [](LanguageType language) {
     std::set<int> ids;
-    for (const auto& [id, row] : ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", NameOf(language)))) ids.insert(id);
+    for (const auto& [id, row] :
+         ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", NameOf(language))))
+      ids.insert(id);
     return ids;
   };
-  for (int language = 0; language < ShellKit::kLanguageCount; ++language) EXPECT_EQ(idsOf(LanguageType(language)), idsOf(LanguageType::EN));
-  for (const auto& row : ExcelMgr::GetInstance()->GetList<SpriteData::Sheet1>()) ResourcesMgr::GetInstance()->LoadResource<Sprite>(row.Path);
+  for (int language = 0; language < ShellKit::kLanguageCount; ++language)
+    EXPECT_EQ(idsOf(LanguageType(language)), idsOf(LanguageType::EN));
+  for (const auto& row : ExcelMgr::GetInstance()->GetList<SpriteData::Sheet1>())
+    ResourcesMgr::GetInstance()->LoadResource<Sprite>(row.Path);
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
@@ -49,8 +54,14 @@ TEST_F(Content, DownloadedLevelsChangeRowsInPlaceOrFollowAtTheEnd) {
 
 TEST_F(Content, TheDevicesLocalePicksTheLanguage) {
   using enum LanguageType;
-  for (const auto& [locale, language] : std::map<std::string, LanguageType>{
-           {"zh_CN", CN}, {"zh_CN.UTF-8", CN}, {"zh_HK", TC}, {"zh", TC}, {"pt_BR", PT}, {"ja", JP}, {"nl_NL", EN}, {"", EN}}) {
+  for (const auto& [locale, language] : std::map<std::string, LanguageType>{{"zh_CN", CN},
+                                                                            {"zh_CN.UTF-8", CN},
+                                                                            {"zh_HK", TC},
+                                                                            {"zh", TC},
+                                                                            {"pt_BR", PT},
+                                                                            {"ja", JP},
+                                                                            {"nl_NL", EN},
+                                                                            {"", EN}}) {
     world.Get().Settings().locale = locale;
     EXPECT_EQ(LanguageMgr::GetSystemLanguage(), language) << locale;
   }

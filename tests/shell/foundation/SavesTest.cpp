@@ -16,7 +16,9 @@ using enum GameDataEnum;
 
 class Saves : public ShellFixture {
  protected:
-  std::filesystem::path FileOf(std::string_view key) const { return world.DataFolder() / fmt::format("Archives/__local__/{}.data", key); }
+  std::filesystem::path FileOf(std::string_view key) const {
+    return world.DataFolder() / fmt::format("Archives/__local__/{}.data", key);
+  }
 };
 
 TEST_F(Saves, EveryKindOfValueComesBackAfterARelaunch) {
@@ -125,8 +127,10 @@ TEST_F(Saves, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
 
 TEST(Base64, RoundTripsAndLeavesOtherTextAlone) {
   EXPECT_EQ(Base64Helper::Base64Encode("糖a"), "57OWYQ==");
-  for (const char* text : {"", "a", "ab", "abc", "糖a"}) EXPECT_EQ(Base64Helper::Base64Decode(Base64Helper::Base64Encode(text)), text);
-  for (const char* text : {"abc", "not base 64!", "a===", "====", "a=bc"}) EXPECT_EQ(Base64Helper::Base64Decode(text), text);
+  for (const char* text : {"", "a", "ab", "abc", "糖a"})
+    EXPECT_EQ(Base64Helper::Base64Decode(Base64Helper::Base64Encode(text)), text);
+  for (const char* text : {"abc", "not base 64!", "a===", "====", "a=bc"})
+    EXPECT_EQ(Base64Helper::Base64Decode(text), text);
 }
 
 class Inventory : public ShellFixture {
@@ -134,12 +138,14 @@ class Inventory : public ShellFixture {
   Inventory() {
     BootBare();
     for (const char* key : {ProConst::MESSAGE_UPDATE_DATA_GOLD, ProConst::MESSAGE_UPDATE_DATA_LIFE}) {
-      MessageCenter::AddMsgListener(key, {&listener, [this](const Payload& payload) { heard.push_back(std::to_string(payload.Get<int>())); }});
+      MessageCenter::AddMsgListener(
+          key, {&listener, [this](const Payload& payload) { heard.push_back(std::to_string(payload.Get<int>())); }});
     }
-    MessageCenter::AddMsgListener(ProConst::MESSAGE_UPDATE_DATA_PROP, {&listener, [this](const Payload& payload) {
-                                    const auto& change = payload.Get<GameDataChangedData>();
-                                    heard.push_back(fmt::format("{}{:+}", change.OldNum, change.Num));
-                                  }});
+    MessageCenter::AddMsgListener(ProConst::MESSAGE_UPDATE_DATA_PROP,
+                                  {&listener, [this](const Payload& payload) {
+                                     const auto& change = payload.Get<GameDataChangedData>();
+                                     heard.push_back(fmt::format("{}{:+}", change.OldNum, change.Num));
+                                   }});
   }
   static GameData& Data() { return *GameData::GetInstance(); }
 

@@ -132,7 +132,9 @@ class NetworkTime : public ShellFixture {
     world.Get().SetPaused(true);
     world.Get().SetPaused(false);
   }
-  double SecondsBehindDevice() { return (world.GetClock().LocalNow() - TimeMgr::GetInstance()->GetDateTime()).TotalSeconds(); }
+  double SecondsBehindDevice() {
+    return (world.GetClock().LocalNow() - TimeMgr::GetInstance()->GetDateTime()).TotalSeconds();
+  }
 
  private:
   int socket_ = socket(AF_INET, SOCK_DGRAM, 0);

@@ -41,16 +41,17 @@ TEST_F(Forms, ManagersComeUpInTheirOrder) {
   std::vector<std::string> names;
   for (const Node* node : StartGame::GetInstance()->GetNode()->Children()) names.push_back(node->name);
   names.resize(10);
-  EXPECT_THAT(names, ElementsAre("_TestModeInEditor", "_ExcelManager", "_ResourceMgr", "_SoundManager", "_TimeMgr", "_ObjectPoolMgr",
-                                 "_AnimationMrg", "_UGUIScreen", "_LanguageMgr", "_UIManager"));
+  EXPECT_THAT(names, ElementsAre("_TestModeInEditor", "_ExcelManager", "_ResourceMgr", "_SoundManager", "_TimeMgr",
+                                 "_ObjectPoolMgr", "_AnimationMrg", "_UGUIScreen", "_LanguageMgr", "_UIManager"));
 }
 
 TEST_F(Forms, EachIsRaisedOverTheLastAndTheBackKeyClosesTheTopmost) {
-  Open("Fixed", R"("FixedHierarchy": true)");
+  Open("Pinned", R"("FixedHierarchy": true)");
   const Ref<ProbeForm> kept = Open("Kept"), deleted = Open("Deleted", R"("CloseDelete": true)");
   Manager().ShowUIForms("Kept");
-  EXPECT_THAT((std::array{OrderOf("Fixed"), OrderOf("Kept"), OrderOf("Deleted"), OrderOf("Deleted/Go")}), ElementsAre(0, 100, 200, 205));
-  for (const char* top : {"Deleted", "Kept", "Fixed", ""}) {
+  EXPECT_THAT((std::array{OrderOf("Pinned"), OrderOf("Kept"), OrderOf("Deleted"), OrderOf("Deleted/Go")}),
+              ElementsAre(0, 100, 200, 205));
+  for (const char* top : {"Deleted", "Kept", "Pinned", ""}) {
     EXPECT_EQ(TopForm(), top);
     PressBack();
   }

@@ -29,10 +29,11 @@ class Widgets : public ShellFixture {
 
   // A view of 500 over 10,000 rows of 100.
   RecyclingList* BuildList(std::string_view kind) {
-    return Build(fmt::format(R"({{"size": [300, 500], "pivot": [0, 1], "ScrollArea": {{"content": "List"}}, "children": {{
+    return Build(
+               fmt::format(R"({{"size": [300, 500], "pivot": [0, 1], "ScrollArea": {{"content": "List"}}, "children": {{
         "Row": {{"active": false, "size": [300, 100], "ProbeRow": {{}}}},
         "List": {{"pivot": [0, 1], "{}": {{"Item": "../Row", "Dir": "Down", "mCount": 10000}}}}}}}})",
-                             kind))
+                           kind))
         ->Require<RecyclingList>("List");
   }
   static ProbeRow& Probe(const Ref<BaseSliderItem>& row) { return dynamic_cast<ProbeRow&>(*row); }
@@ -71,17 +72,20 @@ TEST_F(Widgets, AListOfTenThousandRowsScrollsWithoutCreatingOne) {
 }
 
 TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
-  auto* pager = Build(R"({"extends": "ui/kit/hitArea", "ScrollRectBase": {"content": "Pages", "horizontal": true, "vertical": false},
+  auto* pager =
+      Build(
+          R"({"extends": "ui/kit/hitArea", "ScrollRectBase": {"content": "Pages", "horizontal": true, "vertical": false},
       "children": {"Pages": {"anchor": "fill", "children": {
         "0": {"anchor": "fill"}, "1": {"anchor": "fill"}, "2": {"anchor": "fill"}, "3": {"anchor": "fill"}}}}})")
-                    ->Require<ScrollRectBase>();
+          ->Require<ScrollRectBase>();
   pager->SetPageGrid(pager->content, 4);
   pager->SetPage(1, false);
   struct Case {
     float distance;
     int frames, page;
   };
-  for (const auto [distance, frames, page] : {Case{-380, 40, 1}, {-440, 40, 2}, {-440, 40, 2}, {120, 3, 1}, {120, 3, 1}}) {
+  for (const auto [distance, frames, page] :
+       {Case{-380, 40, 1}, {-440, 40, 2}, {-440, 40, 2}, {120, 3, 1}, {120, 3, 1}}) {
     const Vec2 from(distance < 0 ? 500 : 40, 400);
     world.Drag(from, from + Vec2(distance, 0), frames);
     world.Run(1);
@@ -145,7 +149,8 @@ TEST_F(Widgets, TextEffectsReshapeGlyphsAndSurviveFlatOnes) {
   const auto quad = [](Vec2 min, Vec2 max) {
     return std::vector<Vertex>{{min, {0, 0}}, {{min.x, max.y}, {0, 1}}, {max, {1, 1}}, {{max.x, min.y}, {1, 0}}};
   };
-  Node* label = Build(R"({"Text": {}, "CircleText": {"radius": 100}, "Text2DOutline": {"outlineWidth": 2, "bUseShadow": true,
+  Node* label =
+      Build(R"({"Text": {}, "CircleText": {"radius": 100}, "Text2DOutline": {"outlineWidth": 2, "bUseShadow": true,
       "shadowOutlineOffset": [0, -3], "bUseTextGradient": true, "textGradient": [[0, "#ff0000"], [1, "#0000ff"]]}})");
   std::vector<Vertex> mesh = quad({0, 0}, {10, 20});
   label->Require<Text2DOutline>()->ModifyMesh(mesh);
@@ -167,7 +172,8 @@ TEST_F(Widgets, TextEffectsReshapeGlyphsAndSurviveFlatOnes) {
 }
 
 TEST_F(Widgets, InnerCanvasesKeepTheirDistanceFromTheWindow) {
-  Node* window = Build(R"({"Canvas": {}, "WindowSortMgr": {}, "children": {"Inner": {"Canvas": {"sortingOrder": 3}}}})");
+  Node* window =
+      Build(R"({"Canvas": {}, "WindowSortMgr": {}, "children": {"Inner": {"Canvas": {"sortingOrder": 3}}}})");
   for (const int order : {200, 500}) {
     window->Require<Canvas>()->sortingOrder = order;
     window->Require<Cradlewood::WindowSortMgr>()->ForceUpdateSortingOrder();
@@ -196,8 +202,11 @@ TEST_F(Widgets, DurationsAndAmountsHaveTheirFormats) {
   }
   EXPECT_EQ(written(Unit::ShowTime, 3661), "1H:1M:1S");
   EXPECT_EQ(written(Unit::ShowFrontTime, 7265), "121:05");
-  for (const auto& [kind, amount, text] : {std::tuple(CION, 5, "X5"), {UNLIMITEDLIFE, 3599, "59m"}, {UNLIMITEDCUBE, 5400, "1h"},
-                                           {UNLIMITEDLIFE, 0, "unchanged"}, {AddSteps, 5, "unchanged"}}) {
+  for (const auto& [kind, amount, text] : {std::tuple(CION, 5, "X5"),
+                                           {UNLIMITEDLIFE, 3599, "59m"},
+                                           {UNLIMITEDCUBE, 5400, "1h"},
+                                           {UNLIMITEDLIFE, 0, "unchanged"},
+                                           {AddSteps, 5, "unchanged"}}) {
     EXPECT_EQ(written(Unit::ShopItemUnit, kind, amount), text);
   }
   EXPECT_EQ(written(Unit::ShopItemUnit2, CION, 5), "5");
