@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/engine/support/Board.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
 namespace {

@@ -1,0 +1,173 @@
+#include "engine/board/EliminatePage.h"
+#include "platform/render/Renderer.h"
+#include "tests/engine/support/Board.h"
+
+namespace EliminateModule {
+namespace {
+
+using Type = EliminateItemType;
+using testing::ElementsAre;
+
+void Play(Board& board, GridPosition from, GridPosition to) {
+  board.Drag(from, to);
+  board.Settle();
+}
+
+void Fire(Board& board, GridPosition place) {
+  board.Tap(place);
+  board.Tap(place);
+  board.Settle();
+}
+
+void ExpectEveryPieceOnItsCell(const Board& board) {
+  for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {
+    for (const EliminateItem* item : grid->items) {
+      if (!item) continue;
+      EXPECT_LT(Distance(item->Position(), grid->Position()), .001f);
+      EXPECT_FLOAT_EQ(item->GetNode()->LocalScale().x, 1);
+    }
+  }
+}
+
+TEST(Portals, PiecesComeOutUpstreamOfTheOuterCellUntilItIsFull) {
+  Board board({.waits = false}, {"3 - - -", "2 - - -", "1 - _ _", "gravity right at c3:d3", "portal a3 to c3"});
+  const EliminateGrid::PortalInfo portal = board.Grid({0, 0})->ExistPortal().value();
+  EXPECT_LT(Distance(portal.portalPosition, board.Manager().GetGridPosition(-1, 0)), .001f);
+  EXPECT_LT(Distance(portal.freightPosition, board.Manager().GetGridPosition(0, 1)), .001f);
+  board.Settle();
+  EXPECT_THAT(board.Rows(), ElementsAre("_ - - -", "_ - - -", "3 - 2 1"));
+  ExpectEveryPieceOnItsCell(board);
+}
+
+TEST(Portals, AHiddenOneCarriesPiecesAcrossAHole) {
+  const Board board{"1", "2", "-", "-", "_"};
+  EXPECT_THAT(board.Rows(), ElementsAre("_", "1", "-", "-", "2"));
+}
+
+TEST(Exits, OnlyTheListedKindsLeaveAndOnlyOnTheGravitySide) {
+  Board board{"d d c1+h2 d", "1 1 2 1", "exit d at a2 c2", "exit left d at b2", "noslide", "targets d:5"};
+  Play(board, {0, 3}, {0, 2});
+  EXPECT_EQ(board.TargetLeft(Type::DoughNut), 4);
+  EXPECT_EQ(board.At(0, 0), Type::None);
+  EXPECT_EQ(board.At(0, 1), Type::DoughNut);
+}
+
+TEST(Exits, AColourExitTakesJigsawPiecesOfThatColour) {
+  const Board board{"2", "z1", "1", "_", "exit 1", "targets 1:9"};
+  EXPECT_THAT(board.Rows(), ElementsAre("_", "_", "_", "2"));
+}
+
+TEST(Fences, StopSwapsAndFallsUntilABlastCoversBothSides) {
+  Board board{"4 - 1 -", "x5 - 2 -", "V 1 3 1", "_ x5 x5 x5", "fence below a3", "fence below c1", "fence right c3"};
+  EXPECT_EQ(board.At(1, 0), Type::Vertical);
+  Fire(board, {1, 0});
+  EXPECT_FALSE(board.Grid({1, 0})->ExistClapBoard(EliminateDirection::Down));
+  EXPECT_FALSE(board.Grid({0, 0})->ExistClapBoard(EliminateDirection::Up));
+  EXPECT_TRUE(board.Grid({1, 3})->ExistClapBoard(EliminateDirection::Left));
+  EXPECT_EQ(board.Manager().GetItemCount(Type::ClapBoard), 2);
+}
+
+TEST(Fences, ABlastAlongAFenceLeavesItStanding) {
+  Board board{"2 3 2 3", "1 1 2 1", "H 4 5 4", "fence left d2", "fence above b3", "noslide"};
+  Play(board, {1, 3}, {1, 2});
+  EXPECT_EQ(board.Moves(), 20);
+  Fire(board, {0, 0});
+  EXPECT_EQ(board.At(0, 1), Type::None);
+  EXPECT_EQ(board.At(1, 1), Type::Match1);
+}
+
+TEST(Wind, TurnsTheGravityBackAndForth) {
+  Board board{"_", "_", "1", "wind 4 up"};
+  const auto rowsAfter = [&](float seconds) { return board.Run(seconds), board.Rows(); };
+  ASSERT_TRUE(board.RunUntil([&] { return board.Grid({0, 0})->direction == EliminateDirection::Up; }, 4));
+  EXPECT_THAT(rowsAfter(3.9f), ElementsAre("1", "_", "_"));
+  EXPECT_THAT(rowsAfter(1), ElementsAre("_", "_", "1"));
+}
+
+TEST(Wind, AShowOnlyWindRunsItsArrowsDownstreamAndTurnsNothing) {
+  Board board({.waits = false}, {"1 2 3 4 5", "gravity left", "wind show"});
+  const Node& root = *board.Manager().GetCurrentPage()->windShowRoot;
+  const auto alpha = [&](int w) { return root.Child(w)->Require<SpriteRenderer>("show")->color.a; };
+  const auto isShown = [&] { return root.Child(0)->IsActiveSelf(); };
+  ASSERT_TRUE(board.RunUntil(isShown, 3));
+  board.Run(.25f);
+  EXPECT_GT(alpha(4), alpha(3));
+  EXPECT_EQ(alpha(0), 0);
+  EXPECT_NEAR(Rotated({0, 1}, root.Child(0)->Rotation()).x, -1, .001f);
+  board.Run(9);
+  EXPECT_FALSE(isShown());
+  EXPECT_TRUE(board.RunUntil(isShown, 1));
+  EXPECT_EQ(board.Grid({0, 0})->direction, EliminateDirection::Left);
+}
+
+TEST(Conveyors, ARingCarriesEveryLayerButHedgesOneCellAfterEachMove) {
+  Board board{"1+j 2+i1 - - - - -", "4+h1 3 - 5 5 2 5", "belt a1 b1 b2 a2 a1"};
+  Play(board, {0, 6}, {0, 5});
+  EXPECT_THAT(board.Rows(), ElementsAre("4 1 - - - - -", "3 2 - _ _ _ 2"));
+  EXPECT_EQ(board.At(1, 1, EliminateLayer::Down1), Type::Jam);
+  EXPECT_EQ(board.At(0, 1, EliminateLayer::Up1), Type::CoverIce1);
+  EXPECT_EQ(board.At(0, 0, EliminateLayer::Up3), Type::CoverGrass);
+  ExpectEveryPieceOnItsCell(board);
+}
+
+TEST(Conveyors, AnOpenBeltWrapsRoundAndWhatArrivesMatchesOrLeaves) {
+  Board board{"1 1 d 2 1 - - - -", "- - - - - 5 5 3 5", "belt a1 e1", "exit d at d1", "noslide", "targets d:3"};
+  Play(board, {0, 8}, {0, 7});
+  EXPECT_EQ(board.Rows().at(0), "_ _ _ _ 2 - - - -");
+  EXPECT_EQ(board.TargetLeft(Type::DoughNut), 2);
+  ExpectEveryPieceOnItsCell(board);
+}
+
+std::string HeldCells(const Board& board, int row) {
+  std::string cells;
+  for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {
+    if (grid->hIndex == row) cells += grid->EnableInDisableOut() ? '#' : '.';
+  }
+  return cells;
+}
+
+TEST(Phonographs, ALineGrowsAfterEachQuietMoveUpToAnObstacleAndHoldsItsPieces) {
+  Board board{"p>(1) 1 2 x5 3 - - - -", "- - - - - - - - -", "4 4 3 4 - 5 5 3 5", "gaps spawn"};
+  EXPECT_EQ(HeldCells(board, 2), ".#...");
+  EXPECT_FALSE(board.Grid({2, 1})->CanSwitch());
+  Play(board, {0, 3}, {0, 2});
+  EXPECT_EQ(HeldCells(board, 2), ".##..");
+  Play(board, {0, 8}, {0, 7});
+  EXPECT_EQ(HeldCells(board, 2), ".##..");
+}
+
+TEST(Phonographs, AHitClearsOneLineAndKeepsAllFromGrowingForThatMove) {
+  Board board{"p>(2) 1 2 3 - 1 2 3 p<(1)", "- - V - - - - - -", "- - - - - - - - -",
+              "- - - - - 5 5 3 5",         "gaps spawn",        "noslide"};
+  Fire(board, {2, 2});
+  EXPECT_EQ(HeldCells(board, 3), "......#.");
+  EXPECT_TRUE(board.Grid({3, 1})->CanSwitch());
+  Play(board, {0, 8}, {0, 7});
+  EXPECT_EQ(HeldCells(board, 3), ".#...##.");
+}
+
+TEST(Phonographs, OneOnALaterPageStartsWithItsLine) {
+  Board board{"1 1 2 1", "goal 1:3", "page", "p>(2) 1 2 3"};
+  board.Drag({0, 3}, {0, 2});
+  ASSERT_TRUE(board.RunUntil([&] { return board.Manager().IsLastPage(); }));
+  board.Settle();
+  EXPECT_EQ(HeldCells(board, 0), ".##.");
+}
+
+TEST(Jigsaws, TheHeaviestGroupFillsFirstAndLeavesTheBoard) {
+  Board board{"Z Z Z - Z' Z' - - -", "- - - - - - - - -", "z1 z1 2 z1 - z3 z3 2 z3", "gaps spawn", "weight 1 at f1"};
+  const auto left = [&] { return board.Manager().GetCurrentPage()->GetJigsawLeftCount(); };
+  EXPECT_EQ(left(), 5);
+  Play(board, {0, 3}, {0, 2});
+  board.Run(4);
+  EXPECT_EQ(left(), 2);
+  EXPECT_EQ(board.Rows().at(0), "x x x - _ _ - - -");
+  Play(board, {0, 8}, {0, 7});
+  board.Run(4);
+  EXPECT_EQ(left(), 0);
+  EXPECT_EQ(board.Count(Type::JigsawListener), 0);
+  EXPECT_EQ(board.Count(Type::JigsawMatch3), 0) << "the piece for which no slot was left is cleared like any other";
+}
+
+}  // namespace
+}  // namespace EliminateModule
