@@ -1,6 +1,7 @@
 #include "engine/presentation/ElementAnimations.h"
 #include "engine/reactions/EliminateReact.h"
 #include "tests/engine/support/Board.h"
+#include "tools/level_compiler/LevelCompiler.h"
 
 namespace EliminateModule {
 namespace {
@@ -56,7 +57,7 @@ TEST(Creeping, AVirusTakesOneUnfencedNeighbourAndReleasesItsPiece) {
 }
 
 TEST(Creeping, NothingSpreadsAfterAMoveThatHitItsKind) {
-  Board board{"3 vi vi 1 1 2 1 - pl _"};
+  Board board{"3 vi vi 1 1 2 1 pl _"};
   board.Drag({0, 6}, {0, 5});
   board.Settle();
   EXPECT_EQ(board.Count(Virus), 1);
@@ -64,7 +65,13 @@ TEST(Creeping, NothingSpreadsAfterAMoveThatHitItsKind) {
 }
 
 TEST(Dye, AMarkedCellCollectsItsColourOnceItIsUncoveredAndFree) {
-  Board board{"1 - 1+r1 - 2 - 3", "dye 1 at a1 c1 e1", "targets Cherry:5"};
+  // Cherries have no icon, so a map cannot ask for them.
+  EliminateLevelCoverData level = LevelCompiler::CompileMap("1 - 1+r1 - 2 - 3\ndye 1 at a1 c1 e1\nspawner none").cover;
+  level.subLevels.at(0).targets = {{Cherry, 5}};
+  const auto serveLevel = [&](Eliminate& engine) {
+    engine.SetLoadLevelABData([&](const std::string&) { return EliminateLevelCoverData::ToCoverString(level); });
+  };
+  Board board({.prepareEngine = serveLevel}, {"1"});
   EXPECT_EQ(board.TargetLeft(Cherry), 4);
   Hammer(board, {0, 2});
   EXPECT_EQ(board.Rows(), Lines{"_ - _ - 2 - 3"});
@@ -233,8 +240,12 @@ TEST(Elements, AUFOHitsTheWholeBoardOnceAndBreaksEveryFence) {
 }
 
 TEST(Elements, ARocketLaunchedByTheLastMoveStillWins) {
-  Board board{"R = CollectRocketRedRight(3)", "R R - - - - - d x5", "- - - - - - - x5 -", "1 1 2 1 - - - - -",
-              "targets x5:1",                 "moves 1"};
+  Board board{"R = CollectRocketRedRight(3)",
+              "R R - - - - - d x5",
+              "- - - - - - - x5 -",
+              "1 1 2 1 - - - - -",
+              "targets x5:1",
+              "moves 1"};
   board.Drag({0, 3}, {0, 2});
   board.Settle();
   EXPECT_FALSE(board.isLost);

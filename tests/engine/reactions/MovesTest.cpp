@@ -155,7 +155,8 @@ TEST(BonusTime, ACoinUnderSeveralStandingPropsCountsOnce) {
 
 TEST(PlacedProps, BoostersArriveBestFirstAndCreditWhatTheyReplace) {
   Board board{"1 2 1", "targets 1:9"};
-  board.Reactions().StartRoutine(board.Reactions().SetPreProps({board.Grid({0, 0}), board.Grid({0, 1})}, {Missle, Bomb}, false));
+  board.Reactions().StartRoutine(
+      board.Reactions().SetPreProps({board.Grid({0, 0}), board.Grid({0, 1})}, {Missle, Bomb}, false));
   board.Run(.3f);
   EXPECT_EQ(board.Rows(), Lines{"1 B 1"});
   board.Settle();
@@ -186,10 +187,14 @@ EliminateReactInfo Match(EliminateItemType made) { return {EliminateReactType::s
 TEST(Score, AMoveIsWorthItsKeyAndUnknownOnesNothing) {
   const EliminateReactInfo line{EliminateReactType::vertical}, pair{EliminateReactType::bigBomb};
   const std::pair<EliminateReact::Reactions, int> cases[] = {
-      {{Match(Exchange)}, 90},           {{Match(None), Match(None)}, 90},
-      {{Match(None), Match(Bomb)}, 210}, {{Match(Horizon), Match(None)}, 150},
-      {{Match(Bomb), Match(Missle)}, 240}, {{line, Match(Missle)}, 120},
-      {{pair}, 0},                       {{pair, Match(None)}, 0},
+      {{Match(Exchange)}, 90},
+      {{Match(None), Match(None)}, 90},
+      {{Match(None), Match(Bomb)}, 210},
+      {{Match(Horizon), Match(None)}, 150},
+      {{Match(Bomb), Match(Missle)}, 240},
+      {{line, Match(Missle)}, 120},
+      {{pair}, 0},
+      {{pair, Match(None)}, 0},
       {{Match(Match3)}, 0},
   };
   for (const auto& [move, points] : cases) {

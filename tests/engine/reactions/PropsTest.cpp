@@ -137,7 +137,8 @@ TEST_P(FiredProp, ClearsItsCellsAndScores) {
   EXPECT_EQ(board.Moves(), 19);
 }
 
-INSTANTIATE_TEST_SUITE_P(Props, FiredProp, testing::ValuesIn(kPropCases), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Props, FiredProp, testing::ValuesIn(kPropCases),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(Props, BallAndLineMakesRowsAndColumnsAtRandom) {
   std::set<Lines> outcomes;
@@ -211,9 +212,10 @@ TEST(Props, AMissileChangesCourseWhenItsTargetIsGone) {
 
 TEST(Props, AMissileWithNowhereToGoStillReports) {
   Board board{"M x1"};
-  for (const int w : {0, 1}) board.Grid({0, w})->MissleLock(true, true);
+  const EliminateReactInfo react = board.Manager().Combine(board.Item({0, 0}), nullptr);
+  board.Manager().rules = nullptr;
   bool hasReported = false;
-  board.Reactions().PropReactions({board.Manager().Combine(board.Item({0, 0}), nullptr)}, -1, [&] { hasReported = true; });
+  board.Reactions().PropReactions({react}, -1, [&] { hasReported = true; });
   EXPECT_TRUE(hasReported);
 }
 
