@@ -14,16 +14,23 @@ void Ribbon::DrawThrough(Brush& brush, std::span<const Vec2> points, const Affin
   brush.UseWorldSpace();
   const Region region = brush.RegionOf(sprite, sprite ? width / sprite->size.y : 1);
   std::array<Vertex, 4> quad;
-  float travelled = 0;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const Vec2 before = at(i == 0 ? 0 : i - 1), point = at(i), along = Normalized(at(i + 1) - before);
-    travelled += Distance(before, point);
-    const float share = travelled / length;
+  const auto reach = [&](Vec2 point, Vec2 along, float share) {
     const Vec2 side = Vec2(-along.y, along.x) * (width * widthCurve.Evaluate(share) / 2);
     const Color tint = gradient.Evaluate(share);
     quad = {quad[3], quad[2], Vertex{point + side, region.At({share, 1}), tint},
             Vertex{point - side, region.At({share, 0}), tint}};
-    if (i > 0) brush.Quad(region.texture, quad);
+    if (share > 0) brush.Quad(region.texture, quad);
+  };
+  float share = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 before = at(i == 0 ? 0 : i - 1), point = at(i);
+    const float from = std::exchange(share, share + Distance(before, point) / length);
+    // Colours are blended between vertices, so an alpha key between two points needs vertices of its own.
+    for (const Curve::Key& key : gradient.alpha.keys) {
+      if (key.time <= from || key.time >= share) continue;
+      reach(Lerp(before, point, InverseLerp(from, share, key.time)), Normalized(point - before), key.time);
+    }
+    reach(point, Normalized(at(i + 1) - before), share);
   }
 }
 

@@ -280,11 +280,12 @@ void PageBuilder::ReadTeach(Statement& line) {
   page_.tutoralData.waves.push_back(step);
 }
 
-// Below the shown cells when there is room, since the hand and the HUD want the space above.
+// Above the shown cells when the map has room there; below them it also keeps clear of the hand.
 int PageBuilder::HintRowFor(const std::vector<int>& shownRows) const {
   if (shownRows.empty()) return height_ / 2;
   const auto [lowest, highest] = std::minmax_element(shownRows.begin(), shownRows.end());
-  return *lowest >= kHintDistance ? *lowest - kHintDistance : std::min(*highest + kHintDistance, kMaxGridHeight - 1);
+  const int above = *highest + kHintDistance, below = *lowest - kHintDistance - 1;
+  return above < height_ || below < 0 ? std::min(above, kMaxGridHeight - 1) : below;
 }
 
 }  // namespace LevelCompiler
