@@ -1,4 +1,7 @@
-// The image's colour everywhere but where the stencil is set.
+// The image's colour everywhere but in the stencil's holes, which get a golden rim.
+const vec4 kRim = vec4(1.0, 0.9, 0.55, 1.0);
+
 void main() {
-  fragColor = vColor * (1.0 - texture(_MainTex, vScreen).a);
+  vec4 stencil = texture(_MainTex, vScreen);
+  fragColor = mix(vColor, kRim, stencil.r * 0.85) * (1.0 - stencil.a);
 }

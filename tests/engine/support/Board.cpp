@@ -32,7 +32,7 @@ char LetterOf(const EliminateGrid* grid) {
 }  // namespace
 
 Board::Board(const Options& options, const Lines& lines)
-    : world(TestWorld::Options{.draw = options.draw, .seed = options.seed}), shuffles_(options.shuffles) {
+    : world(TestWorld::Options{.draw = options.draw, .screenSize = options.screenSize, .seed = options.seed}), shuffles_(options.shuffles) {
   if (options.prepareWorld) options.prepareWorld(world);
   StartEngine(LevelCompiler::CompileMap(MapOf(lines, options.refills)).text);
   if (options.prepareEngine) options.prepareEngine(Eliminate::Instance());

@@ -30,6 +30,7 @@ class Board {
     bool shuffles = false;  // Otherwise a board without a move is left as it is, and no hint is shown.
     bool waits = true;      // Otherwise the constructor returns straight after `Show`.
     bool draw = false;      // For `SavePng`.
+    glm::ivec2 screenSize{540, 960};
     uint64_t seed = 1;
     int level = 10, times = 1;
     LevelDifficulty difficulty = LevelDifficulty::Normal;

@@ -1,0 +1,299 @@
+#include "tests/engine/presentation/HudBoard.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(HudTargets, PiecesInFlightStopTheInputButOnlyTheirArrivalWins) {
+  HudBoard board({"targets 1:2"});
+  EliminateGamingUI& hud = board.Hud();
+  hud.FreshTarget(Match1, 2, true);
+  EXPECT_EQ(hud.TargetCount(Match1, false), 0);
+  EXPECT_EQ(board.TextOf("one1/number"), "2");
+  EXPECT_TRUE(hud.IsTarget(Match1));
+  EXPECT_TRUE(hud.IsWinned(true));
+  EXPECT_FALSE(hud.IsWinned(false));
+
+  hud.FreshTarget(Match1, -2, true);
+  hud.FreshTarget(Match1, -2, false);
+  EXPECT_TRUE(board.Shows("one1/ok"));
+  EXPECT_TRUE(hud.IsWinned(false));
+  EXPECT_TRUE(board.Shows("bonus"));
+  EXPECT_FALSE(board.Shows("one1"));
+}
+
+TEST(HudTargets, AFinishedSlotGoesNegativeAndCanOpenAgain) {
+  HudBoard board({"targets 1:2 2:9"});
+  EliminateGamingUI& hud = board.Hud();
+  int finishes = 0;
+  board.Manager().AddTargetCollectDoneListener({&hud, [&finishes] { ++finishes; }});
+  hud.FreshTarget(Match1, -5, false);
+  EXPECT_EQ(hud.TargetCount(Match1, true), 0);
+  hud.FreshTarget(Match1, -1, false);
+  EXPECT_EQ(hud.TargetCount(Match1, true), -1);
+  EXPECT_EQ(finishes, 1);
+
+  hud.FreshTarget(Match1, 3, false);
+  EXPECT_TRUE(board.Shows("two1/number") && !board.Shows("two1/ok"));
+  hud.FreshTarget(Match1, -2, false);
+  EXPECT_EQ(finishes, 2);
+}
+
+TEST(HudTargets, HeartsGoOnBeatingAfterTheFirst) {
+  HudBoard board({"targets 1:9"});
+  const Node* icon = board.Part("one1/hook")->Require("show");
+  for (int beat = 0; beat < 2; ++beat) {
+    board.Hud().FreshTarget(Match1, -1, false);
+    board.Step(5);
+    EXPECT_GT(icon->LocalScale().x, 1.1f);
+    board.Run(.5f);
+    EXPECT_EQ(icon->LocalScale().x, 1);
+  }
+}
+
+// Sets a second HUD up with targets that the level compiler would refuse.
+EliminateGamingUI& HudWithTargets(Board& board, const std::vector<EliminateTargetData>& targets) {
+  Node* ui = Assets::Instantiate("eliminate/scene/eui");
+  auto* hud = ui->Require<EliminateGamingUI>("gaming/gaming");
+  hud->Initialize(targets, 9, &board.Manager(), ui->Require<Camera>("uiCamera"), ui->Require<EliminateCoverUI>("cover"));
+  return *hud;
+}
+
+TEST(HudTargets, NoTargetsIsAWinAndAFifthIsCountedThoughNotDrawn) {
+  HudBoard board;
+  EXPECT_TRUE(HudWithTargets(board, {}).IsWinned(false));
+
+  EliminateGamingUI& hud = HudWithTargets(board, {{Match1, 1}, {Match2, 1}, {Match3, 1}, {Match4, 1}, {Match5, 3}});
+  EXPECT_EQ(hud.TargetTotalCount(), 7);
+  for (const EliminateItemType type : {Match1, Match2, Match3, Match4, Match5}) hud.FreshTarget(type, -1, false);
+  EXPECT_FALSE(hud.IsWinned(false));
+  Vec3 position, scale, angle;
+  EXPECT_TRUE(hud.GetTargetInfo(Match5, position, scale, angle));
+  hud.FreshTarget(Match5, -2, false);
+  EXPECT_TRUE(hud.IsWinned(false));
+}
+
+TEST(HudTargets, SlotsOfOneFamilyAllCountALandingButOnlyTheFirstAFlight) {
+  HudBoard board;
+  EliminateGamingUI& hud = HudWithTargets(board, {{Cookie2, 3}, {Cookie3, 5}});
+  hud.FreshTarget(Cookie1, 1, true);
+  EXPECT_EQ(hud.TargetCurrentCount(), 7);
+  hud.FreshTarget(Cookie1, -1, true);
+  hud.FreshTarget(Cookie1, -1, false);
+  EXPECT_EQ(hud.TargetCurrentCount(), 6);
+}
+
+TEST(HudOutcome, ACoinLevelCountsUpAndIsWonWhenTheMovesRunOut) {
+  HudBoard board({"targets Coin", "moves 1"});
+  EXPECT_FALSE(board.Shows("scoreBar"));
+  board.Hud().FreshTarget(Coin, 5, true);
+  board.Hud().FreshTarget(Coin, -4, false);
+  EXPECT_EQ(board.TextOf("one1/number"), "4");
+  board.Match();
+  EXPECT_FALSE(board.isLost);
+  EXPECT_GE(board.wonValue, 4);
+}
+
+TEST(HudOutcome, TheBearFollowsTheMovesAndAReviveCountsUp) {
+  HudBoard board({"moves 4"});
+  const auto* bear = board.Part("mascot")->Require<Skeleton>("spine");
+  const auto shownMoves = [&board] { return board.TextOf("movesNormal/interactionCount/normal"); };
+  board.Match();
+  EXPECT_EQ(shownMoves(), "3");
+  EXPECT_EQ(bear->CurrentClip(0), "nervous_1");
+  board.Hud().SetInteractionCountDown(0);
+  EXPECT_EQ(bear->CurrentClip(0), "fail1");
+  EXPECT_TRUE(board.RunUntil([&board] { return board.isLost; }));
+
+  Eliminate::Instance().AddSteps(5);
+  EXPECT_EQ(board.Moves(), 5);
+  EXPECT_EQ(shownMoves(), "1");
+  board.Run(.35f);
+  EXPECT_EQ(shownMoves(), "3");
+  board.Run(.5f);
+  EXPECT_EQ(shownMoves(), "5");
+  EXPECT_TRUE(bear->CurrentClip(0).starts_with("idle"));
+  EXPECT_NE(bear->CurrentClip(1), "fail2");
+}
+
+TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
+  HudBoard board({.difficulty = LevelDifficulty::Hard}, {"targets 1:3", "moves 1"});
+  board.Drag({1, 2}, {0, 2});
+  EXPECT_TRUE(board.RunUntil([&board] { return board.Shows("levelComplete"); }));
+  board.Settle();
+  EXPECT_GE(board.wonValue, 100);
+  EXPECT_FALSE(board.Shows("levelComplete"));
+}
+
+constexpr std::array kThresholds{100, 200, 300, 400, 500, 600};
+
+std::string StarStates(const HudBoard& board) {
+  std::string states;
+  for (const char star : {'1', '2', '3'}) {
+    for (const char state : {'0', '1', '2'}) {
+      if (board.Shows(std::string("star") + star + state)) states += state;
+    }
+  }
+  return states;
+}
+
+TEST(HudStars, TheBarGrowsALapASecondAndLightsStarsOnItsWay) {
+  HudBoard board({.difficulty = LevelDifficulty::SuperHard}, {});
+  board.Hud().OnScoreChanged(kThresholds, 50, 0);
+  board.Run(1);
+  EXPECT_NEAR(board.Part("progress_bar_normal")->Size().x, 13.4 + 177.81 * .29074 / 2, .01);
+  EXPECT_EQ(StarStates(board), "000");
+
+  board.Hud().OnScoreChanged(kThresholds, 600, 6);
+  for (const char* expected : {"100", "110", "111", "211", "221", "222"}) {
+    board.Run(.32f);
+    EXPECT_EQ(StarStates(board), expected);
+  }
+}
+
+TEST(HudStars, OneLongFrameLightsEveryStarEarnedAndANormalLevelStopsAtThree) {
+  HudBoard board;
+  Time::SetScale(100);
+  board.Hud().OnScoreChanged(kThresholds, 600, 6);
+  Time::SetScale(1);
+  board.Step(2);
+  EXPECT_EQ(StarStates(board), "111");
+  EXPECT_FALSE(board.Shows("progress_bar_hard"));
+}
+
+TEST(HudProps, EachIsSelectedUsedOnACellAndChargedOnceWithoutCostingAMove) {
+  const std::tuple<const char*, PropType, int> cases[] = {{"hammer", PropType::Hammer, 1},
+                                                          {"horizon", PropType::Horizon, 4},
+                                                          {"vertical", PropType::Vertical, 3},
+                                                          {"shuffle", PropType::Shuffle, 0}};
+  for (const auto& [name, type, cleared] : cases) {
+    SCOPED_TRACE(name);
+    HudBoard board;
+    board.Press(name);
+    EXPECT_TRUE(board.Shows(name + std::string("Hint")));
+    board.Tap({2, 0});
+    EXPECT_FALSE(board.Shows("props"));
+    board.Run(4);
+
+    int holes = 0;
+    for (const std::string& row : board.Rows()) holes += int(std::ranges::count(row, '_'));
+    EXPECT_EQ(holes, cleared);
+    EXPECT_THAT(board.used, ElementsAre(type));
+    EXPECT_EQ(board.TextOf(name + std::string("/numberBG/num")), "1");
+    EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Hud().IsPropReacting());
+    EXPECT_EQ(board.Moves(), 20);
+    EXPECT_EQ(board.Part("bottom/slide")->AnchoredPosition(), Vec2(0));
+  }
+}
+
+TEST(HudProps, OneIsSelectedAtATimeAndItsCopyDeselectsIt) {
+  HudBoard board;
+  board.Press("hammer");
+  const int tiles = board.Part("tiles")->ChildCount();
+  board.Press("vertical");
+  EXPECT_TRUE(board.Shows("verticalCopy") && !board.Shows("hammerCopy"));
+  EXPECT_EQ(board.Part("tiles")->ChildCount(), tiles);
+  board.Press("verticalCopy");
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Shows("props"));
+  EXPECT_THAT(board.used, IsEmpty());
+}
+
+TEST(HudProps, WithoutStockItIsOfferedForSaleAndALockedOneDoesNothing) {
+  HudBoard board;
+  Eliminate::Instance().SetUIPropUsable(true, false, true, true);
+  Eliminate::Instance().ChangePropCount(PropType::Hammer, 0, 0);
+  Eliminate::Instance().ChangePropCount(PropType::Horizon, 0, 0);
+  Eliminate::Instance().ChangePropCount(PropType::None, 3, 0);
+  EXPECT_TRUE(board.Shows("hammer/add") && board.Shows("horizon/background/lock") && !board.Shows("horizon/add"));
+  board.Press("hammer");
+  board.Press("horizon");
+  EXPECT_THAT(board.bought, ElementsAre(PropType::Hammer));
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked());
+}
+
+TEST(HudProps, FreeTimeSparesTheStockUntilItRunsOut) {
+  HudBoard board;
+  Eliminate::Instance().ChangePropCount(PropType::Hammer, 2, 6);
+  board.Press("hammer");
+  EXPECT_EQ(board.TextOf("hammerCopy/infinite/time"), "00:05");
+  board.Tap({2, 0});
+  board.Run(3);
+  board.Press("hammer");
+  EXPECT_TRUE(board.Shows("props"));
+  board.Run(3);
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Shows("props"));
+  EXPECT_TRUE(board.Shows("hammer/numberBG"));
+  EXPECT_EQ(board.TextOf("hammer/numberBG/num"), "2");
+
+  auto* label = board.Part("hammer/infinite/time")->Require<Text>();
+  for (const auto& [seconds, text] : {std::pair{90061, "01d 01h"}, {3600, "01h 00m"}, {3599, "59:59"}}) {
+    EliminateGamingUI::ShowPropFreeTime(label, seconds);
+    EXPECT_EQ(label->text, text);
+  }
+}
+
+TEST(HudProps, TheHammerBeckonsForTheLastPieceWhenMovesAreShort) {
+  HudBoard board({"targets 1:4", "moves 6"});
+  EXPECT_FALSE(board.Shows("hammer/background/prompt"));
+  board.Match();
+  EXPECT_TRUE(board.Shows("hammer/background/prompt"));
+  board.Press("hammer");
+  EXPECT_FALSE(board.Shows("hammer/background/prompt"));
+  EXPECT_TRUE(board.Shows("hammerCopy/background/icon"));
+}
+
+TEST(HudSettings, ThePanelHoldsTheBoardWhileItsButtonsReportToTheShell) {
+  HudBoard board;
+  std::string heard;
+  Eliminate::Instance().AddSetButtonClickedEvent([&heard] { heard += "open "; });
+  Eliminate::Instance().AddBackButtonClickEvent([&heard] { heard += "back"; });
+  Eliminate::Instance().AddMusicAndSoundChangedEvent(
+      [&heard](bool sound, bool music) { heard += std::to_string(sound) + std::to_string(music) + " "; });
+  board.Press("unfold");
+  board.Run(.6f);
+  EXPECT_FALSE(board.Manager().enableInteraction);
+  for (const char* button : {"music", "sound", "music"}) board.Press(button);
+  EXPECT_TRUE(board.Shows("sound/no") && !board.Shows("music/no"));
+  board.Press("exit");
+  EXPECT_EQ(heard, "open 10 00 01 back");
+
+  board.Run(.5f);
+  EXPECT_FALSE(board.Shows("settings"));
+  board.Match();
+  EXPECT_EQ(board.Moves(), 19);
+}
+
+TEST(HudSettings, TheFirstLevelsHaveNoExitAndAPropSelectedOverThePanelCanBeUsed) {
+  HudBoard board({.level = 2}, {});
+  board.Press("unfold");
+  EXPECT_TRUE(board.Shows("music") && !board.Shows("exit"));
+  board.Hud().OnHammerClicked();
+  board.Run(.5f);
+  board.Hud().SettingButtonClicked();
+  EXPECT_FALSE(board.Shows("settings"));
+  board.Tap({2, 0});
+  board.Run(2);
+  EXPECT_THAT(board.used, ElementsAre(PropType::Hammer));
+}
+
+TEST(HudLayout, NothingLeavesTheScreenWhateverItsShape) {
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {720, 960}}) {
+    HudBoard board({.screenSize = size}, {"targets 1:9 2:9 3:9 4:9"});
+    const Rect screen{{0, 0}, size};
+    for (const char* name : {"hammer", "unfold", "rosetteCoin", "mascot", "four4"}) {
+      const Rect area = board.Manager().uiCamera->WorldToScreen().Bounds(board.Part(name)->WorldRect());
+      EXPECT_TRUE(screen.Contains(area.min + 6.f) && screen.Contains(area.max - 6.f)) << name << " at " << size.y;
+    }
+    // The overlay is laid out apart from the HUD, and has to line up with it.
+    const std::pair<const char*, const char*> twins[] = {{"shuffle", "shuffleHole"}, {"hammer", "hammerCopy"}, {"moves", "movesHole"}};
+    for (const auto& [part, twin] : twins) {
+      EXPECT_LT(Distance(board.Part(part)->Position(), board.Part(twin)->Position()), .01f) << twin << " at " << size.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace EliminateModule

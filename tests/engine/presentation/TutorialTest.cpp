@@ -1,0 +1,82 @@
+#include "engine/presentation/EliminateTutoral.h"
+#include "tests/engine/presentation/HudBoard.h"
+
+namespace EliminateModule {
+namespace {
+
+const Board::Lines kLesson{R"(teach "Collect these" point targets)", "teach 6001 swap c2 c3 ordered",
+                           R"(teach "Take the row" button row)", R"(teach "" touch a1)"};
+
+TEST(Tutorial, IsPlayedThroughAllowingOnlyWhatEachStepAsks) {
+  HudBoard board(kLesson);
+  Eliminate::Instance().AddGetLocalizationTextEvent([](int id) { return id == 6001 ? "Swap these" : ""; });
+  Eliminate::Instance().ChangePropCount(PropType::Horizon, 0, 0);
+  EXPECT_TRUE(board.Shows("tutorial/mask") && board.Shows("tutorial/arrow") && board.Shows("horizon/free"));
+  board.Press("unfold");
+  EXPECT_FALSE(board.Shows("settings"));
+
+  board.Tap({2, 3});
+  EXPECT_EQ(board.TextOf("tutorial/hint/scale/text"), "Swap these");
+  EXPECT_EQ(board.Part("tutorial/hand")->Require<Animator>()->CurrentStateName(), "down");
+  board.Press("hammer");
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked());
+  board.Drag({0, 2}, {1, 2});
+  board.Settle();
+  EXPECT_EQ(board.Moves(), 20) << "the step is ordered";
+  board.Match();
+  EXPECT_EQ(board.Moves(), 19);
+
+  board.Press("horizon");
+  EXPECT_TRUE(board.Shows("tutorial/hand") && !board.Shows("tutorial/hint") && !board.Shows("props"));
+  board.Tap({0, 3});
+  EXPECT_FALSE(board.Hud().IsPropReacting());
+  board.Tap({2, 0});
+  EXPECT_TRUE(board.Hud().IsPropReacting());
+  board.Run(4);
+
+  EXPECT_FALSE(board.Manager().ShouldTutoral() || board.Shows("tutorial/mask"));
+  EXPECT_TRUE(board.used.empty() && board.bought.empty());
+  EXPECT_TRUE(board.Shows("horizon/add") && !board.Shows("horizon/free"));
+}
+
+TEST(Tutorial, AReplayedLevelHasNoneAndGivesNothingForFree) {
+  HudBoard board({.times = 2}, kLesson);
+  EXPECT_FALSE(board.Shows("tutorial/mask") || board.Shows("horizon/free"));
+  board.Match();
+  EXPECT_EQ(board.Moves(), 19);
+}
+
+TEST(Tutorial, SkipsCellsThatAreOffTheBoardOrHalfListed) {
+  HudBoard board;
+  const EliminateGrid* cell = board.Grid({0, 0});
+  EliminateTutoralData data;
+  auto& wave = data.waves.emplace_back();
+  wave.interactGridsH = wave.showGridsH = wave.missleGridH = {-1, 12, cell->hIndex, 11, 1};
+  wave.interactGridsW = wave.showGridsW = wave.missleGridW = {0, 0, cell->wIndex, 8};
+  EliminateTutoral& tutorial = *board.Manager().tutoral;
+  tutorial.InitialTutoral(&data, &board.Manager(), board.Manager().uiCover);
+  ASSERT_TRUE(tutorial.ShowTutoral(0));
+
+  EXPECT_THAT(tutorial.ShowGrids(), testing::ElementsAre(cell));
+  EXPECT_TRUE(tutorial.IsInteractGrid(cell, 0, false));
+  EXPECT_FALSE(tutorial.IsInteractGrid(cell, 0, true)) << "the step allows no double tap";
+  const CellMask& forbidden = *tutorial.TutoralMissleGrids();
+  EXPECT_TRUE(!forbidden[size_t(cell->hIndex)][size_t(cell->wIndex)] && forbidden[7][7]);
+}
+
+TEST(Tutorial, DarkensEverythingButItsCells) {
+  HudBoard board({.draw = true}, {R"(teach "" swap c2 c3 show a3 b3)"});
+  const Bitmap masked = board.world.Picture();
+  board.Part("tutorial/mask")->SetActive(false);
+  const Bitmap clear = board.world.Picture();
+  const auto isBright = [&](GridPosition place) {
+    const glm::ivec2 point = board.ScreenPoint(place);
+    return std::equal(masked.At(point.x, masked.height - point.y), masked.At(point.x + 1, masked.height - point.y),
+                      clear.At(point.x, clear.height - point.y));
+  };
+  EXPECT_TRUE(isBright({0, 0}) && isBright({0, 1}));
+  EXPECT_FALSE(isBright({1, 0}) || isBright({2, 3}));
+}
+
+}  // namespace
+}  // namespace EliminateModule
