@@ -14,9 +14,11 @@ class OnABoard : public testing::Test {
     return effect;
   }
   EliminateSpine* Spine() {
-    auto* spine = board.world.Build(R"({
+    auto* spine = board.world
+                      .Build(R"({
         "EliminateSpine": {"indexMap": [0, 1, 2, 9], "loopMap": [false, true, false, false], "skinMap": [5], "falling": 7},
-        "Skeleton": {"data": {"clips": {"die": {"length": 1}, "weak": {"length": 2}, "hit": {"length": 3}}}}})")->Require<EliminateSpine>();
+        "Skeleton": {"data": {"clips": {"die": {"length": 1}, "weak": {"length": 2}, "hit": {"length": 3}}}}})")
+                      ->Require<EliminateSpine>();
     spine->InitialSpine(&board.Manager());
     spine->AddOnCompleteEvent([this](int track) { completions += std::to_string(track); });
     return spine;
@@ -112,8 +114,10 @@ TEST_F(OnABoard, ReseedingKeepsSharedSeedsSharedAndALifeFaultKeepsTheWatchedSyst
 }
 
 TEST_F(OnABoard, APandaClapsAfterFiveSecondsAndThenEveryTwenty) {
-  auto* panda = board.world.Build(R"({"EliminatePanda": {"animator": "."},
-      "Skeleton": {"data": {"clips": {"idle": {"length": 1}, "clap": {"length": 1.7}}}}})")->Require<EliminatePanda>();
+  auto* panda = board.world
+                    .Build(R"({"EliminatePanda": {"animator": "."},
+      "Skeleton": {"data": {"clips": {"idle": {"length": 1}, "clap": {"length": 1.7}}}}})")
+                    ->Require<EliminatePanda>();
   panda->Initialize(board.Item({0, 0}));
   int claps = 0;
   panda->animator->onComplete.Add(panda, [&claps](int track) { claps += track == 0; });

@@ -58,7 +58,8 @@ TEST(HudTargets, HeartsGoOnBeatingAfterTheFirst) {
 EliminateGamingUI& HudWithTargets(Board& board, const std::vector<EliminateTargetData>& targets) {
   Node* ui = Assets::Instantiate("eliminate/scene/eui");
   auto* hud = ui->Require<EliminateGamingUI>("gaming/gaming");
-  hud->Initialize(targets, 9, &board.Manager(), ui->Require<Camera>("uiCamera"), ui->Require<EliminateCoverUI>("cover"));
+  hud->Initialize(targets, 9, &board.Manager(), ui->Require<Camera>("uiCamera"),
+                  ui->Require<EliminateCoverUI>("cover"));
   return *hud;
 }
 
@@ -288,7 +289,8 @@ TEST(HudLayout, NothingLeavesTheScreenWhateverItsShape) {
       EXPECT_TRUE(screen.Contains(area.min + 6.f) && screen.Contains(area.max - 6.f)) << name << " at " << size.y;
     }
     // The overlay is laid out apart from the HUD, and has to line up with it.
-    const std::pair<const char*, const char*> twins[] = {{"shuffle", "shuffleHole"}, {"hammer", "hammerCopy"}, {"moves", "movesHole"}};
+    const std::pair<const char*, const char*> twins[] = {
+        {"shuffle", "shuffleHole"}, {"hammer", "hammerCopy"}, {"moves", "movesHole"}};
     for (const auto& [part, twin] : twins) {
       EXPECT_LT(Distance(board.Part(part)->Position(), board.Part(twin)->Position()), .01f) << twin << " at " << size.y;
     }

@@ -12,7 +12,7 @@ TEST(Tutorial, IsPlayedThroughAllowingOnlyWhatEachStepAsks) {
   Eliminate::Instance().AddGetLocalizationTextEvent([](int id) { return id == 6001 ? "Swap these" : ""; });
   Eliminate::Instance().ChangePropCount(PropType::Horizon, 0, 0);
   EXPECT_TRUE(board.Shows("tutorial/mask") && board.Shows("tutorial/arrow") && board.Shows("horizon/free"));
-  board.Press("unfold");
+  board.Hud().SettingButtonClicked();
   EXPECT_FALSE(board.Shows("settings"));
 
   board.Tap({2, 3});

@@ -1,6 +1,7 @@
 #include "tests/engine/support/Board.h"
 
 #include "engine/core/EliminateMove.h"
+#include "engine/presentation/EliminateTutoral.h"
 #include "engine/reactions/EliminateReact.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
@@ -32,7 +33,8 @@ char LetterOf(const EliminateGrid* grid) {
 }  // namespace
 
 Board::Board(const Options& options, const Lines& lines)
-    : world(TestWorld::Options{.draw = options.draw, .screenSize = options.screenSize, .seed = options.seed}), shuffles_(options.shuffles) {
+    : world(TestWorld::Options{.draw = options.draw, .screenSize = options.screenSize, .seed = options.seed}),
+      shuffles_(options.shuffles) {
   if (options.prepareWorld) options.prepareWorld(world);
   StartEngine(LevelCompiler::CompileMap(MapOf(lines, options.refills)).text);
   if (options.prepareEngine) options.prepareEngine(Eliminate::Instance());
@@ -78,6 +80,7 @@ void Board::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     const bool wasInputOn = !shuffles_ && std::exchange(Manager().enableInteraction, false);
     if (!shuffles_) Manager().IsRefreshing(true);
+    if (wasInputOn && Manager().tutoral) Manager().tutoral->ShouldForbidInteraction();
     world.Step();
     if (wasInputOn) Manager().enableInteraction = true;
   }
