@@ -102,6 +102,8 @@ void EliminateItem::SetBubbleItem(Node* bubble, EliminateItem* bubbleChangeItem,
 void EliminateItem::BubbleChangeItem() {
   // A bubble that was blown during this move waits for the next.
   if (std::exchange(isBubbleSetRound, false)) return;
+  // A quick player can end a move while the piece still falls or is held, and whatever moves it would lose track of it.
+  if (IsItemBusy()) return;
   EliminateItem& replacement = *bubbleItem;
   replacement.GetNode()->SetActive(true);
   parentGrid->RemoveItem(this, false);

@@ -181,6 +181,17 @@ TEST(Bubbles, GoToPlainColoursWhichThenChangeAfterEveryMove) {
   ExpectNoOrphans(board, {Match1, Match3});
 }
 
+TEST(Bubbles, APieceInTheAirKeepsItsColourWhenAMoveEnds) {
+  Board board{"BubbleMachine 1", "- x1", "- _", "- _", "- _"};
+  Hammer(board, {4, 0});
+  board.Manager().OnOneInteractionDone();
+  board.Manager().HammerButtonEvent(board.Grid({3, 1}));
+  ASSERT_TRUE(board.RunUntil([&] { return board.At(3, 1) == Match1; }, 2));
+  board.Manager().OnOneInteractionDone();
+  board.Settle();
+  EXPECT_EQ(board.Rows(), (Lines{"x _", "- _", "- _", "- _", "- 1"}));
+}
+
 TEST(Elements, MatchedBalloonsSplashOnceAroundTheMerge) {
   Board board{"x3 x3 x3 x3 x3 x3", "x3 wb wb 1  wb x3"};
   board.Drag({0, 4}, {0, 3});

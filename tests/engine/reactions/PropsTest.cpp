@@ -201,6 +201,24 @@ TEST(Props, AFenceBreaksOnlyWhenTheBlastCoversBothItsSides) {
   EXPECT_TRUE(board.Grid({0, 2})->ExistClapBoard(EliminateDirection::Right));
 }
 
+TEST(Props, AHitOnItsWaySparesAPieceThatWasPooledAndIsInPlayAgain) {
+  for (const char* prop : {"B", "E"}) {
+    Board board{fmt::format("{} _ 1 - - _", prop)};
+    EliminateItem* doomed = board.Item({0, 2});
+    bool hasReported = false;
+    board.Reactions().PropReactions({board.Manager().Combine(board.Item({0, 0}), nullptr)}, -1,
+                                    [&] { hasReported = true; });
+    board.Step(6);
+    doomed->ForceDestroy(-1, -1);
+    board.Reactions().GenerateOneItem(Match1, None, {board.Grid({0, 5})});
+    ASSERT_EQ(board.Item({0, 5}), doomed);
+    doomed->AnimationDone();
+    board.Run(3);
+    EXPECT_EQ(board.At(0, 5), Match1) << prop;
+    EXPECT_TRUE(hasReported);
+  }
+}
+
 TEST(Props, AMissileChangesCourseWhenItsTargetIsGone) {
   Board board{"M x1 - - - - - x1 x1", "weight 9 at i1"};
   board.Tap({0, 0});
