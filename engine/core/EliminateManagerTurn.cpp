@@ -54,12 +54,15 @@ void EliminateManager::RefreshOverlays() {
 }
 
 bool EliminateManager::StepTurn() {
+  const bool wasCheckDue = shouldCheckGridReaction;
   if (IsReactionsLooping(true)) return true;
   if (IsPageBusyWithNoFlyingInfo()) {
     lastStateIsBusy = true;
     lastStateIsIdle = false;
     return true;
   }
+  // The first search holds plain threes back, and on a quiet board nothing else would look for them again.
+  shouldCheckGridReaction |= wasCheckDue;
   if (!IsReactionsLooping(false)) {
     const bool isIdle = !IsPageBusy();
     if (isIdle && !std::exchange(isStartShow, false) && !StepIdle()) return false;

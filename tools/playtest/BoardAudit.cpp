@@ -35,7 +35,8 @@ Pieces AuditSlots(const EliminatePage& page, std::vector<std::string>& problems)
   return seated;
 }
 
-// Controllers, the other halves of bubbles and pieces that are playing their death clip have no slot.
+// Controllers, collectors, belts, the other halves of bubbles and pieces that are playing their death clip have no
+// slot.
 Pieces AuditUnseated(const EliminatePage& page, const Pieces& seated, std::vector<std::string>& problems) {
   Pieces unseated;
   for (const EliminateItem* item : seated) {
@@ -43,9 +44,15 @@ Pieces AuditUnseated(const EliminatePage& page, const Pieces& seated, std::vecto
       if (other && !seated.contains(other)) unseated.insert(other);
     }
   }
+  for (const auto& row : page.GetCollectors()) {
+    for (const EliminateItem* collector : row) {
+      if (collector && collector->IsActive() && !seated.contains(collector)) unseated.insert(collector);
+    }
+  }
   for (const EliminateItem* item : page.GetNode()->GetComponentsInChildren<EliminateItem>(Inactive::Skip)) {
     if (seated.contains(item) || !unseated.insert(item).second) continue;
-    if (!item->dying) problems.push_back(Describe(*item, item->GetContainGrid()) + " is in no slot");
+    if (!item->dying && item->itemType != ConveyerBelt)
+      problems.push_back(Describe(*item, item->GetContainGrid()) + " is in no slot");
   }
   return unseated;
 }

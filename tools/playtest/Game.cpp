@@ -22,6 +22,21 @@ constexpr int kMostMoves = 1000;
 constexpr int kAuditAfterFrames = 4;
 constexpr int kMovesPerShot = 5, kShotAfterFrames = 14;
 
+std::string WhyBusy(const EliminateGrid& grid) {
+  std::string reasons = fmt::format("{}{}", grid.IsMissleLock() ? " missile" : "", grid.IsFallLocked() ? " lock" : "");
+  for (const EliminateItem* item : grid.items) {
+    if (!item) continue;
+    const std::pair<bool, const char*> states[] = {{item->falling, "falling"},     {item->switching, "switching"},
+                                                   {item->dying, "dying"},         {item->conveying, "conveying"},
+                                                   {item->animating, "animating"}, {item->itemLock, "locked"},
+                                                   {item->exchangeShine, "lit"},   {!item->IsActive(), "inactive"}};
+    for (const auto& [holds, state] : states) {
+      if (holds) reasons += fmt::format(" {} {}", ItemTypeName(item->itemType), state);
+    }
+  }
+  return reasons;
+}
+
 class Game {
  public:
   Game(World& world, const GameSetup& setup) : world_(world), setup_(setup), player_(~setup.seed) {}
@@ -103,9 +118,7 @@ class Game {
                manager_.ShouldTutoral(), manager_.waitToGenerateCount, FindMoves(manager_).size());
     for (const EliminateGrid* grid : *manager_.GetCurrentGrids()) {
       if (!grid->IsGridBusy()) continue;
-      Log::Error("  row {}, column {} ({}) is busy: pieces {}, missile {}, fall lock {}", grid->hIndex, grid->wIndex,
-                 ItemTypeName(MatchTypeOf(*grid)), grid->isGridBusyWithNoMissleInfo, grid->IsMissleLock(),
-                 grid->IsFallLocked());
+      Log::Error("  row {}, column {} is busy:{}", grid->hIndex, grid->wIndex, WhyBusy(*grid));
     }
   }
 

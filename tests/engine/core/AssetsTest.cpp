@@ -1,0 +1,170 @@
+#include "engine/core/EliminateConstant.h"
+#include "engine/core/EliminateMessager.h"
+#include "engine/core/EliminateMove.h"
+#include "engine/core/EliminateResource.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Parsing.h"
+#include "platform/io/Files.h"
+#include "tests/engine/support/Board.h"
+
+namespace EliminateModule {
+namespace {
+
+using testing::ElementsAre;
+using Names = std::set<std::string>;
+
+std::vector<EliminateResource::ResourceInfo> ShippedList() {
+  return Assets::LoadRecord<EliminateResource::ResourcesInfoCover>("eliminate/epreload").resInfos;
+}
+
+// Many effects are named where they are used, so the sources are the only complete list.
+Names NamesInTheSources() {
+  const auto isName = [](std::string_view text) {
+    const auto begins = [text](const char* prefix) { return text.starts_with(prefix); };
+    return text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == text.npos && !text.ends_with('_') &&
+           (begins("e_") || begins("ef_") || begins("em_") || begins("ems_") || begins("eb_"));
+  };
+  Names names;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(ProgramFolder() / "../data/../engine")) {
+    const std::string source = ReadFile(file.path()).value_or("");
+    for (const std::string_view quoted : Split(source, '"')) {
+      if (isName(quoted)) names.emplace(quoted);
+    }
+  }
+  return names;
+}
+
+TEST(EngineAssets, EveryNameThatTheEngineCanAskForLoads) {
+  Board board{"1 2 1"};
+  EliminateResource& resources = *board.Manager().resources;
+  Names names = NamesInTheSources();
+  ASSERT_GT(names.size(), 300u);
+  for (const auto& info : ShippedList()) names.insert(info.name);
+  for (auto type = EliminateItemType::None; int(type) < kItemTypeCount; type = Offset(type, 1)) {
+    for (const bool flag : {false, true}) {
+      names.emplace(EliminateConstant::GetItemAssetName(type, flag));
+      names.emplace(EliminateConstant::GetFlyItemName(type, EliminateItemType::None, flag));
+      for (int life = 0; life < 5; ++life) names.emplace(EliminateConstant::GetParticleName(type, flag, life));
+    }
+    const std::string icon = EliminateConstant::TargetPath(type, false);
+    EXPECT_TRUE(icon.empty() || board.Manager().GetItemIcon(type)) << icon;
+  }
+  names.erase("");
+  names.erase(std::string(EliminateConstant::DynamicStrategyData));
+  EXPECT_TRUE(Assets::FindJson(resources.PathOf(EliminateConstant::DynamicStrategyData)));
+  for (const std::string& name : names) EXPECT_TRUE(resources.GetResource(name)) << name;
+}
+
+bool Sends(const AnimatorController::State& state, std::string_view event) {
+  return std::any_of(state.events.begin(), state.events.end(), [=](const auto& cue) { return cue.name == event; });
+}
+
+TEST(EngineAssets, EveryClipThatPlayWaitsForCarriesItsEventToARelay) {
+  const std::multimap<std::string_view, std::string_view> awaited{
+      {"destroy", "OnItemDestroyAnimaDone"}, {"born", "OnItemBornLockAnimaDone"},
+      {"born", "OnItemBornAnimaDone"},       {"propborn", "OnItemBornLockAnimaDone"},
+      {"propborn", "OnItemBornAnimaDone"},   {"bubble_show", "OnBubbleChangeShowDone"}};
+  TestWorld world;
+  int pieces = 0;
+  for (const auto& info : ShippedList()) {
+    if (info.name == EliminateConstant::DynamicStrategyData) continue;
+    const Node* piece = Assets::LoadTemplate(info.path);
+    const Node* show = piece->GetComponent<EliminateItem>() ? piece->Find("wave/show") : nullptr;
+    const Animator* animator = show ? show->GetComponent<Animator>() : nullptr;
+    if (!animator) continue;
+    ++pieces;
+    EXPECT_TRUE(show->GetComponent<EliminateMessager>()) << info.name;
+    for (const auto& [state, event] : awaited) {
+      const auto* clip = animator->controller->states.Find(std::string(state));
+      EXPECT_TRUE(clip && Sends(*clip, event)) << info.name << ": " << state << " must send " << event;
+    }
+  }
+  EXPECT_GT(pieces, 50);
+}
+
+TEST(EngineAssets, AShakeEndsOnTheStillPictureAndFlightsNeverStandStill) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  EXPECT_FALSE(manager.backgroundCover->IsActiveSelf());
+  for (const char* shake : {"weak", "normal", "strong"}) {
+    manager.ShakeScreen(shake);
+    EXPECT_FALSE(manager.backgroundStaticGO->IsActiveSelf()) << shake;
+    board.Run(1);
+    EXPECT_TRUE(manager.backgroundStaticGO->IsActiveSelf()) << shake;
+    EXPECT_EQ(Vec2(manager.baseCamera->GetNode()->Position()), Vec2(0)) << shake;
+  }
+  for (const auto* speeds : {&manager.mover->targetNormalCurves, &manager.mover->targetCoinCurves}) {
+    for (const Curve& speed : *speeds) {
+      for (float rate = 0; rate <= 1; rate += 0.05f) EXPECT_GT(speed.Evaluate(rate), 0);
+    }
+  }
+}
+
+class AssetLoader : public testing::Test {
+ protected:
+  EliminateResource* Load(std::string_view entries) {
+    world.AddContent("toys.json", R"({"a": {}, "b": {}, "c": {}})");
+    world.AddContent("eliminate/epreload.json", fmt::format(R"({{"resInfos": [{}]}})", entries));
+    return Node::Create("loader")->AddComponent<EliminateResource>()->InitialManager(record);
+  }
+
+  TestWorld world;
+  std::vector<std::pair<float, bool>> reports;
+  EliminateResource::Progress record = [this](float progress, bool isDone) { reports.emplace_back(progress, isDone); };
+};
+
+TEST_F(AssetLoader, TheLastThirdIsMissingUntilItIsAskedForAndHasArrived) {
+  EliminateResource* loader = Load(R"({"name": "a", "path": "toys/a", "pre": "yes"},
+    {"name": "b", "path": "toys/b", "pre": "yes"}, {"name": "c", "path": "toys/c", "pre": "yes"})");
+  EXPECT_FALSE(loader->GetResource("a"));
+  world.Step(20);
+  EXPECT_THAT(std::span(reports).last(2), ElementsAre(std::pair(1, false), std::pair(1, true)));
+  EXPECT_TRUE(loader->GetResource("a") && loader->GetResource("b"));
+  EXPECT_FALSE(loader->GetResource("c"));
+
+  EXPECT_TRUE(loader->LoadLastHalfResource(record));
+  EXPECT_FALSE(loader->LoadLastHalfResource(record));
+  world.Step(20);
+  EXPECT_TRUE(loader->GetResource("c"));
+}
+
+TEST_F(AssetLoader, AnEmptyBatchIsCompleteAndLazyNamesLoadOnDemand) {
+  EliminateResource* loader =
+      Load(R"({"name": "a", "path": "toys/a", "relate": "x|y"}, {"name": "gone", "path": "toys/gone"})");
+  world.Step(3);
+  EXPECT_THAT(reports, ElementsAre(std::pair(1, false), std::pair(1, true)));
+  EXPECT_TRUE(loader->GetResource("a"));
+  EXPECT_FALSE(loader->GetResource("gone"));
+  EXPECT_TRUE(loader->GetResource("", "toys/b"));
+}
+
+TEST(Pool, KeepsTwentyCopiesOrThreeWhenMemoryIsLowAndLeaksNone) {
+  TestWorld world;
+  const Node* toy = world.Build(R"({"opacity": 0.5})");
+  Node* root = Node::Create("pool");
+  EliminatePool pool;
+  pool.InitialManager(root);
+  const auto keptAfterUsing = [&](int count) {
+    std::vector<Node*> copies;
+    while (count-- > 0) copies.push_back(pool.GetInstance(*toy));
+    EXPECT_EQ(std::set(copies.begin(), copies.end()).size(), copies.size());
+    for (Node* copy : copies) {
+      EXPECT_EQ(std::exchange(copy->opacity, 0.f), 0.5f);
+      pool.ReleaseInstance(copy);
+      pool.ReleaseInstance(copy);
+    }
+    world.Step();
+    return root->ChildCount();
+  };
+  EXPECT_EQ(keptAfterUsing(5), 5);
+  EXPECT_EQ(keptAfterUsing(4), 5);
+  EXPECT_EQ(keptAfterUsing(230), 20);
+  pool.OnLowMemory();
+  EXPECT_EQ(keptAfterUsing(25), 3);
+  pool.GetInstance(*toy);
+  pool.Clear();
+  EXPECT_EQ(keptAfterUsing(0), 0);
+}
+
+}  // namespace
+}  // namespace EliminateModule

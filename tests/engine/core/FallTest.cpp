@@ -1,0 +1,135 @@
+#include "engine/core/EliminateMove.h"
+#include "engine/core/EliminateUtility.h"
+#include "tests/engine/support/Board.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+using testing::ElementsAre;
+
+// N is a narrow block that falls, and W a wide one.
+Board::Lines WithBlocks(Board::Lines map) {
+  map.insert(map.begin(), {"N = FishBiscuitBoxVertical", "W = FishBiscuitBoxHorizon"});
+  return map;
+}
+
+TEST(Falling, PiecesComeToRestWhereGravityLeadsThem) {
+  const struct {
+    const char* what;
+    Board::Lines map, rest;
+  } cases[] = {
+      {"a column keeps its order", {"1", "2", "_", "3", "_"}, {"_", "_", "1", "2", "3"}},
+      {"straight on beats a free diagonal", {"_ 1 _", "_ _ _"}, {"_ _ _", "_ 1 _"}},
+      {"a piece slides under an obstacle", {"x1 1", "_ 2"}, {"x _", "1 2"}},
+      {"but not where one is coming down", {"3 -", "_ 1", "_ 2"}, {"_ -", "_ 1", "3 2"}},
+      {"sideways", {"_ 1 _ 2", "gravity left"}, {"1 2 _ _"}},
+      {"a block falls as one", {"N W W", "N _ _", "_ _ _"}, {"_ _ _", "x _ _", "x x x"}},
+      {"and waits for all its columns", {"W W", "_ 1"}, {"x x", "_ 1"}},
+      {"it slides as one", {"W W _", "x1 _ _"}, {"_ _ _", "x x x"}},
+      {"it passes a portal whole", {"N - _", "N - _", "portal a2 to c1"}, {"_ - x", "_ - x"}},
+      {"or not at all", {"N - _", "N - 1", "portal a2 to c1"}, {"x - _", "x - 1"}},
+      {"its front goes in side by side", {"W W - _ _", "portal a1 b1 to d1 e1"}, {"_ _ - x x"}},
+      {"or stays out", {"W W - _ _", "portal a1 to d1"}, {"x x - _ _"}},
+  };
+  for (const auto& [what, map, rest] : cases) {
+    Board board({}, WithBlocks(map));
+    EXPECT_EQ(board.Rows(), rest) << what;
+    for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {
+      if (!grid->GetMatchItem()) continue;
+      EXPECT_LT(Distance(Vec2(grid->GetMatchItem()->Position()), Vec2(grid->Position())), 0.01f) << what;
+    }
+  }
+}
+
+TEST(Falling, EitherFreeDiagonalMayBeTaken) {
+  std::set<std::string> bottomRows;
+  for (uint64_t seed = 1; seed <= 8 && bottomRows.size() < 2; ++seed) {
+    bottomRows.insert(Board({.seed = seed}, {"_ 1 _", "_ 2 _"}).Rows().back());
+  }
+  EXPECT_THAT(bottomRows, ElementsAre("1 2 _", "_ 2 1"));
+}
+
+TEST(Falling, AColumnPeelsOffFromTheBottomAndSpeedsUpToALimitWithItsCover) {
+  Board board({.waits = false}, {"2", "1+i1", "_", "_", "_", "_", "_", "_"});
+  const EliminateItem *lower = board.Item({6, 0}), *upper = board.Item({7, 0});
+  const EliminateItem* ice = board.Item({6, 0}, EliminateLayer::Up1);
+  ASSERT_TRUE(board.RunUntil([&] { return lower->falling; }));
+  EXPECT_FALSE(upper->falling);
+
+  std::vector<float> speeds;
+  for (float y = lower->Position().y; board.Step(), lower->falling; y = lower->Position().y) {
+    speeds.push_back((y - lower->Position().y) / Time::kStep);
+    EXPECT_FLOAT_EQ(ice->Position().y, lower->Position().y);
+  }
+  EXPECT_NEAR(speeds.front(), 5, 0.01f);
+  EXPECT_NEAR(speeds.back(), 13.33f, 0.01f);
+  EXPECT_TRUE(std::is_sorted(speeds.begin(), speeds.end(), [](float a, float b) { return a < b - 0.01f; }));
+  EXPECT_EQ(board.At(0, 0, EliminateLayer::Up1), CoverIce1);
+}
+
+TEST(Falling, ACellFencedOffFromItsSpawnerBorrowsFromANeighbour) {
+  const Board::Lines map{"_ _ _", "spawn only 1", "fence above a1 b1"};
+  EXPECT_THAT(Board({}, map).Rows(), ElementsAre("_ 1 1"));
+}
+
+TEST(Falling, TheFloodUnderABlockEndsWhereGravityRunsInACircle) {
+  Board board({.waits = false}, WithBlocks({"W W", "_ _", "_ _", "wind 100 up at a3 b3"}));
+  for (const int column : {0, 1}) board.Grid({0, column})->ChangeDirection(EliminateDirection::Up);
+  const auto& flags = board.Manager().mover->FloodSetWeight(*board.Manager().GetCurrentGrids());
+  EXPECT_TRUE(flags.highWeights[0][0] && flags.highWeights[1][1]);
+}
+
+TEST(Falling, AKindWithoutAFlyingCopyStillCountsAtAnExit) {
+  Board board{"n1", "_", "exit n1", "targets n1:2"};
+  EXPECT_EQ(board.Count(Coconut1), 0);
+  EXPECT_EQ(board.TargetLeft(Coconut1), 1);
+}
+
+TEST(Flight, EveryKindReportsWhileItWaitsAndLandsOnceOnItsEndPoint) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  const Vec3 start{0, -2, 0}, corner{2, 0, 0}, end{-1, 3, 0};
+  const float delay = 0.5f;
+  const WindUpFlight windUp{.delay = delay, .start = start, .corner = corner, .end = end};
+  const std::function<void(Node*, FlightDone)> flights[] = {
+      [&](Node* go, FlightDone done) {
+        manager.BesierMove(go, {.start = start, .corner = corner, .end = end, .delay = delay}, ProgressOf(done));
+      },
+      [&](Node* go, FlightDone done) {
+        manager.SegmentMove(
+            go, {{start, corner, end}, SegmentMoveType::Coin, {0, 5, 0}, {1, 2, 1}, std::vector(3, Vec3(0)), delay},
+            ProgressOf(done));
+      },
+      [&](Node* go, FlightDone done) { manager.ShakeFly(go, windUp, done); },
+      [&](Node* go, FlightDone done) { manager.PopFly(go, windUp, done); },
+      [&](Node* go, FlightDone done) { manager.StepAddFly(go, done, start, corner, end, 1, delay); },
+      [&](Node* go, FlightDone done) {
+        manager.MissleFly(board.Grid({0, 0}), end, go, delay, ProgressOf(done));
+      },
+      [&](Node* go, FlightDone done) { manager.InteractionToPropFly(start, corner, end, go, delay, ProgressOf(done)); },
+  };
+  for (const auto& fly : flights) {
+    SCOPED_TRACE(&fly - flights);
+    Node *go = Node::Create("flyer"), *lost = Node::Create("lost");
+    int reports = 0, landings = 0;
+    fly(go, [&](bool isFinished) { ++(isFinished ? landings : reports); });
+    fly(lost, [](bool isFinished) { EXPECT_FALSE(isFinished); });
+    board.Step(25);
+    EXPECT_GE(reports, 25);
+    EXPECT_EQ(landings, 0);
+    lost->Destroy();
+    board.Run(4);
+    EXPECT_EQ(landings, 1);
+    EXPECT_LT(Distance(go->Position(), end), 0.001f);
+  }
+}
+
+TEST(Flight, CurvesOfAnyDegreeUseTheBinomialWeights) {
+  EXPECT_THAT(EliminateUtility::CountPascalTriangle(5), ElementsAre(1, 4, 6, 4, 1));
+  EXPECT_THAT(EliminateUtility::CountPascalTriangle(0), testing::IsEmpty());
+  EXPECT_EQ(EliminateUtility::GetBesierPoint({}, std::vector<Vec2>{{0, 0}, {1, 2}, {2, 0}}, 0.5f), Vec2(1, 1));
+}
+
+}  // namespace
+}  // namespace EliminateModule
