@@ -1,0 +1,143 @@
+#include "engine/board/CornerTiles.h"
+#include "engine/board/EliminateGridBackground.h"
+#include "tests/engine/board/Hits.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+std::vector<int> NextColumns(const EliminateGrid& cell) {
+  std::vector<int> columns;
+  for (const EliminateGrid::NextGrid& next : cell.GetNextGrids()) columns.push_back(next.grid->wIndex);
+  return columns;
+}
+
+TEST(Cell, AFallLockKeepsTheLongerTimeAndReportsItsEndEvenExactlyAtZero) {
+  Board board{"1 2"};
+  EliminateGrid& cell = *board.Grid({0, 0});
+  cell.FallLockCountDown(0.5f);
+  cell.FallLockCountDown(0.3f);
+  EXPECT_EQ(cell.GetFallLockCountDown(), 0.5f);
+  cell.FallLockCountDown(std::numeric_limits<float>::max());
+  cell.FallLockCountDown(Time::Delta());
+  EXPECT_TRUE(cell.FallLockCountDown(-1));
+  EXPECT_FALSE(cell.FallLockCountDown(-1));
+}
+
+TEST(Cell, ADyingCoverLetsHitsThroughButNotTheInfluenceOfNeighbors) {
+  Board board{"c1+r1 2"};
+  EliminateGrid& cell = *board.Grid({0, 0});
+  EliminateItem* rope = cell.GetTopCoverItem();
+  EXPECT_THAT(cell.TryNormalDestroy(Match1), ElementsAre(rope));
+  rope->Dying();
+  EXPECT_THAT(cell.TryNormalDestroy(Match1), ElementsAre(cell.GetMatchItem()));
+  EXPECT_THAT(cell.TryEliminateInfluenceDestroy(Match1), IsEmpty());
+}
+
+TEST(Cell, ADiagonalIsCutOnlyWhereTwoFencesMeet) {
+  Board board{"1 2 3", "4 5 1", "fence below a1 b1"};
+  EliminateGrid& cell = *board.Grid({1, 1});
+  EXPECT_THAT(NextColumns(cell), ElementsAre(2));
+  board.Grid({0, 0})->RemoveClapBoard(EliminateGrid::FenceCallback{});
+  EXPECT_THAT(NextColumns(cell), UnorderedElementsAre(0, 2));
+  EXPECT_EQ(PageOf(board).GetItemCount(ClapBoard), 1);
+}
+
+TEST(Piece, ComesOutOfThePoolAsItsTemplateMadeIt) {
+  Board board{"sh(5) 2"};
+  EliminateItem* shell = board.Item({0, 0});
+  shell->DyeItem(Match2);
+  shell->SetItemController(board.Item({0, 1}));
+  shell->FromControllerDestroy();
+  ASSERT_EQ(Put(board, {0, 0}, Shell), shell);
+  EXPECT_EQ(shell->totalLifeCount, 3);
+  EXPECT_EQ(shell->TargetTypeOnDestroy(), Shell);
+  EXPECT_EQ(shell->TargetType(), None);
+  EXPECT_EQ(shell->GetItemController(), nullptr);
+}
+
+TEST(Piece, AControllerSparesAListenerThatHasSinceBeenReused) {
+  Board board{"_+L _+L _"};
+  EliminateItem* frosting = board.Item({0, 0}, EliminateLayer::Down2);
+  frosting->ForceDestroy(1, -1);
+  ASSERT_EQ(Put(board, {0, 2}, UnderGrass1), frosting);
+  board.Item({0, 1}, EliminateLayer::Down2)->ForceDestroy(2, -1);
+  board.Settle();
+  board.Run(2);
+  EXPECT_EQ(PageOf(board).GetItemCount(Letter), 0);
+  EXPECT_EQ(board.Count(UnderGrass1), 1);
+}
+
+TEST(Piece, ForcedDestructionEndsForTrainsAndForPiecesThatLoop) {
+  Board board{". . . BubbleMachine", "train a1 c1"};
+  board.Item({0, 0})->ResetTotalLifeCount(3);
+  EXPECT_TRUE(board.Item({0, 0})->ForceDestroy(-1, -1));
+  EXPECT_TRUE(board.Item({0, 3})->ForceDestroy(-1, 0.1f));
+  board.Settle();
+  EXPECT_EQ(board.Count(Train) + board.Count(BubbleMachine), 0);
+  EXPECT_FALSE(board.Grid({0, 0})->IsFallLocked());
+}
+
+TEST(Page, RandomPiecesNeverStartInAMatch) {
+  Board::Lines lines(12, ". . . . . . . . .");
+  lines.push_back("colours 1 2 3 4");
+  Board board({.waits = false}, lines);
+  const Board::Lines dealt = board.Rows();
+  board.Settle();
+  EXPECT_EQ(board.Rows(), dealt);
+  EXPECT_GT(board.Count(Match4), 10);
+}
+
+TEST(Page, ARandomPickAvoidsFrozenKindsUnlessThereAreNoOthers) {
+  TestWorld world;
+  const EliminateRandomItemData rule{{Match1, Match2, Match3}, {0, 2, 2}};
+  std::set<EliminateItemType> picked;
+  for (int i = 0; i < 100; ++i) picked.insert(rule.GetRandomType({Match2}));
+  EXPECT_THAT(picked, ElementsAre(Match1, Match3));  // A draw of 0 takes the first kind, whatever its rate.
+  EXPECT_EQ(rule.GetRandomType({Match1, Match2, Match3}), Match1);
+}
+
+TEST(Page, LoosePiecesAreCarriedOverInTheirOrder) {
+  Board board({.refills = true}, {"4 - - - -", "x1 - - - -", "2+i1 - - - -", "3 _ _ _ _", "spawner none", "goal 1:3",
+                                  "nopreview", "page carry", "_", "_", "_"});
+  MatchBeside(board);
+  board.RunUntil([&] { return PageOf(board).PageIndex() == 1; });
+  board.Settle();
+  EXPECT_EQ(board.Rows(), (Board::Lines{"4", "2", "3"}));
+  EXPECT_EQ(board.At(1, 0, EliminateLayer::Up1), CoverIce1);
+}
+
+TEST(Page, TheRimFollowsTheOutlineOfTheCells) {
+  Board board{"1 -", "2 3"};
+  const auto rimAt = [&](int h, int w) {
+    std::vector<std::string> shown;
+    for (const Node* piece : PageOf(board).gridsBackground[h][w]->edgeRoot->Children()) {
+      if (piece->IsActiveSelf()) shown.push_back(piece->name);
+    }
+    return shown;
+  };
+  EXPECT_THAT(rimAt(0, 0), UnorderedElementsAre("outBottomLeft", "leftUp", "bottomRight"));
+  EXPECT_THAT(rimAt(1, 0), UnorderedElementsAre("outTopLeft", "outTopRight", "leftDown"));
+  EXPECT_THAT(rimAt(1, 1), ElementsAre("inBottomLeft"));
+  EXPECT_FALSE(PageOf(board).gridsBackground[0][2]);
+}
+
+TEST(Overlays, CornersReachPastTheLastRowAndColumn) {
+  CellArea area;
+  area.Set({11, 8}, true);
+  std::vector<std::array<int, 4>> corners;
+  for (const auto& corner : area.Corners()) {
+    corners.push_back({corner.at.h, corner.at.w, corner.AreaState(), corner.PathState()});
+  }
+  EXPECT_EQ(corners, (decltype(corners){{11, 8, 4, 1}, {11, 9, 8, 2}, {12, 8, 2, 4}, {12, 9, 1, 8}}));
+  EXPECT_EQ(area.NeighborhoodState({10, 7}), 64);
+  EXPECT_EQ(area.NeighborhoodState({11, 7}), 8);
+  EXPECT_EQ(area.NeighborhoodState({11, 8}), 0);
+}
+
+}  // namespace
+}  // namespace EliminateModule

@@ -1,0 +1,67 @@
+#include "engine/core/Eliminate.h"
+#include "engine/level/EliminateLevelData.h"
+#include "tests/engine/support/Board.h"
+#include "tools/level_compiler/LevelCompiler.h"
+
+namespace EliminateModule {
+namespace {
+
+// Small, so that most changes land on something that matters.
+constexpr const char* kMaps[] = {
+    ". . . .\n. x1 . d\n. . - .\nportal a3 to d1\nfence right a1\nexit\nteach 6001 swap a1 b1",
+    "Collector(1,3) Collector(1,3) .\nS> S> S>\nCollectRocketRedLeft(2) CollectRocketRedLeft(2) .",
+    "IC IC L\nIC IC L\nK K W\nZ Z W",
+    ". . .\n. . .\np> . .\ntrain a1 c1\nbelt a2 c2",
+    ". vi .\n. ?1 j\nwind 60 left\ngenerate ?1 here B\ngoal 1:3\npage carry\nSL SL\nSL SL",
+};
+
+// Half of the changes keep the character's class, since those get past the reader.
+std::string Mutated(std::string text, RandomStream& random) {
+  for (int changes = random.Range(1, 4); changes > 0; --changes) {
+    const auto pick = [&](size_t count) { return size_t(random.Range(0, int(count))); };
+    const size_t at = pick(text.size());
+    const int choice = random.Range(0, 8);
+    if (choice == 0) {
+      text.erase(at, 1);
+    } else if (choice == 1) {
+      text.insert(at, 1, text[pick(text.size())]);
+    } else if (std::isalnum(text[at])) {
+      text[at] = std::isdigit(text[at]) ? char('0' + pick(10)) : NumberToWord(int(pick(choice == 2 ? 52 : 5)));
+    }
+  }
+  return text;
+}
+
+class MutatedLevel : public testing::TestWithParam<const char*> {};
+
+TEST_P(MutatedLevel, EitherPlaysOrIsRefused) {
+  const std::string sound = LevelCompiler::CompileMap(std::string("moves 9\ntargets 6:99\nnopreview\n") + GetParam()).text;
+  const char* rounds = std::getenv("MUTATION_ROUNDS");
+  Board board{"1 2"};
+  Eliminate& engine = Eliminate::Instance();
+  RandomStream random(7);
+  int shown = 0, refused = 0;
+  for (int round = 0; round < (rounds ? std::atoi(rounds) : 40) && !HasFailure(); ++round) {
+    const std::string text = Mutated(sound, random);
+    SCOPED_TRACE(text);
+    engine.Close();
+    board.Step();
+    engine.SetLoadLevelABData([text](const std::string&) { return text; });
+    const LoadingState state = engine.Show(10, 1, LevelDifficulty::Normal);
+    if (state == LoadingState::OK) {
+      ++shown;
+      board.Settle();
+    } else {
+      ++refused;
+      EXPECT_EQ(state, LoadingState::LEVEL_DATA_ERROR);
+    }
+    EXPECT_EQ(World::Current().FaultCount(), 0);
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(refused, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MutatedLevel, testing::ValuesIn(kMaps));
+
+}  // namespace
+}  // namespace EliminateModule
