@@ -73,6 +73,7 @@ struct EliminateItemState {
   std::vector<Ref<EliminateGrid>> pathGrids;
   int pathIndex = 0;      // Cells left.
   int pathMoveCount = 0;  // Steps waiting to be taken.
+  Ref<EliminateGrid> trainHeldGrid;  // The cell it is leaving, into which nothing may fall yet.
 
   // Slot machines.
   std::array<int, 6> slotRates{};
@@ -422,6 +423,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   bool MoveOnPath();
   Routine RealMoveOnPath();
   Routine StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to);
+  void ReleaseTrainHeldGrid();
   Routine FinishTrain();
   void PlayTrainState(std::string_view state);
   void PlayTrainMoveAnimation(EliminateDirection direction);

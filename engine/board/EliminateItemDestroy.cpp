@@ -214,6 +214,7 @@ void EliminateItem::DestroyItem(bool shouldDelay) {
   if (!dying || isRemoved || !IsActive()) return;
   isRemoved = true;
   StopAllRoutines();
+  ReleaseTrainHeldGrid();
   DestroyListeners();
   StopListeningForTargets();
   for (Node* fill : dyeFills) fill->SetActive(false);

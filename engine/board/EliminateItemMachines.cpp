@@ -148,14 +148,19 @@ Routine EliminateItem::StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to)
   to->ReplaceItem(this, false, false, true);
   PlayTrainMoveAnimation(ChangeTrainDirection(from->hIndex - to->hIndex, from->wIndex - to->wIndex));
 
+  trainHeldGrid = from;
   for (float progress = 0; progress < 1;) {
     progress += Time::Delta() * EliminateMoveConfig::Instance().trainMoveSpeed;
     GetNode()->SetPosition(glm::mix(from->Position(), to->Position(), trainMoveCurve.Evaluate(progress)));
     from->FallLockCountDown(progress < kTrainClearProgress ? kEndlessLock : kEndingLock);
     co_await NextFrame();
   }
-  from->FallLockCountDown(kEndingLock);
+  ReleaseTrainHeldGrid();
   PlayTrainState(trainIdleAnimateName);
+}
+
+void EliminateItem::ReleaseTrainHeldGrid() {
+  if (EliminateGrid* held = std::exchange(trainHeldGrid, nullptr)) held->FallLockCountDown(kEndingLock);
 }
 
 Routine EliminateItem::FinishTrain() {

@@ -1,3 +1,4 @@
+#include "engine/presentation/ElementAnimations.h"
 #include "tests/engine/board/Hits.h"
 
 namespace EliminateModule {
@@ -223,8 +224,14 @@ TEST(BigPieces, ACartonBreaksIntoHalvesAndThoseIntoBiscuits) {
   Board board{"FB FB - - - -", "FB FB _ _ _ _", "targets fb:9", "noslide"};
   for (int hit = 0; hit < 4; ++hit) Fire(board);
   EXPECT_EQ(PageOf(board).GetItemCount(FishBiscuitBoxHorizon) + PageOf(board).GetItemCount(FishBiscuitBoxVertical), 2);
-  for (int hit = 0; hit < 6; ++hit) Fire(board);
-  EXPECT_EQ(board.TargetLeft(FishBiscuit), 5);
+  EliminateItem* half = nullptr;
+  for (const EliminateGrid* cell : PageOf(board).grids) {
+    if (cell->GetMatchItem() && cell->GetMatchItem()->itemController) half = cell->GetMatchItem();
+  }
+  ASSERT_TRUE(half);
+  for (int reaction : {1000, 1001}) half->PropDestroy(false, reaction, Bomb);
+  board.Run(3);
+  EXPECT_EQ(board.Count(FishBiscuit), 2);
 }
 
 TEST(CandyStripes, ShortenFromTheFarEndAndCountOnce) {
@@ -245,6 +252,7 @@ TEST(Collectors, ABlanketFoldsAwayWhenItIsFull) {
   MatchBeside(board);
   EXPECT_EQ(board.Count(CollectorPlaceHoder), 3);
   MatchBeside(board);
+  board.Run(1);
   EXPECT_EQ(board.Count(CollectorPlaceHoder), 0);
   EXPECT_EQ(PageOf(board).GetItemCount(Collector), 0);
   EXPECT_TRUE(board.Grid({0, 0})->CanSwitch());
@@ -256,6 +264,36 @@ TEST(Collectors, AFullRocketClearsItsLine) {
   EXPECT_EQ(board.Count(CollectRocketListener), 2);
   MatchBeside(board);
   EXPECT_EQ(board.Rows(), Board::Lines{"_ _ _ _ _ _ 6"});
+}
+
+TEST(Fish, FleesToTheNextBowlAndIsCaughtInTheLast) {
+  Board board{"FishBowlEmpty1 FishBowlWithFish1 _ _ _ _"};
+  MatchBeside(board);
+  board.Run(1);
+  ASSERT_TRUE(board.Item({0, 0})->ExistFish());
+  const Ref<EliminateFish> fish = board.Item({0, 0})->fish;
+  EXPECT_LT(Distance(Vec2(fish->GetNode()->Position()), Vec2(board.Grid({0, 0})->Position())), 0.1f);
+  Fire(board);
+  board.Run(2);
+  EXPECT_FALSE(Put(board, {0, 0}, FishBowlEmpty1)->GetNode()->GetComponentInChildren<EliminateFish>(Inactive::Skip));
+}
+
+TEST(Bubbles, SwapTheirTwoPiecesFromTheMoveAfterTheyAreBlown) {
+  Board board{"2 - _ _ _ _"};
+  EliminateItem* shown = board.Item({0, 0});
+  EliminateItem* hidden = PageOf(board).TakeItem(Match3, {0, 0});
+  hidden->InitialItem(board.Grid({0, 0}));
+  shown->SetBubbleItem(board.Manager().GetInstance("e_bmb", true), hidden, true);
+  hidden->SetBubbleItem(board.Manager().GetInstance("e_bmb", true), shown, false);
+  hidden->GetNode()->SetActive(false);
+  for (EliminateItemType expected : {Match2, Match3, Match2}) {
+    MatchBeside(board);
+    board.Run(0.5f);
+    EXPECT_EQ(board.At(0, 0), expected);
+  }
+  EXPECT_EQ(shown->showGO->LocalScale().x, 1);
+  Fire(board);
+  EXPECT_EQ(PageOf(board).GetItemCount(Match2) + PageOf(board).GetItemCount(Match3), 0);
 }
 
 TEST(Machines, ThreeWinningReelsGiveSixProps) {

@@ -6,6 +6,8 @@
 namespace EliminateModule {
 namespace {
 
+constexpr int kRounds = 400;
+
 // Small, so that most changes land on something that matters.
 constexpr const char* kMaps[] = {
     ". . . .\n. x1 . d\n. . - .\nportal a3 to d1\nfence right a1\nexit\nteach 6001 swap a1 b1",
@@ -36,12 +38,11 @@ class MutatedLevel : public testing::TestWithParam<const char*> {};
 
 TEST_P(MutatedLevel, EitherPlaysOrIsRefused) {
   const std::string sound = LevelCompiler::CompileMap(std::string("moves 9\ntargets 6:99\nnopreview\n") + GetParam()).text;
-  const char* rounds = std::getenv("MUTATION_ROUNDS");
   Board board{"1 2"};
   Eliminate& engine = Eliminate::Instance();
   RandomStream random(7);
   int shown = 0, refused = 0;
-  for (int round = 0; round < (rounds ? std::atoi(rounds) : 40) && !HasFailure(); ++round) {
+  for (int round = 0; round < kRounds && !HasFailure(); ++round) {
     const std::string text = Mutated(sound, random);
     SCOPED_TRACE(text);
     engine.Close();
