@@ -71,8 +71,8 @@ struct EliminateItemState {
 
   // Trains, which travel their path from its last cell to its first.
   std::vector<Ref<EliminateGrid>> pathGrids;
-  int pathIndex = 0;      // Cells left.
-  int pathMoveCount = 0;  // Steps waiting to be taken.
+  int pathIndex = 0;                 // Cells left.
+  int pathMoveCount = 0;             // Steps waiting to be taken.
   Ref<EliminateGrid> trainHeldGrid;  // The cell it is leaving, into which nothing may fall yet.
 
   // Slot machines.

@@ -196,7 +196,7 @@ void EliminatePage::InitialItemControllers(const std::vector<EliminateItemData>&
 
 void EliminatePage::InitialJigsawGroup(const EliminateItemData& record) {
   if (!jigsaw) {
-    jigsaw = NewInstance("e_jigsaw_page", jigsawRoot)->Require<EliminateJigsaw>();
+    jigsaw = NewInstance("e_jigsaw", jigsawRoot)->Require<EliminateJigsaw>();
     jigsaw->Initialize(manager, this, jigsawRoot);
   }
   jigsaw->InitializeOneJigsaw(record, grids);

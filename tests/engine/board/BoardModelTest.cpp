@@ -103,8 +103,8 @@ TEST(Page, ARandomPickAvoidsFrozenKindsUnlessThereAreNoOthers) {
 }
 
 TEST(Page, LoosePiecesAreCarriedOverInTheirOrder) {
-  Board board({.refills = true}, {"4 - - - - -", "x1 - - - - -", "2+i1 - - - - -", "3 - _ _ _ _", "spawner none", "goal 1:3",
-                                  "nopreview", "page carry", "_", "_", "_"});
+  Board board({.refills = true}, {"4 - - - - -", "x1 - - - - -", "2+i1 - - - - -", "3 - _ _ _ _", "spawner none",
+                                  "goal 1:3", "nopreview", "page carry", "_", "_", "_"});
   MatchBeside(board);
   board.RunUntil([&] { return PageOf(board).PageIndex() == 1; });
   board.Settle();

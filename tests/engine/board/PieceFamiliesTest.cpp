@@ -229,7 +229,8 @@ TEST(BigPieces, ACartonBreaksIntoHalvesAndThoseIntoBiscuits) {
     if (cell->GetMatchItem() && cell->GetMatchItem()->itemController) half = cell->GetMatchItem();
   }
   ASSERT_TRUE(half);
-  for (int reaction : {1000, 1001}) half->PropDestroy(false, reaction, Bomb);
+  board.Run(1);  // A half cannot be hit while it is being born.
+  for (int reaction : {1000, 1001}) EXPECT_TRUE(half->PropDestroy(false, reaction, Bomb));
   board.Run(3);
   EXPECT_EQ(board.Count(FishBiscuit), 2);
 }

@@ -37,7 +37,8 @@ std::string Mutated(std::string text, RandomStream& random) {
 class MutatedLevel : public testing::TestWithParam<const char*> {};
 
 TEST_P(MutatedLevel, EitherPlaysOrIsRefused) {
-  const std::string sound = LevelCompiler::CompileMap(std::string("moves 9\ntargets 6:99\nnopreview\n") + GetParam()).text;
+  const std::string sound =
+      LevelCompiler::CompileMap(std::string("moves 9\ntargets 6:99\nnopreview\n") + GetParam()).text;
   Board board{"1 2"};
   Eliminate& engine = Eliminate::Instance();
   RandomStream random(7);
