@@ -1,5 +1,6 @@
 #include "engine/board/CornerTiles.h"
 #include "engine/board/EliminateGridBackground.h"
+#include "engine/presentation/EliminateSpine.h"
 #include "tests/engine/board/Hits.h"
 
 namespace EliminateModule {
@@ -81,6 +82,29 @@ TEST(Piece, ForcedDestructionEndsForTrainsAndForPiecesThatLoop) {
   board.Settle();
   EXPECT_EQ(board.Count(Train) + board.Count(BubbleMachine), 0);
   EXPECT_FALSE(board.Grid({0, 0})->IsFallLocked());
+}
+
+TEST(Piece, IsReleasedOnceThoughItIsDestroyedAgainDuringItsDeathClip) {
+  Board board{"pig 2"};
+  EliminateItem& bank = *board.Item({0, 0});
+  bank.enableDelayRelease = bank.spineAnimator->shouldPlaySpine = true;
+  bank.Dying();
+  bank.DestroyItem(true);
+  ASSERT_TRUE(bank.IsActive());
+  bank.DestroyItem(false);
+  EXPECT_TRUE(bank.IsActive());
+  board.Run(2);
+  EXPECT_FALSE(bank.IsActive());
+  EXPECT_EQ(PageOf(board).GetItemCount(PiggyBank), 0);
+  EXPECT_EQ(board.Manager().waitToGenerateCount, 0);
+}
+
+TEST(Page, AKindWithoutATemplateIsSkippedAndNotCounted) {
+  Board board{"_ 2"};
+  for (EliminateItemType kind : {All, EliminateItemType(4000)}) {
+    EXPECT_EQ(Put(board, {0, 0}, kind), nullptr);
+    EXPECT_EQ(PageOf(board).GetItemCount(kind), 0);
+  }
 }
 
 TEST(Page, RandomPiecesNeverStartInAMatch) {
