@@ -46,13 +46,14 @@ struct Sheet1 {
 namespace GiftConfigure {
 struct Sheet1 {
   int ID = 0;
-  std::string content;  // A JSON object from ItemType row to count.
+  std::string Describe_;  // The name of the product, when it is sold.
+  std::string content;    // A JSON object from ItemType row to count.
   std::string Platform;
   float Price = 0;
   std::string CommodityID;  // The store's product; empty for a free gift.
   bool Subscribe = false;
   std::string adjustID;
-  FIELDS(ID, content, Platform, Price, CommodityID, Subscribe, adjustID)
+  FIELDS(ID, Describe_, content, Platform, Price, CommodityID, Subscribe, adjustID)
 };
 }  // namespace GiftConfigure
 

@@ -2,7 +2,11 @@
 #include "shell/foundation/StartGame.h"
 #include "shell/level/AllLevelData.h"
 #include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/InAppPurchaseServices.h"
+#include "shell/meta/LifeServices.h"
+#include "shell/meta/PopUpServices.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/meta/guides/GuideMrg.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/ServerService.h"
 
@@ -18,22 +22,35 @@ void Init() {
 // All are registered before any is initialised, so each may look the others up.
 void StartGame::RegisterServices() {
   ServiceMgr::Register<AllLevelData>();
+  ServiceMgr::Register<UnlimitedProps>();
   ServiceMgr::Register<GiftConfigureData>();
+  ServiceMgr::Register<LifeServices>();
+  ServiceMgr::Register<GuideMrg>();
+  ServiceMgr::Register<InAppPurchaseServices>();
   ServiceMgr::Register<AdvertisingServices>();
   ServiceMgr::Register<ThirdOrderActivityServices>();
+  ServiceMgr::Register<PopUpServices>();
   ServiceMgr::Register<ServerService>();
 }
 
 // The backend comes first, and the bridge last, because it starts the engine.
 void StartGame::InitServices() {
   Init<ServerService>();
+  Init<UnlimitedProps>();
   Init<GiftConfigureData>();
+  Init<LifeServices>();
+  Init<GuideMrg>();
+  Init<InAppPurchaseServices>();
   Init<AdvertisingServices>();
   Init<ThirdOrderActivityServices>();
+  Init<PopUpServices>();
 }
 
 // Only those that hold the player's state, timers or subscriptions.
 void StartGame::InitServicesAgain() {
+  Init<UnlimitedProps>();
   Init<GiftConfigureData>();
+  Init<LifeServices>();
+  Init<GuideMrg>();
   Init<ThirdOrderActivityServices>();
 }

@@ -1,6 +1,7 @@
 #include "shell/online/PrivacyPolicyUIForm.h"
 
 #include "platform/scene/World.h"
+#include "shell/meta/PopUpServices.h"
 #include "shell/online/PrivacyPolicy.h"
 
 REGISTER_COMPONENT(PrivacyPolicyUIForm);
@@ -16,4 +17,5 @@ void PrivacyPolicyUIForm::OpenPage() { World::Current().OpenUrl(pageUrl); }
 void PrivacyPolicyUIForm::Accept() {
   PrivacyPolicy::Agree();
   CloseUIForm();
+  ServiceMgr::Get<PopUpServices>()->NextPopUp();
 }

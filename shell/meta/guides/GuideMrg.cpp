@@ -1,0 +1,45 @@
+#include "shell/meta/guides/GuideMrg.h"
+
+#include <algorithm>
+
+#include "shell/level/AllLevelData.h"
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/guides/GuideWindow.h"
+#include "shell/ui/Forms.h"
+
+namespace {
+
+std::vector<int> StartedGuides() { return DataMgr::GetObjectData<std::vector<int>>(ProConst::GUIDE_STEP); }
+
+}  // namespace
+
+void GuideMrg::Init() {
+  guides_ = ExcelMgr::GetInstance()->GetList<Guide::Sheet1>();
+  actionDic_.clear();
+}
+
+const Guide::Sheet1* GuideMrg::FirstDue(std::string_view windowName) const {
+  const std::vector<int> started = StartedGuides();
+  const int level = ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel();
+  const auto due = std::ranges::find_if(guides_, [&](const Guide::Sheet1& guide) {
+    return guide.WindowName == windowName && guide.level <= level && std::ranges::count(started, guide.id) == 0;
+  });
+  return due == guides_.end() ? nullptr : &*due;
+}
+
+void GuideMrg::IsStartGuide(std::string_view WndName) {
+  const Guide::Sheet1* guide = FirstDue(WndName);
+  if (!guide) return;
+  std::vector<int> started = StartedGuides();
+  started.push_back(guide->id);
+  DataMgr::SaveObjectData(ProConst::GUIDE_STEP, started);
+  if (!guide->Unlock.empty()) DataMgr::SaveObjectData(guide->Unlock, true);
+  StartGuide(guide->id, *guide);
+}
+
+void GuideMrg::StartGuide(int key, const Guide::Sheet1& sheet) {
+  ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(sheet.Gift, true);
+  const Ref<GuideWindow> window = UIMgr::GetInstance()->ShowUIForms<GuideWindow>("Guide" + std::to_string(key));
+  const Handler<> action = actionDic_[sheet.WindowName];
+  window ? window->Init(sheet, action) : action();
+}
