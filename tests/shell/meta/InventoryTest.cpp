@@ -1,0 +1,147 @@
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/InAppPurchaseServices.h"
+#include "shell/meta/LifeServices.h"
+#include "shell/meta/ThirdOrderActivityServices.h"
+#include "tests/shell/meta/RewardFixture.h"
+
+using enum GameDataEnum;
+using namespace ProConst;
+using testing::ElementsAre;
+
+namespace {
+
+class Inventory : public RewardFixture {
+ protected:
+  static GiftConfigureData& Gifts() { return *ServiceMgr::Get<GiftConfigureData>(); }
+  static InAppPurchaseServices& Catalogue() { return *ServiceMgr::Get<InAppPurchaseServices>(); }
+  static void Add(GameDataEnum kind, int num, bool sendMessage = true) {
+    GameData::GetInstance()->AddData(kind, num, sendMessage);
+  }
+  static TimeSpan Periods(double count) { return TimeSpan::FromSeconds(count * Common::Row("RecoverLife").Consume); }
+
+  void AnswerStore(std::string_view button) {
+    world.Run(.5f);
+    world.Tap(Node::FindByName(button));
+    world.Run(1);
+  }
+};
+
+TEST_F(Inventory, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
+  AddRows("GiftConfigure", "9910,Unknown item,\"{\"\"1\"\":5,\"\"99\"\":1}\",,,,,\n");
+  Launch();
+  Listen({MESSAGE_UPDATE_DATA_GOLD, MESSAGE_UPDATE_DATA_LIFE, MESSAGE_UPDATE_DATA_HAMMER});
+  Gifts().ReceiveGift(kMixed, true);
+  Gifts().ReceiveGift(kMixed, false);
+  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_DATA_LIFE, MESSAGE_UPDATE_DATA_GOLD, MESSAGE_UPDATE_DATA_HAMMER));
+
+  Gifts().ReceiveGift(9910, true);
+  Gifts().ReceiveGift(kMissing, true);
+  EXPECT_EQ(Count(CION), 200);
+  EXPECT_EQ(Count(HAMMER), 2);
+  EXPECT_TRUE(WasLogged("There is no gift 9999"));
+}
+
+TEST_F(Inventory, TakingASecondLifeDoesNotRestartTheRunningPeriod) {
+  Launch();
+  Add(LIFE, -1);
+  PassTime(Periods(.5));
+  Add(LIFE, -1);
+  PassTime(Periods(.45));
+  EXPECT_EQ(Lives(), 3);
+  PassTime(Periods(.1));
+  EXPECT_EQ(Lives(), 4);
+  PassTime(Periods(.9));
+  EXPECT_EQ(Lives(), 4);
+  PassTime(Periods(.1));
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(Inventory, LivesRecoverWhileTheGameIsClosedAndThePartPeriodIsKept) {
+  Launch();
+  for (int i = 0; i < 4; ++i) Add(LIFE, -1);
+  LaunchAgain(Periods(2.5));
+  EXPECT_EQ(Lives(), 3);
+  PassTime(Periods(.55));
+  EXPECT_EQ(Lives(), 4);
+  LaunchAgain(Periods(10));
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(Inventory, RecoveryKeepsWhatWasGrantedSilently) {
+  Launch();
+  for (int i = 0; i < 4; ++i) Add(LIFE, -1);
+  Add(LIFE, 2, false);
+  Add(UNLIMITEDLIFE, 86400, false);
+  PassTime(Periods(1.1));
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_GT(GameData::GetInstance()->GetLifeData().UnlimitedTime, TimeMgr::GetInstance()->GetDateTime());
+}
+
+TEST_F(Inventory, UnlimitedLivesAndBoostersAnnounceTheirEnds) {
+  Launch();
+  Add(UNLIMITEDCUBE, 600);
+  LaunchAgain(TimeSpan::FromSeconds(100));
+  EXPECT_NEAR(UnlimitedProps::GetTimeLeft(DATA_LEVEL_FRONT_UNLIMITED_2), 500, 2);
+  Add(UNLIMITEDLIFE, 300);
+  Add(UNLIMITEDLIFE, 600);
+  Listen({MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD, MESSAGE_UPDATE_DATA_LEVEL_FRONT_1, MESSAGE_UPDATE_DATA_LEVEL_FRONT_2});
+
+  PassTime(TimeSpan::FromSeconds(600));
+  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_DATA_LEVEL_FRONT_2));
+  PassTime(TimeSpan::FromSeconds(310));
+  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_DATA_LEVEL_FRONT_2, MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD));
+  EXPECT_EQ(UnlimitedProps::GetTimeLeft(DATA_LEVEL_FRONT_UNLIMITED_2), 0);
+}
+
+TEST_F(Inventory, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
+  Launch();
+  Catalogue().Purchase("test_pouch", CountFinish());
+  AnswerStore("CancelButton");
+  EXPECT_EQ(finished, 0);
+
+  Catalogue().Purchase("test_pouch", CountFinish());
+  Catalogue().Purchase("test_pouch", {&owner, [] { ADD_FAILURE() << "a second purchase at once"; }});
+  AnswerStore("BuyButton");
+  Catalogue().PurchaseCompleted("", {});
+  EXPECT_EQ(finished, 1);
+
+  Catalogue().Purchase("unknown", CountFinish());
+  EXPECT_FALSE(Catalogue().IsPurchasing());
+}
+
+TEST_F(Inventory, TheStoreChangesAProductsPriceButNotItsName) {
+  Launch();
+  const ProductDetail& product = *Catalogue().GetProductDetail("test_pouch");
+  EXPECT_EQ(product.priceDisplay, "$ 4.99");
+  Catalogue().UpdatePrices({{"test_pouch", {"other", 5.49f, "Other", "5,49 €", "EUR"}}, {"unknown", {}}});
+  EXPECT_EQ(product.priceDisplay, "5,49 €");
+  EXPECT_EQ(product.productName, "Test pouch");
+  EXPECT_EQ(Catalogue().GetProductDetail("unknown"), nullptr);
+}
+
+TEST_F(Inventory, TheWinStreakGrowsWithNewLevelsAndIsLostByAnUnfinishedOne) {
+  using enum ThirdOrderActivityStageEnum;
+  const auto streak = [] { return ServiceMgr::Get<ThirdOrderActivityServices>(); };
+  const auto win = [&](bool isNewLevel) {
+    streak()->Fail();
+    streak()->Victory(isNewLevel);
+    return streak()->GetStage();
+  };
+  Launch();
+  EXPECT_FALSE(streak()->OpenStart());
+  EXPECT_EQ(win(true), NoStage);
+  ReachLevel(Common::Row("ThirdOrderActivityStart").Consume + 1);
+  EXPECT_TRUE(streak()->OpenStart());
+  streak()->SetOpenActivity();
+
+  EXPECT_THAT((std::vector{win(true), win(false), win(true), win(true), win(true)}),
+              ElementsAre(OneStage, OneStage, TwoStage, ThreeStage, ThreeStage));
+  EXPECT_THAT(streak()->GetReward(), ElementsAre(LINE, BOMB, CUBE));
+
+  streak()->Fail();
+  EXPECT_EQ(streak()->StageAtStake(), ThreeStage);
+  LaunchAgain({});
+  EXPECT_EQ(win(true), OneStage);
+}
+
+}  // namespace
