@@ -14,12 +14,12 @@ RewardFixture::RewardFixture(TestWorld::Options options) : ShellFixture(std::mov
 
 void RewardFixture::AddRows(const std::string& sheet, std::string_view rows) {
   const std::string file = fmt::format("Excel/{}_Sheet1.csv", sheet);
-  world.AddContent(file, Assets::ReadText(file).value() + std::string(rows));
+  world.AddContent(file, Assets::FindText(file).value() + std::string(rows));
 }
 
 void RewardFixture::Launch() {
   BootBare();
-  ReachLevel(4);
+  if (GameData::IsInMandatoryGame()) ReachLevel(4);
   ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
   pools.Registered(ProConst::Reward_Item, "UIPrefabs/UIReward/RewardItem");
   pools.Registered(ProConst::Fly_Coin, "UIPrefabs/Item/fly_coin");

@@ -42,6 +42,13 @@ void ShellFixture::ReachLevel(int level) {
     progress->SetLevel(won, {.Star = 1, .EnterNum = 1, .WinNum = 1, .Type = LevelData::kWon});
     progress->SetLevel(won + 1, {.Type = LevelData::kUnlocked});
   }
+  std::vector<int> seenGuides;
+  for (const Guide::Sheet1& guide : ExcelMgr::GetInstance()->GetList<Guide::Sheet1>()) {
+    if (guide.level < 0 || guide.level >= level) continue;
+    seenGuides.push_back(guide.id);
+    if (!guide.Unlock.empty()) DataMgr::SaveObjectData(guide.Unlock, true);
+  }
+  DataMgr::SaveObjectData(ProConst::GUIDE_STEP, seenGuides);
 }
 
 void ShellFixture::PassTime(TimeSpan span) {

@@ -25,7 +25,7 @@ class ShellFixture : public testing::Test {
 
   // Makes a form of the test's own known, from the text of its template. After booting.
   void AddForm(const std::string& name, std::string_view json);
-  // Unlocks every level up to this one.
+  // Unlocks every level up to this one. The guides of earlier levels count as seen, but their gifts are not granted.
   static void ReachLevel(int level);
   // Moves the device's clock on and lets the game's clock tick.
   void PassTime(TimeSpan span);

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Inventory : public RewardFixture {
+class Belongings : public RewardFixture {
  protected:
   static GiftConfigureData& Gifts() { return *ServiceMgr::Get<GiftConfigureData>(); }
   static InAppPurchaseServices& Catalogue() { return *ServiceMgr::Get<InAppPurchaseServices>(); }
@@ -26,7 +26,7 @@ class Inventory : public RewardFixture {
   }
 };
 
-TEST_F(Inventory, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
+TEST_F(Belongings, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
   AddRows("GiftConfigure", "9910,Unknown item,\"{\"\"1\"\":5,\"\"99\"\":1}\",,,,,\n");
   Launch();
   Listen({MESSAGE_UPDATE_DATA_GOLD, MESSAGE_UPDATE_DATA_LIFE, MESSAGE_UPDATE_DATA_HAMMER});
@@ -41,7 +41,7 @@ TEST_F(Inventory, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
   EXPECT_TRUE(WasLogged("There is no gift 9999"));
 }
 
-TEST_F(Inventory, TakingASecondLifeDoesNotRestartTheRunningPeriod) {
+TEST_F(Belongings, TakingASecondLifeDoesNotRestartTheRunningPeriod) {
   Launch();
   Add(LIFE, -1);
   PassTime(Periods(.5));
@@ -56,7 +56,7 @@ TEST_F(Inventory, TakingASecondLifeDoesNotRestartTheRunningPeriod) {
   EXPECT_EQ(Lives(), 5);
 }
 
-TEST_F(Inventory, LivesRecoverWhileTheGameIsClosedAndThePartPeriodIsKept) {
+TEST_F(Belongings, LivesRecoverWhileTheGameIsClosedAndThePartPeriodIsKept) {
   Launch();
   for (int i = 0; i < 4; ++i) Add(LIFE, -1);
   LaunchAgain(Periods(2.5));
@@ -67,7 +67,7 @@ TEST_F(Inventory, LivesRecoverWhileTheGameIsClosedAndThePartPeriodIsKept) {
   EXPECT_EQ(Lives(), 5);
 }
 
-TEST_F(Inventory, RecoveryKeepsWhatWasGrantedSilently) {
+TEST_F(Belongings, RecoveryKeepsWhatWasGrantedSilently) {
   Launch();
   for (int i = 0; i < 4; ++i) Add(LIFE, -1);
   Add(LIFE, 2, false);
@@ -77,7 +77,7 @@ TEST_F(Inventory, RecoveryKeepsWhatWasGrantedSilently) {
   EXPECT_GT(GameData::GetInstance()->GetLifeData().UnlimitedTime, TimeMgr::GetInstance()->GetDateTime());
 }
 
-TEST_F(Inventory, UnlimitedLivesAndBoostersAnnounceTheirEnds) {
+TEST_F(Belongings, UnlimitedLivesAndBoostersAnnounceTheirEnds) {
   Launch();
   Add(UNLIMITEDCUBE, 600);
   LaunchAgain(TimeSpan::FromSeconds(100));
@@ -93,7 +93,7 @@ TEST_F(Inventory, UnlimitedLivesAndBoostersAnnounceTheirEnds) {
   EXPECT_EQ(UnlimitedProps::GetTimeLeft(DATA_LEVEL_FRONT_UNLIMITED_2), 0);
 }
 
-TEST_F(Inventory, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
+TEST_F(Belongings, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
   Launch();
   Catalogue().Purchase("test_pouch", CountFinish());
   AnswerStore("CancelButton");
@@ -109,7 +109,7 @@ TEST_F(Inventory, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
   EXPECT_FALSE(Catalogue().IsPurchasing());
 }
 
-TEST_F(Inventory, TheStoreChangesAProductsPriceButNotItsName) {
+TEST_F(Belongings, TheStoreChangesAProductsPriceButNotItsName) {
   Launch();
   const ProductDetail& product = *Catalogue().GetProductDetail("test_pouch");
   EXPECT_EQ(product.priceDisplay, "$ 4.99");
@@ -119,7 +119,7 @@ TEST_F(Inventory, TheStoreChangesAProductsPriceButNotItsName) {
   EXPECT_EQ(Catalogue().GetProductDetail("unknown"), nullptr);
 }
 
-TEST_F(Inventory, TheWinStreakGrowsWithNewLevelsAndIsLostByAnUnfinishedOne) {
+TEST_F(Belongings, TheWinStreakGrowsWithNewLevelsAndIsLostByAnUnfinishedOne) {
   using enum ThirdOrderActivityStageEnum;
   const auto streak = [] { return ServiceMgr::Get<ThirdOrderActivityServices>(); };
   const auto win = [&](bool isNewLevel) {
