@@ -6,8 +6,10 @@
 #include "shell/foundation/MessageCenter.h"
 #include "shell/foundation/ProConst.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/dialogs/FailUIForm.h"
 #include "shell/online/AgentText.h"
 #include "shell/online/SdkUtils.h"
+#include "shell/ui/UIMgr.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ bool AdvertisingServices::HasVideo(std::string_view page) {
 }
 
 void AdvertisingServices::ShowVideo(std::string_view page, Handler<const AdSdkData&> action, Handler<> fail) {
-  if (!HasVideo(page)) return fail();
+  if (!HasVideo(page)) return ShowForm<FailUIForm>()->ADFail(std::move(fail));
   pendingReward_ = std::move(action);
   Advertising::ShowVideo(std::string(page));
 }

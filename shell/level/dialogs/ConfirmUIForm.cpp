@@ -1,0 +1,35 @@
+#include "shell/level/dialogs/ConfirmUIForm.h"
+
+#include "shell/foundation/ServiceMgr.h"
+#include "shell/meta/PopUpServices.h"
+
+REGISTER_COMPONENT(ConfirmUIForm);
+
+void ConfirmUIForm::Display() {
+  BaseUIForm::Display();
+  for (const Ref<Node>& button : {greenButton, redButton, blueButton}) {
+    button->SetActive(false);
+    RemoveButtonObjectEvent(button);
+  }
+}
+
+void ConfirmUIForm::SetInfo(int titleId, int infoId, Handler<> onClose) {
+  onCloseCallback_.Add(std::move(onClose));
+  title->SetLauguageID(titleId);
+  info->SetLauguageID(infoId);
+}
+
+void ConfirmUIForm::SetButton(int id, Handler<> callBack, Node* button, Language* caption) {
+  button->SetActive(true);
+  caption->SetLauguageID(id);
+  RigisterButtonObjectEvent(button, [this, callBack = std::move(callBack)] {
+    callBack();
+    OnClose();
+  });
+}
+
+void ConfirmUIForm::OnClose() {
+  std::exchange(onCloseCallback_, {})();
+  CloseUIForm();
+  ServiceMgr::Get<PopUpServices>()->NextPopUp();
+}

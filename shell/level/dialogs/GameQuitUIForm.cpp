@@ -1,0 +1,24 @@
+#include "shell/level/dialogs/GameQuitUIForm.h"
+
+#include "platform/scene/World.h"
+#include "shell/foundation/SoundMgr.h"
+
+REGISTER_COMPONENT(GameQuitUIForm);
+
+void GameQuitUIForm::OnCreate() {
+  RigisterButtonObjectEvent(close, &GameQuitUIForm::OnClose);
+  RigisterButtonObjectEvent(play, [this] {
+    OnClose();
+    World::Current().RequestQuit();
+  });
+}
+
+void GameQuitUIForm::Display() {
+  BaseUIForm::Display();
+  PlaySound(SoundMgr::kPopUp);
+}
+
+void GameQuitUIForm::OnClose() {
+  PlayButtonSound();
+  CloseUIForm();
+}

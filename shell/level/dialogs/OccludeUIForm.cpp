@@ -1,0 +1,3 @@
+#include "shell/level/dialogs/OccludeUIForm.h"
+
+REGISTER_COMPONENT(OccludeUIForm);

@@ -1,0 +1,67 @@
+#include "shell/level/main/Counters.h"
+
+#include "shell/level/Lives.h"
+#include "shell/level/main/LivesForms.h"
+#include "shell/ui/Forms.h"
+
+REGISTER_COMPONENT(LevelCionColumn);
+REGISTER_COMPONENT(MainCionColumn);
+REGISTER_COMPONENT(LifeColumn);
+
+namespace {
+
+constexpr float kCountSeconds = .5f;
+constexpr int kFullText = 401;
+
+int Coins() { return GameData::GetInstance()->GetData(GameDataEnum::CION); }
+
+}  // namespace
+
+void CionColumn::OnCreate() {
+  text->text = std::to_string(Coins());
+  ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_GOLD,
+                 [this] { ToolsAnimation::DOScrollText(text, Coins(), kCountSeconds); });
+  OnTap(button, [this] { OpenShop(); });
+}
+
+void LevelCionColumn::OpenShop() { UIMgrExtension::ShowShopUI("LevelCionColumn", true); }
+
+void MainCionColumn::OpenShop() { SendMessage(ProConst::MESSAGE_MAP_SHOP); }
+
+void LifeColumn::OnCreate() {
+  OnTap(btn, [] { OpenLivesForm(); });
+  ShowLives();
+  ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE, &LifeColumn::ShowLives);
+  ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD, &LifeColumn::ShowLives);
+}
+
+void LifeColumn::ShowLives() {
+  TimeMgr::GetInstance()->ClearTimer(countdown_);
+  const int unlimitedSeconds = Lives::UnlimitedSeconds();
+  const bool isUnlimited = unlimitedSeconds > 0;
+  bg->sprite = isUnlimited ? unlimitedLife : life;
+  text->text = isUnlimited ? "" : std::to_string(Lives::Count());
+  if (isUnlimited) {
+    CountDown(unlimitedSeconds);
+  } else if (Lives::Count() < LifeData::kFull) {
+    CountDown(Lives::SecondsToNextLife());
+  } else {
+    timeText->SetLauguageID(kFullText);
+  }
+}
+
+void LifeColumn::CountDown(int seconds) {
+  // Without an id, a change of language leaves the digits alone.
+  timeText->SetLauguageID(0);
+  countdown_ = TimeMgr::GetInstance()->SetCountdown(seconds, timeText->GetText(), CountdownEnum::UpperLimitMinute);
+}
+
+void LifeColumn::OpenLivesForm() {
+  if (Lives::UnlimitedSeconds() > 0) {
+    ShowForm<UnlimitedMoreLivesUIForm>()->UnlimitedInit();
+  } else if (Lives::Count() == LifeData::kFull) {
+    ShowForm<UnlimitedMoreLivesUIForm>()->FullLivesInit();
+  } else {
+    ShowForm<MoreLivesUIForm>();
+  }
+}

@@ -1,0 +1,134 @@
+#include "shell/level/main/LivesForms.h"
+
+#include "shell/level/Lives.h"
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/rewards/RewardUIForm.h"
+#include "shell/online/AdvertisingServices.h"
+#include "shell/online/GameTrackData.h"
+#include "shell/online/TrackerExtension.h"
+#include "shell/ui/Forms.h"
+
+REGISTER_COMPONENT(MoreLivesUIForm);
+REGISTER_COMPONENT(UnlimitedMoreLivesUIForm);
+
+namespace {
+
+constexpr char kRefillRow[] = "FullLife", kAdvertRow[] = "ADLife";
+constexpr int kLifeItemId = 2;
+
+int MissingLives() { return std::max(LifeData::kFull - Lives::Count(), 0); }
+
+void ShowRefillReward(int lives) {
+  const GiftData* full = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(Common::Row(kRefillRow).Reward);
+  if (!full) return;
+  GiftData gift = *full;
+  if (GiftItemType* line = gift.Content.Find(kLifeItemId)) line->num = lives;
+  ShowForm<RewardUIForm>()->Init(gift);
+}
+
+}  // namespace
+
+void MoreLivesUIForm::OnCreate() {
+  refillText->text = std::to_string(Common::Row(kRefillRow).Consume);
+  RigisterButtonObjectEvent(close, &MoreLivesUIForm::OnClose);
+  OnTap(refillBtn, &MoreLivesUIForm::Refill);
+  ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE, &MoreLivesUIForm::ShowLives);
+}
+
+void MoreLivesUIForm::Display() {
+  BaseUIForm::Display();
+  PlaySound(SoundMgr::kPopUp);
+  ShowLives();
+  OfferAdvert();
+}
+
+void MoreLivesUIForm::OnClose() {
+  PlayButtonSound();
+  CloseUIForm();
+}
+
+void MoreLivesUIForm::ShowLives() {
+  TimeMgr::GetInstance()->ClearTimer(countdown_);
+  text->text = std::to_string(Lives::Count());
+  timeText->text = "00:00";
+  if (MissingLives() == 0) return;
+  countdown_ =
+      TimeMgr::GetInstance()->SetCountdown(Lives::SecondsToNextLife(), timeText, CountdownEnum::UpperLimitMinute);
+}
+
+void MoreLivesUIForm::Refill() {
+  const int missing = MissingLives();
+  if (missing == 0) return;
+  if (!GameData::GetInstance()->AddData(GameDataEnum::CION, -Common::Row(kRefillRow).Consume)) {
+    return UIMgrExtension::ShowShopUI("MoreLivesUIForm", true);
+  }
+  CloseUIForm();
+  PlaySound("sound_getlife");
+  GameData::GetInstance()->AddData(GameDataEnum::LIFE, missing, false);
+  if (GameTrackData::InstallWithin24Hours()) Tracker::This().TrackEvent(ProConst::TRACK_GOLD_BUY_LIFE_24_HOURS);
+  Tracker::This().TrackEvent(ProConst::TRACK_GOLD_BUY_LIFE);
+  ShowRefillReward(missing);
+}
+
+void MoreLivesUIForm::OfferAdvert() {
+  TimeMgr& time = *TimeMgr::GetInstance();
+  time.ClearTimer(advertCheck_);
+  if (ServiceMgr::Get<AdvertisingServices>()->HasVideo(ProConst::AD_PAGE_ADD_LIFE)) {
+    TrackerExtension::TrackAdShowButton(ProConst::AD_PAGE_ADD_LIFE);
+    PutGrey::SetImagesToNormal(oneLifeBtn);
+    OnTap(oneLifeBtn, &MoreLivesUIForm::WatchAdvert);
+    return;
+  }
+  const int wait = time.SecondsUntil(DataMgr::GetObjectData<DateTime>(ProConst::LIFE_RECOVER_AD));
+  if (wait > 0) advertCheck_ = time.SetTimeout(wait, {this, &MoreLivesUIForm::OfferAdvert});
+  PutGrey::SetImagesToGray(oneLifeBtn);
+  RemoveButtonObjectEvent(oneLifeBtn);
+}
+
+void MoreLivesUIForm::WatchAdvert() {
+  if (MissingLives() == 0) return;
+  PlaySound(SoundMgr::kPopUp);
+  TrackerExtension::TrackAdClickButton(ProConst::AD_PAGE_ADD_LIFE);
+  ServiceMgr::Get<AdvertisingServices>()->ShowVideo(ProConst::AD_PAGE_ADD_LIFE,
+                                                    {this, &MoreLivesUIForm::OnAdvertWatched});
+}
+
+void MoreLivesUIForm::OnAdvertWatched() {
+  CloseUIForm();
+  const auto& row = Common::Row(kAdvertRow);
+  DataMgr::SaveObjectData(ProConst::LIFE_RECOVER_AD,
+                          TimeMgr::GetInstance()->GetDateTime() + TimeSpan::FromSeconds(row.Consume));
+  OfferAdvert();
+  ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(row.Reward, false);
+  ShowForm<RewardUIForm>()->Init(row.Reward);
+}
+
+void UnlimitedMoreLivesUIForm::OnCreate() {
+  RigisterButtonObjectEvent(close, &UnlimitedMoreLivesUIForm::OnClose);
+  RigisterButtonObjectEvent(continueButton, &UnlimitedMoreLivesUIForm::OnClose);
+}
+
+void UnlimitedMoreLivesUIForm::Display() {
+  BaseUIForm::Display();
+  PlaySound(SoundMgr::kPopUp);
+}
+
+void UnlimitedMoreLivesUIForm::OnClose() {
+  PlayButtonSound();
+  CloseUIForm();
+}
+
+void UnlimitedMoreLivesUIForm::UnlimitedInit() {
+  ShowMessage(true);
+  const int seconds = Lives::UnlimitedSeconds();
+  if (seconds == 0) return;
+  countdown_ = TimeMgr::GetInstance()->SetCountdown(seconds, timeText, CountdownEnum::UpperLimitMinute,
+                                                    {this, [this] { CloseUIForm(); }});
+}
+
+void UnlimitedMoreLivesUIForm::ShowMessage(bool isUnlimited) {
+  TimeMgr::GetInstance()->ClearTimer(countdown_);
+  unlimitedLife->SetActive(isUnlimited);
+  fullLife->SetActive(!isUnlimited);
+  content->SetActive(!isUnlimited);
+}
