@@ -45,7 +45,9 @@ void ControllerMove::LeaveFrom(float speed) const {
 void ControllerMove::FallTo(EliminateGrid& leadingGrid, const GridTable& grids) const {
   for (const Member& member : others_) grids.Require(leadingGrid.Place() + member.offsetIndex).FallTo(member.item);
   leadingGrid.FallTo(leader_);
-  controller_.item->FallTo(&grids.Require(leadingGrid.Place() + controller_.offsetIndex));
+  // The controller of a block that was placed only in part may lie beside it, over a hole.
+  EliminateGrid* underController = grids.At(leadingGrid.Place() + controller_.offsetIndex);
+  controller_.item->FallTo(underController ? underController : &leadingGrid);
   controller_.item->GetNode()->SetPosition(leader_->Position() + controller_.offset);
 }
 

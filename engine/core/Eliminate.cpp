@@ -121,7 +121,11 @@ void Eliminate::SetInteraction(bool enable) {
   manager_->SetWholeInteraction(enable);
 }
 
-bool Eliminate::AddSteps(int count) { return manager_->AddInteractionCount(count); }
+bool Eliminate::AddSteps(int count) {
+  if (!manager_->AddInteractionCount(count)) return false;
+  manager_->PlayBackgroundMuslc();
+  return true;
+}
 
 std::optional<Eliminate::Targets> Eliminate::GetCurrentTargetInfo() const {
   return manager_->gamingUI ? std::optional(manager_->CurrentTargets()) : std::nullopt;

@@ -81,17 +81,6 @@ struct EliminateConstant {
   static constexpr std::string_view GENERATE_FLY_MISSLE = "e_missg_fly";
   static constexpr std::string_view PreloadList = "epreload";
   static constexpr std::string_view DynamicStrategyData = "e_dynamic";
-  static constexpr std::string_view ClapBoard = "ef_ob_pillar";
-  static constexpr std::string_view Virus = "ef_virus";
-  static constexpr std::string_view CoverGrass = "ef_cgrass1";
-  static constexpr std::string_view WaterBalloon = "ef_wball";
-  static constexpr std::string_view Diaper1 = "ef_diaper1";
-  static constexpr std::string_view Diaper2 = "ef_diaper2";
-  static constexpr std::string_view Diaper4 = "ef_diaper4";
-  static constexpr std::string_view Plasticine = "ef_plast";
-  static constexpr std::string_view Jam = "ef_jam";
-  static constexpr std::string_view Acorn = "ef_acorn2";
-  static constexpr std::string_view FishBiscuit = "ef_fb";
 
   // A kind's template, flying copy, destroy effect and target icon; empty when it has none.
   static std::string_view GetItemAssetName(EliminateItemType itemType, bool isBabyTarget);

@@ -33,6 +33,7 @@ class EliminateSound;
 class EliminateSpawn;
 class EliminateTutoral;
 struct EffectOptions;
+struct FallInfor;
 enum class EliminateSceneCorner;
 enum class EliminateSoundType;
 
@@ -182,6 +183,10 @@ class EliminateManager : public Component {
   int GetItemCount(EliminateItemType itemType) const;
   void SetShowSyntheticPop(std::vector<EliminateItemType> props) { syntheticPopPropTypes = std::move(props); }
   bool EnableSyntheticPop(EliminateItemType propType) const;
+  // Baby targets only change the look of pieces: none is ever counted or shown.
+  bool IsBabyTarget(EliminateItemType) const { return false; }
+  Vec3 GetBabyTargetShowPosition(EliminateItemType) const { return {}; }
+  void AddBabyTarget(EliminateItemType) {}
   bool IsBabyItemType(EliminateItemType itemType) const { return babyTargetTypes.contains(itemType); }
 
   void PlaySound(EliminateSoundType soundType, Vec3 position = {}, bool timeControl = true, int index = 0);
@@ -228,6 +233,10 @@ class EliminateManager : public Component {
   RoutineHandle MissleFly(const EliminateGrid* missleGrid, Vec3 targetPosition, Node* go, float delay,
                           FlightProgress OnComplete);
   void InteractionToPropFly(Vec2 startP, Vec2 cornerP, Vec2 endP, Node* flyGO, float delay, FlightProgress OnComplete);
+  RoutineHandle RotateFly(Node* go, float startRadiunAngle, Vec3 end, float speed, float delay,
+                          FlightProgress OnComplete);
+  void PropToBonusFly(Vec2 startP, Node* flyGO, float delay, FlightProgress OnComplete);
+  FallInfor CountAndGetFallInfor();
   void TryExitMove(EliminateGrid* grid);
   Vec3 GetScreenCornerPosition(EliminateSceneCorner corner) const;
   Vec3 GetGridPosition(int h, int w) const;
@@ -259,6 +268,7 @@ class EliminateManager : public Component {
                               float delay);
   EliminateGrid* FindMostDestroyGrid(int& priority, EliminateItemType missleType);
   int CountOneGridPriority(EliminateGrid* grid, EliminateItemType missleType);
+  static bool IsMiniGameItemType(EliminateItemType itemType);
   void AddSyntheticCount(EliminateItemType itemType, int count);
   void OnOneMatchReaction() { dynamicStrategyGeneratePropInfor.ChangeMatchCount(); }
 

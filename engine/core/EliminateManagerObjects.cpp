@@ -116,7 +116,11 @@ void EliminateManager::SetMusicAndSound(bool shouldPlaySound, bool shouldPlayMus
   muteMusic = !shouldPlayMusic;
   if (gamingUI) gamingUI->SetMusicAndSoundState();
   if (sounds && (muteSound || !isShowing)) sounds->Clear();
-  shouldPlayMusic&& isShowing ? PlayBackgroundMuslc() : MuteBackgroundMusic();
+  if (shouldPlayMusic && isShowing) {
+    PlayBackgroundMuslc();
+  } else {
+    MuteBackgroundMusic();
+  }
 }
 
 void EliminateManager::Vibrate(VibrateType vibrateType) const {

@@ -165,7 +165,6 @@ bool EliminateManager::AddInteractionCount(int count) {
   if (count > 0 && moves == 0) ++currentLevelRetryTimes;
   gamingUI->SetInteractionCountDown(std::max(moves + count, 0));
   interactionLeftCount = GetInteractionCountDown();
-  PlayBackgroundMuslc();
   return true;
 }
 

@@ -90,6 +90,20 @@ void EliminateManager::InteractionToPropFly(Vec2 startP, Vec2 cornerP, Vec2 endP
   mover->InteractionToPropFly(startP, cornerP, endP, flyGO, delay, std::move(OnComplete));
 }
 
+RoutineHandle EliminateManager::RotateFly(Node* go, float startRadiunAngle, Vec3 end, float speed, float delay,
+                                          FlightProgress OnComplete) {
+  return StartRoutine(mover->RotateFly(go, startRadiunAngle, end, speed, delay, std::move(OnComplete)));
+}
+
+void EliminateManager::PropToBonusFly(Vec2 startP, Node* flyGO, float delay, FlightProgress OnComplete) {
+  const Vec2 counter = GetBonusUIPosition();
+  InteractionToPropFly(startP, {counter.x, startP.y}, counter, flyGO, delay, std::move(OnComplete));
+}
+
+FallInfor EliminateManager::CountAndGetFallInfor() {
+  return currentPage ? mover->FloodSetWeight(*GetCurrentGrids()) : FallInfor{};
+}
+
 void EliminateManager::TryExitMove(EliminateGrid* grid) {
   if (mover) mover->TryExitMove(grid);
 }
@@ -198,6 +212,10 @@ int EliminateManager::CountOneGridPriority(EliminateGrid* grid, EliminateItemTyp
   return rules ? rules->CountOneGridPriority(grid, missleType) : 0;
 }
 
+bool EliminateManager::IsMiniGameItemType(EliminateItemType itemType) {
+  return EliminateRule::IsMiniGameItemType(itemType);
+}
+
 void EliminateManager::AddSyntheticCount(EliminateItemType itemType, int count) {
   syntheticCounter.AddSyntheticCount(itemType, count);
   dynamicStrategyGeneratePropInfor.ChangePropCount(itemType, -1);
@@ -206,7 +224,8 @@ void EliminateManager::AddSyntheticCount(EliminateItemType itemType, int count) 
 // Props that are given.
 
 void EliminateManager::VideoPropToGrid(std::span<const PrePropType> videoPropTypes, Vec2 startScreenPosition) {
-  if (!rules || !reactions) return;
+  // Props for a page that is leaving would be lost with it.
+  if (!rules || !reactions || isPageMove) return;
   std::vector<EliminateItemType> props = PrePropTypesToItemTypes(videoPropTypes);
   const std::vector<EliminateGrid*> grids = rules->GetCanGenerateGrids(int(props.size()));
   props.resize(grids.size());

@@ -167,7 +167,7 @@ void EliminateMove::StartFallFrom(EliminateGrid& grid) {
   StartRoutine(OneItemFall({item, followers, std::move(block)}, next, false));
 }
 
-const EliminateMove::FallInfor& EliminateMove::FloodSetWeight(const GridTable& grids) {
+const FallInfor& EliminateMove::FloodSetWeight(const GridTable& grids) {
   fall_.highWeights = {};
   for (const EliminateGrid* grid : grids) {
     EntryOf(fall_.canFallFrom, *grid) = grid->canFallFrom && !grid->enableInDisableOut;

@@ -14,6 +14,12 @@ namespace EliminateModule {
 
 class EliminateManager;
 
+struct FallInfor {
+  BoardMap<bool> canFallFrom{}, canFallTo{};
+  // The cell will be filled from straight above, so nothing may slide into it from the side.
+  BoardMap<bool> highWeights{};
+};
+
 // All that moves over the board: falling pieces, flights and the swap hint. There is one for each run of a level.
 class EliminateMove : public Component {
  public:
@@ -33,11 +39,6 @@ class EliminateMove : public Component {
   // Lets the cell's piece leave the board, if an exit there takes it.
   void TryExitMove(EliminateGrid* grid);
 
-  struct FallInfor {
-    BoardMap<bool> canFallFrom{}, canFallTo{};
-    // The cell will be filled from straight above, so nothing may slide into it from the side.
-    BoardMap<bool> highWeights{};
-  };
   const FallInfor& FloodSetWeight(const GridTable& grids);
 
   // Flights. The caller owns what flies. A flight whose object goes or is deactivated ends without its last report.
@@ -49,6 +50,9 @@ class EliminateMove : public Component {
   Routine PopFly(Ref<Node> go, WindUpFlight flight, FlightProgress OnComplete);
   Routine StepAddFly(Ref<Node> go, FlightDone OnComplete, Vec3 start, Vec3 corner, Vec3 end, float timeCost,
                      float delay);
+  // One turn of a spiral onto `end`, from its present distance and that angle in radians. It takes 1 / `speed` seconds.
+  Routine RotateFly(Ref<Node> go, float startRadiunAngle, Vec3 end, float speed, float delay,
+                    FlightProgress OnComplete);
   // These two start themselves.
   RoutineHandle MissleFly(const EliminateGrid* missleGrid, Vec3 targetPosition, Node* go, float delay,
                           FlightProgress OnComplete);
@@ -116,6 +120,7 @@ class EliminateMove : public Component {
   std::map<size_t, std::vector<int>> pascalTriangleMap_;
   std::optional<EliminateHintInfo> hintInfo_;
   std::optional<RoutineHandle> hintRoutine_;
+  std::vector<Ref<EliminateItem>> hintedItems_;
 };
 
 }  // namespace EliminateModule

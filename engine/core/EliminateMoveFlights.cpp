@@ -196,6 +196,22 @@ void EliminateMove::InteractionToPropFly(Vec2 startP, Vec2 cornerP, Vec2 endP, N
   StartRoutine(BezierMoveN(flyGO, std::move(flight), std::move(OnComplete)));
 }
 
+Routine EliminateMove::RotateFly(Ref<Node> go, float startRadiunAngle, Vec3 end, float speed, float delay,
+                                 FlightProgress OnComplete) {
+  co_await WaitOut(delay, OnComplete);
+  if (!go) co_return;
+  const float radius = Distance(Vec2(go->Position()), Vec2(end));
+  go->SetActive(true);
+  for (float rate = 0; rate < 1; rate += Time::Delta() * speed) {
+    if (!IsFlying(go)) co_return;
+    const float angle = startRadiunAngle + glm::radians(360 * rate);
+    Report(OnComplete, rate,
+           StepTo(*go, Vec2(end) + Vec2(std::cos(angle), std::sin(angle)) * radius * (1 - rate), true));
+    co_await NextFrame();
+  }
+  Arrive(go, end, OnComplete);
+}
+
 Routine EliminateMove::SegmentMove(Ref<Node> go, SegmentFlight flight, FlightProgress OnComplete) {
   co_await WaitOut(flight.delay, OnComplete);
   if (!go) co_return;

@@ -35,6 +35,10 @@ void EliminateMove::HideHint() {
 
 void EliminateMove::ResetHintInfo() {
   if (hintRoutine_) std::exchange(hintRoutine_, std::nullopt)->Stop();
+  // The wind may have carried them out of the hint's cells.
+  for (EliminateItem* item : std::exchange(hintedItems_, {})) {
+    if (item) item->ResetWaveTransform();
+  }
   if (!hintInfo_) return;
   const auto reset = [](const EliminateGrid* grid) {
     EliminateItem* item = grid ? grid->GetMatchItem() : nullptr;
@@ -56,6 +60,8 @@ Routine EliminateMove::PlayHint(float delay) {
   for (const EliminateGrid* grid : hintInfo_->otherGrids) others.push_back(RestingWaveOf(grid));
   const auto isAnyGone = [&] { return !swapped || std::count(others.begin(), others.end(), nullptr) > 0; };
   if (isAnyGone()) co_return;
+  hintedItems_.push_back(hintInfo_->switchFromGrid->GetMatchItem());
+  for (const EliminateGrid* grid : hintInfo_->otherGrids) hintedItems_.push_back(grid->GetMatchItem());
 
   for (float rate = 0, pulse = 1; !isAnyGone();) {
     swapped->SetLocalPosition(nudge * hintMove.Evaluate(rate));

@@ -222,13 +222,18 @@ void EliminateReact::PlaceSingleItem(EliminateItem* item, EliminateGrid* grid, F
 void EliminateReact::PlaceMultiCellItem(EliminateItem* controller, EliminateItemType listenerType, const Grids& grids,
                                         FlyList& flyList) {
   EliminateGrid* first = grids.at(0);
-  std::vector<Ref<EliminateItem>> listeners;
+  // All the room is made first: a prop that is in the way goes off, and must not hit a piece that is half built.
+  std::vector<std::pair<EliminateGrid*, EliminateItem*>> seats;
   for (EliminateGrid* grid : grids) {
     EliminateItem* listener = TakeItem(listenerType);
-    if (!ClearSlot(grid, listener->layer, flyList)) {
+    if (ClearSlot(grid, listener->layer, flyList)) {
+      seats.emplace_back(grid, listener);
+    } else {
       CreditUnplaced(listener, grid, true, flyList);
-      continue;
     }
+  }
+  std::vector<Ref<EliminateItem>> listeners;
+  for (const auto& [grid, listener] : seats) {
     grid->ReplaceItem(listener, true, false, true);
     listener->SetItemController(controller);
     listener->SetSortingOrder(first->hIndex, first->wIndex);

@@ -93,7 +93,9 @@ Routine EliminateReact::SwitchTween(Ref<EliminateGrid> fromG, Ref<EliminateGrid>
   MarkSwitching(moving, false);
   MarkSwitching(partner, false);
 
-  if (aliveness() == alivenessAtStart) {
+  // A belt may have carried them off meanwhile, set going by the end of an overlapping move.
+  const bool areInPlace = moving.Get() == fromG->GetMatchItem() && partner.Get() == toG->GetMatchItem();
+  if (areInPlace && aliveness() == alivenessAtStart) {
     Report(onComplete);
   } else {
     showAt(0);

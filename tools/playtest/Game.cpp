@@ -19,6 +19,7 @@ constexpr glm::ivec2 kScreenSize{540, 960};
 constexpr int kStallFrames = 60 * 60;
 // A level that gives back a move for every move would never end.
 constexpr int kMostMoves = 1000;
+constexpr int kGoalText = 171, kMovesText = 172;
 constexpr int kAuditAfterFrames = 4;
 constexpr int kMovesPerShot = 5, kShotAfterFrames = 14;
 
@@ -58,6 +59,9 @@ class Game {
   bool Start() {
     Random::Game() = RandomStream(setup_.seed);
     engine_.SetLoadLevelABData([text = setup_.levelText](const std::string&) { return text.value_or(""); });
+    engine_.AddGetLocalizationTextEvent([](int id) {
+      return id == kGoalText ? "Goal" : id == kMovesText ? "Moves" : "";
+    });
     engine_.AddGameWinnedEvent([this](int) { outcome_ = Outcome::Won; });
     engine_.AddGameLosedEvent([this](const Eliminate::Targets&) { outcome_ = Outcome::Lost; });
     engine_.AddRefreshTooManyEvent([this] { outcome_ = Outcome::Lost; });

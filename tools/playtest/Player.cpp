@@ -18,6 +18,7 @@ using namespace EliminateModule;
 constexpr int kRestFrames = 6;
 // Long enough for a touch to be read and its swap to be judged.
 constexpr int kTouchFrames = 20, kLongestHasteFrames = 40;
+constexpr int kBonusPatienceFrames = 30 * 60;
 // Nobody rates moves exactly.
 constexpr float kMisjudgement = 0.3f;
 
@@ -36,10 +37,12 @@ bool Player::IsSettled(const EliminateManager& manager) {
 void Player::Step() {
   const EliminateManager* manager = Eliminate::Instance().GetManager();
   if (!manager || !manager->isShowing) return;
+  bonusFrames_ = manager->isWinLoop ? bonusFrames_ + 1 : 0;
+  if (manager->isWin) return WatchBonusTime();
   settledFrames_ = IsSettled(*manager) ? settledFrames_ + 1 : 0;
   if (--pauseFrames_ > 0 || manager->isPageMove || !manager->enableInteraction) return;
 
-  const bool isHasty = std::exchange(isHasty_, false) && !manager->ShouldTutoral() && !manager->isWin;
+  const bool isHasty = std::exchange(isHasty_, false) && !manager->ShouldTutoral();
   if (settledFrames_ < kRestFrames && !isHasty) return;
 
   pauseFrames_ = kTouchFrames;
@@ -47,6 +50,12 @@ void Player::Step() {
   if (const std::optional<Move> move = ChooseMove(*manager)) Make(*manager, *move);
   isHasty_ = random_.Value() < hasteRate;
   if (isHasty_) pauseFrames_ += random_.Range(0, kLongestHasteFrames);
+}
+
+// It only skips a show that is still scoring: one that has hung must be seen as a stall.
+void Player::WatchBonusTime() {
+  const int score = Eliminate::Instance().Score().score;
+  if (std::exchange(lastScore_, score) != score && bonusFrames_ > kBonusPatienceFrames) TapBesideTheBoard();
 }
 
 void Player::FollowTutorial(const EliminateManager& manager) {
@@ -60,8 +69,7 @@ void Player::FollowTutorial(const EliminateManager& manager) {
     const size_t last = std::min(rows.size(), columns.size()) > 1 ? 1 : 0;
     Make(manager, {{rows[0], columns[0]}, {rows[last], columns[last]}});
   } else {
-    const Vec2 besideTheBoard = World::Current().ScreenSize() * Vec2(0.005f, 0.5f);
-    Touch(besideTheBoard, besideTheBoard);
+    TapBesideTheBoard();
   }
 }
 
@@ -83,6 +91,11 @@ std::optional<Move> Player::ChooseMove(const EliminateManager& manager) {
 
 void Player::Make(const EliminateManager& manager, Move move) {
   Touch(ScreenPoint(manager, move.from), ScreenPoint(manager, move.to));
+}
+
+void Player::TapBesideTheBoard() {
+  const Vec2 edge = World::Current().ScreenSize() * Vec2(0.005f, 0.5f);
+  Touch(edge, edge);
 }
 
 void Player::Touch(Vec2 from, Vec2 to) {

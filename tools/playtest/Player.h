@@ -25,13 +25,15 @@ class Player {
   float hasteRate = 0.08f;
 
  private:
+  void WatchBonusTime();
   void FollowTutorial(const EliminateModule::EliminateManager& manager);
   std::optional<Move> ChooseMove(const EliminateModule::EliminateManager& manager);
   void Make(const EliminateModule::EliminateManager& manager, Move move);
-  void Touch(Vec2 from, Vec2 to);
+  static void TapBesideTheBoard();
+  static void Touch(Vec2 from, Vec2 to);
 
   RandomStream random_;
-  int pauseFrames_ = 0, settledFrames_ = 0;
+  int pauseFrames_ = 0, settledFrames_ = 0, bonusFrames_ = 0, lastScore_ = 0;
   bool isHasty_ = false;
   // What it has tried since the number of moves made was last different.
   std::vector<Move> tried_;

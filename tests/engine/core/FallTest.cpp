@@ -76,7 +76,7 @@ TEST(Falling, ACellFencedOffFromItsSpawnerBorrowsFromANeighbour) {
 TEST(Falling, TheFloodUnderABlockEndsWhereGravityRunsInACircle) {
   Board board({.waits = false}, WithBlocks({"W W", "_ _", "_ _", "wind 100 up at a3 b3"}));
   for (const int column : {0, 1}) board.Grid({0, column})->ChangeDirection(EliminateDirection::Up);
-  const auto& flags = board.Manager().mover->FloodSetWeight(*board.Manager().GetCurrentGrids());
+  const FallInfor flags = board.Manager().CountAndGetFallInfor();
   EXPECT_TRUE(flags.highWeights[0][0] && flags.highWeights[1][1]);
 }
 
@@ -108,6 +108,7 @@ TEST(Flight, EveryKindReportsWhileItWaitsAndLandsOnceOnItsEndPoint) {
         manager.MissleFly(board.Grid({0, 0}), end, go, delay, ProgressOf(done));
       },
       [&](Node* go, FlightDone done) { manager.InteractionToPropFly(start, corner, end, go, delay, ProgressOf(done)); },
+      [&](Node* go, FlightDone done) { manager.RotateFly(go, 0, end, 1, delay, ProgressOf(done)); },
   };
   for (const auto& fly : flights) {
     SCOPED_TRACE(&fly - flights);

@@ -107,6 +107,14 @@ TEST(Turn, AMoveMadeDuringAnotherEndsTheFirstAndTheCounterStopsAtZero) {
   EXPECT_TRUE(board.isLost);
 }
 
+TEST(Turn, ASwapIsCalledOffWhenABeltCarriesItsPieceAway) {
+  Board board{"1 2 _", "3 4 5", "belt a1 c1"};
+  board.Drag({0, 0}, {1, 0});
+  board.Manager().currentPage->Convey();
+  board.Settle();
+  EXPECT_THAT(board.Rows(), ElementsAre("_ 1 2", "3 4 5"));
+}
+
 TEST(Turn, WithInputOffACascadeRunsOnButNoTouchIsRead) {
   Board board{"1 2 1 - 3 4 3", "2 1 3 - 4 3 5"};
   board.Drag({0, 1}, {1, 1});
@@ -211,6 +219,16 @@ TEST(Hint, NudgesThePieceAfterFiveIdleSecondsUntilTheBoardIsTouched) {
   board.world.Press(board.ScreenPoint({0, 0}));
   board.Step(5);
   EXPECT_EQ(wave->LocalPosition().y, 0);
+}
+
+TEST(Hint, APieceThatFallsOutOfItIsNotLeftOffCentre) {
+  Board board({.shuffles = true}, {"1 2 1", "3 1 4", "5 x1 6"});
+  const Node* wave = board.Item({1, 1})->GetWaveTransform();
+  ASSERT_TRUE(board.RunUntil([&] { return wave->LocalPosition().y > 0.02f; }));
+  board.Manager().HammerButtonEvent(board.Grid({0, 1}));
+  board.Run(2);
+  EXPECT_EQ(wave->LocalPosition().y, 0);
+  EXPECT_EQ(wave->LocalScale().x, 1);
 }
 
 const Board::Lines kTwoPages{"targets 1:3 3:3", "goal 1:3", "1 2 1", "2 1 3", "page left", "3 4 3", "4 3 5"};
