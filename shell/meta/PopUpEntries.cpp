@@ -1,5 +1,7 @@
 #include "platform/base/Parsing.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/dialogs/CommentUIForm.h"
+#include "shell/level/dialogs/ConfirmUIForm.h"
 #include "shell/meta/PopUpServices.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "shell/meta/guides/GuideMrg.h"
@@ -27,6 +29,30 @@ bool IsConsentDue() {
   return PrivacyPolicy::IsEu() && PrivacyPolicy::PrivacyPolicyState() == PrivacyPolicy::State::UnDefine;
 }
 
+bool IsWelcomeBackDue() { return TemporaryData::IsFBLogin == 1; }
+
+void ShowWelcomeBack() {
+  constexpr int kTitle = 221, kBody = 222, kOk = 223;
+  const Ref<ConfirmUIForm> dialog = ShowForm<ConfirmUIForm>();
+  dialog->SetInfo(kTitle, kBody);
+  dialog->SetBlueButton(kOk);
+  TemporaryData::IsFBLogin = 0;
+}
+
+bool IsRatingDue() {
+  if (DataMgr::GetObjectData<int>(DATA_RECENTLY_RATE_US_LEVEL) > 0) return false;
+  const auto* row = ExcelMgr::GetInstance()->Get<RateUs::Sheet1>(1);
+  for (const std::string_view piece : Split(row ? std::string_view(row->OpenLevels) : "", ';')) {
+    const std::optional<int> level = ParseNumber<int>(piece);
+    if (!level) {
+      Log::Error("评价界面配置错误");
+      return false;
+    }
+    if (*level > 0 && *level == TemporaryData::InLevel) return true;
+  }
+  return false;
+}
+
 bool IsAvatarMoveDue() {
   MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
   return TemporaryData::InLevel + 1 == The<AllLevelData>().CurrentMaxLevel();
@@ -46,6 +72,8 @@ void PopUpServices::Init() {
   const std::vector<std::string> atStart{INIT_LONG_MAP}, afterLevel{LONG_MAP}, always{LONG_MAP, INIT_LONG_MAP};
   AddPopUp(always, PopUpData::kFirst, IsWinStreakDue, StartWinStreak);
   AddPopUp(atStart, 1, IsConsentDue, ShowForm<PrivacyPolicyUIForm>);
+  AddPopUp(atStart, 3, IsWelcomeBackDue, ShowWelcomeBack);
+  AddPopUp(afterLevel, 7, IsRatingDue, ShowForm<CommentUIForm>);
   AddPopUp(afterLevel, PopUpData::kLast, IsAvatarMoveDue, MoveAvatar);
   AddPopUp(atStart, PopUpData::kLast, IsMapGuideDue, StartMapGuide);
 }
