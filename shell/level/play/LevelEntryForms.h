@@ -1,0 +1,83 @@
+#pragma once
+
+#include "shell/level/Props.h"
+#include "shell/level/play/LevelFrontProp.h"
+#include "shell/level/play/LevelPopUp.h"
+#include "shell/level/play/StreakPanels.h"
+
+// What the two forms that start a level share: the boosters, the win streak and the play buttons.
+class LevelEntryForm : public LevelPopUp {
+ public:
+  Ref<Node> close, play, adPlay, target;
+  std::vector<Ref<LevelFrontProp>> propList;
+  Ref<LevelFrontThirdOrderActivity> streak;
+  FIELDS_OF(LevelPopUp, close, play, adPlay, target, propList, streak)
+
+  void Display() override;
+  // Closes all forms, spends the chosen boosters, stakes the win streak and starts the level.
+  void ShowLevel(int lv, PrePropTypes prePropTypesList);
+
+ protected:
+  // What watching an advert adds to the level.
+  static PrePropTypes AdvertProps();
+  // Offers more lives when there is none to take.
+  static bool TakeLife();
+
+  // Dresses the form for that level. False when the win streak has taken the place of `target`.
+  bool Present(int lv, bool animatesStreak);
+  void ArrangeButtons(bool withAdvert);
+
+  int lv_ = 0;
+};
+
+// Before a level: its number, its goals and the boosters.
+class LevelFrontUIForm : public LevelEntryForm {
+ public:
+  Ref<Node> commonLevel, coinLevel;
+  std::vector<Ref<CollectionTarget>> elementObjs;
+  FIELDS_OF(LevelEntryForm, commonLevel, coinLevel, elementObjs)
+
+  // `action` runs whenever the player asks to close it.
+  void Init(int lv, Handler<> action = {});
+  void Play(const PrePropTypes& prePropTypes);
+  void OnClose() override;
+
+ private:
+  void OnCreate() override;
+  void InitElements(int lv);
+  void OnVideoRewarded() { Play(AdvertProps()); }
+
+  Handler<> action_;
+};
+
+// After a level that was lost or given up: once more, or back to the map.
+class LevelRestartUIForm : public LevelEntryForm {
+ public:
+  Ref<Text> lifeNum;
+  FIELDS_OF(LevelEntryForm, lifeNum)
+
+  // Opens it for the level in play.
+  static void Offer();
+
+  void Init(int lv);
+  void Display() override;
+  void OnClose() override;
+
+ private:
+  void OnCreate() override;
+  bool MayPlay() const;
+  void OnVideoRewarded();
+};
+
+// Covers the wait for the engine with a tip, picked at random.
+class LevelLoagingUIForm : public BaseUIForm {
+ public:
+  Ref<Image> shape, poper;
+  Ref<Language> lauguage;
+  // Each tip is a pattern of sweets, the prop it makes, and a text.
+  std::vector<const Sprite*> shapeLise, poperLise;
+  std::vector<int> lauguageLise;
+  FIELDS_OF(BaseUIForm, shape, poper, lauguage, shapeLise, poperLise, lauguageLise)
+
+  void Display() override;
+};

@@ -1,0 +1,119 @@
+#include "shell/level/play/LevelPopUp.h"
+
+#include "shell/level/LevelKinds.h"
+#include "shell/level/Lives.h"
+#include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/online/AdvertisingServices.h"
+#include "shell/online/TrackerExtension.h"
+
+REGISTER_COMPONENT(CollectionTarget);
+
+namespace {
+
+struct Skin {
+  const char* suffix;
+  Color outline, caption;
+};
+
+std::optional<Skin> SkinOf(LevelBtnEnum kind) {
+  switch (kind) {
+    case LevelBtnEnum::Normal:
+    case LevelBtnEnum::GoldLevels: return Skin{"", Color::Bytes(29, 76, 191), Color::Bytes(3, 72, 179)};
+    case LevelBtnEnum::Hard: return Skin{"2", Color::Bytes(152, 23, 29), Color::Bytes(160, 28, 33)};
+    case LevelBtnEnum::SuperHard: return Skin{"3", Color::Bytes(104, 6, 170), Color::Bytes(117, 0, 204)};
+  }
+  return std::nullopt;
+}
+
+void Paint(Node* node, std::string_view picture, const Skin& skin) {
+  BaseItem::SetSprite(node->Require<Image>(), fmt::format("Texture/PopUpUI/{}{}", picture, skin.suffix));
+}
+
+bool IsAnyLevelPopUpOpen() {
+  const UIMgr& forms = *UIMgr::GetInstance();
+  return std::ranges::any_of(forms.ShownFormNames(),
+                             [&forms](const std::string& name) { return forms.GetCurrentShowUIForm<LevelPopUp>(name); });
+}
+
+}  // namespace
+
+void DifficultyPanel::SetDifficultyPopup(Node* panel, Node* titleImage, Node* common, Node* title, Node* goal,
+                                         Node* selectBoosters, LevelBtnEnum btnEnum) {
+  const std::optional<Skin> skin = SkinOf(btnEnum);
+  if (!skin) return;
+  Paint(panel, "UI_commonpanel", *skin);
+  Paint(titleImage, "UI_commonpanelTitle", *skin);
+  Paint(common, "UI_contentbg", *skin);
+  title->Require<Text>()->outlineColor = skin->outline;
+  for (Node* caption : {goal, selectBoosters}) {
+    if (caption) caption->Require<Text>()->color = skin->caption;
+  }
+}
+
+void DifficultyPanel::SetDifficulty(Node* title, Node* bg, Node* common, LevelBtnEnum btnEnum) {
+  const std::optional<Skin> skin = SkinOf(btnEnum);
+  if (!skin) return;
+  title->Require<Text>()->outlineColor = skin->outline;
+  Paint(bg, "CSS_js_ui", *skin);
+  Paint(common, "UI_contentbg", *skin);
+}
+
+void CollectionTarget::Fill(const std::vector<Ref<CollectionTarget>>& slots,
+                            const std::optional<Eliminate::Targets>& targets) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    CollectionTarget& slot = *slots[i];
+    const Eliminate::Target* target = targets && i < targets->size() ? &(*targets)[i] : nullptr;
+    slot.GetNode()->SetActive(target != nullptr);
+    if (!target) continue;
+    if (const Image* icon = target->icon ? target->icon->GetComponentInChildren<Image>() : nullptr) slot.SetImage(*icon);
+    slot.SetText(std::to_string(target->count));
+    slot.text->GetNode()->SetActive(target->count > 0);
+    if (slot.tick) slot.tick->SetActive(target->count <= 0);
+  }
+}
+
+void LevelPopUp::Display() {
+  BaseUIForm::Display();
+  Eliminate::Instance().SetInteraction(false);
+}
+
+void LevelPopUp::Hiding() {
+  BaseUIForm::Hiding();
+  if (!IsAnyLevelPopUpOpen()) Eliminate::Instance().SetInteraction(true);
+}
+
+void LevelPopUp::Difficulty(LevelBtnEnum btnEnum) const {
+  DifficultyPanel::SetDifficultyPopup(Child("Panel"), Child("TitleImage"), Child("Common"), Child("Title"),
+                                      GetNode()->FindDescendant("Goal"), GetNode()->FindDescendant("SelectBoosters"),
+                                      btnEnum);
+}
+
+void LevelPopUp::ShowTitle(int id, int level) const {
+  Text* title = Child<Text>("Title");
+  Show(id, title);
+  title->text += fmt::format(" {}", level);
+}
+
+bool LevelPopUp::OfferAdvert(Node* button, std::string_view page) {
+  const bool hasAdvert = ServiceMgr::Get<AdvertisingServices>()->HasVideo(page);
+  button->SetActive(hasAdvert);
+  if (hasAdvert) TrackerExtension::TrackAdShowButton(page);
+  return hasAdvert;
+}
+
+void LevelPopUp::WatchAdvert(std::string_view page, const Handler<>& onReward) {
+  TrackerExtension::TrackAdClickButton(page);
+  const Ref<AdvertisingServices> adverts = ServiceMgr::Get<AdvertisingServices>();
+  adverts->ShowVideo(page, {adverts.Get(), [onReward] { onReward(); }});
+}
+
+void LevelPopUp::ShowLifeCost(Text* lifeNum) { lifeNum->text = Lives::UnlimitedSeconds() > 0 ? "∞" : "-1"; }
+
+void LevelPopUp::ShowStageAtStake(const std::vector<Ref<Node>>& stages) {
+  const int atStake = int(ServiceMgr::Get<ThirdOrderActivityServices>()->StageAtStake());
+  for (int stage = 1; const auto& picture : stages) picture->SetActive(stage++ == atStake);
+}
+
+bool LevelPopUp::IsStreakAtStake() {
+  return ServiceMgr::Get<ThirdOrderActivityServices>()->StageAtStake() != ThirdOrderActivityStageEnum::NoStage;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/level/play/LevelPopUp.h"
+
+// Asks before a running level is left. Closing it goes back to the level.
+class LevelLeaveForm : public LevelPopUp {
+ public:
+  void Display() override;
+  void OnClose() override;
+
+ protected:
+  virtual void OnConfirmed() = 0;
+  // The level stays on screen until the restart form retries or closes it.
+  static void GiveUp();
+
+ private:
+  void OnCreate() override;
+};
+
+class LevelQuitUIForm : public LevelLeaveForm {
+ public:
+  Ref<Text> lifeNum;
+  FIELDS_OF(LevelLeaveForm, lifeNum)
+
+  void Init(int lv);
+
+ private:
+  void OnConfirmed() override;
+  static void QuitGame();
+};
+
+// The second question, when a stage of the win streak would be lost.
+class ThirdOrderQuitUIForm : public LevelLeaveForm {
+ public:
+  std::vector<Ref<Node>> activityStage;
+  FIELDS_OF(LevelLeaveForm, activityStage)
+
+  void Init(int lv);
+
+ private:
+  void OnConfirmed() override { GiveUp(); }
+};

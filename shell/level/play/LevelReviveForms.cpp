@@ -1,0 +1,173 @@
+#include "shell/level/play/LevelReviveForms.h"
+
+#include "shell/level/EliminateData.h"
+#include "shell/level/EliminateServices.h"
+#include "shell/level/play/LevelEntryForms.h"
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/online/GameTrackData.h"
+#include "shell/online/TrackerExtension.h"
+#include "shell/ui/UIMgrExtension.h"
+
+REGISTER_COMPONENT(LevelResurreclUIForm);
+REGISTER_COMPONENT(ThirdOrderFillUIForm);
+
+using namespace ProConst;
+using namespace TrackerExtension;
+
+namespace {
+
+constexpr int kPriceSteps = 7;
+constexpr int kMovesOfferText = 132;
+
+std::vector<GiftItemType> LinesOf(int gift) {
+  const GiftData* data = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(gift);
+  return data ? data->LineList() : std::vector<GiftItemType>();
+}
+
+}  // namespace
+
+const Common::Sheet1& LevelReviveForm::Offer() {
+  return Common::Row(fmt::format("ContinuousFail{}", std::min(TemporaryData::CoinResurrec + 1, kPriceSteps)));
+}
+
+void LevelReviveForm::OnCreate() {
+  OnTap(Child("Close"), [this] { OnGiveUpGame(); });
+  OnTap(playOnCoin, &LevelReviveForm::OnCoinsTapped);
+  OnTap(playOnAD, [this] { WatchAdvert(AD_PAGE_REVIVE, {this, &LevelReviveForm::OnVideoRewarded}); });
+}
+
+void LevelReviveForm::Display() {
+  LevelPopUp::Display();
+  isGameOver_ = true;
+  PlaySound("UI_fail");
+  Eliminate::Instance().SetMusicAndSound(SoundMgr::GetInstance()->GetVoice(), false);
+}
+
+void LevelReviveForm::Init() {
+  resurreclCoinNum_ = Offer().Consume;
+  resurreclCoinText->text = std::to_string(resurreclCoinNum_);
+  OfferAdvert(playOnAD, AD_PAGE_REVIVE);
+  // The ribbon goes with the panel.
+  Difficulty(TemporaryData::LevelEnum);
+  DifficultyPanel::SetDifficulty(Child("Title"), Child("Panel"), Child("Common"), TemporaryData::LevelEnum);
+}
+
+void LevelReviveForm::CloseUIForm() {
+  LevelPopUp::CloseUIForm();
+  Eliminate::Instance().SetMusicAndSound(SoundMgr::GetInstance()->GetVoice(), SoundMgr::GetInstance()->GetMusic());
+  if (isGameOver_) SendMessage(MESSAGE_FINISH_ELIMINATE_GAME, EliminateGameFinishData{.Level = TemporaryData::InLevel});
+}
+
+void LevelReviveForm::OnCoinsTapped() {
+  if (!GameData::GetInstance()->AddData(GameDataEnum::CION, -resurreclCoinNum_)) {
+    OpenShop();
+    return Log::Info("没有金币");
+  }
+  const int gift = Offer().Reward;
+  ++TemporaryData::CoinResurrec;
+  OnResurrectGame(ResurrectType::Coins);
+  AddStepsReward(gift);
+  CloseUIForm();
+}
+
+void LevelReviveForm::OnVideoRewarded() {
+  ++TemporaryData::ADResurrec;
+  OnResurrectGame(ResurrectType::Advert);
+  AddADStepsReward();
+  CloseUIForm();
+}
+
+void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
+  isGameOver_ = false;
+  const int total = GameTrackData::ResurrecTimes.Add();
+  const bool isPaid = resurrectType == ResurrectType::Coins;
+  Tracker& tracker = Tracker::This();
+  if (isPaid && GameTrackData::InstallWithin24Hours()) tracker.TrackEvent(TRACK_COIN_RESURRECT_GAME_24_HOURS, {total});
+  if (isPaid) tracker.TrackEvent(TRACK_COIN_RESURRECT_GAME);
+  tracker.TrackEvent(TRACK_RESURRECT_GAME, {total});
+
+  const TrackDetails revive = {TemporaryData::CoinResurrec + TemporaryData::ADResurrec,
+                               isPaid ? std::to_string(resurreclCoinNum_) : "",
+                               Eliminate::Instance().GetLevelBasicInfor().retryTimes, isPaid ? "coins" : "advert"};
+  tracker.TrackEvent(TRACK_DUNGEON_REVIVE, LevelDetails() + TrackDetails{""} + BoosterDetails() + PropDetails() + revive);
+}
+
+void LevelReviveForm::AddStepsReward(int gift) {
+  PrePropTypes props;
+  for (const GiftItemType& line : LinesOf(gift)) {
+    if (line.typeID == GameDataEnum::AddSteps) Eliminate::Instance().AddSteps(line.num);
+    if (const auto prop = Props::OnBoard(line.typeID)) props.insert(props.end(), size_t(std::max(line.num, 0)), *prop);
+  }
+  PlaceProps(props);
+}
+
+void LevelReviveForm::AddADStepsReward() {
+  const Common::Sheet1& row = Common::Row("ADStep");
+  DataMgr::SaveObjectData(RESURRECTION_AD, TimeMgr::GetInstance()->GetDateTime() + TimeSpan::FromDays(row.Consume));
+  for (const GiftItemType& line : LinesOf(row.Reward)) Eliminate::Instance().AddSteps(line.num);
+}
+
+void LevelResurreclUIForm::Display() {
+  LevelReviveForm::Display();
+  for (const auto& slot : poprItem) slot->SetActive(false);
+  size_t nextPropSlot = 1;
+  for (const GiftItemType& line : LinesOf(Offer().Reward)) {
+    const bool isMoves = line.typeID == GameDataEnum::AddSteps;
+    if (!isMoves && nextPropSlot == poprItem.size()) continue;
+    Node& slot = *poprItem.at(isMoves ? 0 : nextPropSlot++);
+    slot.SetActive(true);
+    slot.Require<Text>("Amount")->text = fmt::format("{}{}", isMoves ? "+" : "X", line.num);
+    if (isMoves) {
+      showSetpDescribe->SetFormat(kMovesOfferText, std::to_string(line.num));
+    } else {
+      SetSprite(slot.Require<Image>("Icon"), line.Path);
+    }
+  }
+}
+
+void LevelResurreclUIForm::Init() {
+  LevelReviveForm::Init();
+  ShowFirstHint();
+  CollectionTarget::Fill(itemList, Eliminate::Instance().GetCurrentTargetInfo());
+}
+
+void LevelResurreclUIForm::ShowFirstHint() {
+  const bool isFirst = !DataMgr::GetObjectData(FIRST_LEVEL_RESURRECL, false);
+  hand1->SetActive(isFirst && playOnAD->IsActiveSelf());
+  hand2->SetActive(isFirst && !playOnAD->IsActiveSelf());
+  if (isFirst) DataMgr::SaveObjectData(FIRST_LEVEL_RESURRECL, true);
+}
+
+void LevelResurreclUIForm::OnGiveUpGame() {
+  // With a streak at stake, it is the next form that ends the level.
+  isGameOver_ = !IsStreakAtStake();
+  CloseUIForm();
+  if (isGameOver_) {
+    LevelRestartUIForm::Offer();
+  } else {
+    ShowForm<ThirdOrderFillUIForm>()->Init();
+  }
+}
+
+void LevelResurreclUIForm::OpenShop() { UIMgrExtension::ShowShopUI(LEVEL_RESURRECL_UI_FROMS, true); }
+
+void LevelResurreclUIForm::PlaceProps(const PrePropTypes& props) {
+  EliminateExtension::SetMatchGamePreProps(Eliminate::Instance(), props);
+}
+
+void ThirdOrderFillUIForm::Init() {
+  LevelReviveForm::Init();
+  ShowStageAtStake(activityStage);
+}
+
+void ThirdOrderFillUIForm::OnGiveUpGame() {
+  CloseUIForm();
+  LevelRestartUIForm::Offer();
+}
+
+// Neither the visit to the shop nor the props are told to the analytics.
+void ThirdOrderFillUIForm::OpenShop() { UIMgr::GetInstance()->ShowUIForms(LEVEL_SHOP_UI_FROMS); }
+
+void ThirdOrderFillUIForm::PlaceProps(const PrePropTypes& props) {
+  Eliminate::Instance().SetPreProps(props, false, EliminateServices::ShowStyle::None, {});
+}

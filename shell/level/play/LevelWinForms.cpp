@@ -1,0 +1,87 @@
+#include "shell/level/play/LevelWinForms.h"
+
+#include "shell/level/EliminateServices.h"
+#include "shell/meta/RewardAnimationUIForm.h"
+
+REGISTER_COMPONENT(LevelWinUIForm);
+REGISTER_COMPONENT(LevelCoinWinUIForm);
+
+using namespace ProConst;
+using namespace ToolsAnimation;
+
+namespace {
+
+constexpr int kTitleText = 111;
+constexpr float kStarDrop = 4, kStarStartScale = 3;
+
+void TellMap(int level) {
+  for (const int changed : {level, level + 1}) {
+    MessageCenter::SendMessage(MESSAGE_MAP_REFRESH_BYTTEN + std::to_string(changed), changed);
+  }
+  MessageCenter::SendMessage(MESSAGE_MAP_BACK_MAP);
+  MessageCenter::SendMessage(MESSAGE_MAP_RETURN_CYRRENT_LEVEL, level);
+}
+
+}  // namespace
+
+void LevelResultForm::Credit(int coinNum) {
+  coinNum_ = coinNum;
+  coinText->text = fmt::format("+{}", coinNum);
+  GameData::GetInstance()->AddData(GameDataEnum::CION, coinNum, false);
+}
+
+void LevelResultForm::BackToMap() {
+  PlayButtonSound();
+  CloseUIForm();
+  EliminateServices::LeaveLevel();
+  ShowForm<RewardAnimationUIForm>()->InitCion({.typeID = GameDataEnum::CION, .num = coinNum_},
+                                              {this, [level = TemporaryData::InLevel] { TellMap(level); }});
+}
+
+void LevelWinUIForm::Init(int starNum, int /*score*/, bool /*unlockLevel*/, int coinNum) {
+  Credit(coinNum);
+  close->SetActive(!GameData::IsInMandatoryGame());
+  ShowTitle(kTitleText, TemporaryData::InLevel);
+  Difficulty(TemporaryData::LevelEnum);
+  for (const auto& glory : starListBG) glory->SetActive(false);
+  for (Node* button : {btn, close, adsBtn}) RemoveButtonObjectEvent(button);
+  CollectionTarget::Fill(targetIcons, Eliminate::Instance().GetCurrentTargetInfo());
+  StampStars(starNum);
+}
+
+void LevelWinUIForm::StampStars(int starNum) {
+  const Sequence stamps = SequenceAnimation::Create(this), moves = SequenceAnimation::Create(this);
+  for (int number = 1; Node* star : stars) {
+    star->SetActive(number <= starNum);
+    star->SetLocalPosition(Vec2(0, -kStarDrop));
+    star->SetLocalScale(kStarStartScale);
+    star->opacity = 0;
+    if (number <= starNum) {
+      stamps->Append(DOCanvasGroupAlpha(star, 1, .065f))
+          .AppendCallback([number] { PlaySound(fmt::format("UI_star{}", number)); })
+          .Append(DOLocalScale(star, .6f, .15f))
+          .Append(DOLocalScale(star, .88f, .09f))
+          .Append(DOLocalScale(star, .8f, .09f));
+      moves->Append(DOLocalMove(star, Vec3(0), .1f));
+    }
+    ++number;
+  }
+  if (starNum > 0) stamps->AppendCallback([this] { OnStarsShown(); });
+}
+
+void LevelWinUIForm::OnStarsShown() {
+  for (const auto& glory : starListBG) glory->SetActive(true);
+  RigisterButtonObjectEvent(btn, &LevelWinUIForm::Next);
+  RigisterButtonObjectEvent(adsBtn, &LevelWinUIForm::OnAdvertTapped);
+  RigisterButtonObjectEvent(close, &LevelWinUIForm::OnClose);
+}
+
+void LevelWinUIForm::OnAdvertTapped() { WatchAdvert(AD_PAGE_WINREWARD, {this, &LevelWinUIForm::Next}); }
+
+void LevelWinUIForm::OnClose() {
+  if (!GameData::IsInMandatoryGame()) Next();
+}
+
+void LevelCoinWinUIForm::OnCreate() {
+  for (const char* button : {"Play", "Close"}) RigisterButtonObjectEvent(Child(button), &LevelCoinWinUIForm::OnClose);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/level/play/LevelPopUp.h"
+
+// After a win. The coins are the player's as soon as it opens; leaving it shows them flying to the counter.
+class LevelResultForm : public LevelPopUp {
+ public:
+  Ref<Text> coinText;
+  FIELDS_OF(LevelPopUp, coinText)
+
+ protected:
+  void Credit(int coinNum);
+  void BackToMap();
+
+ private:
+  int coinNum_ = 0;
+};
+
+class LevelWinUIForm : public LevelResultForm {
+ public:
+  Ref<Node> btn, adsBtn, close;
+  std::vector<Ref<Node>> starListBG, stars;
+  std::vector<Ref<CollectionTarget>> targetIcons;
+  FIELDS_OF(LevelResultForm, btn, adsBtn, close, starListBG, stars, targetIcons)
+
+  void Init(int starNum, int score, bool unlockLevel, int coinNum);
+  void Next() { BackToMap(); }
+  void OnClose() override;
+
+ private:
+  void StampStars(int starNum);
+  void OnStarsShown();
+  void OnAdvertTapped();
+};
+
+class LevelCoinWinUIForm : public LevelResultForm {
+ public:
+  void Init(int /*starNum*/, int /*score*/, int coinNum) { Credit(coinNum); }
+  void OnClose() override { BackToMap(); }
+
+ private:
+  void OnCreate() override;
+};
