@@ -3,6 +3,7 @@
 #include "shell/foundation/ProConst.h"
 #include "shell/foundation/Sheets.h"
 #include "shell/foundation/TemporaryData.h"
+#include "shell/level/play/LevelQuitForms.h"
 #include "shell/online/SdkUtils.h"
 #include "shell/ui/UIMgr.h"
 
@@ -15,7 +16,7 @@ void BackButtonClickCommond::BackButtonClickCallBack() {
   if (TemporaryData::IsInLevel) {
     if (TemporaryData::InLevel <= Common::Row(Common::kMandatoryGame).Consume) return;
     if (!forms->CurrentShowUIFormsTop()) {
-      forms->ShowUIForms(ProConst::LEVEL_QUIT_UI_FROMS);
+      ShowForm<LevelQuitUIForm>()->Init(TemporaryData::InLevel);
       return;
     }
   }

@@ -1,6 +1,7 @@
 #include "shell/foundation/ServiceMgr.h"
 #include "shell/foundation/StartGame.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateServices.h"
 #include "shell/meta/GiftConfigureData.h"
 #include "shell/meta/InAppPurchaseServices.h"
 #include "shell/meta/LifeServices.h"
@@ -30,6 +31,7 @@ void StartGame::RegisterServices() {
   ServiceMgr::Register<AdvertisingServices>();
   ServiceMgr::Register<ThirdOrderActivityServices>();
   ServiceMgr::Register<PopUpServices>();
+  ServiceMgr::Register<EliminateServices>();
   ServiceMgr::Register<ServerService>();
 }
 
@@ -44,6 +46,7 @@ void StartGame::InitServices() {
   Init<AdvertisingServices>();
   Init<ThirdOrderActivityServices>();
   Init<PopUpServices>();
+  Init<EliminateServices>();
 }
 
 // Only those that hold the player's state, timers or subscriptions.

@@ -71,7 +71,7 @@ void EliminateServices::Init() {
   eliminate.InitialEliminate([](float, bool) {});
   ReviseLanguage();
   MessageCenter::AddLastingListener(MESSAGE_UPDATE_LAUGUAGE, {this, &EliminateServices::ReviseLanguage});
-  EliminateLevelLoader::Initialize(World::Current().DataFolder());
+  EliminateLevelLoader::Initialize(World::Current().Settings().dataFolder);
   eliminate.SetLoadLevelABData(EliminateLevelLoader::Load);
   eliminate.AddGetLocalizationTextEvent(GetLocalizationTextByID);
   eliminate.AddGameWinnedEvent(Handler<int>(this, &EliminateServices::GameWinned));

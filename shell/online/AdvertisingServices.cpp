@@ -74,3 +74,10 @@ void AdvertisingServices::OnAdLoadSucceeded(const AdSdkData& advert) {
   Log::Info("广告加载成功（缓存成功）   点位 = {}", advert.page);
   if (advert.IsVideo()) MessageCenter::SendMessage(ProConst::AD_LOAD_SUCCEEDED, advert.page);
 }
+
+bool AdvertisingServices::OfferInterstitial(std::string_view page) {
+  AddFrequency(page);
+  if (!HasInterstitial(page)) return false;
+  ShowInterstitial(page);
+  return true;
+}

@@ -6,8 +6,7 @@
 
 // Where forms and services ask for adverts, by placement.
 //
-// A rewarded button is offered only while `HasVideo` holds, and its tap calls `ShowVideo`. An interstitial opportunity
-// is `AddFrequency`, then `ShowInterstitial` if `HasInterstitial`.
+// A rewarded button is offered only while `HasVideo` holds, and its tap calls `ShowVideo`.
 class AdvertisingServices : public Service {
  public:
   void Init() override;
@@ -23,6 +22,8 @@ class AdvertisingServices : public Service {
   // Shows nothing once adverts have been bought off.
   void ShowInterstitial(std::string_view page);
 
+  // Counts the opportunity and shows an interstitial if one is due, which is the answer.
+  bool OfferInterstitial(std::string_view page);
   void SetLevel(int level) { adStrategy_.playerLevel = level; }
 
  private:

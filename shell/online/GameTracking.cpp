@@ -132,21 +132,13 @@ void OnInventoryChanged(const GameDataChangedData& change) {
 }
 
 // Answers whether the strategy let one through.
-bool OfferInterstitial(std::string_view page) {
-  AdvertisingServices& adverts = *ServiceMgr::Get<AdvertisingServices>();
-  adverts.AddFrequency(page);
-  if (!adverts.HasInterstitial(page)) return false;
-  adverts.ShowInterstitial(page);
-  return true;
-}
-
 void OnLevelFinished(const EliminateGameFinishData& finish) {
   if (finish.IsWin) {
-    OfferInterstitial(AD_PAGE_SUCCESS);
+    ServiceMgr::Get<AdvertisingServices>()->OfferInterstitial(AD_PAGE_SUCCESS);
   } else {
     GameTracking::LoseGame();
     Log::Info("游戏失败");
-    OfferInterstitial(AD_PAGE_FAIL);
+    ServiceMgr::Get<AdvertisingServices>()->OfferInterstitial(AD_PAGE_FAIL);
   }
   TemporaryData::IsInLevel = false;
   TrackUserResources();

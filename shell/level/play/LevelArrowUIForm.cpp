@@ -3,7 +3,7 @@
 #include "shell/level/LevelKinds.h"
 #include "shell/level/Props.h"
 #include "shell/meta/GiftConfigureData.h"
-#include "shell/meta/RewardUIForm.h"
+#include "shell/meta/rewards/RewardUIForm.h"
 #include "shell/ui/UIMgrExtension.h"
 
 REGISTER_COMPONENT(LevelArrowUIForm);

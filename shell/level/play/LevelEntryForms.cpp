@@ -5,7 +5,7 @@
 #include "shell/level/EliminateServices.h"
 #include "shell/level/LevelKinds.h"
 #include "shell/level/Lives.h"
-#include "shell/meta/GuideMrg.h"
+#include "shell/meta/guides/GuideMrg.h"
 
 REGISTER_COMPONENT(LevelFrontUIForm);
 REGISTER_COMPONENT(LevelRestartUIForm);

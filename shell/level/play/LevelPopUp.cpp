@@ -12,15 +12,15 @@ namespace {
 
 struct Skin {
   const char* suffix;
-  Color outline, caption;
+  const char *outline, *caption;
 };
 
 std::optional<Skin> SkinOf(LevelBtnEnum kind) {
   switch (kind) {
     case LevelBtnEnum::Normal:
-    case LevelBtnEnum::GoldLevels: return Skin{"", Color::Bytes(29, 76, 191), Color::Bytes(3, 72, 179)};
-    case LevelBtnEnum::Hard: return Skin{"2", Color::Bytes(152, 23, 29), Color::Bytes(160, 28, 33)};
-    case LevelBtnEnum::SuperHard: return Skin{"3", Color::Bytes(104, 6, 170), Color::Bytes(117, 0, 204)};
+    case LevelBtnEnum::GoldLevels: return Skin{"", "#1d4cbf", "#0348b3"};
+    case LevelBtnEnum::Hard: return Skin{"2", "#98171d", "#a01c21"};
+    case LevelBtnEnum::SuperHard: return Skin{"3", "#6806aa", "#7500cc"};
   }
   return std::nullopt;
 }
@@ -44,16 +44,16 @@ void DifficultyPanel::SetDifficultyPopup(Node* panel, Node* titleImage, Node* co
   Paint(panel, "UI_commonpanel", *skin);
   Paint(titleImage, "UI_commonpanelTitle", *skin);
   Paint(common, "UI_contentbg", *skin);
-  title->Require<Text>()->outlineColor = skin->outline;
+  title->Require<Text>()->outlineColor = *Color::Parse(skin->outline);
   for (Node* caption : {goal, selectBoosters}) {
-    if (caption) caption->Require<Text>()->color = skin->caption;
+    if (caption) caption->Require<Text>()->color = *Color::Parse(skin->caption);
   }
 }
 
 void DifficultyPanel::SetDifficulty(Node* title, Node* bg, Node* common, LevelBtnEnum btnEnum) {
   const std::optional<Skin> skin = SkinOf(btnEnum);
   if (!skin) return;
-  title->Require<Text>()->outlineColor = skin->outline;
+  title->Require<Text>()->outlineColor = *Color::Parse(skin->outline);
   Paint(bg, "CSS_js_ui", *skin);
   Paint(common, "UI_contentbg", *skin);
 }

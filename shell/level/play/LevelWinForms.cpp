@@ -1,7 +1,7 @@
 #include "shell/level/play/LevelWinForms.h"
 
 #include "shell/level/EliminateServices.h"
-#include "shell/meta/RewardAnimationUIForm.h"
+#include "shell/meta/rewards/RewardAnimationUIForm.h"
 
 REGISTER_COMPONENT(LevelWinUIForm);
 REGISTER_COMPONENT(LevelCoinWinUIForm);
@@ -34,7 +34,7 @@ void LevelResultForm::BackToMap() {
   PlayButtonSound();
   CloseUIForm();
   EliminateServices::LeaveLevel();
-  ShowForm<RewardAnimationUIForm>()->InitCion({.typeID = GameDataEnum::CION, .num = coinNum_},
+  ShowForm<RewardAnimationUIForm>()->InitCion({GiftItemType{.typeID = GameDataEnum::CION, .num = coinNum_}},
                                               {this, [level = TemporaryData::InLevel] { TellMap(level); }});
 }
 

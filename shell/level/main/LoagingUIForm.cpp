@@ -1,0 +1,178 @@
+#include "shell/level/main/LoagingUIForm.h"
+
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+#include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateServices.h"
+#include "shell/level/Lives.h"
+#include "shell/level/dialogs/ConfirmUIForm.h"
+#include "shell/level/update/LevelUpdater.h"
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/online/Account.h"
+
+REGISTER_COMPONENT(LoagingUIForm);
+
+using MatchGame::LevelUpdater;
+using namespace ProConst;
+
+namespace {
+
+constexpr int kProgressText = 1701, kTroubleTitle = 1711, kTroubleText = 1712, kRetryText = 1713, kSkipText = 1714;
+constexpr int kCheckTimeOut = 5;
+constexpr float kSecondsToMap = .5f, kSecondsToBoard = .2f;
+
+struct Pool {
+  const char *name, *folder;
+  bool isPreloaded = false;
+
+  std::string Path() const { return fmt::format("UIPrefabs/{}/{}", folder, name); }
+};
+
+constexpr Pool kPools[] = {
+    {LEVEL_MAP_ITEM[0], "UIMap", true},
+    {LEVEL_MAP_ITEM[1], "UIMap", true},
+    {LEVEL_MAP_ITEM[2], "UIMap", true},
+    {LEVEL_MAP_ITEM[3], "UIMap", true},
+    {SHOP_BIG_ITEM1, "UIMain/ShopItem", true},
+    {SHOP_BIG_ITEM2, "UIMain/ShopItem", true},
+    {SHOP_SMALL_ITEM, "UIMain/ShopItem", true},
+    {Reward_Item, "UIReward", true},
+    {Fly_Coin, "Item", true},
+    {Prompt_Text, "Item", true},
+    {SOUND, "Item"},
+    {PreviewRewardItem, "UIPopUps/Turntable"},
+    {BeginnerPackItem, "UIPopUps/BeginnerPack"},
+    {EndlessTreasureItemA1, "UIPopUps/EndlessTreasure"},
+    {EndlessTreasureItemA2, "UIPopUps/EndlessTreasure"},
+    {EndlessTreasureItemB1, "UIPopUps/EndlessTreasure"},
+    {EndlessTreasureItemB2, "UIPopUps/EndlessTreasure"},
+    {EndlessTreasureRewardItem, "UIPopUps/EndlessTreasure"},
+    {EndlessTreasureRewardBox, "UIPopUps/EndlessTreasure"},
+    {LeaderboardItem, "UIMain/LeaderboardItem"},
+};
+
+}  // namespace
+
+void LoagingUIForm::RegisterPools() {
+  for (const Pool& pool : kPools) ObjectPoolMgr::GetInstance()->Registered(pool.name, pool.Path());
+}
+
+void LoagingUIForm::Start() {
+  progressBarRoot->SetActive(false);
+  if (World::Current().IsNetworkReachable()) {
+    CheckLevelUpdate();
+  } else {
+    PreloadResources();
+  }
+}
+
+void LoagingUIForm::CheckLevelUpdate() {
+  progressBarRoot->SetActive(false);
+  SetProgress(0);
+  const auto onChecked = [this](const std::string& error, const LevelUpdater::Headers& headers) {
+    Log::Info("关卡云更新检测完成->{}, 云更个数->{}", error, error.empty() ? std::to_string(headers.size()) : "");
+    if (!error.empty() || headers.empty()) return PreloadResources();
+    isDownloading_ = true;
+    LevelUpdater::This()->StartLevelUpdate(headers, Own<float>(&LoagingUIForm::SetProgress),
+                                           Own<const std::string&>(&LoagingUIForm::OnLevelUpdateFinished));
+  };
+  LevelUpdater::This()->CheckLevelUpdate(Own<const std::string&, const LevelUpdater::Headers&>(onChecked), kCheckTimeOut);
+}
+
+void LoagingUIForm::SetProgress(float value) {
+  Log::Info("关卡云更进度->{}", value);
+  fill->fillAmount = value;
+  progressText->text = fmt::format("{}: {:.7g}%", LanguageMgr::GetInstance()->GetLanguageStr(kProgressText), value * 100);
+}
+
+void LoagingUIForm::OnLevelUpdateFinished(const std::string& error) {
+  isDownloading_ = false;
+  // The player may have gone on without the update.
+  if (isPrepared_) return;
+  if (error.empty()) return PreloadResources();
+  ClearConfirmUIForm();
+  OpenLevelUpdateErrorTips();
+}
+
+void LoagingUIForm::OpenLevelUpdateErrorTips() {
+  const Ref<ConfirmUIForm> dialog = ShowForm<ConfirmUIForm>();
+  // Dismissing it counts as skipping, or the form would wait for ever.
+  const auto isRetrying = std::make_shared<bool>(false);
+  dialog->SetInfo(kTroubleTitle, kTroubleText, {this, [this, isRetrying] {
+                    if (!*isRetrying) PreloadResources();
+                  }});
+  dialog->SetGreenButton(kRetryText, {this, [this, isRetrying] {
+                           *isRetrying = true;
+                           CheckLevelUpdate();
+                         }});
+  dialog->SetRedButton(kSkipText, {});
+}
+
+void LoagingUIForm::Update() {
+  if (World::Current().IsNetworkReachable()) {
+    ClearConfirmUIForm();
+  } else if (isDownloading_ && !networkConfirmUIForm_ && Time::Real() >= nextOpenNoNetworkFormsTime_) {
+    ShowNoNetworkTipsForms();
+  }
+}
+
+void LoagingUIForm::ShowNoNetworkTipsForms() {
+  networkConfirmUIForm_ = ShowForm<ConfirmUIForm>();
+  networkConfirmUIForm_->SetInfo(kTroubleTitle, kTroubleText, {this, [this] {
+                                   networkConfirmUIForm_ = nullptr;
+                                   nextOpenNoNetworkFormsTime_ = Time::Real() + openNoNetworkFormsInterval;
+                                 }});
+  networkConfirmUIForm_->SetGreenButton(kRetryText, {});
+  networkConfirmUIForm_->SetRedButton(kSkipText, {this, [this] {
+                                        LevelUpdater::This()->PauseDownload();
+                                        isDownloading_ = false;
+                                        // The dialog closes itself after this.
+                                        networkConfirmUIForm_ = nullptr;
+                                        PreloadResources();
+                                      }});
+}
+
+void LoagingUIForm::ClearConfirmUIForm() {
+  if (const Ref<ConfirmUIForm> dialog = networkConfirmUIForm_) dialog->OnClose();
+}
+
+void LoagingUIForm::PreloadResources() {
+  if (std::exchange(isPrepared_, true)) return;
+  SendMessage(MESSAGE_UPDATE_LEADERBOARD);
+  Account::MakeTheFirstLogin({});
+  ClearConfirmUIForm();
+  progressBarRoot->SetActive(false);
+  ExcelMgr::GetInstance()->PreloadResources();
+  RegisterPools();
+  ResourcesMgr& resources = *ResourcesMgr::GetInstance();
+  resources.PreloadingAction({this, &LoagingUIForm::InitMainUI});
+  for (const Pool& pool : kPools) {
+    if (pool.isPreloaded) resources.Preloading(pool.Path());
+  }
+}
+
+void LoagingUIForm::InitMainUI() {
+  ResourcesMgr::GetInstance()->PreloadingAction({});
+  for (const char* page : LEVEL_MAP_ITEM) ObjectPoolMgr::GetInstance()->PreloadingPrefab(page, 1);
+  const int launches = DataMgr::GetObjectData(ENTER_GAME_NUM, 0);
+  DataMgr::SaveObjectData(ENTER_GAME_NUM, launches + 1);
+  if (launches == 0) ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(Common::Row("InitCoin").Reward, false);
+
+  const Sequence handOver = SequenceAnimation::Create(this);
+  handOver->AppendInterval(0).AppendCallback([] { UIMgr::GetInstance()->ShowUIForms(MAIN_UI_FROMS); });
+  if (GameData::IsInMandatoryGame()) {
+    handOver->AppendInterval(kSecondsToBoard).AppendCallback([this] { StartCurrentLevel(); });
+  } else {
+    handOver->AppendInterval(kSecondsToMap).AppendCallback([this] { CloseUIForm(); });
+  }
+}
+
+void LoagingUIForm::StartCurrentLevel() {
+  TemporaryData::InLevel = ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel();
+  TemporaryData::LevelEnum = LevelBtnEnum::Normal;
+  Lives::Deposit();
+  EliminateServices::WhenLoaded({this, [] {
+    CloseALLUIForms();
+    ServiceMgr::Get<EliminateServices>()->EnterGame(TemporaryData::InLevel, EliminateModule::LevelDifficulty::Normal);
+  }});
+}

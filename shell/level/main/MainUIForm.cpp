@@ -1,0 +1,87 @@
+#include "shell/level/main/MainUIForm.h"
+
+#include "shell/ui/UGUIScreen.h"
+
+REGISTER_COMPONENT(NavigationBtn);
+REGISTER_COMPONENT(Navigation);
+REGISTER_COMPONENT(MainUIForm);
+REGISTER_COMPONENT(MainUIScrollRectInsideCtrl);
+REGISTER_COMPONENT(NullUIForm);
+
+using namespace ProConst;
+
+namespace {
+
+constexpr float kPagePitch = 730;
+constexpr float kDragSmoothing = 6;
+constexpr float kSelectedIconScale = 1.5f, kSelectedIconLift = 40;
+
+float CanvasWidth() { return UGUIScreen::GetInstance()->UGUIScreenSize().x; }
+
+// Five tabs share the bar, and the selected one is twice as wide.
+float TabWidth(bool isSelected) { return CanvasWidth() / 6 * (isSelected ? 2.f : 1.f); }
+
+}  // namespace
+
+void NavigationBtn::SetSelected(bool isSelected) {
+  GetNode()->SetSize({TabWidth(isSelected), GetNode()->Size().y});
+  image->SetLocalScale(isSelected ? kSelectedIconScale : 1);
+  image->SetLocalPosition(Vec2(image->LocalPosition().x, isSelected ? kSelectedIconLift : 0));
+  text->SetActive(isSelected);
+}
+
+void Navigation::Init() {
+  for (int page = 1; const auto& tab : btnIconList) {
+    OnTap(tab, [this, page] { scrollRectBase->SetPage(page, true); });
+    ++page;
+  }
+  dragBar->SetSize({TabWidth(true), dragBar->Size().y});
+}
+
+void Navigation::Drag(const PointerEvent& event) {
+  moverdelta_ = (moverdelta_ + event.delta.x) / kDragSmoothing;
+  MoveBarTo(dragBar->LocalPosition().x - moverdelta_);
+}
+
+void Navigation::EndDragItem(int page) {
+  MoveBarTo(float(page) * TabWidth(false) - CanvasWidth() / 2);
+  for (int tabPage = 1; const auto& tab : btnIconList) tab->SetSelected(tabPage++ == page);
+  SendMessage(MESSAGE_MAIN_END_DRAG_ITEM, page - 1);
+}
+
+void Navigation::MoveBarTo(float x) const { dragBar->SetLocalPosition(Vec2(x, dragBar->LocalPosition().y)); }
+
+void MainUIForm::Display() {
+  BaseUIForm::Display();
+  if (!std::exchange(isSetUp_, true)) SetUp();
+  SoundMgr::GetInstance()->PlayBGAudio("sound_main");
+  SendMessage(MAIN_UI_FORM_DISPKAY);
+  SendMessage(MESSAGE_UPDATE_LEADERBOARD);
+}
+
+void MainUIForm::SetUp() {
+  navigation->Init();
+  scrollRectBase->SetDragEvent({this, [this](const PointerEvent& event) {
+                                  navigation->Drag(event);
+                                  ReportVisiblePages();
+                                }});
+  scrollRectBase->SetEndDragItem({this, [this](int page) {
+                                    navigation->EndDragItem(page);
+                                    ReportVisiblePages();
+                                  }});
+  scrollRectBase->SetPageGrid(content, kPageCount);
+  scrollRectBase->SetPage(kMapPage, false);
+  scrollRectBase->SetUpdataPage({this, &MainUIForm::ReportVisiblePages});
+  ReceiveMessage(MESSAGE_MAP_SHOP, [this] { scrollRectBase->SetPage(kShopPage, false); });
+  ReceiveMessage(MESSAGE_REVISE_SORT_ORDER, &MainUIForm::UpdateSortingLayer);
+}
+
+void MainUIForm::OnClose() { UIMgr::GetInstance()->ShowUIForms("GameQuitUIForm"); }
+
+void MainUIForm::ReportVisiblePages() const {
+  const float x = std::round(std::abs(content->AnchoredPosition().x - content->SizeDelta().x * content->Pivot().x));
+  for (int id = 1; id <= kPageCount; ++id) {
+    const bool isFar = x + kPagePitch < float(id - 1) * kPagePitch || x > float(id) * kPagePitch;
+    SendMessage(isFar ? MESSAGE_MAIN_DRAG_ITEM_HIDE : MESSAGE_MAIN_DRAG_ITEM_SHOW, id);
+  }
+}

@@ -1,0 +1,115 @@
+#include "shell/level/main/MapItems.h"
+
+#include "shell/level/AllLevelData.h"
+#include "shell/level/LevelKinds.h"
+#include "shell/level/play/LevelEntryForms.h"
+
+REGISTER_COMPONENT(MapSliderItem);
+REGISTER_COMPONENT(MapItem);
+REGISTER_COMPONENT(MapLevelBtn);
+REGISTER_COMPONENT(MapAvatarBtn);
+
+using namespace ProConst;
+
+namespace {
+
+constexpr Vec3 kDrift{0, 20, 0};
+constexpr float kDriftSeconds = 1;
+
+LevelData ProgressOf(int level) { return ServiceMgr::Get<AllLevelData>()->GetLevelDic(level).value_or(LevelData()); }
+
+int CurrentLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }
+
+std::string RefreshMessage(int level) { return MESSAGE_MAP_REFRESH_BYTTEN + std::to_string(level); }
+
+}  // namespace
+
+void OpenLevelFromMap(int level) {
+  const std::optional<LevelBtnEnum> kind = LevelKinds::Find(level);
+  const int state = ProgressOf(level).Type;
+  if (!kind || state == LevelData::kLocked || (kind == LevelBtnEnum::GoldLevels && state == LevelData::kWon)) return;
+  ShowForm<LevelFrontUIForm>()->Init(level);
+}
+
+void MapSliderItem::Init(int id, int maxIndex, int maxShowCount) {
+  ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
+  if (page_) pools.SavePrefab(crrStr_, page_);
+  GetNode()->name = std::to_string(id);
+  crrStr_ = LEVEL_MAP_ITEM[size_t(id) % LEVEL_MAP_ITEM.size()];
+  page_ = pools.TakePrefab(crrStr_, GetNode());
+  page_->SetActive(true);
+  // A page is drawn over the one beyond it, into which its topmost marker may reach.
+  if (id == maxIndex) {
+    GetNode()->SetAsFirstSibling();
+  } else {
+    GetNode()->SetAsLastSibling();
+  }
+  SendMessage(MESSAGE_MAP_REFRESH_PAGE, MessageMapPage{id, maxIndex, maxShowCount, page_});
+}
+
+void MapItem::Init(int minLevel, int maxIndex, int maxShowCount) {
+  for (int i = 0; i < LevelBtnCount(); ++i) {
+    GetChildObj(i)->Require<MapLevelBtn>()->Init(minLevel + i, maxIndex, maxShowCount);
+  }
+}
+
+void MapLevelBtn::Init(int level, int /*maxIndex*/, int /*maxShowCount*/) {
+  RemoveMessage(RefreshMessage(lv_));
+  lv_ = level;
+  lvText->text = std::to_string(level);
+  GetNode()->name = fmt::format("Level{}", level);
+  GetNode()->SetActive(LevelKinds::Find(level).has_value());
+  if (!GetNode()->IsActiveSelf()) return;
+  Refresh();
+  ReceiveMessage(RefreshMessage(level), &MapLevelBtn::Refresh);
+}
+
+void MapLevelBtn::Refresh() {
+  const LevelData progress = ProgressOf(lv_);
+  const LevelBtnEnum kind = std::clamp(LevelKinds::Of(lv_), LevelBtnEnum::Normal, LevelBtnEnum::GoldLevels);
+  const bool isLocked = progress.Type == LevelData::kLocked, isCoinLevel = kind == LevelBtnEnum::GoldLevels;
+
+  lvBtn->sprite = (isLocked ? locked : open).at(size_t(kind) - 1);
+  lvBtn->SetNativeSize();
+  lvText->GetNode()->SetActive(!isCoinLevel && (!isLocked || kind == LevelBtnEnum::Normal));
+  coin->SetActive(isCoinLevel && progress.Type == LevelData::kUnlocked);
+  avatar->SetActive(lv_ == CurrentLevel());
+  for (const auto& star : lvStar) star->GetNode()->SetActive(!isCoinLevel && progress.Type == LevelData::kWon);
+  ShowStars(progress.Star);
+
+  RemoveButtonObjectEvent(lvBtn);
+  if (!isLocked) OnTap(lvBtn, [this] { OpenLevelFromMap(lv_); });
+}
+
+// Beyond three, the stars are counted again in rainbow.
+void MapLevelBtn::ShowStars(int count) const {
+  constexpr std::array kByRound = {"UI_starunfinished", "UI_starcoin", "UI_starrainbow"};
+  const int slots = int(lvStar.size());
+  for (int i = 0; i < slots; ++i) {
+    const size_t round = size_t(i < count) + size_t(i < count - slots);
+    SetSprite(lvStar[size_t(i)], fmt::format("Texture/MapUI/{}", kByRound[round]));
+  }
+}
+
+void MapAvatarBtn::Init() {
+  OnTap(GetNode(), [] { SendMessage(MESSAGE_MAP_RETURN_CYRRENT_LEVEL); });
+}
+
+void MapAvatarBtn::OpenLevel() {
+  OnTap(GetNode(), [] { OpenLevelFromMap(CurrentLevel()); });
+}
+
+void MapAvatarBtn::DriftAnimation() {
+  KliiDriftAnimation();
+  restPosition_ = GetNode()->LocalPosition();
+  sequenceAnimation_ = SequenceAnimation::Create(this);
+  sequenceAnimation_->Append(ToolsAnimation::DOLocalMove(GetNode(), restPosition_ + kDrift, kDriftSeconds))
+      .Append(ToolsAnimation::DOLocalMove(GetNode(), restPosition_, kDriftSeconds))
+      .Loop();
+}
+
+void MapAvatarBtn::KliiDriftAnimation() {
+  if (!sequenceAnimation_) return;
+  std::exchange(sequenceAnimation_, {})->Kill();
+  GetNode()->SetLocalPosition(restPosition_);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "shell/ui/Forms.h"
+
+// The payload of "Message_Map_Refresh_Page".
+struct MessageMapPage {
+  int id = 0, mMaxIndex = 0, mMaxShowCount = 0;
+  Ref<Node> obj;
+};
+
+// Opens the pre-level form, unless the level is locked, beyond the last, or a coin level that was won already.
+void OpenLevelFromMap(int level);
+
+// A row of the map's list. It borrows the page that belongs at its place from the pools.
+class MapSliderItem : public BaseSliderItem {
+ public:
+  void Init(int id, int maxIndex, int maxShowCount) override;
+
+ private:
+  const char* crrStr_ = nullptr;
+  Ref<Node> page_;
+};
+
+// A page of the map: a stretch of road with level buttons along it.
+class MapItem : public BaseSliderItem {
+ public:
+  Ref<Node> levelBtnParent;
+  FIELDS_OF(BaseSliderItem, levelBtnParent)
+
+  void Init(int minLevel, int maxIndex, int maxShowCount) override;
+  int LevelBtnCount() const { return levelBtnParent->ChildCount(); }
+  Node* GetChildObj(int i) const { return levelBtnParent->Child(i); }
+  Vec3 GetChildVector(int i) const { return GetChildObj(i)->LocalPosition(); }
+  float GetChildHigh() const { return GetNode()->Size().y; }
+};
+
+// One level on the map.
+class MapLevelBtn : public BaseSliderItem {
+ public:
+  Ref<Text> lvText;
+  Ref<Image> lvBtn;
+  std::vector<Ref<Image>> lvStar;
+  // The badge of a coin level that is waiting, and the player's marker.
+  Ref<Node> coin, avatar;
+  // By kind of level, from Normal.
+  std::vector<const Sprite*> open, locked;
+  FIELDS_OF(BaseSliderItem, lvText, lvBtn, lvStar, coin, avatar, open, locked)
+
+  void Init(int level, int maxIndex, int maxShowCount) override;
+
+ private:
+  void Refresh();
+  void ShowStars(int count) const;
+
+  int lv_ = 0;
+};
+
+// The player's marker.
+class MapAvatarBtn : public BaseItem {
+ public:
+  // These two each give it its tap.
+  void Init() override;
+  void OpenLevel();
+  void DriftAnimation();
+  void KliiDriftAnimation();
+
+ private:
+  void OnCreate() override { OpenLevel(); }
+  void OnEnable() override { DriftAnimation(); }
+  void OnDisable() override { KliiDriftAnimation(); }
+
+  Sequence sequenceAnimation_;
+  Vec3 restPosition_{};
+};
