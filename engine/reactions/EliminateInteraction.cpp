@@ -4,6 +4,7 @@
 #include "engine/core/EliminateManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Input.h"
+#include "platform/ui/Pointer.h"
 
 namespace EliminateModule {
 
@@ -18,7 +19,9 @@ void EliminateInteraction::Interaction() {
   if (type == InteractType::none) return;
   EliminateGrid* touched = GetRaycastGrid(manager_->baseCamera->ScreenToWorld(position));
   if (type == InteractType::begin) {
-    Press(touched, position);
+    // A press on whatever the game has laid over the level, such as a shop or an advert, is not for the board.
+    const Node* hit = Pointer::HitTest(position);
+    if (!hit || hit->IsUnder(manager_->GetNode())) Press(touched, position);
   } else if (currentSelectedGrid_ && touched != currentSelectedGrid_) {
     DragOff(currentSelectedGrid_, position);
   } else if (currentSelectedGrid_ && type == InteractType::end) {

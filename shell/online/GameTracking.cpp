@@ -131,7 +131,6 @@ void OnInventoryChanged(const GameDataChangedData& change) {
   if (change.Num < 0) TrackSpending(change);
 }
 
-// Answers whether the strategy let one through.
 void OnLevelFinished(const EliminateGameFinishData& finish) {
   if (finish.IsWin) {
     ServiceMgr::Get<AdvertisingServices>()->OfferInterstitial(AD_PAGE_SUCCESS);

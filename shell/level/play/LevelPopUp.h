@@ -29,6 +29,9 @@ class CollectionTarget : public BaseItem {
   void SetText(std::string str) { text->text = std::move(str); }
 };
 
+// A goal on the revive form, ticked off when it is met.
+using LevelItemData = CollectionTarget;
+
 // A pop-up on the road of a level. The board takes no input while one is open. Its template extends
 // UIPrefabs/UILevel/parts/popup, which has the nodes that are skinned by difficulty.
 class LevelPopUp : public BaseUIForm {

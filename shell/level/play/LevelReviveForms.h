@@ -46,7 +46,7 @@ class LevelResurreclUIForm : public LevelReviveForm {
   Ref<Language> showSetpDescribe;
   // The first is for the moves. Each has an "Icon" and an "Amount".
   std::vector<Ref<Node>> poprItem;
-  std::vector<Ref<CollectionTarget>> itemList;
+  std::vector<Ref<LevelItemData>> itemList;
   FIELDS_OF(LevelReviveForm, hand1, hand2, showSetpDescribe, poprItem, itemList)
 
   void Init() override;
