@@ -1,0 +1,223 @@
+#include "shell/level/AllLevelData.h"
+#include "shell/level/Lives.h"
+#include "shell/meta/ThirdOrderActivityServices.h"
+#include "tests/shell/level/GameFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Journey : public GameFixture {
+ protected:
+  static int MovesLeft() { return Eliminate::Instance().GetCurrentStepCount(); }
+  static ThirdOrderActivityServices& Streak() { return *ServiceMgr::Get<ThirdOrderActivityServices>(); }
+
+  // Only those about the level in play.
+  std::vector<std::string> TakeLevelEventNames() {
+    std::vector<std::string> names;
+    for (const std::string& event : TakeEvents()) {
+      const std::string name = event.substr(0, event.find(' '));
+      if (name.find("dungeon") != name.npos) names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(Journey, ANewPlayerIsGuidedToTheMapAndWinsLosesRevivesRetriesAndQuits) {
+  Boot();
+  Snapshot("loading");
+  for (int level = 1; level <= 3; ++level) {
+    WaitForBoard();
+    ASSERT_EQ(TemporaryData::InLevel, level);
+    PressBack();
+    ASSERT_TRUE(PlayUntil("LevelWinUIForm")) << TopForm();
+    EXPECT_EQ(IsVisible("LevelWinUIForm/Close"), level == 3);
+    Snapshot("win");
+    LeaveWinForm();
+    if (level == 3) break;
+    EXPECT_FALSE(IsVisible("LevelFrontUIForm/Close"));
+    Tap("LevelFrontUIForm/Play");
+  }
+  EXPECT_EQ(Lives::Count(), 5);
+  EXPECT_GT(Coins(), 1000);
+  EXPECT_EQ(TextOf("MainUIForm/Coin/Amount"), std::to_string(Coins()));
+
+  // The guide lets only the map's play button through.
+  Snapshot("map_guide");
+  world.Tap(Find("MainUIForm/Play"));
+  ASSERT_TRUE(WaitForForm("LevelFrontUIForm")) << TopForm();
+  Snapshot("front");
+  Tap("LevelFrontUIForm/Play");
+  WaitForBoard();
+  EXPECT_EQ(Lives::Count(), 4);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  EXPECT_EQ(Lives::Count(), 5);
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  Snapshot("map");
+
+  StartLevel(kHopeless);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Snapshot("revive");
+  const int coins = Coins();
+  Tap("LevelResurreclUIForm/PlayOnCoin");
+  WaitForBoard();
+  EXPECT_EQ(Coins(), coins - 600);
+  EXPECT_EQ(MovesLeft(), 5);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  EXPECT_EQ(TextOf("LevelResurreclUIForm/PlayOnCoin/Label"), "900");
+  Tap("LevelResurreclUIForm/Close");
+  EXPECT_EQ(Lives::Count(), 4);
+  Snapshot("restart");
+
+  Tap("LevelRestartUIForm/Play");
+  WaitForBoard();
+  EXPECT_EQ(Lives::Count(), 3);
+  EXPECT_EQ(MovesLeft(), 1);
+  PressBack();
+  Snapshot("quit");
+  Tap("LevelQuitUIForm/Play");
+  Tap("LevelRestartUIForm/Close");
+  EXPECT_EQ(TopForm(), "MainUIForm");
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+
+  Quit();
+  Boot();
+  world.Run(2);
+  EXPECT_EQ(TextOf("MainUIForm/Play/Label"), "Level 5");
+  EXPECT_EQ(Lives::Count(), 3);
+  EXPECT_EQ(Coins(), coins - 600);
+}
+
+TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
+  OpenMapAt(kHopeless);
+  TakeEvents();
+  StartLevel(kHopeless);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/PlayOnCoin");
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/Close");
+  Tap("LevelRestartUIForm/Close");
+  StartLevel(4);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  EXPECT_THAT(TakeLevelEventNames(), ElementsAre("enter_dungeon", "dungeon_expend_coin", "dungeon_revive", "dungeon_fail",
+                                                 "enter_dungeon", "dungeon_completed"));
+  EXPECT_EQ(CurrentLevel(), kHopeless) << "a replay unlocks nothing";
+}
+
+TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
+  OpenMapAt(kHopelessHard - 1);
+  ASSERT_TRUE(Streak().IsStart());
+  StartLevel(kHopelessHard - 1);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+
+  Tap("MainUIForm/Play");
+  Snapshot("front_streak");
+  Tap("LevelFrontUIForm/Info");
+  Snapshot("streak_info");
+  Tap("ThirdOrderActivityUIForm/Play");
+  Tap("LevelFrontUIForm/Play");
+  WaitForBoard();
+  PressBack();
+  Tap("LevelQuitUIForm/Play");
+  Snapshot("streak_quit");
+  Tap("ThirdOrderQuitUIForm/Close");
+
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/Close");
+  EXPECT_TRUE(TemporaryData::IsInLevel);
+  Snapshot("streak_revive");
+  Tap("ThirdOrderFillUIForm/Close");
+  EXPECT_FALSE(TemporaryData::IsInLevel);
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  EXPECT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::NoStage);
+}
+
+TEST_F(Journey, ALevelThatCannotBeShownCostsNothing) {
+  world.AddContent("eliminate/level/main/22.txt", "broken");
+  OpenMapAt(22);
+  Streak().Fail();
+  Streak().Victory(true);
+  Tap("MainUIForm/Play");
+  Tap("LevelFrontUIForm/Prop1");
+  Snapshot("sale");
+  Tap("LevelArrowUIForm/Buy");
+  EXPECT_EQ(Coins(), 400);
+  Tap("LevelFrontUIForm/Prop1");
+  Tap("LevelFrontUIForm/Play");
+  ASSERT_TRUE(WaitForForm("MainUIForm"));
+  EXPECT_EQ(Lives::Count(), 5);
+  EXPECT_EQ(Stock(GameDataEnum::BOMB), 3);
+  EXPECT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+}
+
+TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
+  OpenMapAt(12);
+  GameData::GetInstance()->AddData(GameDataEnum::PLANES, 2);
+  StartLevel(12);
+  PressBack();
+  Tap("LevelQuitUIForm/Play");
+  Tap("LevelRestartUIForm/ADPlay");
+  world.Run(1);
+  world.Tap(Node::FindByName("CloseAdvert"));
+  world.Run(1);
+  EXPECT_EQ(Lives::Count(), 4);
+
+  Tap("LevelRestartUIForm/Prop3");
+  Tap("LevelRestartUIForm/Play");
+  EXPECT_EQ(Lives::Count(), 3);
+  EXPECT_EQ(Stock(GameDataEnum::PLANES), 1);
+  EXPECT_TRUE(TemporaryData::IsUsePrePro(EliminateModule::PrePropType::Missle));
+}
+
+TEST_F(Journey, TouchesOnWhatCoversTheBoardMakeNoMoves) {
+  OpenMapAt(kHopeless);
+  StartLevel(kHopeless);
+  AddForm("Cover", R"({"extends": "ui/forms/screen", "BaseUIForm": {}, "Image": {"hit": true}})");
+  UIMgr::GetInstance()->ShowUIForms("Cover");
+  world.RunUntil([this] { return player.Step(), false; }, 5);
+  EXPECT_EQ(MovesLeft(), 1);
+}
+
+TEST_F(Journey, ACoinLevelIsPlayedOnceAndTheRoadEndsAfterTheLastLevel) {
+  OpenMapAt(kCoinLevel);
+  Snapshot("map_coin");
+  StartLevel(kCoinLevel);
+  ASSERT_TRUE(PlayUntil("LevelCoinWinUIForm"));
+  Snapshot("coin_win");
+  LeaveWinForm("LevelCoinWinUIForm");
+  CloseEverythingOverTheMap();
+  Tap("MainUIForm/Level25/Button");
+  world.Tap(Find("MainUIForm/Level27/Button"));
+  EXPECT_EQ(TopForm(), "MainUIForm");
+
+  Quit();
+  OpenMapAt(kLastLevel + 1);
+  Snapshot("map_end");
+  world.Tap(Find("MainUIForm/Play"));
+  EXPECT_EQ(TopForm(), "MainUIForm");
+}
+
+TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
+  OpenMapAt(kLastLevel);
+  EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Level30/Button")));
+  for (int swipe = 0; swipe < 8; ++swipe) world.Drag({200, 350}, {210, 850});
+  world.Run(2);
+  EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Level1/Button")));
+
+  world.Drag({440, 450}, {60, 460});
+  world.Run(1);
+  Snapshot("team");
+  EXPECT_TRUE(IsVisible("MainUIForm/Tabs/Team/Caption"));
+  Tap("MainUIForm/Tabs/Map");
+  world.Run(1);
+  EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Play")));
+  PressBack();
+  EXPECT_EQ(TopForm(), "GameQuitUIForm");
+}
+
+}  // namespace
