@@ -52,10 +52,19 @@ void CountWin() {
 void TrackCompleted(int bonusCount, int coinsBefore, int revives) {
   const Eliminate& eliminate = Eliminate::Instance();
   const auto basics = eliminate.GetLevelBasicInfor();
-  const TrackDetails moves = {"", eliminate.GetInteractionUsedCount(), eliminate.GetInteractionLeftCount(), "", bonusCount};
-  const TrackDetails totals = {coinsBefore, "", "", "", revives, basics.failTimes, basics.retryTimes, kStarsPerWin,
+  const TrackDetails moves = {"", eliminate.GetInteractionUsedCount(), eliminate.GetInteractionLeftCount(), "",
+                              bonusCount};
+  const TrackDetails totals = {coinsBefore,
+                               "",
+                               "",
+                               "",
+                               revives,
+                               basics.failTimes,
+                               basics.retryTimes,
+                               kStarsPerWin,
                                TemporaryData::IsWatchPreProVideo};
-  Tracker::This().TrackEvent(TRACK_DUNGEON_COMPLETED, LevelDetails() + moves + BoosterDetails() + PropDetails() + totals);
+  Tracker::This().TrackEvent(TRACK_DUNGEON_COMPLETED,
+                             LevelDetails() + moves + BoosterDetails() + PropDetails() + totals);
 }
 
 void TrackMove() {
@@ -109,7 +118,8 @@ bool EliminateServices::EnterGame(int lv, LevelDifficulty levelDifficulty, const
     LeaveLevel();
     return false;
   }
-  EliminateExtension::SetMatchGamePreProps(eliminate, prePropTypesList, false, activityPropSendShowStyle, activityProps);
+  EliminateExtension::SetMatchGamePreProps(eliminate, prePropTypesList, false, activityPropSendShowStyle,
+                                           activityProps);
   SetUpHud(eliminate);
   return true;
 }
@@ -228,7 +238,9 @@ void EliminateServices::ReviseLanguage() {
   Eliminate::SetFont(font, font);
 }
 
-std::string EliminateServices::GetLocalizationTextByID(int id) { return LanguageMgr::GetInstance()->GetLanguageStr(id); }
+std::string EliminateServices::GetLocalizationTextByID(int id) {
+  return LanguageMgr::GetInstance()->GetLanguageStr(id);
+}
 
 LoadingState EliminateExtension::ShowMatchGame(Eliminate& eliminate, int level, int times,
                                                EliminateModule::LevelDifficulty levelDifficulty) {

@@ -22,10 +22,14 @@ struct HudProp {
 };
 
 inline constexpr std::array<HudProp, 4> kHud = {{
-    {EliminateModule::PropType::Hammer, GameDataEnum::HAMMER, ProConst::HAMMER_UNLOCK, ProConst::MESSAGE_UPDATE_DATA_HAMMER},
-    {EliminateModule::PropType::Horizon, GameDataEnum::HORIZ, ProConst::HORIZR_UNLOCK, ProConst::MESSAGE_UPDATE_DATA_HORIZ},
-    {EliminateModule::PropType::Vertical, GameDataEnum::VERT, ProConst::VERT_UNLOCK, ProConst::MESSAGE_UPDATE_DATA_VERT},
-    {EliminateModule::PropType::Shuffle, GameDataEnum::DICE, ProConst::DICER_UNLOCK, ProConst::MESSAGE_UPDATE_DATA_DICE},
+    {EliminateModule::PropType::Hammer, GameDataEnum::HAMMER, ProConst::HAMMER_UNLOCK,
+     ProConst::MESSAGE_UPDATE_DATA_HAMMER},
+    {EliminateModule::PropType::Horizon, GameDataEnum::HORIZ, ProConst::HORIZR_UNLOCK,
+     ProConst::MESSAGE_UPDATE_DATA_HORIZ},
+    {EliminateModule::PropType::Vertical, GameDataEnum::VERT, ProConst::VERT_UNLOCK,
+     ProConst::MESSAGE_UPDATE_DATA_VERT},
+    {EliminateModule::PropType::Shuffle, GameDataEnum::DICE, ProConst::DICER_UNLOCK,
+     ProConst::MESSAGE_UPDATE_DATA_DICE},
 }};
 
 // Null for any other type.

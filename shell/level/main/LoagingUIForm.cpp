@@ -76,13 +76,15 @@ void LoagingUIForm::CheckLevelUpdate() {
     LevelUpdater::This()->StartLevelUpdate(headers, Own<float>(&LoagingUIForm::SetProgress),
                                            Own<const std::string&>(&LoagingUIForm::OnLevelUpdateFinished));
   };
-  LevelUpdater::This()->CheckLevelUpdate(Own<const std::string&, const LevelUpdater::Headers&>(onChecked), kCheckTimeOut);
+  LevelUpdater::This()->CheckLevelUpdate(Own<const std::string&, const LevelUpdater::Headers&>(onChecked),
+                                         kCheckTimeOut);
 }
 
 void LoagingUIForm::SetProgress(float value) {
   Log::Info("关卡云更进度->{}", value);
   fill->fillAmount = value;
-  progressText->text = fmt::format("{}: {:.7g}%", LanguageMgr::GetInstance()->GetLanguageStr(kProgressText), value * 100);
+  progressText->text =
+      fmt::format("{}: {:.7g}%", LanguageMgr::GetInstance()->GetLanguageStr(kProgressText), value * 100);
 }
 
 void LoagingUIForm::OnLevelUpdateFinished(const std::string& error) {
@@ -99,12 +101,12 @@ void LoagingUIForm::OpenLevelUpdateErrorTips() {
   // Dismissing it counts as skipping, or the form would wait for ever.
   const auto isRetrying = std::make_shared<bool>(false);
   dialog->SetInfo(kTroubleTitle, kTroubleText, {this, [this, isRetrying] {
-                    if (!*isRetrying) PreloadResources();
-                  }});
+                                                  if (!*isRetrying) PreloadResources();
+                                                }});
   dialog->SetGreenButton(kRetryText, {this, [this, isRetrying] {
-                           *isRetrying = true;
-                           CheckLevelUpdate();
-                         }});
+                                        *isRetrying = true;
+                                        CheckLevelUpdate();
+                                      }});
   dialog->SetRedButton(kSkipText, {});
 }
 
@@ -119,17 +121,18 @@ void LoagingUIForm::Update() {
 void LoagingUIForm::ShowNoNetworkTipsForms() {
   networkConfirmUIForm_ = ShowForm<ConfirmUIForm>();
   networkConfirmUIForm_->SetInfo(kTroubleTitle, kTroubleText, {this, [this] {
-                                   networkConfirmUIForm_ = nullptr;
-                                   nextOpenNoNetworkFormsTime_ = Time::Real() + openNoNetworkFormsInterval;
-                                 }});
+                                                                 networkConfirmUIForm_ = nullptr;
+                                                                 nextOpenNoNetworkFormsTime_ =
+                                                                     Time::Real() + openNoNetworkFormsInterval;
+                                                               }});
   networkConfirmUIForm_->SetGreenButton(kRetryText, {});
   networkConfirmUIForm_->SetRedButton(kSkipText, {this, [this] {
-                                        LevelUpdater::This()->PauseDownload();
-                                        isDownloading_ = false;
-                                        // The dialog closes itself after this.
-                                        networkConfirmUIForm_ = nullptr;
-                                        PreloadResources();
-                                      }});
+                                                    LevelUpdater::This()->PauseDownload();
+                                                    isDownloading_ = false;
+                                                    // The dialog closes itself after this.
+                                                    networkConfirmUIForm_ = nullptr;
+                                                    PreloadResources();
+                                                  }});
 }
 
 void LoagingUIForm::ClearConfirmUIForm() {
@@ -172,7 +175,8 @@ void LoagingUIForm::StartCurrentLevel() {
   TemporaryData::LevelEnum = LevelBtnEnum::Normal;
   Lives::Deposit();
   EliminateServices::WhenLoaded({this, [] {
-    CloseALLUIForms();
-    ServiceMgr::Get<EliminateServices>()->EnterGame(TemporaryData::InLevel, EliminateModule::LevelDifficulty::Normal);
-  }});
+                                   CloseALLUIForms();
+                                   ServiceMgr::Get<EliminateServices>()->EnterGame(
+                                       TemporaryData::InLevel, EliminateModule::LevelDifficulty::Normal);
+                                 }});
 }

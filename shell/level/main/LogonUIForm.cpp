@@ -3,8 +3,8 @@
 #include "shell/level/AllLevelData.h"
 #include "shell/level/LevelKinds.h"
 #include "shell/level/play/LevelEntryForms.h"
-#include "shell/meta/guides/GuideMrg.h"
 #include "shell/meta/PopUpServices.h"
+#include "shell/meta/guides/GuideMrg.h"
 
 REGISTER_COMPONENT(LogonUIForm);
 

@@ -31,8 +31,9 @@ void Paint(Node* node, std::string_view picture, const Skin& skin) {
 
 bool IsAnyLevelPopUpOpen() {
   const UIMgr& forms = *UIMgr::GetInstance();
-  return std::ranges::any_of(forms.ShownFormNames(),
-                             [&forms](const std::string& name) { return forms.GetCurrentShowUIForm<LevelPopUp>(name); });
+  return std::ranges::any_of(forms.ShownFormNames(), [&forms](const std::string& name) {
+    return forms.GetCurrentShowUIForm<LevelPopUp>(name);
+  });
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void CollectionTarget::Fill(const std::vector<Ref<CollectionTarget>>& slots,
     const Eliminate::Target* target = targets && i < targets->size() ? &(*targets)[i] : nullptr;
     slot.GetNode()->SetActive(target != nullptr);
     if (!target) continue;
-    if (const Image* icon = target->icon ? target->icon->GetComponentInChildren<Image>() : nullptr) slot.SetImage(*icon);
+    if (const Image* icon = target->icon ? target->icon->GetComponentInChildren<Image>() : nullptr)
+      slot.SetImage(*icon);
     slot.SetText(std::to_string(target->count));
     slot.text->GetNode()->SetActive(target->count > 0);
     if (slot.tick) slot.tick->SetActive(target->count <= 0);

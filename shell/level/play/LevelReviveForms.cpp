@@ -89,7 +89,8 @@ void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
   const TrackDetails revive = {TemporaryData::CoinResurrec + TemporaryData::ADResurrec,
                                isPaid ? std::to_string(resurreclCoinNum_) : "",
                                Eliminate::Instance().GetLevelBasicInfor().retryTimes, isPaid ? "coins" : "advert"};
-  tracker.TrackEvent(TRACK_DUNGEON_REVIVE, LevelDetails() + TrackDetails{""} + BoosterDetails() + PropDetails() + revive);
+  tracker.TrackEvent(TRACK_DUNGEON_REVIVE,
+                     LevelDetails() + TrackDetails{""} + BoosterDetails() + PropDetails() + revive);
 }
 
 void LevelReviveForm::AddStepsReward(int gift) {

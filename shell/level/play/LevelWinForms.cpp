@@ -51,7 +51,7 @@ void LevelWinUIForm::Init(int starNum, int /*score*/, bool /*unlockLevel*/, int 
 
 void LevelWinUIForm::StampStars(int starNum) {
   const Sequence stamps = SequenceAnimation::Create(this), moves = SequenceAnimation::Create(this);
-  for (int number = 1; Node* star : stars) {
+  for (int number = 1; Node * star : stars) {
     star->SetActive(number <= starNum);
     star->SetLocalPosition(Vec2(0, -kStarDrop));
     star->SetLocalScale(kStarStartScale);

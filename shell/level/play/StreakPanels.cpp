@@ -26,8 +26,8 @@ void LevelFrontThirdOrderActivity::Stage(ThirdOrderActivityStageEnum stageEnum, 
   }
   effect->SetActive(true);
   schedule->fillAmount = kStageFill.at(size_t(oldStage));
-  ToolsAnimation::DO(schedule, {this, [this](float amount) { schedule->fillAmount = amount; }}, schedule->fillAmount, fill,
-                     kFillSeconds);
+  ToolsAnimation::DO(schedule, {this, [this](float amount) { schedule->fillAmount = amount; }}, schedule->fillAmount,
+                     fill, kFillSeconds);
 }
 
 void ThirdOrderActivityUIForm::OnCreate() {

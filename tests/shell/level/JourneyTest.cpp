@@ -101,8 +101,8 @@ TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
   Tap("LevelRestartUIForm/Close");
   StartLevel(4);
   ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
-  EXPECT_THAT(TakeLevelEventNames(), ElementsAre("enter_dungeon", "dungeon_expend_coin", "dungeon_revive", "dungeon_fail",
-                                                 "enter_dungeon", "dungeon_completed"));
+  EXPECT_THAT(TakeLevelEventNames(), ElementsAre("enter_dungeon", "dungeon_expend_coin", "dungeon_revive",
+                                                 "dungeon_fail", "enter_dungeon", "dungeon_completed"));
   EXPECT_EQ(CurrentLevel(), kHopeless) << "a replay unlocks nothing";
 }
 
