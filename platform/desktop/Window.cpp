@@ -98,9 +98,12 @@ void Window::PumpEvents(bool wait) {
         if (event.button.button == SDL_BUTTON_LEFT) input.QueueRelease(ToScreen(event.button.x, event.button.y));
         break;
       case SDL_MOUSEWHEEL: input.QueueWheel(event.wheel.preciseY); break;
-      case SDL_KEYDOWN:
-        if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE) input.QueueKey(event.key.keysym.sym);
+      case SDL_KEYDOWN: {
+        const SDL_Keysym& key = event.key.keysym;
+        if (event.key.repeat && key.sym != SDLK_BACKSPACE) break;
+        input.QueueKey(key.mod & KMOD_CTRL ? Key::WithControl(key.sym) : key.sym);
         break;
+      }
       case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
       case SDL_WINDOWEVENT: {
         const bool minimised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;

@@ -18,7 +18,9 @@ struct Touch {
 // Keys without a letter; any other key is its lower-case character.
 namespace Key {
 inline constexpr int kBackspace = '\b', kEnter = '\r', kEscape = 27;
-}
+// The key, pressed while either Ctrl is held.
+constexpr int WithControl(int key) { return key | 1 << 29; }
+}  // namespace Key
 
 // What the player does, handed out frame by frame. A press and its release never share a frame.
 class Input {

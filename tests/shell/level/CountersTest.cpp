@@ -1,0 +1,100 @@
+#include "platform/agents/DesktopAgents.h"
+#include "tests/shell/meta/RewardFixture.h"
+
+namespace {
+
+class Counters : public RewardFixture {
+ protected:
+  Counters() {
+    Launch();
+    AddForm("Bar", R"({"extends": "ui/forms/screen", "BaseUIForm": {}, "children": {
+      "Life": {"extends": "UIPrefabs/UIMain/Counters/life", "anchor": "top", "position": [-200, -60]},
+      "Coin": {"extends": "UIPrefabs/UIMain/Counters/coin", "anchor": "top", "position": [60, -60]}}})");
+    UIMgr::GetInstance()->ShowUIForms("Bar");
+  }
+
+  static void Add(GameDataEnum kind, int amount) { GameData::GetInstance()->AddData(kind, amount); }
+  static void SetCoins(int coins) { Add(GameDataEnum::CION, coins - Count(GameDataEnum::CION)); }
+  void OpenLives(const char* picture) {
+    Tap("Bar/Life");
+    Snapshot(picture);
+  }
+};
+
+TEST_F(Counters, CoinsCountUpOnTheirMessageAndLeadToTheShop) {
+  Listen({ProConst::MESSAGE_MAP_SHOP});
+  SetCoins(12345);
+  world.Run(.2f);
+  EXPECT_NE(TextOf("Bar/Coin/Amount"), "12345");
+  world.Run(.4f);
+  EXPECT_EQ(TextOf("Bar/Coin/Amount"), "12345");
+  Tap("Bar/Coin/Plus");
+  EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
+  EXPECT_EQ(TextOf("Bar/Life/Amount"), "Full");
+  Add(GameDataEnum::LIFE, -1);
+  LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::DE);
+  EXPECT_EQ(TextOf("Bar/Life/Count"), "4");
+  EXPECT_EQ(TextOf("Bar/Life/Amount"), "20:00");
+
+  PassTime(TimeSpan::FromSeconds(1201));
+  world.Run(2);
+  EXPECT_EQ(TextOf("Bar/Life/Count"), "5");
+  EXPECT_EQ(TextOf("Bar/Life/Amount"), "Voll");
+  OpenLives("lives_full");
+  EXPECT_TRUE(IsVisible("UnlimitedMoreLivesUIForm/Content"));
+  EXPECT_FALSE(IsVisible("UnlimitedMoreLivesUIForm/Timer"));
+}
+
+TEST_F(Counters, TheUnlimitedNoticeClosesWhenTheTimeIsUp) {
+  Add(GameDataEnum::UNLIMITEDLIFE, 900);
+  EXPECT_EQ(TextOf("Bar/Life/Count"), "");
+  OpenLives("lives_unlimited");
+  EXPECT_TRUE(IsVisible("UnlimitedMoreLivesUIForm/Timer"));
+  PassTime(TimeSpan::FromSeconds(900));
+  world.Run(2);
+  EXPECT_EQ(TopForm(), "Bar");
+  EXPECT_EQ(TextOf("Bar/Life/Count"), "5");
+}
+
+TEST_F(Counters, ARefillIsPaidOnceAndShowsTheLivesItAdded) {
+  AddForm("ShopUIForm", R"({"extends": "ui/forms/screen", "BaseUIForm": {}})");
+  const int price = Common::Row("FullLife").Consume;
+  Add(GameDataEnum::LIFE, -3);
+  SetCoins(price - 1);
+  OpenLives("lives_more");
+  Tap("MoreLivesUIForm/Refill");
+  EXPECT_EQ(TopForm(), "ShopUIForm");
+  EXPECT_EQ(Lives(), 2);
+
+  UIMgr::GetInstance()->CloseUIForms("ShopUIForm");
+  SetCoins(price + 7);
+  Tap("MoreLivesUIForm/Refill");
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(Count(GameDataEnum::CION), 7);
+  Snapshot("lives_refilled");
+  EXPECT_THAT(TextOf("RewardUIForm/Amount"), testing::EndsWith("3"));
+}
+
+TEST_F(Counters, AnAdvertGivesALifeAndItsButtonReturnsAfterTheWait) {
+  Add(GameDataEnum::LIFE, -4);
+  OpenLives("lives_advert");
+  Tap("MoreLivesUIForm/OneLife");
+  DesktopAgentSettings::Current().advertsHaveNoFill = true;
+  ASSERT_TRUE(WaitForForm("RewardUIForm"));
+  EXPECT_EQ(Lives(), 2);
+
+  UIMgr::GetInstance()->CloseUIForms("RewardUIForm");
+  OpenLives("lives_no_advert");
+  Tap("MoreLivesUIForm/OneLife");
+  EXPECT_EQ(TopForm(), "MoreLivesUIForm");
+  DesktopAgentSettings::Current().advertsHaveNoFill = false;
+  PassTime(TimeSpan::FromSeconds(Common::Row("ADLife").Consume));
+  Tap("MoreLivesUIForm/OneLife");
+  ASSERT_TRUE(WaitForForm("RewardUIForm"));
+  EXPECT_EQ(Lives(), 3);
+}
+
+}  // namespace
