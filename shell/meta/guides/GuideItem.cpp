@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Canvas.h"
+#include "shell/level/play/LevelArrowUIForm.h"
 #include "shell/ui/Forms.h"
 #include "shell/ui/UGUIScreen.h"
 
@@ -21,6 +22,7 @@ class GuideTapListener : public Component, public PressHandler {
 REGISTER_COMPONENT(GuideItem);
 REGISTER_COMPONENT(GuideItemCircle);
 REGISTER_COMPONENT(GuideItemRectangle);
+REGISTER_COMPONENT(GuideItemPopup);
 
 void GuideItem::EnableGuideStep(Handler<> action, const Guide::Sheet1& sheet) {
   action_ = std::move(action);
@@ -90,4 +92,8 @@ MaterialPtr GuideItemRectangle::MakeMaterial() const {
   material->SetFloat("_RectHeight", _RectHeight);
   material->SetFloat("_SliderBorder", _RectFadeBorder);
   return material;
+}
+
+void GuideItemPopup::EnableGuideStep(Handler<> action, const Guide::Sheet1& sheet) {
+  ShowForm<LevelArrowUIForm>()->Init(_gameDataEnum, sheet.Gift, std::move(action));
 }
