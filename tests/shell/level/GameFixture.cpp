@@ -8,7 +8,7 @@
 namespace {
 
 std::string LevelText(int moves, std::string_view targets) {
-  constexpr char kMap[] = "moves {}\ntargets {}\nstars 1 2 3 4 5 6\ncolours 1 2 3 4\n\n{}";
+  static constexpr char kMap[] = "moves {}\ntargets {}\nstars 1 2 3 4 5 6\ncolours 1 2 3 4\n\n{}";
   std::string board;
   for (int row = 0; row < 6; ++row) board += ". . . . . .\n";
   return LevelCompiler::CompileMap(fmt::format(kMap, moves, targets, board)).text;
