@@ -27,4 +27,35 @@ TEST(PopUpBudget, IsSpentInTheOrderOfRegistrationWhileEveryJudgeIsAsked) {
   EXPECT_EQ(asked, 18);
 }
 
+class PopUpEntries : public RewardFixture {
+ protected:
+  static std::string FirstPopUp(std::string_view position) {
+    UIMgr::GetInstance()->CloseALLUIForms();
+    ServiceMgr::Get<PopUpServices>()->InitPopUp(position);
+    ServiceMgr::Get<PopUpServices>()->NextPopUp();
+    return TopForm();
+  }
+};
+
+TEST_F(PopUpEntries, TheRatingIsAskedForAfterAListedLevelUntilItIsGiven) {
+  world.AddContent("Excel/RateUs_Sheet1.csv", "id,OpenLevels\n1,2;;3\n");
+  Launch();
+  TemporaryData::InLevel = 2;
+  EXPECT_EQ(FirstPopUp(LONG_MAP), "CommentUIForm");
+  TemporaryData::InLevel = 3;
+  EXPECT_EQ(FirstPopUp(LONG_MAP), "") << "the list is broken before that level";
+  EXPECT_TRUE(WasLogged("评价界面配置错误"));
+
+  TemporaryData::InLevel = 2;
+  DataMgr::SaveObjectData(DATA_RECENTLY_RATE_US_LEVEL, 2);
+  EXPECT_EQ(FirstPopUp(LONG_MAP), "");
+}
+
+TEST_F(PopUpEntries, ASignInIsConfirmedOnce) {
+  Launch();
+  TemporaryData::IsFBLogin = 1;
+  EXPECT_EQ(FirstPopUp(INIT_LONG_MAP), "ConfirmUIForm");
+  EXPECT_EQ(FirstPopUp(INIT_LONG_MAP), "Guide1");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/shell/meta/RewardFixture.h"
 
 #include "platform/assets/Assets.h"
+#include "shell/level/main/LoagingUIForm.h"
 
 RewardFixture::RewardFixture(TestWorld::Options options) : ShellFixture(std::move(options)) {
   AddRows("GiftConfigure", R"(9901,Coins,"{""1"":250}",,,,,
@@ -20,11 +21,7 @@ void RewardFixture::AddRows(const std::string& sheet, std::string_view rows) {
 void RewardFixture::Launch() {
   BootBare();
   if (GameData::IsInMandatoryGame()) ReachLevel(4);
-  ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
-  pools.Registered(ProConst::Reward_Item, "UIPrefabs/UIReward/RewardItem");
-  pools.Registered(ProConst::Fly_Coin, "UIPrefabs/Item/fly_coin");
-  pools.Registered(ProConst::Prompt_Text, "UIPrefabs/Item/PromptText");
-  pools.Registered(ProConst::PreviewRewardItem, "UIPrefabs/UIPopUps/Turntable/PreviewRewardItem");
+  LoagingUIForm::RegisterPools();
 }
 
 void RewardFixture::LaunchAgain(TimeSpan later) {
