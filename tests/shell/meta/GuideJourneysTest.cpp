@@ -17,6 +17,7 @@ class MapSeries : public GameFixture {
   }
 
   void Win(int level) {
+    GameData::GetInstance()->AddData(REMOVEADS, 1);  // No interstitial over the win form.
     StartLevel(level);
     ASSERT_TRUE(PlayUntil(LEVEL_WIN_UI_FROMS));
     LeaveWinForm();

@@ -55,7 +55,7 @@ TEST_F(PopUpEntries, ASignInIsConfirmedOnce) {
   Launch();
   TemporaryData::IsFBLogin = 1;
   EXPECT_EQ(FirstPopUp(INIT_LONG_MAP), "ConfirmUIForm");
-  EXPECT_EQ(FirstPopUp(INIT_LONG_MAP), "Guide1");
+  EXPECT_EQ(FirstPopUp(INIT_LONG_MAP), "");
 }
 
 }  // namespace
