@@ -69,9 +69,9 @@ TEST_F(MapSeries, EachPropGuideGivesItsPropOnceAndGoesOnToTheLevel) {
     const char* button;
   };
   for (const auto& [guide, level, prop, flag, button] : {Case{3, 8, HAMMER, HAMMER_UNLOCK, "Collect"},
-                                                  {4, 11, HORIZ, HORIZR_UNLOCK, "Close"},
-                                                  {5, 14, VERT, VERT_UNLOCK, "Collect"},
-                                                  {6, 17, DICE, DICER_UNLOCK, "Collect"}}) {
+                                                         {4, 11, HORIZ, HORIZR_UNLOCK, "Close"},
+                                                         {5, 14, VERT, VERT_UNLOCK, "Collect"},
+                                                         {6, 17, DICE, DICER_UNLOCK, "Collect"}}) {
     SCOPED_TRACE(guide);
     Quit();
     OpenMapAt(level - 1);
