@@ -7,6 +7,9 @@
 #include "shell/meta/LifeServices.h"
 #include "shell/meta/PopUpServices.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/meta/activities/DailyBonusServices.h"
+#include "shell/meta/activities/EndlessTreasureServices.h"
+#include "shell/meta/activities/TurntableActivityServices.h"
 #include "shell/meta/guides/GuideMrg.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/ServerService.h"
@@ -30,9 +33,12 @@ void StartGame::RegisterServices() {
   ServiceMgr::Register<InAppPurchaseServices>();
   ServiceMgr::Register<AdvertisingServices>();
   ServiceMgr::Register<ThirdOrderActivityServices>();
+  ServiceMgr::Register<TurntableActivityServices>();
   ServiceMgr::Register<PopUpServices>();
   ServiceMgr::Register<EliminateServices>();
   ServiceMgr::Register<ServerService>();
+  ServiceMgr::Register<EndlessTreasureServices>();
+  ServiceMgr::Register<DailyBonusServices>();
 }
 
 // The backend comes first, and the bridge last, because it starts the engine.
@@ -45,6 +51,9 @@ void StartGame::InitServices() {
   Init<InAppPurchaseServices>();
   Init<AdvertisingServices>();
   Init<ThirdOrderActivityServices>();
+  Init<TurntableActivityServices>();
+  Init<EndlessTreasureServices>();
+  Init<DailyBonusServices>();
   Init<PopUpServices>();
   Init<EliminateServices>();
 }
@@ -56,4 +65,7 @@ void StartGame::InitServicesAgain() {
   Init<LifeServices>();
   Init<GuideMrg>();
   Init<ThirdOrderActivityServices>();
+  Init<TurntableActivityServices>();
+  Init<EndlessTreasureServices>();
+  Init<DailyBonusServices>();
 }

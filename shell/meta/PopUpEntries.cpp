@@ -4,6 +4,10 @@
 #include "shell/level/dialogs/ConfirmUIForm.h"
 #include "shell/meta/PopUpServices.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/meta/activities/DailyBonusUIForm.h"
+#include "shell/meta/activities/EndlessTreasureServices.h"
+#include "shell/meta/activities/TurntableActivityServices.h"
+#include "shell/meta/activities/TurntableActivityUIForm.h"
 #include "shell/meta/guides/GuideMrg.h"
 #include "shell/online/PrivacyPolicy.h"
 #include "shell/online/PrivacyPolicyUIForm.h"
@@ -27,6 +31,38 @@ void StartWinStreak() {
 
 bool IsConsentDue() {
   return PrivacyPolicy::IsEu() && PrivacyPolicy::PrivacyPolicyState() == PrivacyPolicy::State::UnDefine;
+}
+
+bool IsDailyBonusDue() { return The<DailyBonusServices>().IsOpen(); }
+void ShowDailyBonus() { ShowForm<DailyBonusUIForm>()->Init(); }
+
+bool IsWheelDue() {
+  TurntableActivityServices& wheel = The<TurntableActivityServices>();
+  if (!wheel.IsOpen()) return false;
+  if (wheel.IsPopUp()) return true;
+  if (!wheel.IsVictoryNum()) return false;
+  wheel.CleanVictoryNum();
+  return true;
+}
+
+void ShowWheel() {
+  The<TurntableActivityServices>().PopUp();
+  ShowForm<TurntableActivityUIForm>()->Init();
+}
+
+// A window that begins during a run is announced at any level.
+bool IsTreasureDue() {
+  EndlessTreasureServices& treasure = The<EndlessTreasureServices>();
+  if (!treasure.IsOpenActivity()) return treasure.IsOpen() && !treasure.IsRemainingRewards() && treasure.IsPopUp();
+  treasure.Init();
+  return true;
+}
+
+void ShowTreasure() {
+  EndlessTreasureServices& treasure = The<EndlessTreasureServices>();
+  treasure.OpenActivity();
+  treasure.SetPopUpTime(TimeMgr::GetInstance()->GetDateTime());
+  treasure.ShowUIFrom();
 }
 
 bool IsWelcomeBackDue() { return TemporaryData::IsFBLogin == 1; }
@@ -72,7 +108,10 @@ void PopUpServices::Init() {
   const std::vector<std::string> atStart{INIT_LONG_MAP}, afterLevel{LONG_MAP}, always{LONG_MAP, INIT_LONG_MAP};
   AddPopUp(always, PopUpData::kFirst, IsWinStreakDue, StartWinStreak);
   AddPopUp(atStart, 1, IsConsentDue, ShowForm<PrivacyPolicyUIForm>);
+  AddPopUp(always, 2, IsDailyBonusDue, ShowDailyBonus);
   AddPopUp(atStart, 3, IsWelcomeBackDue, ShowWelcomeBack);
+  AddPopUp(always, 8, IsWheelDue, ShowWheel);
+  AddPopUp(always, 5, IsTreasureDue, ShowTreasure);
   AddPopUp(afterLevel, 7, IsRatingDue, ShowForm<CommentUIForm>);
   AddPopUp(afterLevel, PopUpData::kLast, IsAvatarMoveDue, MoveAvatar);
   AddPopUp(atStart, PopUpData::kLast, IsMapGuideDue, StartMapGuide);

@@ -1,0 +1,73 @@
+#include "shell/meta/activities/DailyBonusUIForm.h"
+
+#include "shell/meta/PopUpServices.h"
+#include "shell/meta/rewards/RewardUIForm.h"
+#include "shell/ui/Forms.h"
+
+REGISTER_COMPONENT(DailyBonusRewardItem);
+REGISTER_COMPONENT(DailyBonusItem);
+REGISTER_COMPONENT(DailyBonusUIForm);
+
+void DailyBonusItem::Init(int giftId) {
+  const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(giftId);
+  if (!gift) return;
+  const std::vector<GiftItemType> lines = gift->LineList();
+  for (size_t i = 0; i < std::min(lines.size(), _ItemImage.size()); ++i) _ItemImage[i]->ShowLine(lines[i]);
+}
+
+void DailyBonusItem::SetShow(bool unclaimed) {
+  _Candy->SetActive(unclaimed);
+  _CandyAnimation->Play(unclaimed ? "an_qiandaoWait" : "an_qiandaoOpen");
+}
+
+void DailyBonusItem::OpenAnimation(Handler<> continuation) {
+  _CandyAnimation->Play("an_qiandao");
+  PlaySound("sound_unlock");
+  StartRoutine(DelayRunEffectCallback(std::move(continuation)));
+}
+
+Routine DailyBonusItem::DelayRunEffectCallback(Handler<> callback) {
+  do {
+    co_await NextFrame();
+  } while (_CandyAnimation->NormalizedTime() < 1);
+  callback();
+}
+
+void DailyBonusUIForm::Init() {
+  constexpr double kClaimDelay = 1;
+  openUIFormTime_ = TimeMgr::GetInstance()->GetDateTime();
+  const DailyBonusData card = DailyBonusServices::CardAt(openUIFormTime_);
+  for (size_t i = 0; i < _DayLise.size(); ++i) {
+    _DayLise[i]->Init(card.GiftOf(int(i) + 1));
+    _DayLise[i]->SetShow(!card.receive.at(i));
+  }
+  TimeMgr::GetInstance()->SetTimeout(kClaimDelay, {this, [this, card] { ReceiveRaward(card); }});
+  Countdown();
+}
+
+void DailyBonusUIForm::Countdown() {
+  TimeMgr& time = *TimeMgr::GetInstance();
+  time.ClearTimer(countdownId_);
+  const int seconds = time.SecondsUntil(time.GetDateTime().Date().AddDays(1));
+  countdownId_ = time.SetCountdown(seconds, _text, CountdownEnum::UpperLimitMinute);
+}
+
+void DailyBonusUIForm::ReceiveRaward(DailyBonusData card) {
+  const Ref<PopUpServices> popUps = ServiceMgr::Get<PopUpServices>();
+  const size_t index = size_t(std::find(card.receive.begin(), card.receive.end(), false) - card.receive.begin());
+  if (index == card.receive.size()) {
+    CloseUIForm();
+    return popUps->NextPopUp();
+  }
+  card.receive[index] = true;
+  card.SignInTime = openUIFormTime_;
+  DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, card);
+  const int giftId = card.GiftOf(int(index) + 1);
+  ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(giftId, false);
+
+  const auto handOver = [this, giftId, popUps] {
+    ShowForm<RewardUIForm>()->Init(giftId, {popUps.Get(), &PopUpServices::NextPopUp}, ProConst::AD_PAGE_LOGINDOUBLE);
+    CloseUIForm();
+  };
+  _DayLise.at(index)->OpenAnimation({this, handOver});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/animation/Animator.h"
+#include "shell/meta/activities/DailyBonusServices.h"
+#include "shell/meta/rewards/ItemData.h"
+#include "shell/ui/BaseUIForm.h"
+
+// A place for one line of a day's gift.
+class DailyBonusRewardItem : public ItemData {};
+
+// One day of the card: a wrapped sweet with the gift inside.
+class DailyBonusItem : public BaseItem {
+ public:
+  Ref<Node> _Candy;
+  Ref<Animator> _CandyAnimation;
+  std::vector<Ref<DailyBonusRewardItem>> _ItemImage;
+  FIELDS_OF(BaseItem, _Candy, _CandyAnimation, _ItemImage)
+
+  using BaseItem::Init;
+  void Init(int giftId);
+  void SetShow(bool unclaimed);
+  void OpenAnimation(Handler<> continuation);
+
+ private:
+  Routine DelayRunEffectCallback(Handler<> callback);
+};
+
+// Shows the week's card and claims its next day by itself; the reward form takes over from there.
+class DailyBonusUIForm : public BaseUIForm {
+ public:
+  std::vector<Ref<DailyBonusItem>> _DayLise;
+  Ref<Text> _text;  // Counts down to midnight.
+  FIELDS_OF(BaseUIForm, _DayLise, _text)
+
+  void Init();
+
+ private:
+  void Countdown();
+  void ReceiveRaward(DailyBonusData card);
+
+  DateTime openUIFormTime_;
+  int countdownId_ = 0;
+};

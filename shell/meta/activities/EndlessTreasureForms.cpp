@@ -1,0 +1,130 @@
+#include "shell/meta/activities/EndlessTreasureForms.h"
+
+#include "shell/meta/PopUpServices.h"
+#include "shell/ui/Forms.h"
+
+REGISTER_COMPONENT(EndlessTreasureA);
+REGISTER_COMPONENT(EndlessTreasureB);
+REGISTER_COMPONENT(EndlessTreasureEntrance);
+
+namespace {
+
+EndlessTreasureServices& Treasure() { return *ServiceMgr::Get<EndlessTreasureServices>(); }
+
+void RestartPeriodCountdown(int& timer, Text* text) {
+  TimeMgr& time = *TimeMgr::GetInstance();
+  time.ClearTimer(timer);
+  timer = time.SetCountdown(Treasure().RemainingTime().TotalSeconds(), text, CountdownEnum::UpperLimitDay);
+}
+
+void ReturnCell(EndlessTreasureItem& cell) {
+  cell.Hiding();
+  ObjectPoolMgr::GetInstance()->SavePrefab(cell.GetNode()->name, cell.GetNode());
+}
+
+void AllowTaps() { BaseUIForm::CloseUIFormNamed("OccludeUIForm"); }
+
+}  // namespace
+
+void EndlessTreasureForm::Open(std::vector<Column> columns) {
+  ReceiveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE, &EndlessTreasureForm::Receive);
+  columns_ = std::move(columns);
+  for (Column& column : columns_) {
+    while (AddItem(column)) {}
+  }
+  RestartPeriodCountdown(countdownId_, _Timing);
+  OnTap(_Close, &EndlessTreasureForm::Close);
+}
+
+void EndlessTreasureForm::Close() {
+  CloseUIForm();
+  ServiceMgr::Get<PopUpServices>()->NextPopUp();
+  Treasure().HideUIFrom();
+}
+
+void EndlessTreasureForm::Hiding() {
+  BaseUIForm::Hiding();
+  for (const Column& column : std::exchange(columns_, {})) {
+    for (const Ref<EndlessTreasureItem>& cell : column.shown) ReturnCell(*cell);
+  }
+  RemoveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE);
+}
+
+EndlessTreasureForm::Column* EndlessTreasureForm::FindColumn(int chain) {
+  const auto found = std::ranges::find(columns_, chain, &Column::chain);
+  return found == columns_.end() ? nullptr : &*found;
+}
+
+EndlessTreasureItem* EndlessTreasureForm::AddItem(Column& column) {
+  const std::vector<EndlessTreasureData>& items = Treasure().GetEndlessTreasureDataList(column.chain);
+  const size_t position = column.shown.size();
+  if (position >= std::min(items.size(), column.positions.size())) return nullptr;
+  const EndlessTreasure::Sheet1* row = EndlessTreasureServices::Row(items[position].id);
+  if (!row || row->Type < int(EndlessTreasureType::Free) || row->Type > int(EndlessTreasureType::Bought)) return nullptr;
+
+  const Ref<Node> node =
+      ObjectPoolMgr::GetInstance()->TakePrefab(column.pool, _Parent, column.positions[position]->LocalPosition());
+  node->SetActive(true);
+  node->SetLocalScale(1);
+  EndlessTreasureItem* cell = node->Require<EndlessTreasureItem>();
+  column.shown.emplace_back(cell);
+  cell->Init(column.chain, *row, position != 0);
+  ModifySkie(*cell, position);
+  return cell;
+}
+
+void EndlessTreasureForm::Receive(const Payload& payload) {
+  const int chain = payload.Get<int>();
+  const Column* column = FindColumn(chain);
+  if (column && !column->shown.empty()) column->shown.front()->RemoveAnimation({this, [this, chain] { Move(chain); }});
+}
+
+void EndlessTreasureForm::Move(int chain) {
+  Column* column = FindColumn(chain);
+  if (!column) return AllowTaps();
+  std::vector<Ref<EndlessTreasureItem>>& shown = column->shown;
+  ReturnCell(*shown.front());
+  shown.erase(shown.begin());
+
+  if (shown.empty()) {
+    AllowTaps();
+    if (std::ranges::all_of(columns_, [](const Column& each) { return each.shown.empty(); })) Close();
+    return;
+  }
+  shown.front()->Unlock();
+  const Handler<> refill{this, [this, chain] { Refill(chain); }};
+  for (size_t position = 0; position < shown.size(); ++position) {
+    ModifySkie(*shown[position], position);
+    shown[position]->MoveAnimation(column->positions[position]->LocalPosition(), position == 0 ? refill : Handler<>());
+  }
+}
+
+void EndlessTreasureForm::Refill(int chain) {
+  Column* column = FindColumn(chain);
+  EndlessTreasureItem* cell = column ? AddItem(*column) : nullptr;
+  if (!cell) return AllowTaps();
+  cell->EnterAnimation({this, [] { AllowTaps(); }});
+}
+
+void EndlessTreasureA::Init() { Open({{1, ProConst::EndlessTreasureItemA1, _ItemPos}}); }
+
+void EndlessTreasureB::Init() {
+  Open({{1, ProConst::EndlessTreasureItemB2, _ItemPos1}, {2, ProConst::EndlessTreasureItemB1, _ItemPos2}});
+}
+
+void EndlessTreasureEntrance::OnCreate() {
+  ReceiveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_CHANGE_STATE, &EndlessTreasureEntrance::Init);
+  ReceiveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_CHANGE_REDDOTG, &EndlessTreasureEntrance::RedDotg);
+  OnTap(_Entrance, [] { Treasure().ShowUIFrom(); });
+  Init();
+}
+
+void EndlessTreasureEntrance::Init() {
+  const bool isOffered = Treasure().IsOpen() && !Treasure().IsRemainingRewards();
+  _Entrance->SetActive(isOffered);
+  if (!isOffered) return;
+  RestartPeriodCountdown(countdownId_, _Timing);
+  RedDotg();
+}
+
+void EndlessTreasureEntrance::RedDotg() { _RedDotg->SetActive(Treasure().RedDotg()); }

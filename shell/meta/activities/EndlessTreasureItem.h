@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/meta/activities/EndlessTreasureServices.h"
+#include "shell/ui/UIBehaviour.h"
+
+// One item of a treasure chain: its rewards, and the button that claims them. It is locked by its position until it
+// is the first of its chain, and after that by time until its moment of the week has come.
+class EndlessTreasureItem : public BaseItem {
+ public:
+  Ref<Image> _BG;
+  Ref<Node> _Parent, _Btn;
+  Ref<Text> _BtnTime;
+  Ref<Node> _Lock;
+  float _Scale = 1;  // Of the reward icons.
+  Ref<Node> _AD;
+  FIELDS_OF(BaseItem, _BG, _Parent, _Btn, _BtnTime, _Lock, _Scale, _AD)
+
+  using BaseItem::Init;
+  void Init(int chain, const EndlessTreasure::Sheet1& row, bool locked);
+  // It has become the first of its chain.
+  void Unlock();
+  void ModifySkie(int number);
+  // Stops its countdown, and returns its icons and box to their pools.
+  void Hiding();
+
+  void EnterAnimation(Handler<> action);
+  void RemoveAnimation(Handler<> action);
+  void MoveAnimation(Vec3 position, Handler<> action);
+
+ private:
+  // What is being paid for. An advert or a purchase may outlast the period, and this use of the cell.
+  struct Claim {
+    int chain = 0;
+    DateTime periodEnd;
+    int giftId = 0;
+  };
+
+  EndlessTreasureType Type() const { return EndlessTreasureType(row_.Type); }
+  int GetTimeRemaining() const;
+  void ShowReward(int giftId);
+  void ShowLabel();
+  void CountDown(int timeLeft);
+  void TrackAdvertOffer() const;
+
+  void OnClaimTapped();
+  void WatchAdvert(const Claim& claim);
+  void Buy(const Claim& claim);
+  void Complete(const Claim& claim);
+  void ReceiveRaward(int giftId, int chain);
+
+  EndlessTreasure::Sheet1 row_;
+  int chain_ = 0;
+  bool locked_ = true;
+  int timeId_ = 0;
+  std::vector<Ref<Node>> pooled_;
+};
+
+// Stands for a gift with too many lines for a cell, and shows them when it is tapped.
+class EndlessTreasureRewardBox : public BaseItem {
+ public:
+  Ref<Node> _Btn;
+  FIELDS_OF(BaseItem, _Btn)
+
+  using BaseItem::Init;
+  void Init(int giftId);
+};

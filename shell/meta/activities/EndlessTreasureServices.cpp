@@ -1,0 +1,162 @@
+#include "shell/meta/activities/EndlessTreasureServices.h"
+
+#include "shell/level/AllLevelData.h"
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/activities/EndlessTreasureForms.h"
+#include "shell/ui/Forms.h"
+
+using namespace ProConst;
+
+namespace {
+
+constexpr int kWindows = 2;
+
+DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
+
+// `edge` is "Start" or "End".
+DateTime WindowEdge(std::string_view edge, int window) {
+  const int seconds = Common::Row(fmt::format("EndlessTreasureA{}{}", edge, window)).Consume;
+  return EndlessTreasureServices::MondayBeforeDawn(Now()).AddSeconds(seconds);
+}
+
+bool HasType(const EndlessTreasure::Sheet1* row, EndlessTreasureType type) { return row && row->Type == int(type); }
+
+}  // namespace
+
+void EndlessTreasureServices::Init() {
+  isFormOpen_ = endsWithForm_ = false;
+  line_ = DataMgr::GetObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_LINE, 0);
+  data_ = DataMgr::GetObjectData<EndlessTreasureItemData>(MYSTERY_ENDLESS_TREASURE_SERVICES_DATA);
+
+  if (IsRunning() && RemainingTime() == TimeSpan{}) {
+    data_.endlessTreasureItemDataEnum = EndlessTreasureItemDataEnum::None;
+    data_.dic.clear();
+    data_.ADNum = 0;
+    Save();
+  }
+  if (line_ == 0 || (line_ != 1 && !IsRunning())) {
+    line_ = 1;
+    DataMgr::SaveObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_LINE, line_);
+  }
+  if (IsOpenActivity()) Filling(line_, *CurrentWindow());
+
+  TimeMgr& time = *TimeMgr::GetInstance();
+  time.ClearTimer(endTimer_);
+  if (IsRunning())
+    endTimer_ = time.SetTimeout(RemainingTime().TotalSeconds(), {this, &EndlessTreasureServices::EndPeriod});
+}
+
+DateTime EndlessTreasureServices::MondayBeforeDawn(DateTime time) {
+  return time.Date().AddDays(1 - TimeMgr::DayOfWeek(time)).AddSeconds(-1);
+}
+
+std::optional<int> EndlessTreasureServices::CurrentWindow() {
+  for (int window = 1; window <= kWindows; ++window) {
+    // At its very end a window would open a period that is over already.
+    if (WindowEdge("Start", window) <= Now() && Now() < WindowEdge("End", window)) return window;
+  }
+  return std::nullopt;
+}
+
+const EndlessTreasure::Sheet1* EndlessTreasureServices::Row(int id) {
+  const auto* row = ExcelMgr::GetInstance()->Get<EndlessTreasure::Sheet1>(id);
+  if (!row) Log::Error("The EndlessTreasure sheet has no row {}", id);
+  return row;
+}
+
+void EndlessTreasureServices::Filling(int line, int window) {
+  data_.dic.clear();
+  for (const EndlessTreasure::Sheet1& row : ExcelMgr::GetInstance()->GetList<EndlessTreasure::Sheet1>()) {
+    if (line == 1 && row.Line == "A" && row.List == window) data_.dic[1].push_back({row.id});
+    if (line == 2 && row.Line == "B") data_.dic[row.List].push_back({row.id});
+  }
+  data_.startDataTime = Now();
+  data_.endDataTime = WindowEdge("End", window);
+  data_.endlessTreasureItemDataEnum = EndlessTreasureItemDataEnum::Open;
+  Save();
+}
+
+void EndlessTreasureServices::EndPeriod() {
+  endsWithForm_ = isFormOpen_;
+  if (isFormOpen_) return;
+  Init();
+  MessageCenter::SendMessage(MESSAGE_ENDLESS_TREASURE_CHANGE_STATE);
+}
+
+bool EndlessTreasureServices::OpenActivity() const {
+  MessageCenter::SendMessage(MESSAGE_ENDLESS_TREASURE_CHANGE_STATE);
+  return true;
+}
+
+bool EndlessTreasureServices::IsOpen() const {
+  return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel() >= Common::Row("EndlessTreasureStart").Consume;
+}
+
+bool EndlessTreasureServices::IsRemainingRewards() const {
+  return std::ranges::all_of(data_.dic, [](const auto& chain) { return chain.second.empty(); });
+}
+
+bool EndlessTreasureServices::RedDotg() const {
+  return std::ranges::any_of(
+      data_.dic, [this](const auto& chain) { return HasType(FirstRow(chain.first), EndlessTreasureType::Free); });
+}
+
+TimeSpan EndlessTreasureServices::RemainingTime() const { return TimeMgr::GetSubSeconds(data_.endDataTime, Now()); }
+
+const std::vector<EndlessTreasureData>& EndlessTreasureServices::GetEndlessTreasureDataList(int chain) const {
+  static const std::vector<EndlessTreasureData> kNoItems;
+  const auto found = data_.dic.find(chain);
+  return found == data_.dic.end() ? kNoItems : found->second;
+}
+
+const EndlessTreasure::Sheet1* EndlessTreasureServices::FirstRow(int chain) const {
+  const std::vector<EndlessTreasureData>& items = GetEndlessTreasureDataList(chain);
+  return items.empty() ? nullptr : Row(items.front().id);
+}
+
+int EndlessTreasureServices::GetRewardID(int chain) const {
+  const EndlessTreasure::Sheet1* row = FirstRow(chain);
+  return row ? row->Reward : 0;
+}
+
+void EndlessTreasureServices::AddAD() {
+  ++data_.ADNum;
+  Save();
+}
+
+int EndlessTreasureServices::ReceiveRaward(int chain, DateTime periodEnd, int giftId) {
+  ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(giftId, true);
+  if (periodEnd == data_.endDataTime && !GetEndlessTreasureDataList(chain).empty()) {
+    if (HasType(FirstRow(chain), EndlessTreasureType::Advert)) data_.ADNum = 0;
+    std::vector<EndlessTreasureData>& items = data_.dic.at(chain);
+    items.erase(items.begin());
+    Save();
+  }
+  if (IsRemainingRewards()) MessageCenter::SendMessage(MESSAGE_ENDLESS_TREASURE_CHANGE_STATE);
+  MessageCenter::SendMessage(MESSAGE_ENDLESS_TREASURE_CHANGE_REDDOTG);
+  return giftId;
+}
+
+bool EndlessTreasureServices::IsPopUp() const { return TimeMgr::IsNextDay(Now(), data_.popUpTime); }
+
+void EndlessTreasureServices::SetPopUpTime(DateTime time) {
+  data_.popUpTime = time;
+  Save();
+}
+
+void EndlessTreasureServices::ShowUIFrom() {
+  isFormOpen_ = true;
+  endsWithForm_ = false;
+  if (line_ == 1) {
+    ShowForm<EndlessTreasureA>()->Init();
+  } else {
+    ShowForm<EndlessTreasureB>()->Init();
+  }
+}
+
+void EndlessTreasureServices::HideUIFrom() {
+  isFormOpen_ = false;
+  if (endsWithForm_) EndPeriod();
+}
+
+void EndlessTreasureServices::Save() const { DataMgr::SaveObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_DATA, data_); }

@@ -1,0 +1,149 @@
+#include "shell/meta/activities/TurntableActivityServices.h"
+
+#include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateData.h"
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/WeightedDraw.h"
+#include "shell/meta/rewards/RewardUIForm.h"
+#include "shell/ui/Forms.h"
+
+using namespace ProConst;
+
+namespace {
+
+constexpr int kResetHour = 6;
+constexpr int kFirstSpinSlot = 5;
+constexpr int kCoinPrices = 10;
+
+DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
+DateTime ResetTimeOn(DateTime day) { return day.Date().AddHours(kResetHour); }
+
+// A missing row is logged and reads as zeroes.
+Turntable::Sheet1 Row(std::string_view name, int number) {
+  const std::string id = fmt::format("{}{}", name, number);
+  if (const auto* row = ExcelMgr::GetInstance()->Get<Turntable::Sheet1>(id)) return *row;
+  Log::Error("The Turntable sheet has no row {}", id);
+  return {};
+}
+
+}  // namespace
+
+void TurntableActivityServices::Init() {
+  MessageCenter::AddMsgListener(MESSAGE_UPDATE_VICTORY, {this, &TurntableActivityServices::OnVictory});
+  data_ = DataMgr::GetObjectData<TurntableActivityData>(TURNTABLE_ACTIVITY);
+  UpdateDateTime();
+}
+
+void TurntableActivityServices::UpdateDateTime() {
+  if (const float left = GetNextFreeSpin(); left > 0) {
+    const auto reset = [this] {
+      ResetActivity(ResetTimeOn(Now()));
+      MessageCenter::SendMessage(TURNTABLE_ACTIVITY_UPDATE);
+    };
+    TimeMgr::GetInstance()->SetTimeout(left, {this, reset});
+  } else {
+    ResetActivity(ResetTimeOn(Now()));
+  }
+  if (GetPauseLeft() > 0) AnnounceEndOfPause();
+}
+
+float TurntableActivityServices::GetNextFreeSpin() const {
+  return float(TimeMgr::GetSubSeconds(ResetTimeOn(data_.updateDateTime).AddDays(1), Now()).TotalSeconds());
+}
+
+void TurntableActivityServices::ResetActivity(DateTime stamp) {
+  data_ = {.updateDateTime = stamp, .popUp = data_.popUp};
+  Save();
+}
+
+bool TurntableActivityServices::IsOpen() {
+  return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel() >= Common::Row("TurntableActivityStart").Consume;
+}
+
+int TurntableActivityServices::GetCoinPrice() const {
+  return data_.FreeNum == 0 ? 0 : Row("TurntableCoin", std::min(data_.FreeNum, kCoinPrices)).Consume;
+}
+
+double TurntableActivityServices::GetPauseLeft() const {
+  return TimeMgr::GetSubSeconds(data_.ADTime, Now()).TotalSeconds();
+}
+
+int TurntableActivityServices::SlotGift(int slot) { return Row("TurntableReward", slot).Reward; }
+
+int TurntableActivityServices::BoxGift(int box) { return Row("BoxReward", box).Reward; }
+
+void TurntableActivityServices::AddFreeNum() {
+  ++data_.FreeNum;
+  Save();
+  AnnounceSpins();
+}
+
+void TurntableActivityServices::AddADNum() {
+  ++data_.ADNum;
+  Save();
+  AnnounceSpins();
+}
+
+void TurntableActivityServices::SetADTime(DateTime time) {
+  data_.ADTime = time;
+  Save();
+  AnnounceSpins();
+  AnnounceEndOfPause();
+}
+
+void TurntableActivityServices::AddBoxNum() {
+  ++data_.BoxNum;
+  Save();
+}
+
+int TurntableActivityServices::GetRandomID() const {
+  if (data_.BoxNum < 2) return kFirstSpinSlot;
+  std::vector<int> weights;
+  for (int slot = 1; slot <= kSlots; ++slot) weights.push_back(Row("TurntableReward", slot).Consume);
+  return WeightedDraw(weights);
+}
+
+void TurntableActivityServices::ReceiveGift(int slot) const {
+  ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(SlotGift(slot), false);
+}
+
+void TurntableActivityServices::ReceiveAnimation(int slot, Handler<> action) {
+  ShowForm<RewardUIForm>()->Init(SlotGift(slot), {this, [this, action = std::move(action)] { StartBox(action); }},
+                                 AD_PAGE_SPINDOUBLE);
+}
+
+void TurntableActivityServices::StartBox(const Handler<>& action) {
+  if (action) action();
+  if (data_.BoxNum < kSpinsForBox) return;
+  ++data_.BoxReward;
+  data_.BoxNum = 0;
+  Save();
+  const int giftId = BoxGift(data_.BoxReward);
+  ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(giftId, false);
+  ShowForm<RewardUIForm>()->Lihe(giftId, "violet");
+}
+
+void TurntableActivityServices::PopUp() {
+  data_.popUp = 1;
+  Log::Info("PopUp    =   {}", data_.popUp);
+  Save();
+}
+
+bool TurntableActivityServices::IsVictoryNum() const {
+  return victoryNum_ > Common::Row("TurntableVictoryPopup").Consume && data_.FreeNum == 0;
+}
+
+void TurntableActivityServices::OnVictory(const Payload& payload) {
+  const EliminateData* win = payload.As<EliminateData>();
+  if (win && win->ClearanceNewLevel && IsOpen()) AddVictoryNum();
+}
+
+void TurntableActivityServices::AnnounceSpins() {
+  MessageCenter::SendMessage(TURNTABLE_ACTIVITY_FREENUM, data_.FreeNum);
+}
+
+void TurntableActivityServices::AnnounceEndOfPause() {
+  TimeMgr::GetInstance()->SetTimeout(GetPauseLeft(), {this, &TurntableActivityServices::AnnounceSpins});
+}
+
+void TurntableActivityServices::Save() const { DataMgr::SaveObjectData(TURNTABLE_ACTIVITY, data_); }

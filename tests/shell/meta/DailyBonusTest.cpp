@@ -1,0 +1,82 @@
+#include "shell/level/EliminateData.h"
+#include "shell/meta/activities/DailyBonusUIForm.h"
+#include "shell/online/AdvertisingServices.h"
+#include "tests/shell/meta/ActivityFixture.h"
+
+namespace {
+
+class DailyBonusTest : public ActivityFixture {
+ protected:
+  static constexpr int kLevel = 5;
+
+  static DailyBonusData Card() { return DataMgr::GetObjectData<DailyBonusData>(ProConst::DAILY_BOUNS); }
+  static bool IsDue() { return ServiceMgr::Get<DailyBonusServices>()->IsOpen(); }
+  void ClaimAt(DateTime moment) {
+    LaunchAt(moment, kLevel);
+    ReturnToMap();
+    ASSERT_EQ(TopForm(), "DailyBonusUIForm");
+    CollectReward();
+  }
+};
+
+TEST_F(DailyBonusTest, PaysOnceADayAndHandsOverToTheRewardFormAndTheQueue) {
+  LaunchAt(January(5, 23, 58), kLevel - 1);
+  EXPECT_FALSE(IsDue());
+  ReachLevel(kLevel);
+  ServiceMgr::Get<PopUpServices>()->AddPopUp({ProConst::LONG_MAP}, 999, [] { return true; }, [this] { ++finished; });
+  const int coins = Count(GameDataEnum::CION);
+  ReturnToMap();
+  CollectReward();
+  EXPECT_EQ(Count(GameDataEnum::CION), coins + 50);
+  EXPECT_EQ(TopForm(), "Map");
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(IsDue());
+
+  LaunchAt(January(6, 0), kLevel);
+  EXPECT_TRUE(IsDue());
+}
+
+TEST_F(DailyBonusTest, FillsTheCardInOrderAndTakesTheNextTableEachWeek) {
+  for (const int day : {5, 6, 9}) ClaimAt(January(day, 12));
+  EXPECT_THAT(Card().receive, testing::ElementsAre(true, true, true, false, false, false, false));
+  EXPECT_EQ(Card().Wheel, 1);
+
+  LaunchAt(January(11, 12), kLevel);
+  ReturnToMap();
+  Snapshot("daily_bonus");
+  EXPECT_FALSE(IsVisible("DailyBonusUIForm/Day3/Candy"));
+  EXPECT_TRUE(IsVisible("DailyBonusUIForm/Day5/Candy"));
+
+  DateTime monday = January(12, 12);
+  for (const int table : {2, 3, 4, 1}) {
+    ClaimAt(std::exchange(monday, monday.AddDays(7)));
+    EXPECT_EQ(Card().Wheel, table);
+    EXPECT_EQ(std::ranges::count(Card().receive, true), 1);
+  }
+  EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
+TEST_F(DailyBonusTest, WaitsForAWinWhenNoAdvertCouldDoubleIt) {
+  LaunchAt(January(5, 12), kLevel);
+  // The one doubling advert of the day is used up.
+  ServiceMgr::Get<AdvertisingServices>()->ShowVideo(ProConst::AD_PAGE_LOGINDOUBLE, {&owner, [] {}});
+  WatchAdvert();
+  EXPECT_FALSE(IsDue());
+  MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_VICTORY, EliminateData());
+  EXPECT_TRUE(IsDue());
+}
+
+TEST_F(DailyBonusTest, AFullCardClosesAndContinuesTheQueue) {
+  LaunchAt(January(7, 12), kLevel);
+  DailyBonusData full{.SignInTime = January(6, 12), .Wheel = 1};
+  full.receive.fill(true);
+  DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, full);
+  ServiceMgr::Get<PopUpServices>()->AddPopUp({ProConst::LONG_MAP}, 999, [] { return true; }, [this] { ++finished; });
+  ReturnToMap();
+  ASSERT_EQ(TopForm(), "DailyBonusUIForm");
+  Snapshot("daily_bonus_full");
+  EXPECT_TRUE(WaitForForm("Map", 3));
+  EXPECT_EQ(finished, 1);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "shell/meta/activities/DailyBonusServices.h"
+#include "shell/meta/activities/EndlessTreasureForms.h"
+#include "tests/shell/meta/ActivityFixture.h"
+
+namespace {
+
+class EndlessTreasureTest : public ActivityFixture {
+ protected:
+  static EndlessTreasureServices& Treasure() { return *ServiceMgr::Get<EndlessTreasureServices>(); }
+  static size_t Left(int chain = 1) { return Treasure().GetEndlessTreasureDataList(chain).size(); }
+  static std::vector<EndlessTreasureItem*> Cells(std::string_view form = "EndlessTreasureA") {
+    return Find(fmt::format("{}/Cells", form))->GetComponentsInChildren<EndlessTreasureItem>();
+  }
+
+  void Open() {
+    Tap("Map/Treasure");
+    world.Run(.5f);
+  }
+  void Settle() { ASSERT_TRUE(world.RunUntil([] { return TopForm() != "OccludeUIForm"; })); }
+  void Answer(std::string_view storeButton) {
+    world.Run(.5f);
+    world.Tap(Node::FindByName(storeButton));
+    world.Step(3);
+  }
+  // Pays whatever the top cell asks for.
+  void ClaimTop() {
+    const int type = Treasure().Row(Treasure().GetEndlessTreasureDataList(1).at(0).id)->Type;
+    world.Tap(Cells().at(0)->_Btn);
+    if (type == int(EndlessTreasureType::Advert)) WatchAdvert();
+    if (type == int(EndlessTreasureType::Bought)) Answer("BuyButton");
+    Settle();
+  }
+};
+
+TEST_F(EndlessTreasureTest, TheChainIsClaimedInOrderAndItsLastItemClosesTheForm) {
+  LaunchAt(January(7, 12));
+  const int coins = Count(GameDataEnum::CION);
+  EXPECT_TRUE(IsVisible("Map/Treasure/Dot"));
+  Open();
+  Snapshot("treasure");
+  world.Tap(Cells().at(1)->_Btn);
+  EXPECT_FALSE(Node::FindByName("CloseAdvert"));
+
+  for (size_t left = 12; left > 0; --left) {
+    ASSERT_EQ(Left(), left);
+    ASSERT_EQ(Cells().size(), std::min<size_t>(left, 3));
+    if (left == 4) {
+      Snapshot("treasure_late");
+      EXPECT_EQ(Cells()[0]->_BtnTime->text, "$1.99");
+      EXPECT_FALSE(IsVisible("Map/Treasure/Dot"));
+      world.Tap(Cells()[0]->_Btn);
+      Answer("CancelButton");
+      ASSERT_EQ(Left(), left);
+      Tap("EndlessTreasureA/Box");
+      EXPECT_EQ(TopForm(), "PreviewUIForm");
+      Snapshot("treasure_preview");
+      PressBack();
+    }
+    ClaimTop();
+  }
+  EXPECT_EQ(TopForm(), "Map");
+  EXPECT_FALSE(IsVisible("Map/Treasure"));
+  EXPECT_EQ(Count(GameDataEnum::CION), coins + 30 + 50 + 50 + 80 + 1200 + 100 + 500);
+  EXPECT_EQ(ObjectPoolMgr::GetInstance()->GetNode()->GetComponentsInChildren<EndlessTreasureItem>().size(), 3u);
+  EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+
+  LaunchAt(January(7, 18));
+  EXPECT_EQ(Left(), 0u);
+}
+
+TEST_F(EndlessTreasureTest, AnItemWaitsForItsMomentAndAReusedCellForgetsItsCountdown) {
+  LaunchAt(January(5, 22));
+  Open();
+  for (int i = 0; i < 3; ++i) ClaimTop();
+  Snapshot("treasure_waiting");
+  world.Tap(Cells()[0]->_Btn);
+  EXPECT_EQ(Left(), 9u);
+  EXPECT_EQ(Cells()[0]->_BtnTime->text, "1h  59m");
+
+  // With one more in the pool, the cell that was counting down comes back in another place.
+  ObjectPoolMgr::GetInstance()->PreloadingPrefab(ProConst::EndlessTreasureItemA1, 1);
+  Tap("EndlessTreasureA/Close");
+  Open();
+  PassUntil(January(6, 0, 0, 2));
+  EXPECT_EQ(Cells()[0]->_BtnTime->text, "Free");
+  EXPECT_EQ(Cells()[1]->_BtnTime->text, "Watch");
+  ClaimTop();
+  EXPECT_EQ(Left(), 8u);
+}
+
+TEST_F(EndlessTreasureTest, PeriodsFollowTheWindowsOfTheWeek) {
+  const std::pair<DateTime, int> firstItems[] = {{January(5, 0), 101},  {January(7, 23, 59, 59), 0},
+                                                 {January(8, 12), 0},   {January(9, 0), 201},
+                                                 {January(11, 23), 201}, {January(12, 0), 101}};
+  for (const auto& [moment, id] : firstItems) {
+    LaunchAt(moment);
+    EXPECT_EQ(Left() ? Treasure().GetEndlessTreasureDataList(1)[0].id : 0, id) << moment.ToString();
+    EXPECT_EQ(IsVisible("Map/Treasure"), id != 0);
+  }
+}
+
+TEST_F(EndlessTreasureTest, APeriodOutlastsItsOpenFormAndTheQueueOpensTheNext) {
+  LaunchAt(January(7, 23));
+  const DateTime firstEnd = Treasure().GetEndDateTime();
+  Open();
+  PassUntil(January(8, 1));
+  EXPECT_EQ(Left(), 12u);
+  Tap("EndlessTreasureA/Close");
+  EXPECT_EQ(Left(), 0u);
+  EXPECT_FALSE(IsVisible("Map/Treasure"));
+
+  PassUntil(January(9, 1));
+  DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, DailyBonusData{.SignInTime = January(9, 1)});
+  ServiceMgr::Get<PopUpServices>()->InitPopUp(ProConst::LONG_MAP);
+  EXPECT_EQ(Left(), 12u);
+  EXPECT_TRUE(Treasure().IsPopUp());
+
+  // A claim that was begun in the period before is paid, but takes nothing from this one.
+  const int coins = Count(GameDataEnum::CION);
+  Treasure().ReceiveRaward(1, firstEnd, kCoins);
+  EXPECT_EQ(Count(GameDataEnum::CION), coins + 250);
+  EXPECT_EQ(Left(), 12u);
+}
+
+TEST_F(EndlessTreasureTest, ASavedPeriodOfTwoChainsIsPlayedOutAndThenGivesWayToOne) {
+  LaunchAt(January(5, 12));
+  Treasure().Filling(2, 1);
+  DataMgr::SaveObjectData(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_LINE, 2);
+  LaunchAt(January(5, 13));
+  Open();
+  Snapshot("treasure_two_chains");
+  const std::vector<EndlessTreasureItem*> cells = Cells("EndlessTreasureB");
+  ASSERT_EQ(cells.size(), 8u);
+  world.Tap(cells[0]->_Btn);
+  Settle();
+
+  for (int watched = 0; watched < 3; ++watched) {
+    EXPECT_EQ(cells[1]->_BtnTime->text, fmt::format("Watch {}/3", watched));
+    world.Tap(cells[1]->_Btn);
+    WatchAdvert();
+    if (watched == 0) world.Tap(cells[4]->_Btn);  // A free claim in the other chain keeps the count.
+    Settle();
+    world.Run(5);
+  }
+  EXPECT_EQ(Left(1), 3u);
+  EXPECT_EQ(Left(2), 4u);
+  EXPECT_EQ(Treasure().GetAD(), 0);
+
+  LaunchAt(January(8, 12));
+  EXPECT_EQ(Treasure().GetLine(), 1);
+}
+
+}  // namespace
