@@ -4,7 +4,9 @@
 #include "shell/online/AdvertisingServices.h"
 #include "shell/ui/Forms.h"
 
-int DailyBonusData::GiftOf(int day) const { return Common::Row(fmt::format("DailyBonus{}Wheel{}Day", Wheel, day)).Reward; }
+int DailyBonusData::GiftOf(int day) const {
+  return Common::Row(fmt::format("DailyBonus{}Wheel{}Day", Wheel, day)).Reward;
+}
 
 void DailyBonusServices::Init() {
   MessageCenter::AddMsgListener(ProConst::MESSAGE_UPDATE_VICTORY, {this, [this] { hasWon_ = true; }});

@@ -30,7 +30,8 @@ void EndlessTreasureForm::Open(std::vector<Column> columns) {
   ReceiveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE, &EndlessTreasureForm::Receive);
   columns_ = std::move(columns);
   for (Column& column : columns_) {
-    while (AddItem(column)) {}
+    while (AddItem(column)) {
+    }
   }
   RestartPeriodCountdown(countdownId_, _Timing);
   OnTap(_Close, &EndlessTreasureForm::Close);
@@ -60,7 +61,8 @@ EndlessTreasureItem* EndlessTreasureForm::AddItem(Column& column) {
   const size_t position = column.shown.size();
   if (position >= std::min(items.size(), column.positions.size())) return nullptr;
   const EndlessTreasure::Sheet1* row = EndlessTreasureServices::Row(items[position].id);
-  if (!row || row->Type < int(EndlessTreasureType::Free) || row->Type > int(EndlessTreasureType::Bought)) return nullptr;
+  if (!row || row->Type < int(EndlessTreasureType::Free) || row->Type > int(EndlessTreasureType::Bought))
+    return nullptr;
 
   const Ref<Node> node =
       ObjectPoolMgr::GetInstance()->TakePrefab(column.pool, _Parent, column.positions[position]->LocalPosition());

@@ -98,8 +98,9 @@ void TurntableActivityUIForm::BtnADSpin() {
   } else if (wheel.IsUsedUp()) {
     NextFreeSpin();
   } else if (wheel.GetPauseLeft() > 0) {
-    pauseTimer_ = TimeMgr::GetInstance()->SetCountdown(wheel.GetPauseLeft(), _ADSpinText, CountdownEnum::UpperLimitMinute,
-                                                       {this, &TurntableActivityUIForm::BtnADSpin});
+    pauseTimer_ =
+        TimeMgr::GetInstance()->SetCountdown(wheel.GetPauseLeft(), _ADSpinText, CountdownEnum::UpperLimitMinute,
+                                             {this, &TurntableActivityUIForm::BtnADSpin});
   } else if (HasAdvert()) {
     if (GetNode()->IsActiveInScene()) TrackerExtension::TrackAdShowButton(AD_PAGE_SPIN);
     EnableSpin(&TurntableActivityUIForm::SpinForAdvert);
@@ -187,7 +188,8 @@ Routine TurntableActivityUIForm::SpinTheWheel(float time, bool ad) {
 
 void TurntableActivityEntrance::OnCreate() {
   OnTap(_Entrance, [] { ShowForm<TurntableActivityUIForm>()->Init(); });
-  for (const char* key : {TURNTABLE_ACTIVITY_UPDATE, TURNTABLE_ACTIVITY_FREENUM, MAIN_UI_FORM_DISPKAY, AD_LOAD_SUCCEEDED})
+  for (const char* key :
+       {TURNTABLE_ACTIVITY_UPDATE, TURNTABLE_ACTIVITY_FREENUM, MAIN_UI_FORM_DISPKAY, AD_LOAD_SUCCEEDED})
     ReceiveMessage(key, &TurntableActivityEntrance::ShowTipe);
   ShowTipe();
 }
@@ -196,5 +198,6 @@ void TurntableActivityEntrance::ShowTipe() {
   const TurntableActivityServices& wheel = Wheel();
   const bool isOpen = TurntableActivityServices::IsOpen();
   _Entrance->SetActive(isOpen);
-  _Tipe->SetActive(isOpen && (wheel.GetFreeNum() == 0 || (!wheel.IsUsedUp() && wheel.GetPauseLeft() == 0 && HasAdvert())));
+  _Tipe->SetActive(isOpen &&
+                   (wheel.GetFreeNum() == 0 || (!wheel.IsUsedUp() && wheel.GetPauseLeft() == 0 && HasAdvert())));
 }

@@ -11,8 +11,8 @@ void ActivityFixture::LaunchAt(DateTime moment, int level) {
   Launch();
   ReachLevel(level);
   LoagingUIForm::RegisterPools();
+  ShowCounters();
   AddForm("Map", R"({"extends": "ui/forms/screen", "BaseUIForm": {}, "children": {
-    "Wall": {"anchor": "fill", "Image": {"sprite": "map/screens/wall_blue"}},
     "Wheel": {"extends": "UIPrefabs/UIPopUps/Turntable/parts/entrance", "position": [280, 300]},
     "Treasure": {"extends": "UIPrefabs/UIPopUps/EndlessTreasure/Entrance", "position": [280, 150]}}})");
   UIMgr::GetInstance()->ShowUIForms("Map");

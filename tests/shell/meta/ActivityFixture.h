@@ -3,7 +3,7 @@
 #include "shell/meta/PopUpServices.h"
 #include "tests/shell/meta/RewardFixture.h"
 
-// The shell on a wall with the activities' entrances. The calendar starts on Monday 5 January 2026, at noon.
+// The shell with its counters and the activities' entrances. The calendar starts on Monday 5 January 2026, at noon.
 class ActivityFixture : public RewardFixture {
  protected:
   static DateTime January(int day, int hour, int minute = 0, int second = 0) {

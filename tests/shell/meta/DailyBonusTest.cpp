@@ -23,7 +23,8 @@ TEST_F(DailyBonusTest, PaysOnceADayAndHandsOverToTheRewardFormAndTheQueue) {
   LaunchAt(January(5, 23, 58), kLevel - 1);
   EXPECT_FALSE(IsDue());
   ReachLevel(kLevel);
-  ServiceMgr::Get<PopUpServices>()->AddPopUp({ProConst::LONG_MAP}, 999, [] { return true; }, [this] { ++finished; });
+  ServiceMgr::Get<PopUpServices>()->AddPopUp(
+      {ProConst::LONG_MAP}, 999, [] { return true; }, [this] { ++finished; });
   const int coins = Count(GameDataEnum::CION);
   ReturnToMap();
   CollectReward();
@@ -71,7 +72,8 @@ TEST_F(DailyBonusTest, AFullCardClosesAndContinuesTheQueue) {
   DailyBonusData full{.SignInTime = January(6, 12), .Wheel = 1};
   full.receive.fill(true);
   DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, full);
-  ServiceMgr::Get<PopUpServices>()->AddPopUp({ProConst::LONG_MAP}, 999, [] { return true; }, [this] { ++finished; });
+  ServiceMgr::Get<PopUpServices>()->AddPopUp(
+      {ProConst::LONG_MAP}, 999, [] { return true; }, [this] { ++finished; });
   ReturnToMap();
   ASSERT_EQ(TopForm(), "DailyBonusUIForm");
   Snapshot("daily_bonus_full");

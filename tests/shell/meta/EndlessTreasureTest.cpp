@@ -16,7 +16,9 @@ class EndlessTreasureTest : public ActivityFixture {
     Tap("Map/Treasure");
     world.Run(.5f);
   }
-  void Settle() { ASSERT_TRUE(world.RunUntil([] { return TopForm() != "OccludeUIForm"; })); }
+  void Settle() {
+    ASSERT_TRUE(world.RunUntil([] { return TopForm() != "OccludeUIForm"; }));
+  }
   void Answer(std::string_view storeButton) {
     world.Run(.5f);
     world.Tap(Node::FindByName(storeButton));
@@ -84,13 +86,14 @@ TEST_F(EndlessTreasureTest, AnItemWaitsForItsMomentAndAReusedCellForgetsItsCount
   PassUntil(January(6, 0, 0, 2));
   EXPECT_EQ(Cells()[0]->_BtnTime->text, "Free");
   EXPECT_EQ(Cells()[1]->_BtnTime->text, "Watch");
+  EXPECT_TRUE(Cells()[1]->_Lock->IsActiveSelf());
   ClaimTop();
   EXPECT_EQ(Left(), 8u);
 }
 
 TEST_F(EndlessTreasureTest, PeriodsFollowTheWindowsOfTheWeek) {
-  const std::pair<DateTime, int> firstItems[] = {{January(5, 0), 101},  {January(7, 23, 59, 59), 0},
-                                                 {January(8, 12), 0},   {January(9, 0), 201},
+  const std::pair<DateTime, int> firstItems[] = {{January(5, 0), 101},   {January(7, 23, 59, 59), 0},
+                                                 {January(8, 12), 0},    {January(9, 0), 201},
                                                  {January(11, 23), 201}, {January(12, 0), 101}};
   for (const auto& [moment, id] : firstItems) {
     LaunchAt(moment);
