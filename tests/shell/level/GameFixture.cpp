@@ -3,6 +3,7 @@
 #include "engine/core/EliminateManager.h"
 #include "shell/level/AllLevelData.h"
 #include "shell/meta/PopUpServices.h"
+#include "shell/online/AdvertisingServices.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
 namespace {
@@ -38,9 +39,11 @@ int GameFixture::CurrentLevel() { return ServiceMgr::Get<AllLevelData>()->Curren
 void GameFixture::OpenMapAt(int level) {
   Launch();
   ReachLevel(kLastLevel + 1);
+  GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1);
   const Ref<AllLevelData> progress = ServiceMgr::Get<AllLevelData>();
   for (int last = kLastLevel + 1; last > level; --last) progress->RmoveLevel(last);
   progress->SetLevel(level, {.Type = LevelData::kUnlocked});
+  ServiceMgr::Get<AdvertisingServices>()->SetLevel(level);
   UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
   ASSERT_TRUE(world.WaitUntil([] { return UIMgr::GetInstance()->GetCurrentShowUIForm(ProConst::MAIN_UI_FROMS); }));
   CloseEverythingOverTheMap();

@@ -41,7 +41,7 @@ TEST_F(Journey, ANewPlayerIsGuidedToTheMapAndWinsLosesRevivesRetriesAndQuits) {
   }
   EXPECT_EQ(Lives::Count(), 5);
   EXPECT_GT(Coins(), 1000);
-  EXPECT_EQ(TextOf("MainUIForm/Coin/Amount"), std::to_string(Coins()));
+  EXPECT_EQ(TextOf("MainUIForm/Bars/Coin/Amount"), std::to_string(Coins()));
 
   // The guide lets only the map's play button through.
   Snapshot("map_guide");
