@@ -37,13 +37,9 @@ class Monkey : public GameFixture, public testing::WithParamInterface<int> {
   void Disturb() {
     switch (random.Range(0, 4)) {
       case 0: return PassTime(TimeSpan::FromHours(random.Range(-30.f, 60.f)));
-      case 1:
-        world.Get().SetPaused(true);
-        return world.Get().SetPaused(false);
+      case 1: world.Get().SetPaused(true); return world.Get().SetPaused(false);
       case 2: GameData::GetInstance()->AddData(GameDataEnum::CION, 2000); return;
-      default:
-        StartGame::GetInstance()->Afresh();
-        UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
+      default: StartGame::GetInstance()->Afresh(); UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
     }
   }
 

@@ -13,7 +13,8 @@ class GameFixture : public OnlineFixture {
   GameFixture();
 
   static std::string EasyLevelText();
-  // From a save that has reached this level, seen all guides and bought off the interstitials, to a map with nothing on top.
+  // From a save that has reached this level, seen all guides and bought off the interstitials, to a map with nothing on
+  // top.
   void OpenMapAt(int level);
   void CloseEverythingOverTheMap();
   // Taps it on the map and then Play.
