@@ -12,7 +12,8 @@ using ActivitiesOnTheMap = GameFixture;
 TEST_F(ActivitiesOnTheMap, TheEntrancesOpenTheirForms) {
   OpenMapAt(26);
   Snapshot("map_entrances");
-  for (const auto& [entrance, form] : {std::pair{"Wheel", "TurntableActivityUIForm"}, {"Treasure", "EndlessTreasureA"}}) {
+  for (const auto& [entrance, form] :
+       {std::pair{"Wheel", "TurntableActivityUIForm"}, {"Treasure", "EndlessTreasureA"}}) {
     Tap(fmt::format("MainUIForm/EntrancesRight/{}", entrance));
     ASSERT_EQ(TopForm(), form);
     Snapshot(form);
