@@ -14,6 +14,9 @@ class Counters : public RewardFixture {
   }
 
   static void Add(GameDataEnum kind, int amount) { GameData::GetInstance()->AddData(kind, amount); }
+  static void LoseLives(int count) {
+    while (count-- > 0) Add(GameDataEnum::LIFE, -1);
+  }
   static void SetCoins(int coins) { Add(GameDataEnum::CION, coins - Count(GameDataEnum::CION)); }
   void OpenLives(const char* picture) {
     Tap("Bar/Life");
@@ -28,20 +31,20 @@ TEST_F(Counters, CoinsCountUpOnTheirMessageAndLeadToTheShop) {
   EXPECT_NE(TextOf("Bar/Coin/Amount"), "12345");
   world.Run(.4f);
   EXPECT_EQ(TextOf("Bar/Coin/Amount"), "12345");
-  Tap("Bar/Coin/Plus");
+  world.Tap(Find("Bar/Coin/Plus"));
   EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
   EXPECT_EQ(TextOf("Bar/Life/Amount"), "Full");
-  Add(GameDataEnum::LIFE, -1);
+  LoseLives(1);
   LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::DE);
-  EXPECT_EQ(TextOf("Bar/Life/Count"), "4");
+  EXPECT_EQ(TextOf("Bar/Life/Icon/Count"), "4");
   EXPECT_EQ(TextOf("Bar/Life/Amount"), "20:00");
 
   PassTime(TimeSpan::FromSeconds(1201));
   world.Run(2);
-  EXPECT_EQ(TextOf("Bar/Life/Count"), "5");
+  EXPECT_EQ(TextOf("Bar/Life/Icon/Count"), "5");
   EXPECT_EQ(TextOf("Bar/Life/Amount"), "Voll");
   OpenLives("lives_full");
   EXPECT_TRUE(IsVisible("UnlimitedMoreLivesUIForm/Content"));
@@ -50,19 +53,19 @@ TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
 
 TEST_F(Counters, TheUnlimitedNoticeClosesWhenTheTimeIsUp) {
   Add(GameDataEnum::UNLIMITEDLIFE, 900);
-  EXPECT_EQ(TextOf("Bar/Life/Count"), "");
+  EXPECT_EQ(TextOf("Bar/Life/Icon/Count"), "");
   OpenLives("lives_unlimited");
   EXPECT_TRUE(IsVisible("UnlimitedMoreLivesUIForm/Timer"));
   PassTime(TimeSpan::FromSeconds(900));
   world.Run(2);
   EXPECT_EQ(TopForm(), "Bar");
-  EXPECT_EQ(TextOf("Bar/Life/Count"), "5");
+  EXPECT_EQ(TextOf("Bar/Life/Icon/Count"), "5");
 }
 
 TEST_F(Counters, ARefillIsPaidOnceAndShowsTheLivesItAdded) {
   AddForm("ShopUIForm", R"({"extends": "ui/forms/screen", "BaseUIForm": {}})");
   const int price = Common::Row("FullLife").Consume;
-  Add(GameDataEnum::LIFE, -3);
+  LoseLives(3);
   SetCoins(price - 1);
   OpenLives("lives_more");
   Tap("MoreLivesUIForm/Refill");
@@ -79,7 +82,7 @@ TEST_F(Counters, ARefillIsPaidOnceAndShowsTheLivesItAdded) {
 }
 
 TEST_F(Counters, AnAdvertGivesALifeAndItsButtonReturnsAfterTheWait) {
-  Add(GameDataEnum::LIFE, -4);
+  LoseLives(4);
   OpenLives("lives_advert");
   Tap("MoreLivesUIForm/OneLife");
   DesktopAgentSettings::Current().advertsHaveNoFill = true;

@@ -77,7 +77,7 @@ TEST_F(Dialogs, OnlyASubmittedRatingEndsTheAskingAndOnlyAGoodOneOpensTheStore) {
     Snapshot("rating");
     Tap("CommentUIForm/Submit");
     EXPECT_EQ(RatedAtLevel(), 12);
-    EXPECT_EQ(WasLogged("review"), opensStore);
+    EXPECT_EQ(WasLogged("rateUs"), opensStore);
   }
 }
 

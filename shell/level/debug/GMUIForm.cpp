@@ -1,0 +1,135 @@
+#include "shell/level/debug/GMUIForm.h"
+
+#include <charconv>
+
+#include "platform/io/Preferences.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+#include "shell/foundation/StartGame.h"
+#include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateServices.h"
+#include "shell/level/LevelKinds.h"
+#include "shell/level/update/LevelUpdater.h"
+#include "shell/online/Account.h"
+#include "shell/online/AdSources.h"
+#include "shell/online/FacebookLogin.h"
+#include "shell/online/SdkUtils.h"
+#include "shell/online/ServerService.h"
+#include "shell/ui/Forms.h"
+
+REGISTER_COMPONENT(GMUIForm);
+
+namespace {
+
+using MatchGame::LevelUpdater;
+using namespace ProConst;
+
+constexpr int kFreeProps = 99, kWinBonus = 100, kStarsOfSkippedLevel = 3;
+
+// Nothing unless the text is all digits and names a level of the sheet, or 0.
+std::optional<int> ParseLevel(std::string_view text) {
+  unsigned level = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, level);
+  if (error != std::errc() || stop != end || level > unsigned(LevelKinds::Count())) return std::nullopt;
+  return int(level);
+}
+
+void RefreshMapButton(int level) {
+  MessageCenter::SendMessage(MESSAGE_MAP_REFRESH_BYTTEN + std::to_string(level), level);
+}
+
+// Makes `target` the highest level, and not yet won.
+void JumpToLevel(int target) {
+  AllLevelData& progress = *ServiceMgr::Get<AllLevelData>();
+  const int highest = progress.CurrentMaxLevel();
+  for (int level = 1; level <= target; ++level) {
+    LevelData record =
+        progress.GetLevelDic(level).value_or(LevelData{.Star = kStarsOfSkippedLevel, .Type = LevelData::kWon});
+    if (level == target) {
+      record.Score = record.Star = 0;
+      record.Type = LevelData::kUnlocked;
+    }
+    progress.SetLevel(level, record);
+    RefreshMapButton(level);
+  }
+  for (int level = target + 1; level <= highest; ++level) {
+    progress.RmoveLevel(level);
+    RefreshMapButton(level);
+  }
+  ServiceMgr::Get<ServerService>()->UserSaveData({{"PlayerStars", progress.GetTotalStars()}}, true);
+}
+
+void Restart(std::optional<LanguageType> language = {}) {
+  StartGame::GetInstance()->Afresh();
+  TemporaryData::IsInLevel = false;  // The restart has closed it.
+  if (language) LanguageMgr::GetInstance()->UpdateLauguageCache(*language);
+  UIMgr::GetInstance()->ShowUIForms(LEVEL_LOAGING_UI_FROMS);
+}
+
+void EraseAllData() {
+  DataMgr::DeleteAll();
+  World::Current().GetPreferences().RemoveAll();
+  ServiceMgr::Get<AllLevelData>()->ClearAll();
+  Restart();
+}
+
+}  // namespace
+
+void GMUIForm::OnCreate() {
+  RigisterButtonObjectEvent(close, &GMUIForm::OnClose);
+  RigisterButtonObjectEvent(allRmoveData, [] { EraseAllData(); });
+  RigisterButtonObjectEvent(timeScale, [] { Time::SetScale(Time::Scale() == 2 ? 1 : 2); });
+  dropdown->SetValue(int(LanguageMgr::GetInstance()->GetCrrLanguage()), false);
+  dropdown->onValueChanged.Add(this, [](int language) { Restart(LanguageType(language)); });
+  BindCheats();
+  BindServiceTools();
+  UpdateSwitchServerButtonText();
+}
+
+void GMUIForm::BindCheats() {
+  RigisterButtonObjectEvent(updataLevel, [this] {
+    if (const std::optional<int> level = ParseLevel(levelInput->Value())) JumpToLevel(*level);
+  });
+  RigisterButtonObjectEvent(win, [] {
+    if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameWinned(kWinBonus);
+  });
+  RigisterButtonObjectEvent(fail, [] {
+    if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameLosed();
+  });
+  RigisterButtonObjectEvent(limitBooster, [] {
+    using enum GameDataEnum;
+    for (const GameDataEnum prop : {HAMMER, HORIZ, VERT, DICE}) GameData::GetInstance()->AddData(prop, kFreeProps);
+  });
+  RigisterButtonObjectEvent(unlockAllProps, [] {
+    for (const char* key : {FRONT_PROPS_UNLOCK, HAMMER_UNLOCK, HORIZR_UNLOCK, VERT_UNLOCK, DICER_UNLOCK}) {
+      DataMgr::SaveObjectData(key, true);
+    }
+  });
+}
+
+void GMUIForm::BindServiceTools() {
+  RigisterButtonObjectEvent(maxSdkDebugger, [] { MatchGame::Adsdk::AndroidMAXAdSdk::showMediationDebugger(); });
+  RigisterButtonObjectEvent(fecthFacebookFriendsButton, [] { FacebookLogin::This()->FetchFriendsData(); });
+  RigisterButtonObjectEvent(clearLevelUpdate, [] { LevelUpdater::DeleteAllLevelUpdateVersions(); });
+  RigisterButtonObjectEvent(switchLevelServer, [this] {
+    LevelUpdater::SetUseDebugSettings(!LevelUpdater::UseDebugSettings());
+    UpdateSwitchServerButtonText();
+  });
+}
+
+void GMUIForm::UpdateSwitchServerButtonText() {
+  switchLevelServerText->text = LevelUpdater::UseDebugSettings() ? "关卡云更测试服" : "关卡云更正式服";
+}
+
+void GMUIForm::Display() {
+  BaseUIForm::Display();
+  const UserInfo user = Account::LastLoggedInUserInfo().value_or(UserInfo());
+  deviceIdText->text = "DeviceId:" + SdkUtils::GetDeviceUniqueID();
+  userIdText->text = "UserId:" + user.Userid;
+  fbIdText->text = "FacebookId:" + user.ChannelUserInfo.value_or(ChannelUserInfo()).id;
+  firstLoginUserIdText->text = "FirstUserId:" + DataMgr::GetGlobalObjectData<std::string>(DATA_FIRST_LOGIN_USER_ID);
+  archiveIdText->text = "当前存档Id:" + DataMgr::GetUserId();
+}
+
+void GMUIForm::RestartOrKillApp() { LanguageMgr::RestartOrKillApp(); }

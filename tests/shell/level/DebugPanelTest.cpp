@@ -1,0 +1,95 @@
+#include <numbers>
+
+#include "platform/scene/Input.h"
+#include "shell/level/AllLevelData.h"
+#include "shell/level/LevelKinds.h"
+#include "shell/level/debug/GMUIForm.h"
+#include "tests/shell/support/ShellFixture.h"
+
+namespace {
+
+class DebugPanel : public ShellFixture {
+ protected:
+  DebugPanel() {
+    settings.TestMode = true;
+    BootBare();
+  }
+
+  // Whether a stroke of one second along `path(0..1)` opens the panel.
+  bool OpensBy(const std::function<Vec2(float)>& path) {
+    constexpr int kFrames = 60;
+    world.Press(path(0));
+    for (int frame = 1; frame <= kFrames; ++frame) world.MoveTo(path(float(frame) / kFrames));
+    world.Release();
+    return Shown<GMUIForm>() != nullptr;
+  }
+  void Open() {
+    world.PressKey(Key::WithControl('g'));
+    Snapshot("debug");
+  }
+  void JumpTo(const std::string& text) {
+    Shown<GMUIForm>()->levelInput->SetValue(text);
+    Tap("GMUIForm/Jump");
+  }
+  static AllLevelData& Progress() { return *ServiceMgr::Get<AllLevelData>(); }
+};
+
+TEST_F(DebugPanel, OpensOnACircleOrControlGInTestModeOnly) {
+  const auto circle = [](float t) {
+    const float angle = t * 2 * std::numbers::pi_v<float>;
+    return Vec2(270, 480) + 180.f * Vec2(std::cos(angle), std::sin(angle));
+  };
+  world.Tap(Vec2(100, 100));
+  world.PressKey('g');
+  EXPECT_FALSE(OpensBy([](float t) { return Vec2(100 + 180 * t, 300); }));
+
+  TestModeInEditor::GetInstance()->isOn = false;
+  world.PressKey(Key::WithControl('g'));
+  EXPECT_FALSE(OpensBy(circle));
+  TestModeInEditor::GetInstance()->isOn = true;
+  EXPECT_TRUE(OpensBy(circle));
+}
+
+TEST_F(DebugPanel, JumpsOnlyToLevelsOfTheSheet) {
+  Open();
+  JumpTo("3");
+  EXPECT_EQ(Progress().GetLevelDic(2)->Star, 3);
+  EXPECT_EQ(Progress().GetLevelDic(3)->Type, LevelData::kUnlocked);
+  const std::string beyondTheSheet = std::to_string(LevelKinds::Count() + 1);
+  for (const char* text : {"", "2a", "-1", "99999999999", beyondTheSheet.c_str()}) {
+    JumpTo(text);
+    EXPECT_EQ(Progress().CurrentMaxLevel(), 3) << text;
+  }
+  JumpTo("2");
+  EXPECT_EQ(Progress().CurrentMaxLevel(), 2);
+  EXPECT_EQ(Progress().GetLevelDic(2)->Star, 0);
+}
+
+TEST_F(DebugPanel, WinAndFailDoNothingOutsideALevel) {
+  Open();
+  Tap("GMUIForm/Win");
+  Tap("GMUIForm/Fail");
+  EXPECT_EQ(TopForm(), "GMUIForm");
+  EXPECT_EQ(Progress().CurrentMaxLevel(), 1);
+}
+
+TEST_F(DebugPanel, ErasingAndChangingLanguageRestartTheGame) {
+  ReachLevel(3);
+  Open();
+  Tap("GMUIForm/Props");
+  EXPECT_EQ(GameData::GetInstance()->GetData(GameDataEnum::DICE), 99);
+  Tap("GMUIForm/Wipe");
+  EXPECT_EQ(GameData::GetInstance()->GetData(GameDataEnum::DICE), 0);
+  EXPECT_EQ(Progress().CurrentMaxLevel(), 1);
+  EXPECT_EQ(TopForm(), ProConst::LEVEL_LOAGING_UI_FROMS);
+
+  StartGame::GetInstance()->Afresh();
+  Open();
+  Tap("GMUIForm/Languages");
+  Snapshot("debug_languages");
+  world.Tap(Find("GMUIForm/Options")->Children().back());
+  EXPECT_EQ(LanguageMgr::GetInstance()->GetCrrLanguage(), LanguageType::RU);
+  EXPECT_EQ(TopForm(), ProConst::LEVEL_LOAGING_UI_FROMS);
+}
+
+}  // namespace
