@@ -12,6 +12,12 @@
 #include "shell/meta/activities/TurntableActivityServices.h"
 #include "shell/meta/guides/GuideMrg.h"
 #include "shell/online/AdvertisingServices.h"
+#include "shell/meta/offers/BeginnerPack.h"
+#include "shell/meta/offers/ChestServices.h"
+#include "shell/meta/offers/FreeAdvertising.h"
+#include "shell/meta/offers/MysteryBox.h"
+#include "shell/meta/offers/RemoveAds.h"
+#include "shell/meta/offers/WinCoinADSServices.h"
 #include "shell/online/ServerService.h"
 
 namespace {
@@ -34,9 +40,16 @@ void StartGame::RegisterServices() {
   ServiceMgr::Register<AdvertisingServices>();
   ServiceMgr::Register<ThirdOrderActivityServices>();
   ServiceMgr::Register<TurntableActivityServices>();
+  ServiceMgr::Register<BeginnerPackServices>();
   ServiceMgr::Register<PopUpServices>();
   ServiceMgr::Register<EliminateServices>();
   ServiceMgr::Register<ServerService>();
+  ServiceMgr::Register<FreeAdvertisingServices>();
+  ServiceMgr::Register<LevelChestServices>();
+  ServiceMgr::Register<StarChestServices>();
+  ServiceMgr::Register<MysteryBoxServices>();
+  ServiceMgr::Register<RemoveAdsServices>();
+  ServiceMgr::Register<WinCoinADSServices>();
   ServiceMgr::Register<EndlessTreasureServices>();
   ServiceMgr::Register<DailyBonusServices>();
 }
@@ -52,6 +65,13 @@ void StartGame::InitServices() {
   Init<AdvertisingServices>();
   Init<ThirdOrderActivityServices>();
   Init<TurntableActivityServices>();
+  Init<BeginnerPackServices>();
+  Init<FreeAdvertisingServices>();
+  Init<LevelChestServices>();
+  Init<StarChestServices>();
+  Init<MysteryBoxServices>();
+  Init<RemoveAdsServices>();
+  Init<WinCoinADSServices>();
   Init<EndlessTreasureServices>();
   Init<DailyBonusServices>();
   Init<PopUpServices>();
@@ -66,6 +86,13 @@ void StartGame::InitServicesAgain() {
   Init<GuideMrg>();
   Init<ThirdOrderActivityServices>();
   Init<TurntableActivityServices>();
+  Init<BeginnerPackServices>();
+  Init<FreeAdvertisingServices>();
+  Init<LevelChestServices>();
+  Init<StarChestServices>();
+  Init<MysteryBoxServices>();
+  Init<RemoveAdsServices>();
+  Init<WinCoinADSServices>();
   Init<EndlessTreasureServices>();
   Init<DailyBonusServices>();
 }

@@ -17,6 +17,7 @@
 #include "shell/online/GameTrackData.h"
 #include "shell/online/ServerService.h"
 #include "shell/online/TrackerExtension.h"
+#include "shell/meta/offers/ChestServices.h"
 #include "shell/ui/Forms.h"
 
 using namespace ProConst;
@@ -171,6 +172,8 @@ bool EliminateServices::RecordWin(int level, int score) {
                                            .AddStar = std::max(kStarsPerWin - record.Star, 0),
                                            .ClearanceNewLevel = level == Progress().CurrentMaxLevel(),
                                            .Type = int(kind)});
+  const bool hasStars = kind != LevelBtnEnum::GoldLevels;
+  ServiceMgr::Get<StarChestServices>()->AddLevelChestNum(hasStars ? record.Star : 0, hasStars ? kStarsPerWin : 0);
   record.Score = std::max(record.Score, score);
   record.Star = std::max(record.Star, kStarsPerWin);
   record.Type = LevelData::kWon;
@@ -183,6 +186,7 @@ bool EliminateServices::RecordWin(int level, int score) {
     ServiceMgr::Get<AdvertisingServices>()->SetLevel(level + 1);
   }
   ServiceMgr::Get<ThirdOrderActivityServices>()->Victory(unlocksLevel);
+  if (unlocksLevel) ServiceMgr::Get<LevelChestServices>()->AddLevelChestNum();
   return unlocksLevel;
 }
 

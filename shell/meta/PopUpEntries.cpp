@@ -11,6 +11,9 @@
 #include "shell/meta/guides/GuideMrg.h"
 #include "shell/online/PrivacyPolicy.h"
 #include "shell/online/PrivacyPolicyUIForm.h"
+#include "shell/meta/offers/BeginnerPack.h"
+#include "shell/meta/offers/FreeAdvertising.h"
+#include "shell/meta/offers/RemoveAds.h"
 #include "shell/ui/Forms.h"
 
 using namespace ProConst;
@@ -75,6 +78,24 @@ void ShowWelcomeBack() {
   TemporaryData::IsFBLogin = 0;
 }
 
+bool IsFreeAdvertisingDue() { return The<FreeAdvertisingServices>().IsTurnOn(); }
+
+void StartFreeAdvertising() {
+  The<FreeAdvertisingServices>().Open();
+  The<FreeAdvertisingServices>().TurnOn();
+  ShowForm<FreeAdvertisingUIForm>()->Init();
+}
+
+bool IsBeginnerPackDue() { return The<BeginnerPackServices>().IsOpen(); }
+
+void OfferBeginnerPack() {
+  The<BeginnerPackServices>().OpenActivity();
+  ShowForm<BeginnerPackUIForm>()->Init();
+}
+
+bool IsRemoveAdsDue() { return The<RemoveAdsServices>().IsPop() || The<RemoveAdsServices>().IsTurnOn(); }
+void OfferRemoveAds() { The<RemoveAdsServices>().PopUp(); }
+
 bool IsRatingDue() {
   if (DataMgr::GetObjectData<int>(DATA_RECENTLY_RATE_US_LEVEL) > 0) return false;
   const auto* row = ExcelMgr::GetInstance()->Get<RateUs::Sheet1>(1);
@@ -110,8 +131,11 @@ void PopUpServices::Init() {
   AddPopUp(atStart, 1, IsConsentDue, ShowForm<PrivacyPolicyUIForm>);
   AddPopUp(always, 2, IsDailyBonusDue, ShowDailyBonus);
   AddPopUp(atStart, 3, IsWelcomeBackDue, ShowWelcomeBack);
+  AddPopUp(always, 9, IsFreeAdvertisingDue, StartFreeAdvertising);
   AddPopUp(always, 8, IsWheelDue, ShowWheel);
+  AddPopUp(always, 4, IsBeginnerPackDue, OfferBeginnerPack);
   AddPopUp(always, 5, IsTreasureDue, ShowTreasure);
+  AddPopUp(always, 6, IsRemoveAdsDue, OfferRemoveAds);
   AddPopUp(afterLevel, 7, IsRatingDue, ShowForm<CommentUIForm>);
   AddPopUp(afterLevel, PopUpData::kLast, IsAvatarMoveDue, MoveAvatar);
   AddPopUp(atStart, PopUpData::kLast, IsMapGuideDue, StartMapGuide);

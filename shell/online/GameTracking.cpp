@@ -16,6 +16,7 @@
 #include "shell/online/FacebookLogin.h"
 #include "shell/online/GameTrackData.h"
 #include "shell/online/ServerService.h"
+#include "shell/meta/offers/RemoveAds.h"
 #include "shell/online/TrackerExtension.h"
 
 using namespace GameTrackData;
@@ -133,7 +134,7 @@ void OnInventoryChanged(const GameDataChangedData& change) {
 
 void OnLevelFinished(const EliminateGameFinishData& finish) {
   if (finish.IsWin) {
-    ServiceMgr::Get<AdvertisingServices>()->OfferInterstitial(AD_PAGE_SUCCESS);
+    if (ServiceMgr::Get<AdvertisingServices>()->OfferInterstitial(AD_PAGE_SUCCESS)) ServiceMgr::Get<RemoveAdsServices>()->AddNum();
   } else {
     GameTracking::LoseGame();
     Log::Info("游戏失败");

@@ -3,10 +3,12 @@
 #include "shell/foundation/ProConst.h"
 #include "shell/foundation/TemporaryData.h"
 #include "shell/online/Tracker.h"
+#include "shell/meta/shop/ShopUIForm.h"
 #include "shell/ui/UIMgr.h"
 
-void UIMgrExtension::ShowShopUI(const std::string& enterPage, [[maybe_unused]] bool inLevelShop) {
+void UIMgrExtension::ShowShopUI(const std::string& enterPage, bool inLevelShop) {
   TemporaryData::ShopEnter = enterPage;
-  UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_SHOP_UI_FROMS);
+  const Ref<ShopUIForm> shop = ShowForm<ShopUIForm>();
+  if (inLevelShop) shop->InLevelShop();
   Tracker::This().TrackEvent(ProConst::TRACK_ENTER_STORE, {enterPage});
 }

@@ -6,6 +6,7 @@
 #include "shell/meta/GiftConfigureData.h"
 #include "shell/online/GameTrackData.h"
 #include "shell/online/TrackerExtension.h"
+#include "shell/meta/shop/ShopUIForm.h"
 #include "shell/ui/UIMgrExtension.h"
 
 REGISTER_COMPONENT(LevelResurreclUIForm);
@@ -167,7 +168,7 @@ void ThirdOrderFillUIForm::OnGiveUpGame() {
 }
 
 // Neither the visit to the shop nor the props are told to the analytics.
-void ThirdOrderFillUIForm::OpenShop() { UIMgr::GetInstance()->ShowUIForms(LEVEL_SHOP_UI_FROMS); }
+void ThirdOrderFillUIForm::OpenShop() { ShowForm<ShopUIForm>()->InLevelShop(); }
 
 void ThirdOrderFillUIForm::PlaceProps(const PrePropTypes& props) {
   Eliminate::Instance().SetPreProps(props, false, EliminateServices::ShowStyle::None, {});

@@ -1,6 +1,7 @@
 #include "shell/level/play/LevelWinForms.h"
 
 #include "shell/level/EliminateServices.h"
+#include "shell/meta/offers/WinCoinADSServices.h"
 #include "shell/meta/rewards/RewardAnimationUIForm.h"
 
 REGISTER_COMPONENT(LevelWinUIForm);
@@ -76,7 +77,10 @@ void LevelWinUIForm::OnStarsShown() {
   RigisterButtonObjectEvent(close, &LevelWinUIForm::OnClose);
 }
 
-void LevelWinUIForm::OnAdvertTapped() { WatchAdvert(AD_PAGE_WINREWARD, {this, &LevelWinUIForm::Next}); }
+void LevelWinUIForm::OnAdvertTapped() {
+  const auto grant = [this] { ServiceMgr::Get<WinCoinADSServices>()->EarnRewards(0, {this, &LevelWinUIForm::Next}); };
+  WatchAdvert(AD_PAGE_WINREWARD, {this, grant});
+}
 
 void LevelWinUIForm::OnClose() {
   if (!GameData::IsInMandatoryGame()) Next();

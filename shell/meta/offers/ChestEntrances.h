@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/animation/Skeleton.h"
+#include "shell/meta/offers/ChestServices.h"
+#include "shell/ui/UIBehaviour.h"
+
+// A chest on the map, with its progress bar and a badge that counts the full ones.
+class ChestEntrance : public BaseItem {
+ public:
+  Ref<Image> _Schedule;
+  Ref<Text> _Text, _DotText;
+  Ref<Node> _Entrance, _Image, _Dot;
+  Ref<Skeleton> _SkeletonGraphicGiftbox;
+  FIELDS_OF(BaseItem, _Schedule, _Text, _Entrance, _Image, _Dot, _DotText, _SkeletonGraphicGiftbox)
+
+  void SetText(int num);
+  // `handler` is given the name of each clip that ends, until `UnRegisterAll`.
+  void PlaySpineAddEvent(std::function<void(std::string_view clip)> handler);
+  void UnRegisterAll() { _SkeletonGraphicGiftbox->onComplete.RemoveAll(this); }
+
+ protected:
+  void SetUp(std::string_view updateMessage, std::string_view openMessage);
+  // Shows the count as it is, and answers taps.
+  void Settle();
+  // Runs the bar up to the count, and then settles.
+  void FillUp();
+
+ private:
+  virtual ChestServices& Chest() const = 0;
+  virtual void MessageUpdate() = 0;
+  void OnOpen() { _Entrance->SetActive(Chest().IsOpen()); }
+  void OnEntrance();
+  float Fill() const;
+};
+
+class StarChestEntrance : public ChestEntrance {
+  void OnCreate() override;
+  StarChestServices& Chest() const override { return *ServiceMgr::Get<StarChestServices>(); }
+  // The stars of the last win fly in.
+  void MessageUpdate() override;
+};
+
+class LevelChestEntrance : public ChestEntrance {
+  void OnCreate() override;
+  LevelChestServices& Chest() const override { return *ServiceMgr::Get<LevelChestServices>(); }
+  void MessageUpdate() override;
+};

@@ -1,0 +1,118 @@
+#include "shell/meta/offers/FreeAdvertising.h"
+
+#include "shell/meta/rewards/PreviewUIForm.h"
+#include "shell/meta/rewards/RewardAnimationUIForm.h"
+#include "shell/meta/rewards/RewardUIForm.h"
+#include "shell/online/AdvertisingServices.h"
+#include "shell/online/TrackerExtension.h"
+
+using namespace ProConst;
+
+namespace {
+
+constexpr char kRewardRows[] = "FreeAdvertisingStartReward";
+constexpr int kProgressText = 1803;
+constexpr Color kReachedInk{56 / 255.f, 129 / 255.f, 28 / 255.f, 1}, kAheadInk{0, 72 / 255.f, 180 / 255.f, 1};
+
+FreeAdvertisingServices& Offer() { return *ServiceMgr::Get<FreeAdvertisingServices>(); }
+int BonusGift() { return Common::Row("FreeAdvertisingStartRewardGift").Reward; }
+
+}  // namespace
+
+REGISTER_COMPONENT(FreeAdvertisingEntrance);
+REGISTER_COMPONENT(FreeAdvertisingUIForm);
+
+void FreeAdvertisingServices::Init() {
+  data_ = DataMgr::GetObjectData<FreeAdvertisingData>(FREE_ADVERTISING_SERVICES_DATE);
+  TurnOn();
+}
+
+bool FreeAdvertisingServices::IsTurnOn() const {
+  return data_.freeAdvertisingEnum == FreeAdvertisingEnum::Normal && Offers::HasReached("FreeAdvertisingStart");
+}
+
+void FreeAdvertisingServices::Open() {
+  data_.freeAdvertisingEnum = FreeAdvertisingEnum::Start;
+  Save();
+}
+
+void FreeAdvertisingServices::TurnOn() {
+  if (data_.freeAdvertisingEnum == FreeAdvertisingEnum::Normal) return;
+  if (TimeMgr::IsNextDay(Offers::Now(), data_.StratDateTime)) {
+    data_.RewardNum = 0;
+    data_.StratDateTime = Offers::Now();
+    Save();
+  }
+  midnight_.RunAt(Offers::MidnightAfter(data_.StratDateTime), {this, &FreeAdvertisingServices::Init});
+  MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
+}
+
+void FreeAdvertisingServices::AddRewardNum() {
+  ++data_.RewardNum;
+  Save();
+  MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
+}
+
+void FreeAdvertisingServices::Save() const { DataMgr::SaveObjectData(FREE_ADVERTISING_SERVICES_DATE, data_); }
+
+void FreeAdvertisingEntrance::OnCreate() {
+  OnTap(_Entrance, [] { ShowForm<FreeAdvertisingUIForm>()->Init(); });
+  Show();
+  ReceiveMessage(FREE_ADVERTISONG_ENTRANCE, &FreeAdvertisingEntrance::Show);
+}
+
+void FreeAdvertisingEntrance::Show() {
+  const bool hasGifts = Offer().GetFreeAdvertisingEnum() == FreeAdvertisingEnum::Start &&
+                        Offer().GetRewardNum() < FreeAdvertisingServices::kRewardsPerDay;
+  _Entrance->SetActive(hasGifts);
+  if (!hasGifts) return;
+  const TimeSpan left = TimeMgr::GetSubSeconds(Offers::MidnightAfter(Offer().GetStratDateTime()), Offers::Now());
+  countdown_.CountDown(left, _ClockTime, CountdownEnum::UpperLimitDay);
+}
+
+void FreeAdvertisingUIForm::Init() {
+  rewardNum_ = Offer().GetRewardNum();
+  dateTime_ = Offer().GetStratDateTime();
+  Bar(rewardNum_);
+  OnTap(_Close, &FreeAdvertisingUIForm::OnClose);
+  OnTap(_ADBtn, &FreeAdvertisingUIForm::WatchAdvert);
+  OnTap(_scheduleBox,
+        [this] { ShowForm<PreviewUIForm>()->Init(PreviewUIForm::PreviewDirection::Up, BonusGift(), _scheduleBox); });
+
+  int coins = 0;
+  for (int slot = 1; slot <= FreeAdvertisingServices::kRewardsPerDay; ++slot)
+    coins += Offers::CoinsIn(Offers::GiftOfSlot(kRewardRows, slot));
+  _TotalCoinText->text = std::to_string(coins);
+  TrackerExtension::TrackAdShowButton(AD_PAGE_FREEREWARDS);
+}
+
+void FreeAdvertisingUIForm::Bar(int num) {
+  _Lauguage->SetFormat(kProgressText, std::to_string(num));
+  for (int i = 0; const auto& segment : _Bar) segment->SetActive(i++ < num);
+  for (int i = 0; const auto& number : _scheduleNum) number->outlineColor = i++ < num ? kReachedInk : kAheadInk;
+}
+
+void FreeAdvertisingUIForm::WatchAdvert() {
+  if (IsDayComplete()) return;
+  ServiceMgr::Get<AdvertisingServices>()->ShowVideo(AD_PAGE_FREEREWARDS, {this, &FreeAdvertisingUIForm::Reward});
+  TrackerExtension::TrackAdClickButton(AD_PAGE_FREEREWARDS);
+}
+
+void FreeAdvertisingUIForm::Reward() {
+  if (IsDayComplete()) return;
+  if (!TimeMgr::IsNextDay(Offers::Now(), dateTime_)) Offer().AddRewardNum();
+  Bar(++rewardNum_);
+
+  const int gift = Offers::GiftOfSlot(kRewardRows, rewardNum_);
+  Offers::Grant(gift);
+  // Now, although it is shown after the flight, so that quitting in between loses nothing.
+  if (IsDayComplete()) Offers::Grant(BonusGift());
+
+  const auto finish = [this, hasBonus = IsDayComplete()] {
+    OnClose();
+    if (hasBonus) ShowForm<RewardUIForm>()->Lihe(BonusGift(), "normal");
+  };
+  const GiftData* data = Offers::FindGift(gift);
+  if (!data) return finish();
+  ShowForm<RewardAnimationUIForm>()->InitCion(data->LineList(), {this, finish});
+}

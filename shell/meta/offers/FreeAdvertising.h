@@ -1,0 +1,77 @@
+#pragma once
+
+#include "shell/meta/offers/Offers.h"
+
+enum class FreeAdvertisingEnum { Normal, Start };
+
+struct FreeAdvertisingData {
+  FreeAdvertisingEnum freeAdvertisingEnum = FreeAdvertisingEnum::Normal;
+  // The adverts rewarded today, and when today's count began.
+  int RewardNum = 0;
+  DateTime StratDateTime;
+  FIELDS(freeAdvertisingEnum, RewardNum, StratDateTime)
+};
+
+// Five gifts a day for five adverts, and a bonus with the fifth.
+class FreeAdvertisingServices : public Service {
+ public:
+  static constexpr int kRewardsPerDay = 5;
+
+  void Init() override;
+
+  // Whether the offer is due to start.
+  bool IsTurnOn() const;
+  void Open();
+  // Begins a new day's count if one is due, and waits for the next midnight.
+  void TurnOn();
+  void AddRewardNum();
+
+  FreeAdvertisingEnum GetFreeAdvertisingEnum() const { return data_.freeAdvertisingEnum; }
+  int GetRewardNum() const { return data_.RewardNum; }
+  DateTime GetStratDateTime() const { return data_.StratDateTime; }
+
+ private:
+  void Save() const;
+
+  FreeAdvertisingData data_;
+  Offers::Timer midnight_;
+};
+
+class FreeAdvertisingEntrance : public BaseItem {
+ public:
+  Ref<Text> _ClockTime;
+  Ref<Node> _Entrance;
+  FIELDS_OF(BaseItem, _ClockTime, _Entrance)
+
+ private:
+  void OnCreate() override;
+  void Show();
+
+  Offers::Timer countdown_;
+};
+
+// Gives one gift, and closes.
+class FreeAdvertisingUIForm : public BaseUIForm {
+ public:
+  // `_scheduleBox` is the bonus, which a tap previews.
+  Ref<Node> _Close, _ADBtn, _scheduleBox;
+  // For each advert of the day, a segment of the bar and its number.
+  std::vector<Ref<Node>> _Bar;
+  std::vector<Ref<Text>> _scheduleNum;
+  Ref<Language> _Lauguage;
+  Ref<Text> _TotalCoinText;
+  FIELDS_OF(BaseUIForm, _Close, _ADBtn, _Bar, _Lauguage, _TotalCoinText, _scheduleNum, _scheduleBox)
+
+  void Init();
+  void Bar(int num);
+  void Reward();
+  void OnClose() override { Offers::CloseAndContinue(*this); }
+
+ private:
+  void WatchAdvert();
+  bool IsDayComplete() const { return rewardNum_ >= FreeAdvertisingServices::kRewardsPerDay; }
+
+  // The form's own count, and the day it belongs to: it goes on past midnight.
+  int rewardNum_ = 0;
+  DateTime dateTime_;
+};

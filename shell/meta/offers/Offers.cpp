@@ -1,0 +1,65 @@
+#include "shell/meta/offers/Offers.h"
+
+#include "shell/level/AllLevelData.h"
+#include "shell/meta/InAppPurchaseServices.h"
+#include "shell/meta/PopUpServices.h"
+#include "shell/meta/WeightedDraw.h"
+
+namespace Offers {
+namespace {
+
+constexpr int kDiscountText = 1602;
+
+const Common::Sheet1& SlotRow(std::string_view rows, int slot) { return Common::Row(fmt::format("{}{}", rows, slot)); }
+
+}  // namespace
+
+int PlayerLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }
+
+bool HasReached(std::string_view row) { return PlayerLevel() >= Common::Row(row).Consume; }
+
+int DrawSlot(std::string_view rows, int slotCount) {
+  std::vector<int> weights;
+  for (int slot = 1; slot <= slotCount; ++slot) weights.push_back(SlotRow(rows, slot).Consume);
+  return WeightedDraw(weights);
+}
+
+int GiftOfSlot(std::string_view rows, int slot) { return SlotRow(rows, slot).Reward; }
+
+const GiftData* FindGift(int id) { return ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(id); }
+
+int CoinsIn(int gift) {
+  const GiftData* data = FindGift(gift);
+  const GiftItemType* coins = data ? data->Content.Find(int(GameDataEnum::CION)) : nullptr;
+  return coins ? coins->num : 0;
+}
+
+void Grant(int gift, bool sendMessage) { ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(gift, sendMessage); }
+
+void Buy(int gift, Handler<> onPaid) {
+  if (const GiftData* data = FindGift(gift))
+    ServiceMgr::Get<InAppPurchaseServices>()->Purchase(data->CommodityID, std::move(onPaid));
+}
+
+void ShowDiscount(Text* label, int percent) {
+  label->GetNode()->Require<Language>()->SetFormat(kDiscountText, std::to_string(percent));
+}
+
+void CloseAndContinue(BaseUIForm& form) {
+  form.CloseUIForm();
+  ContinuePopUps();
+}
+
+void ContinuePopUps() { ServiceMgr::Get<PopUpServices>()->NextPopUp(); }
+
+void Timer::RunAt(DateTime time, Handler<> action) {
+  Clear();
+  tag_ = TimeMgr::GetInstance()->SetTimeout(TimeMgr::GetSubSeconds(time, Now()).TotalSeconds(), std::move(action));
+}
+
+void Timer::CountDown(TimeSpan left, Text* label, CountdownEnum format) {
+  Clear();
+  tag_ = TimeMgr::GetInstance()->SetCountdown(left.TotalSeconds(), label, format);
+}
+
+}  // namespace Offers

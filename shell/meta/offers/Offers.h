@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/meta/GiftConfigureData.h"
+#include "shell/ui/Forms.h"
+
+// What the chests, the offers and the shop share.
+namespace Offers {
+
+// The highest level unlocked.
+int PlayerLevel();
+// Whether the player has reached the level in that row of the Common sheet.
+bool HasReached(std::string_view row);
+
+// The rows "<rows>1" to "<rows><slotCount>" of the Common sheet each hold a weight and a gift. Slots count from 1.
+int DrawSlot(std::string_view rows, int slotCount);
+int GiftOfSlot(std::string_view rows, int slot);
+
+// Null, and logged, for an unknown gift.
+const GiftData* FindGift(int id);
+int CoinsIn(int gift);
+void Grant(int gift, bool sendMessage = false);
+// `onPaid` grants the gift. An unknown gift cannot be bought.
+void Buy(int gift, Handler<> onPaid);
+
+// Writes "{0}% off".
+void ShowDiscount(Text* label, int percent);
+// Closes a form that the pop-up queue may have opened, and lets the queue go on.
+void CloseAndContinue(BaseUIForm& form);
+void ContinuePopUps();
+
+// A place for one timer: starting another ends the one before.
+class Timer {
+ public:
+  void RunAt(DateTime time, Handler<> action);
+  void CountDown(TimeSpan left, Text* label, CountdownEnum format);
+  void Clear() { TimeMgr::GetInstance()->ClearTimer(std::exchange(tag_, 0)); }
+
+ private:
+  int tag_ = 0;
+};
+
+inline DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
+inline DateTime MidnightAfter(DateTime time) { return time.Date().AddDays(1); }
+
+}  // namespace Offers

@@ -1,0 +1,40 @@
+#include "shell/meta/offers/WinCoinADSServices.h"
+
+#include "shell/meta/rewards/RewardUIForm.h"
+
+namespace {
+
+constexpr const char* kSaveKey = ProConst::MYSTERY_WIN_COIN_ADS_DATA;
+constexpr char kRewardRows[] = "WinCoinADSReward";
+constexpr int kSlotCount = 3;
+
+}  // namespace
+
+void WinCoinADSServices::Init() {
+  data_ = DataMgr::GetObjectData<WinCoinADSData>(kSaveKey);
+  midnight_.RunAt(Offers::MidnightAfter(Offers::Now()), {this, &WinCoinADSServices::OnMidnight});
+}
+
+bool WinCoinADSServices::IsShow() const {
+  return Offers::HasReached("WinCoinADSStart") && data_.num <= Common::Row("WinCoinADSDayLimit").Consume;
+}
+
+int WinCoinADSServices::RewardsID() const {
+  return Offers::GiftOfSlot(kRewardRows, Offers::DrawSlot(kRewardRows, kSlotCount));
+}
+
+void WinCoinADSServices::EarnRewards(int reward, Handler<> action) {
+  Offers::Grant(reward);
+  AddNum();
+  ShowForm<RewardUIForm>()->Init(reward, std::move(action));
+}
+
+void WinCoinADSServices::AddNum() {
+  ++data_.num;
+  DataMgr::SaveObjectData(kSaveKey, data_);
+}
+
+void WinCoinADSServices::OnMidnight() {
+  DataMgr::SaveObjectData(kSaveKey, WinCoinADSData{.num = 0, .dateTime = Offers::Now()});
+  Init();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/foundation/Sheets.h"
+#include "shell/online/StayShopCommand.h"
+#include "shell/ui/BaseUIForm.h"
+
+// The list of offers: a page of the main screen, and a form of its own over a level. It opens as a short list of the
+// front offers, with a button to the long one.
+class ShopUIForm : public BaseUIForm {
+ public:
+  // `_RemoveAdsItem` says that one more purchase removes the adverts.
+  Ref<Node> _Close, _BG, _MoreOffers, _RemoveAdsItem, _Content;
+  // What the main screen announces when it has turned to this page.
+  int _NavigationID = 0;
+  FIELDS_OF(BaseUIForm, _Close, _BG, _MoreOffers, _RemoveAdsItem, _Content, _NavigationID)
+
+  void InitShop();
+  void InitMoreOffersShop();
+  // Whether the row may be listed after those that already are.
+  bool Disposable(const Shop::Sheet1& sheet) const;
+  // Shows the close button, and takes the room of the navigation bar.
+  void InLevelShop();
+
+  void Display() override;
+  void Hiding() override;
+  void OnClose() override;
+
+ private:
+  struct Cell {
+    const char* pool;
+    Ref<Node> node;
+  };
+
+  void OnCreate() override;
+  void ShowOrHideRemove();
+  // After a one-time offer was bought.
+  void BeginnerPack() { moreOffersOpen_ ? InitMoreOffersShop() : InitShop(); }
+  void ReductionUpdata(const Payload& page);
+  void BuildList(bool isLong);
+  void AddCell(const char* pool, int row);
+  void ScrollToTop();
+
+  bool moreOffersOpen_ = false;
+  std::vector<Cell> cells_;
+  std::set<int> listedGroups_;
+  StayShopCommand stayShopCommand_;
+};

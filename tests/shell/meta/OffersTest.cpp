@@ -1,0 +1,278 @@
+#include "shell/meta/offers/BeginnerPack.h"
+#include "shell/meta/offers/ChestServices.h"
+#include "shell/meta/offers/FreeAdvertising.h"
+#include "shell/meta/offers/MysteryBox.h"
+#include "shell/meta/offers/RemoveAds.h"
+#include "shell/meta/offers/WinCoinADSServices.h"
+#include "shell/meta/shop/ShopItems.h"
+#include "tests/shell/level/GameFixture.h"
+
+using namespace ProConst;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+template <class T>
+T& The() {
+  return *ServiceMgr::Get<T>();
+}
+
+class Offering : public GameFixture {
+ protected:
+  static std::vector<ShopItem*> Cells(std::string_view shop) {
+    return Find(fmt::format("{}/Content", shop))->GetComponentsInChildren<ShopItem>();
+  }
+  static std::vector<int> Rows(std::string_view shop = "MainUIForm/ShopPage") {
+    std::vector<int> rows;
+    for (const ShopItem* cell : Cells(shop)) rows.push_back(cell->RowId());
+    return rows;
+  }
+
+  void Answer(std::string_view storeButton) {
+    world.Run(1);
+    world.Tap(Node::FindByName(storeButton));
+    world.Run(1);
+  }
+  void TakeReward() {
+    ASSERT_TRUE(WaitForForm("RewardUIForm"));
+    world.Run(3);
+    Tap("RewardUIForm/BG");
+    world.Run(8);
+  }
+  void BuyTopOffer(std::string_view shop) {
+    Tap(fmt::format("{}/Content/ShopBigItem1/Buy", shop));
+    Answer("BuyButton");
+    TakeReward();
+  }
+  void Open(std::string_view entrance) {
+    Tap(fmt::format("MainUIForm/{}", entrance));
+    world.Run(1);
+  }
+  void ComeBackAfter(TimeSpan span) {
+    Quit();
+    world.GetClock().Pass(span);
+    BootBare();
+  }
+};
+
+TEST_F(Offering, TheShopRetiresOneTimeOffersAndTheSecondPurchaseRemovesAdverts) {
+  OpenMapAt(4);
+  Open("Navigation/Tabs/Shop");
+  Snapshot("shop");
+  EXPECT_THAT(Rows(), ElementsAre(1, 3, 11, 12));
+  const int coins = Coins();
+
+  Tap("MainUIForm/ShopBigItem1/Buy");
+  Answer("CancelButton");
+  EXPECT_EQ(Coins(), coins);
+
+  BuyTopOffer("MainUIForm");
+  EXPECT_EQ(Coins(), coins + 2500);
+  EXPECT_THAT(Rows(), ElementsAre(2, 3, 11, 12));
+  EXPECT_TRUE(IsVisible("MainUIForm/RemoveAdsItem"));
+  EXPECT_EQ(Stock(GameDataEnum::REMOVEADS), 0);
+  Snapshot("shop_promotion");
+
+  BuyTopOffer("MainUIForm");
+  EXPECT_THAT(Rows(), ElementsAre(3, 4, 11, 12));
+  EXPECT_FALSE(IsVisible("MainUIForm/RemoveAdsItem"));
+  EXPECT_EQ(Stock(GameDataEnum::REMOVEADS), 1);
+  ReachLevel(30);
+  EXPECT_FALSE(The<RemoveAdsServices>().IsTurnOn());
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+TEST_F(Offering, TheLongListLastsUntilThePageIsLeft) {
+  OpenMapAt(4);
+  Open("Navigation/Tabs/Shop");
+  Find("MainUIForm/ShopPage/Content")->SetAnchoredPosition({0, 400});
+  world.Run(1);
+  Open("MoreOffers");
+  EXPECT_THAT(Rows(), ElementsAre(1, 3, 4, 5, 6, 11, 12, 13, 14, 15));
+  Find("MainUIForm/ShopPage/Content")->SetAnchoredPosition({0, 1150});
+  Snapshot("shop_long");
+  Open("Navigation/Tabs/Map");
+  EXPECT_THAT(Rows(), ElementsAre(1, 3, 11, 12));
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+TEST_F(Offering, TheShopOverALevelSellsAndCloses) {
+  OpenMapAt(4);
+  StartLevel(4);
+  UIMgrExtension::ShowShopUI("test", true);
+  Snapshot("shop_in_level");
+  BuyTopOffer("ShopUIForm");
+  EXPECT_EQ(TextOf("ShopUIForm/Coin/Amount"), std::to_string(Coins()));
+  EXPECT_THAT(Rows("ShopUIForm"), ElementsAre(2, 3, 11, 12));
+  Tap("ShopUIForm/Close");
+  EXPECT_NE(TopForm(), "ShopUIForm");
+}
+
+TEST_F(Offering, WinsFillTheStarChestAndAFullOneOpens) {
+  OpenMapAt(9);
+  StarChestServices& chest = The<StarChestServices>();
+  Open("StarChest");
+  EXPECT_EQ(TopForm(), "MainUIForm");
+
+  for (int win = 1; win < chest.MaxLevel(); ++win) chest.AddLevelChestNum(0, 1);
+  chest.AddLevelChestNum(3, 1);
+  StartLevel(9);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  world.Run(3);
+  EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "8/8");
+  EXPECT_EQ(The<LevelChestServices>().GetLevelChestNum(), 0);
+
+  const int coins = Coins();
+  Open("StarChest");
+  EXPECT_EQ(TopForm(), "RewardChestUIForm");
+  EXPECT_GT(Coins(), coins);
+  EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "0/8");
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+TEST_F(Offering, TheStarChestAnswersAgainAfterEveryKindOfGain) {
+  OpenMapAt(9);
+  for (const auto& [before, now] : {std::pair{0, 3}, {2, 6}, {3, 4}, {4, 5}, {1, 1}, {0, 7}}) {
+    DataMgr::SaveObjectData(STAR_CHEST_SERVIVES_DATA, StarChestData());
+    The<StarChestServices>().Init();
+    The<StarChestServices>().AddLevelChestNum(before, now);
+    MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
+    if (before == 0 && now == 3) Snapshot("stars_flying");
+    world.Run(4);
+    EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), fmt::format("{}/8", now - before));
+  }
+}
+
+TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
+  OpenMapAt(18);
+  The<FreeAdvertisingServices>().Open();
+  The<FreeAdvertisingServices>().TurnOn();
+  world.Run(1);
+  const int coins = Coins(), hammers = Stock(GameDataEnum::HAMMER);
+  for (int gift = 1; gift <= 5; ++gift) {
+    world.Run(5);
+    Open("FreeAdvertising");
+    if (gift == 3) Snapshot("free_gifts");
+    Tap("FreeAdvertisingUIForm/Watch");
+    ASSERT_TRUE(WaitForForm("RewardAnimationUIForm"));
+  }
+  EXPECT_EQ(Stock(GameDataEnum::HAMMER), hammers + 1);
+  Shown<FreeAdvertisingUIForm>()->Reward();
+  EXPECT_EQ(Coins(), coins + 300);
+  EXPECT_TRUE(WaitForForm("RewardUIForm"));
+  EXPECT_FALSE(IsVisible("MainUIForm/FreeAdvertising"));
+
+  PassTime(TimeSpan::FromDays(1));
+  EXPECT_EQ(The<FreeAdvertisingServices>().GetRewardNum(), 0);
+  EXPECT_TRUE(IsVisible("MainUIForm/FreeAdvertising"));
+}
+
+TEST_F(Offering, TheBeginnerPackRunsThroughItsStagesAlsoWhileTheGameIsClosed) {
+  BootBare();
+  ReachLevel(15);
+  const auto stage = [] { return The<BeginnerPackServices>().GetBeginnerPackEnum(); };
+  ASSERT_TRUE(The<BeginnerPackServices>().IsOpen());
+  The<BeginnerPackServices>().OpenActivity();
+  EXPECT_FALSE(The<BeginnerPackServices>().IsOpen());
+  ComeBackAfter(TimeSpan::FromHours(47));
+  EXPECT_TRUE(The<BeginnerPackServices>().IsOpen());
+  PassTime(TimeSpan::FromHours(2));
+  EXPECT_EQ(stage(), BeginnerPackEnum::Cooling);
+  PassTime(TimeSpan::FromHours(119));
+  EXPECT_EQ(stage(), BeginnerPackEnum::None);
+
+  The<BeginnerPackServices>().OpenActivity();
+  ComeBackAfter(TimeSpan::FromDays(8));
+  EXPECT_EQ(stage(), BeginnerPackEnum::None);
+}
+
+TEST_F(Offering, ABoughtBeginnerPackNeverComesBack) {
+  OpenMapAt(15);
+  The<BeginnerPackServices>().OpenActivity();
+  world.Run(1);
+  const int coins = Coins();
+  Open("BeginnerPack");
+  Snapshot("beginner_pack");
+  Tap("BeginnerPackUIForm/Buy");
+  Answer("BuyButton");
+  TakeReward();
+  EXPECT_EQ(Coins(), coins + 3000);
+  EXPECT_FALSE(IsVisible("MainUIForm/BeginnerPack"));
+  ComeBackAfter(TimeSpan::FromDays(30));
+  EXPECT_FALSE(The<BeginnerPackServices>().IsOpen());
+}
+
+TEST_F(Offering, RemovingAdvertsIsOfferedAfterEveryFifthUntilItIsBought) {
+  OpenMapAt(22);
+  RemoveAdsServices& offer = The<RemoveAdsServices>();
+  offer.PopUp();
+  Snapshot("remove_ads");
+  Tap("RemoveAdsUIForm/Close");
+  for (int advert = 1; advert <= 5; ++advert) {
+    EXPECT_FALSE(offer.IsPop());
+    offer.AddNum();
+  }
+  EXPECT_TRUE(offer.IsPop());
+  Snapshot("entrances");
+
+  Open("RemoveAds");
+  Tap("RemoveAdsUIForm/Buy");
+  Answer("BuyButton");
+  TakeReward();
+  EXPECT_EQ(Stock(GameDataEnum::REMOVEADS), 1);
+  EXPECT_EQ(TopForm(), "MainUIForm");
+  EXPECT_FALSE(offer.IsPop() || IsVisible("MainUIForm/RemoveAds"));
+}
+
+TEST_F(Offering, TheWinFormSellsTheRemovalWhileTheOfferStands) {
+  OpenMapAt(22);
+  The<RemoveAdsServices>().PopUp();
+  CloseEverythingOverTheMap();
+  StartLevel(22);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  world.Run(8);
+  Snapshot("win_banner");
+  Tap("LevelWinUIForm/RemoveAds/Buy");
+  Answer("BuyButton");
+  TakeReward();
+  EXPECT_EQ(Stock(GameDataEnum::REMOVEADS), 1);
+  EXPECT_FALSE(IsVisible("LevelWinUIForm/RemoveAds"));
+}
+
+TEST_F(Offering, TheSwitchedOffRewardsStayHiddenButWork) {
+  OpenMapAt(4);
+  MessageCenter::SendMessage(MESSAGE_MYSTERY_BOX);
+  EXPECT_FALSE(IsVisible("MainUIForm/MysteryBox") || IsVisible("MainUIForm/LevelChest"));
+
+  DataMgr::SaveObjectData(LEVEL_CHEST_SERVIVES_DATA, LevelChestData{0, 2, 2});
+  The<LevelChestServices>().Init();
+  for (int draw = 0; draw < 100; ++draw) ASSERT_NE(The<LevelChestServices>().Random(), 2);
+
+  Find("MainUIForm/MysteryBox")->Require<MysteryBoxEntrance>()->MoveBtn();
+  world.Run(10);
+  Open("MysteryBox");
+  Snapshot("mystery_box");
+  Tap("MysteryBoxUIForm/Open");
+  EXPECT_TRUE(WaitForForm("RewardUIForm"));
+  EXPECT_EQ(DataMgr::GetObjectData<MysteryBoxServicesData>(MYSTERY_BOX_SERVICES_DATA).num, 1);
+}
+
+TEST_F(Offering, TheWinBonusComesBackAtMidnight) {
+  BootBare();
+  ReachLevel(10);
+  WinCoinADSServices& bonus = The<WinCoinADSServices>();
+  EXPECT_GT(Offers::CoinsIn(bonus.RewardsID()), 0);
+  for (int day = 0; day < 2; ++day) {
+    for (int given = 0; given < 4; ++given) {
+      EXPECT_TRUE(bonus.IsShow());
+      bonus.AddNum();
+    }
+    EXPECT_FALSE(bonus.IsShow());
+    PassTime(TimeSpan::FromDays(1));
+  }
+}
+
+}  // namespace
