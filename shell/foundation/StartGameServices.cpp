@@ -11,13 +11,13 @@
 #include "shell/meta/activities/EndlessTreasureServices.h"
 #include "shell/meta/activities/TurntableActivityServices.h"
 #include "shell/meta/guides/GuideMrg.h"
-#include "shell/online/AdvertisingServices.h"
 #include "shell/meta/offers/BeginnerPack.h"
 #include "shell/meta/offers/ChestServices.h"
 #include "shell/meta/offers/FreeAdvertising.h"
 #include "shell/meta/offers/MysteryBox.h"
 #include "shell/meta/offers/RemoveAds.h"
 #include "shell/meta/offers/WinCoinADSServices.h"
+#include "shell/online/AdvertisingServices.h"
 #include "shell/online/ServerService.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "shell/level/play/LevelWinForms.h"
 #include "shell/level/update/EliminateLevelLoader.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/meta/offers/ChestServices.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/GameTrackData.h"
 #include "shell/online/ServerService.h"
 #include "shell/online/TrackerExtension.h"
-#include "shell/meta/offers/ChestServices.h"
 #include "shell/ui/Forms.h"
 
 using namespace ProConst;

@@ -9,11 +9,11 @@
 #include "shell/meta/activities/TurntableActivityServices.h"
 #include "shell/meta/activities/TurntableActivityUIForm.h"
 #include "shell/meta/guides/GuideMrg.h"
-#include "shell/online/PrivacyPolicy.h"
-#include "shell/online/PrivacyPolicyUIForm.h"
 #include "shell/meta/offers/BeginnerPack.h"
 #include "shell/meta/offers/FreeAdvertising.h"
 #include "shell/meta/offers/RemoveAds.h"
+#include "shell/online/PrivacyPolicy.h"
+#include "shell/online/PrivacyPolicyUIForm.h"
 #include "shell/ui/Forms.h"
 
 using namespace ProConst;

@@ -12,11 +12,11 @@
 #include "shell/foundation/TemporaryData.h"
 #include "shell/foundation/TimeMgr.h"
 #include "shell/level/EliminateData.h"
+#include "shell/meta/offers/RemoveAds.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/FacebookLogin.h"
 #include "shell/online/GameTrackData.h"
 #include "shell/online/ServerService.h"
-#include "shell/meta/offers/RemoveAds.h"
 #include "shell/online/TrackerExtension.h"
 
 using namespace GameTrackData;
@@ -134,7 +134,8 @@ void OnInventoryChanged(const GameDataChangedData& change) {
 
 void OnLevelFinished(const EliminateGameFinishData& finish) {
   if (finish.IsWin) {
-    if (ServiceMgr::Get<AdvertisingServices>()->OfferInterstitial(AD_PAGE_SUCCESS)) ServiceMgr::Get<RemoveAdsServices>()->AddNum();
+    if (ServiceMgr::Get<AdvertisingServices>()->OfferInterstitial(AD_PAGE_SUCCESS))
+      ServiceMgr::Get<RemoveAdsServices>()->AddNum();
   } else {
     GameTracking::LoseGame();
     Log::Info("游戏失败");

@@ -2,8 +2,8 @@
 
 #include "shell/foundation/ProConst.h"
 #include "shell/foundation/TemporaryData.h"
-#include "shell/online/Tracker.h"
 #include "shell/meta/shop/ShopUIForm.h"
+#include "shell/online/Tracker.h"
 #include "shell/ui/UIMgr.h"
 
 void UIMgrExtension::ShowShopUI(const std::string& enterPage, bool inLevelShop) {

@@ -4,9 +4,9 @@
 #include "shell/level/EliminateServices.h"
 #include "shell/level/play/LevelEntryForms.h"
 #include "shell/meta/GiftConfigureData.h"
+#include "shell/meta/shop/ShopUIForm.h"
 #include "shell/online/GameTrackData.h"
 #include "shell/online/TrackerExtension.h"
-#include "shell/meta/shop/ShopUIForm.h"
 #include "shell/ui/UIMgrExtension.h"
 
 REGISTER_COMPONENT(LevelResurreclUIForm);

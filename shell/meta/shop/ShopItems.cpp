@@ -8,7 +8,8 @@ using enum GameDataEnum;
 namespace {
 
 constexpr char kAlternateSkin[] = "UI_cgitem";
-constexpr Color kAlternateInk{95 / 255.f, 2 / 255.f, 158 / 255.f, 225 / 255.f}, kUsualInk{162 / 255.f, 45 / 255.f, 4 / 255.f, 225 / 255.f};
+constexpr Color kAlternateInk{95 / 255.f, 2 / 255.f, 158 / 255.f, 225 / 255.f},
+    kUsualInk{162 / 255.f, 45 / 255.f, 4 / 255.f, 225 / 255.f};
 
 bool IsCoinsOrLives(GameDataEnum kind) { return kind == CION || kind == LIFE || kind == UNLIMITEDLIFE; }
 bool IsProp(GameDataEnum kind) { return kind >= HAMMER && kind <= DICE; }

@@ -21,9 +21,9 @@ T& The() {
 class Offering : public GameFixture {
  protected:
   static std::vector<ShopItem*> Cells(std::string_view shop) {
-    return Find(fmt::format("{}/Content", shop))->GetComponentsInChildren<ShopItem>();
+    return Find(fmt::format("{}/MoreOffers", shop))->Parent()->GetComponentsInChildren<ShopItem>();
   }
-  static std::vector<int> Rows(std::string_view shop = "MainUIForm/ShopPage") {
+  static std::vector<int> Rows(std::string_view shop = "MainUIForm") {
     std::vector<int> rows;
     for (const ShopItem* cell : Cells(shop)) rows.push_back(cell->RowId());
     return rows;
@@ -41,7 +41,7 @@ class Offering : public GameFixture {
     world.Run(8);
   }
   void BuyTopOffer(std::string_view shop) {
-    Tap(fmt::format("{}/Content/ShopBigItem1/Buy", shop));
+    Tap(fmt::format("{}/ShopBigItem1/Buy", shop));
     Answer("BuyButton");
     TakeReward();
   }
@@ -86,11 +86,11 @@ TEST_F(Offering, TheShopRetiresOneTimeOffersAndTheSecondPurchaseRemovesAdverts) 
 TEST_F(Offering, TheLongListLastsUntilThePageIsLeft) {
   OpenMapAt(4);
   Open("Navigation/Tabs/Shop");
-  Find("MainUIForm/ShopPage/Content")->SetAnchoredPosition({0, 400});
+  Find("MainUIForm/ShopPage/BG/View/Content")->SetAnchoredPosition({0, 400});
   world.Run(1);
   Open("MoreOffers");
   EXPECT_THAT(Rows(), ElementsAre(1, 3, 4, 5, 6, 11, 12, 13, 14, 15));
-  Find("MainUIForm/ShopPage/Content")->SetAnchoredPosition({0, 1150});
+  Find("MainUIForm/ShopPage/BG/View/Content")->SetAnchoredPosition({0, 1150});
   Snapshot("shop_long");
   Open("Navigation/Tabs/Map");
   EXPECT_THAT(Rows(), ElementsAre(1, 3, 11, 12));
