@@ -19,9 +19,14 @@ int Coins() { return GameData::GetInstance()->GetData(GameDataEnum::CION); }
 
 void CionColumn::OnCreate() {
   text->text = std::to_string(Coins());
-  ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_GOLD,
-                 [this] { ToolsAnimation::DOScrollText(text, Coins(), kCountSeconds); });
+  ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_GOLD, &CionColumn::CountToCoins);
   OnTap(button, [this] { OpenShop(); });
+}
+
+void CionColumn::CountToCoins() {
+  // Of two counts that end together, the older would have the last word.
+  AnimationMrg::GetInstance()->RemoveAnimation(counting_);
+  counting_ = ToolsAnimation::DOScrollText(text, Coins(), kCountSeconds);
 }
 
 void LevelCionColumn::OpenShop() { UIMgrExtension::ShowShopUI("LevelCionColumn", true); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/foundation/LanguageMgr.h"
+#include "shell/ui/AnimationBase.h"
 #include "shell/ui/UIBehaviour.h"
 
 // The player's coins. It follows the inventory's messages, so coins that were granted silently show when they land.
@@ -12,7 +13,10 @@ class CionColumn : public BaseItem {
 
  private:
   void OnCreate() override;
+  void CountToCoins();
   virtual void OpenShop() = 0;
+
+  Tween counting_;
 };
 
 class LevelCionColumn : public CionColumn {

@@ -26,6 +26,7 @@ class Counters : public RewardFixture {
 
 TEST_F(Counters, CoinsCountUpOnTheirMessageAndLeadToTheShop) {
   Listen({ProConst::MESSAGE_MAP_SHOP});
+  SetCoins(500);
   SetCoins(12345);
   world.Run(.2f);
   EXPECT_NE(TextOf("Bar/Coin/Amount"), "12345");

@@ -4,7 +4,7 @@
 #include "shell/level/AllLevelData.h"
 #include "shell/level/LevelKinds.h"
 #include "shell/level/debug/GMUIForm.h"
-#include "tests/shell/support/ShellFixture.h"
+#include "tests/shell/level/GameFixture.h"
 
 namespace {
 
@@ -90,6 +90,19 @@ TEST_F(DebugPanel, ErasingAndChangingLanguageRestartTheGame) {
   world.Tap(Find("GMUIForm/Options")->Children().back());
   EXPECT_EQ(LanguageMgr::GetInstance()->GetCrrLanguage(), LanguageType::RU);
   EXPECT_EQ(TopForm(), ProConst::LEVEL_LOAGING_UI_FROMS);
+}
+
+class DebugPanelInGame : public GameFixture {};
+
+TEST_F(DebugPanelInGame, WinsTheLevelInPlay) {
+  OpenMapAt(4);
+  StartLevel(4);
+  WaitForBoard();
+  ShowForm<GMUIForm>();
+  world.Run(1);
+  Tap("GMUIForm/Win");
+  EXPECT_EQ(TopForm(), "LevelWinUIForm");
+  EXPECT_EQ(CurrentLevel(), 5);
 }
 
 }  // namespace
