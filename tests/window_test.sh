@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual display, wins the first level with the mouse and looks for the win in the save.
-# Usage: xvfb-run -a -s "-screen 0 540x960x24" window_test.sh GAME
+# Usage: window_test.sh GAME
 set -euo pipefail
 
+if [[ -z ${ON_VIRTUAL_DISPLAY-} ]]; then
+  # Where the system allows it, without a network, so that the game asks no time server.
+  offline=(unshare --net)
+  "${offline[@]}" true 2>/dev/null || offline=()
+  ON_VIRTUAL_DISPLAY=1 exec "${offline[@]}" xvfb-run -a -s "-screen 0 540x960x24" "$0" "$@"
+fi
+
 folder=$(mktemp -d)
-# Where the system allows it, without a network, so that the game asks no time server.
-offline=(unshare --map-root-user --net)
-"${offline[@]}" true 2>/dev/null || offline=()
-SDL_AUDIODRIVER=dummy "${offline[@]}" "$1" --size 540x960 --seed 1 --save-dir "$folder" >"$folder/log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$1" --size 540x960 --seed 1 --save-dir "$folder" >"$folder/log" 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true; wait; cat "$folder/log"; rm -rf "$folder"' EXIT
 
