@@ -64,7 +64,6 @@ TEST_F(Counters, TheUnlimitedNoticeClosesWhenTheTimeIsUp) {
 }
 
 TEST_F(Counters, ARefillIsPaidOnceAndShowsTheLivesItAdded) {
-  AddForm("ShopUIForm", R"({"extends": "ui/forms/screen", "BaseUIForm": {}})");
   const int price = Common::Row("FullLife").Consume;
   LoseLives(3);
   SetCoins(price - 1);
