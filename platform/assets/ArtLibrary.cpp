@@ -160,6 +160,7 @@ Bitmap ArtLibrary::Render(std::string_view name, int width, int height) {
 }
 
 std::vector<std::string> ArtLibrary::List(std::string_view prefix) {
+  if (!std::filesystem::is_directory(files_->root)) return {};
   std::vector<std::string> fileNames;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(files_->root)) {
     if (entry.path().extension() != ".svg") continue;

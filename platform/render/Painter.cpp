@@ -8,10 +8,14 @@ void Painter::Draw(const Rect& viewport) {
   DrawViews();
 }
 
-Bitmap Painter::Screenshot() {
-  GpuTexture target(gpu_.ScreenSize());
+void Painter::Draw(GpuTexture& target) {
   gpu_.Begin(target, Color::Black());
   DrawViews();
+}
+
+Bitmap Painter::Screenshot() {
+  GpuTexture target(gpu_.ScreenSize());
+  Draw(target);
   return gpu_.ReadBack();
 }
 

@@ -10,6 +10,7 @@ class Painter {
 
   // Into that part of the window, with black around it.
   void Draw(const Rect& viewport);
+  void Draw(GpuTexture& target);
   Bitmap Screenshot();
   // Of the last `Draw` or `Screenshot`.
   int DrawCalls() const { return gpu_.DrawCalls(); }
