@@ -34,7 +34,8 @@ Bitmap PictureOfEffect(Stage& stage, std::string_view name) {
   const Bitmap screen = stage.Picture();
   effect->GetNode()->SetActive(false);
   const glm::ivec2 center = manager.baseCamera->WorldToScreen(place);
-  return Crop(screen, {center.x, screen.height - center.y}, glm::ivec2(screen.width * kCellsShown / kCellsAcrossScreen));
+  return Crop(screen, {center.x, screen.height - center.y},
+              glm::ivec2(screen.width * kCellsShown / kCellsAcrossScreen));
 }
 
 }  // namespace

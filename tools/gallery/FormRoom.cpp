@@ -12,11 +12,19 @@
 #include "shell/level/play/LevelWinForms.h"
 #include "shell/meta/GiftConfigureData.h"
 #include "shell/meta/PopUpServices.h"
+#include "shell/meta/activities/DailyBonusUIForm.h"
+#include "shell/meta/activities/EndlessTreasureForms.h"
+#include "shell/meta/activities/EndlessTreasureServices.h"
+#include "shell/meta/activities/TurntableActivityUIForm.h"
 #include "shell/meta/guides/GuideMrg.h"
+#include "shell/meta/offers/BeginnerPack.h"
+#include "shell/meta/offers/FreeAdvertising.h"
+#include "shell/meta/offers/MysteryBox.h"
 #include "shell/meta/rewards/PreviewUIForm.h"
 #include "shell/meta/rewards/RewardAnimationUIForm.h"
 #include "shell/meta/rewards/RewardChestUIForm.h"
 #include "shell/meta/rewards/RewardUIForm.h"
+#include "shell/meta/shop/ShopUIForm.h"
 #include "shell/ui/Forms.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/gallery/ContactSheet.h"
@@ -30,7 +38,9 @@ constexpr int kTroubleTitle = 1711, kTroubleText = 1712, kRetryText = 1713, kSki
 
 int LevelInPlay() { return TemporaryData::InLevel; }
 
-std::vector<GiftItemType> GiftLines() { return ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(kGift)->LineList(); }
+std::vector<GiftItemType> GiftLines() {
+  return ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(kGift)->LineList();
+}
 
 void OpenDialog() {
   const Ref<ConfirmUIForm> dialog = ShowForm<ConfirmUIForm>();
@@ -61,6 +71,22 @@ void OpenGuide() {
 void OpenBoosterGuide() {
   ShowForm<LevelFrontUIForm>()->Init(LevelInPlay());
   OpenGuide<2>();
+}
+
+template <class Form>
+void Open() {
+  ShowForm<Form>()->Init();
+}
+
+template <class Form>
+void OpenTreasure() {
+  ServiceMgr::Get<EndlessTreasureServices>()->OpenActivity();
+  Open<Form>();
+}
+
+void OpenBeginnerPack() {
+  ServiceMgr::Get<BeginnerPackServices>()->OpenActivity();
+  Open<BeginnerPackUIForm>();
 }
 
 enum class Backdrop { Map, Level };
@@ -97,11 +123,19 @@ constexpr Pose kPoses[] = {
     {"LevelRestartUIForm", [] { ShowForm<LevelRestartUIForm>()->Init(LevelInPlay()); }, Backdrop::Level},
     {"LevelQuitUIForm", [] { ShowForm<LevelQuitUIForm>()->Init(LevelInPlay()); }, Backdrop::Level},
     {"ThirdOrderQuitUIForm", [] { ShowForm<ThirdOrderQuitUIForm>()->Init(LevelInPlay()); }, Backdrop::Level},
-    {"LevelResurreclUIForm", [] { ShowForm<LevelResurreclUIForm>()->Init(); }, Backdrop::Level},
-    {"ThirdOrderFillUIForm", [] { ShowForm<ThirdOrderFillUIForm>()->Init(); }, Backdrop::Level},
+    {"LevelResurreclUIForm", &Open<LevelResurreclUIForm>, Backdrop::Level},
+    {"ThirdOrderFillUIForm", &Open<ThirdOrderFillUIForm>, Backdrop::Level},
     {"LevelWinUIForm", [] { ShowForm<LevelWinUIForm>()->Init(1, kScore, true, kCoins); }, Backdrop::Level},
     {"LevelCoinWinUIForm", [] { ShowForm<LevelCoinWinUIForm>()->Init(1, kScore, kCoins); }, Backdrop::Level},
     {"LevelArrowUIForm", [] { ShowForm<LevelArrowUIForm>()->Init(LevelInPlay(), GameDataEnum::BOMB); }},
+    {"EndlessTreasureA", &OpenTreasure<EndlessTreasureA>},
+    {"EndlessTreasureB", &OpenTreasure<EndlessTreasureB>},
+    {"TurntableActivityUIForm", &Open<TurntableActivityUIForm>},
+    {"DailyBonusUIForm", &Open<DailyBonusUIForm>},
+    {"ShopUIForm", [] { ShowForm<ShopUIForm>()->InitShop(); }},
+    {"BeginnerPackUIForm", &OpenBeginnerPack},
+    {"FreeAdvertisingUIForm", &Open<FreeAdvertisingUIForm>},
+    {"MysteryBoxUIForm", &Open<MysteryBoxUIForm>},
 };
 
 Pose PoseOf(std::string_view form) {

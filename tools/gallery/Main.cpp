@@ -18,9 +18,9 @@ const std::map<std::string, int (*)(const Visit&)> kRooms{{"levels", &ShowLevels
                                                           {"forms", &ShowForms}};
 
 // Outside the European Union, where the game would first ask for consent.
-const std::map<std::string, std::string> kLocales{
-    {"CN", "zh_CN"}, {"EN", "en_US"}, {"TC", "zh_TW"}, {"JP", "ja_JP"}, {"KR", "ko_KR"}, {"FR", "fr_CA"},
-    {"DE", "de_CH"}, {"IT", "it_CH"}, {"ES", "es_MX"}, {"PT", "pt_BR"}, {"RU", "ru_RU"}};
+const std::map<std::string, std::string> kLocales{{"CN", "zh_CN"}, {"EN", "en_US"}, {"TC", "zh_TW"}, {"JP", "ja_JP"},
+                                                  {"KR", "ko_KR"}, {"FR", "fr_CA"}, {"DE", "de_CH"}, {"IT", "it_CH"},
+                                                  {"ES", "es_MX"}, {"PT", "pt_BR"}, {"RU", "ru_RU"}};
 
 int Run(Visit visit, const std::string& only) {
   create_directories(visit.out);

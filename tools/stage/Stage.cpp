@@ -91,7 +91,8 @@ void Stage::WriteSave(const Setup& setup, int level) {
 
 bool Stage::IsMapUsable() {
   const UIMgr& forms = *UIMgr::GetInstance();
-  return forms.GetCurrentShowUIForm(ProConst::MAIN_UI_FROMS) && !forms.GetCurrentShowUIForm(ProConst::LEVEL_LOAGING_UI_FROMS);
+  return forms.GetCurrentShowUIForm(ProConst::MAIN_UI_FROMS) &&
+         !forms.GetCurrentShowUIForm(ProConst::LEVEL_LOAGING_UI_FROMS);
 }
 
 int Stage::BuiltInLevelCount() {

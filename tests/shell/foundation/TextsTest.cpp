@@ -3,7 +3,7 @@
 
 namespace {
 
-using Rows = std::unordered_map<int, ShellKit::LanguageRow>;
+using Rows = std::unordered_map<int, LanguageRow>;
 
 // The shipped texts of one language.
 class Texts : public ShellFixture, public testing::WithParamInterface<int> {
