@@ -1,3 +1,4 @@
+#include "shell/meta/PopUpServices.h"
 #include "shell/meta/offers/BeginnerPack.h"
 #include "shell/meta/offers/ChestServices.h"
 #include "shell/meta/offers/FreeAdvertising.h"
@@ -120,6 +121,7 @@ TEST_F(Offering, WinsFillTheStarChestAndAFullOneOpens) {
   StartLevel(9);
   ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
   LeaveWinForm();
+  EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "0/8") << "the star is still on its way";
   CloseEverythingOverTheMap();
   world.Run(3);
   EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "8/8");
@@ -151,6 +153,12 @@ TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
   The<FreeAdvertisingServices>().Open();
   The<FreeAdvertisingServices>().TurnOn();
   world.Run(1);
+  Open("FreeAdvertising");
+  Tap("FreeAdvertisingUIForm/Bonus");
+  Snapshot("free_gifts_preview");
+  EXPECT_EQ(TopForm(), "PreviewUIForm");
+  CloseEverythingOverTheMap();
+
   const int coins = Coins(), hammers = Stock(GameDataEnum::HAMMER);
   for (int gift = 1; gift <= 5; ++gift) {
     world.Run(5);
@@ -168,6 +176,25 @@ TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
   PassTime(TimeSpan::FromDays(1));
   EXPECT_EQ(The<FreeAdvertisingServices>().GetRewardNum(), 0);
   EXPECT_TRUE(IsVisible("MainUIForm/FreeAdvertising"));
+}
+
+TEST_F(Offering, TheMapOpensEachOfferByItselfAndGoesOnWhenItCloses) {
+  OpenMapAt(4);
+  ReachLevel(22);
+  PopUpServices& queue = The<PopUpServices>();
+  int finished = 0;
+  queue.AddPopUp({LONG_MAP}, PopUpData::kLast, [] { return true; }, [&finished] { ++finished; });
+  std::vector<std::string> seen;
+  for (int visit = 0; visit < 6; ++visit) {
+    queue.InitPopUp(LONG_MAP);
+    queue.NextPopUp();
+    world.Run(1);
+    if (TopForm() == MAIN_UI_FROMS) continue;
+    seen.push_back(TopForm());
+    PressBack();
+    EXPECT_EQ(finished, visit + 1) << seen.back();
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({"BeginnerPackUIForm", "FreeAdvertisingUIForm", "RemoveAdsUIForm"}));
 }
 
 TEST_F(Offering, TheBeginnerPackRunsThroughItsStagesAlsoWhileTheGameIsClosed) {
