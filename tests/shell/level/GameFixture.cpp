@@ -39,7 +39,7 @@ int GameFixture::CurrentLevel() { return ServiceMgr::Get<AllLevelData>()->Curren
 void GameFixture::OpenMapAt(int level) {
   Launch();
   ReachLevel(kLastLevel + 1);
-  GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1);
+  if (!keepsAdverts) GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1);
   const Ref<AllLevelData> progress = ServiceMgr::Get<AllLevelData>();
   for (int last = kLastLevel + 1; last > level; --last) progress->RmoveLevel(last);
   progress->SetLevel(level, {.Type = LevelData::kUnlocked});

@@ -30,4 +30,6 @@ class GameFixture : public OnlineFixture {
   static int CurrentLevel();
 
   Playtest::Player player;
+  // Otherwise `OpenMapAt` removes the adverts between levels.
+  bool keepsAdverts = false;
 };

@@ -1,4 +1,6 @@
 #include "shell/meta/PopUpServices.h"
+#include "shell/meta/activities/DailyBonusServices.h"
+#include "shell/meta/activities/TurntableActivityServices.h"
 #include "shell/meta/offers/BeginnerPack.h"
 #include "shell/meta/offers/ChestServices.h"
 #include "shell/meta/offers/FreeAdvertising.h"
@@ -21,6 +23,8 @@ T& The() {
 
 class Offering : public GameFixture {
  protected:
+  Offering() { keepsAdverts = true; }
+
   static std::vector<ShopItem*> Cells(std::string_view shop) {
     return Find(fmt::format("{}/MoreOffers", shop))->Parent()->GetComponentsInChildren<ShopItem>();
   }
@@ -181,20 +185,23 @@ TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
 TEST_F(Offering, TheMapOpensEachOfferByItselfAndGoesOnWhenItCloses) {
   OpenMapAt(4);
   ReachLevel(22);
+  // What would take the budget first.
+  The<TurntableActivityServices>().PopUp();
+  DataMgr::SaveObjectData(DAILY_BOUNS, DailyBonusData{.SignInTime = Offers::Now(), .Wheel = 1});
   PopUpServices& queue = The<PopUpServices>();
   int finished = 0;
-  queue.AddPopUp({LONG_MAP}, PopUpData::kLast, [] { return true; }, [&finished] { ++finished; });
+  queue.AddPopUp(
+      {LONG_MAP}, PopUpData::kLast, [] { return true; }, [&finished] { ++finished; });
   std::vector<std::string> seen;
-  for (int visit = 0; visit < 6; ++visit) {
+  for (int visit = 0; visit < 3; ++visit) {
     queue.InitPopUp(LONG_MAP);
     queue.NextPopUp();
     world.Run(1);
-    if (TopForm() == MAIN_UI_FROMS) continue;
     seen.push_back(TopForm());
     PressBack();
     EXPECT_EQ(finished, visit + 1) << seen.back();
   }
-  EXPECT_THAT(seen, testing::IsSupersetOf({"BeginnerPackUIForm", "FreeAdvertisingUIForm", "RemoveAdsUIForm"}));
+  EXPECT_THAT(seen, ElementsAre("FreeAdvertisingUIForm", "BeginnerPackUIForm", "RemoveAdsUIForm"));
 }
 
 TEST_F(Offering, TheBeginnerPackRunsThroughItsStagesAlsoWhileTheGameIsClosed) {
