@@ -70,6 +70,6 @@ TEST_P(Monkey, FindsNoFaultAndNoDeadEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromLevel, Monkey, testing::Values(1, 6, 14, 22, 29));
+INSTANTIATE_TEST_SUITE_P(FromLevel, Monkey, testing::Values(1, 6, 14, 22, 59));
 
 }  // namespace

@@ -87,6 +87,31 @@ const Family kFamilies[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Pieces, WearingDown, testing::ValuesIn(kFamilies), testing::PrintToStringParamName());
 
+TEST(Tins, ThrowThreeCookiesWhenTheyBreak) {
+  Board board{"_ - _ - _", "- - - - -", "box _ _ _ _"};
+  for (int hit = 0; hit < 3; ++hit) MatchBeside(board);
+  EXPECT_EQ(board.Count(CookieBox), 0);
+  EXPECT_EQ(board.Count(Cookie2), 3);
+}
+
+TEST(Nappies, APackBreaksIntoTwoSingleOnes) {
+  Board board{"Diaper2 - - - -", "Diaper2 _ _ _ _"};
+  MatchBeside(board);
+  EXPECT_EQ(board.Count(Diaper1), 2);
+}
+
+TEST(TheGingerbreadMan, IsSafeWhileHeDucks) {
+  Board board{"DevilAngel _ _ _ _"};
+  const EliminateItem* man = board.Item({0, 0});
+  const auto waitUntil = [&](bool isOut) { return board.RunUntil([&] { return man->EnableDestroy(Match1) == isOut; }, 5); };
+  ASSERT_TRUE(waitUntil(true) && waitUntil(false));
+  MatchBeside(board);
+  EXPECT_EQ(board.At(0, 0), DevilAngel);
+  ASSERT_TRUE(waitUntil(true));
+  MatchBeside(board);
+  EXPECT_EQ(board.At(0, 0), None);
+}
+
 TEST(Covers, TakeTheHitsMeantForThePieceAndTheFloor) {
   Board board{"2+i2+g2 _ _ _ _", "targets i1:9 g1:9"};
   EXPECT_FALSE(board.Grid({0, 0})->CanSwitch());

@@ -8,7 +8,7 @@
 class GameFixture : public OnlineFixture {
  protected:
   // Every later level is won in a move or two, except these, which run out of moves after one.
-  static constexpr int kHopeless = 5, kHopelessHard = 23, kCoinLevel = 25, kLastLevel = 30;
+  static constexpr int kHopeless = 5, kHopelessHard = 23, kCoinLevel = 25, kLastLevel = 60;
 
   GameFixture();
 
