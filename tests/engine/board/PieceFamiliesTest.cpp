@@ -103,7 +103,9 @@ TEST(Nappies, APackBreaksIntoTwoSingleOnes) {
 TEST(TheGingerbreadMan, IsSafeWhileHeDucks) {
   Board board{"DevilAngel _ _ _ _"};
   const EliminateItem* man = board.Item({0, 0});
-  const auto waitUntil = [&](bool isOut) { return board.RunUntil([&] { return man->EnableDestroy(Match1) == isOut; }, 5); };
+  const auto waitUntil = [&](bool isOut) {
+    return board.RunUntil([&] { return man->EnableDestroy(Match1) == isOut; }, 5);
+  };
   ASSERT_TRUE(waitUntil(true) && waitUntil(false));
   MatchBeside(board);
   EXPECT_EQ(board.At(0, 0), DevilAngel);

@@ -3,8 +3,11 @@
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -15,7 +18,9 @@ class Journey : public GameFixture {
 
   std::vector<std::string> TakeLevelEvents() {
     std::vector<std::string> events = TakeEvents();
-    std::erase_if(events, [](const std::string& event) { return !event.starts_with("dungeon") && !event.starts_with("enter_dungeon"); });
+    std::erase_if(events, [](const std::string& event) {
+      return !event.starts_with("dungeon") && !event.starts_with("enter_dungeon");
+    });
     return events;
   }
 };
@@ -97,7 +102,17 @@ TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
   Tap("LevelRestartUIForm/Close");
   StartLevel(4);
   ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
-  for (auto& e : TakeLevelEvents()) puts(e.c_str());
+  const auto event = [](const char* start, const char* end) { return AllOf(StartsWith(start), EndsWith(end)); };
+  EXPECT_THAT(TakeLevelEvents(),
+              ElementsAre(event("enter_dungeon dungeon_id=5,dungeon_type=Normal,",
+                                "item_pre_3=False,fail_times=1,success_times=0,is_view_ad=False"),
+                          event("dungeon_expend_coin dungeon_id=5,", "gold_cost=600"),
+                          event("dungeon_revive dungeon_id=5,",
+                                "item_in_4=0,revive_times=1,gold_cost=600,success_times=0,revive_way=coins"),
+                          event("dungeon_fail dungeon_id=5,", "revive_times=1,success_times=1,target_total=800"),
+                          event("enter_dungeon dungeon_id=4,", "fail_times=2,success_times=1,is_view_ad=False"),
+                          event("dungeon_completed dungeon_id=4,",
+                                "revive_times=0,fail_times=2,success_times=1,star_rating=1,is_view_ad=False")));
   EXPECT_EQ(CurrentLevel(), kHopeless) << "a replay unlocks nothing";
 }
 

@@ -17,10 +17,13 @@ class Fortnight : public GameFixture, public Object {
     world.GetClock().Pass(DateTime::From(2026, 1, 5 + day, 13) - world.GetClock().LocalNow());
     Launch();
     ReachLevel(kFirstLevel);
-    MessageCenter::AddMsgListener(ProConst::MESSAGE_UPDATE_DATA_PROP, {this, [this](const Payload& payload) {
-      const auto& change = payload.Get<GameDataChangedData>();
-      if (change.Enum == GameDataEnum::CION || change.IsFrontProp() || change.IsLevelProp()) ledger[change.Enum] += change.Num;
-    }});
+    MessageCenter::AddMsgListener(
+        ProConst::MESSAGE_UPDATE_DATA_PROP,
+        {this, [this](const Payload& payload) {
+           const auto& change = payload.Get<GameDataChangedData>();
+           if (change.Enum == GameDataEnum::CION || change.IsFrontProp() || change.IsLevelProp())
+             ledger[change.Enum] += change.Num;
+         }});
     UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
     world.WaitUntil([] { return Shown<MainUIForm>(); });
     GetBackToTheMap();
@@ -44,7 +47,8 @@ class Fortnight : public GameFixture, public Object {
       quiet = top == "MainUIForm" ? quiet + 1 : 0;
       if (quiet > 0) continue;
       ASSERT_LT(++taps, 200) << "stuck on " << top;
-      const Node* button = ReachableButton(*UIMgr::GetInstance()->CurrentShowUIFormsTop()->GetNode(), {"NoThanks", "Close"});
+      const Node* button =
+          ReachableButton(*UIMgr::GetInstance()->CurrentShowUIFormsTop()->GetNode(), {"NoThanks", "Close"});
       world.Tap(button ? TestWorld::CenterOf(button) : Vec2(20, 480));
     }
   }
@@ -100,6 +104,8 @@ TEST_F(Fortnight, EveryFeatureTakesItsTurnAndTheInventoryAddsUp) {
     SpinTheWheel();
     WinALevel();
     WinALevel();
+    Tap("MainUIForm/StarChest");
+    GetBackToTheMap();
     if (day == 0) OfferThePack("CancelButton");
     if (day == 1) OfferThePack("BuyButton");
     if (day % 4 == 3) {
