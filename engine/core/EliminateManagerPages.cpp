@@ -1,5 +1,7 @@
 // Sliding from page to page, and the background. While the board stands still, its cells and the picture behind them
 // are one captured image; while it slides or shakes, the live parts take over.
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
 #include "engine/board/EliminatePage.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateMessager.h"
@@ -19,6 +21,17 @@ constexpr float kPauseBeforeSlide = .5f, kPreviewSeconds = 2;
 Vec3 SlideOffsetOf(EliminatePage& page) {
   const GridPosition step = StepToward(page.PageMoveDirection());
   return {float(step.w) * 8.36f, float(step.h) * 10.64f, 0};
+}
+
+// An animator forgets its state while its page is hidden, and a cane's length is such a state.
+void BringOut(Node& pageNode) {
+  pageNode.SetActive(true);
+  for (const EliminateGrid* grid : pageNode.Require<EliminatePage>()->GetGrids()) {
+    const EliminateItem* part = grid->GetMatchItem();
+    const EliminateItem* cane = part ? part->GetItemController() : nullptr;
+    if (!cane || !IsStripeHead(cane->itemType)) continue;
+    cane->candyStripeAnimator->Play(fmt::format("idle{}", cane->candyStripeLength + 1));
+  }
 }
 
 void SetScreenMask(const Node& backgroundStatic, TexturePtr mask) {
@@ -113,7 +126,7 @@ void EliminateManager::BeginPageMove() {
 
 // Takes a second. `rate` says how far it is at the start, and afterwards how far it overshot.
 Routine EliminateManager::SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 offset, float* rate) {
-  entering->SetActive(true);
+  BringOut(*entering);
   while (*rate < 1) {
     leaving->SetPosition(offset * *rate);
     entering->SetPosition(offset * (*rate - 1));
@@ -150,7 +163,7 @@ Routine EliminateManager::PreViewPageMove() {
   BeginPageMove();
   SetScreenMask(*backgroundStaticGO, nullptr);
   for (EliminatePage* page : pages) PutAway(*page);
-  pages.back()->GetNode()->SetActive(true);
+  BringOut(*pages.back()->GetNode());
   co_await WaitSeconds(kPreviewSeconds);
 
   float rate = 0;

@@ -1,4 +1,5 @@
 #include "engine/presentation/ElementAnimations.h"
+#include "platform/animation/Animator.h"
 #include "tests/engine/board/Hits.h"
 
 namespace EliminateModule {
@@ -260,6 +261,12 @@ TEST(BigPieces, ACartonBreaksIntoHalvesAndThoseIntoBiscuits) {
   for (int reaction : {1000, 1001}) EXPECT_TRUE(half->PropDestroy(false, reaction, Bomb));
   board.Run(3);
   EXPECT_EQ(board.Count(FishBiscuit), 2);
+}
+
+TEST(CandyStripes, KeepTheirLengthOnAPageThatWasHidden) {
+  Board board{"S> S> S>", "goal 1:3", "page", "1 2 3"};
+  ASSERT_TRUE(board.RunUntil([&] { return !board.Manager().isPageMove; }));
+  EXPECT_EQ(board.Item({0, 0})->itemController->candyStripeAnimator->CurrentStateName(), "idle3");
 }
 
 TEST(CandyStripes, ShortenFromTheFarEndAndCountOnce) {
