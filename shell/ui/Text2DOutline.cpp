@@ -50,8 +50,10 @@ void Text2DOutline::SetShaderParams() const {
   if (!material_) return;
   material_->SetColor("_OutlineColor", outlineColor);
   material_->SetFloat("_OutlineWidth", outlineWidth);
-  material_->SetColor("_ShadowOutlineColor", shadowOutlineColor);
-  material_->SetFloat("_ShadowOutlineWidth", shadowOutlineWidth);
+  // Not literals: when it inlines their copy into the material, GCC 12 warns of an overflow that cannot happen.
+  static const std::string kShadowColor = "_ShadowOutlineColor", kShadowWidth = "_ShadowOutlineWidth";
+  material_->SetColor(kShadowColor, shadowOutlineColor);
+  material_->SetFloat(kShadowWidth, shadowOutlineWidth);
 }
 
 void Text2DOutline::ModifyMesh(std::vector<Vertex>& quads) {
