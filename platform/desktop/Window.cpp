@@ -55,7 +55,8 @@ Window::~Window() {
 }
 
 void Window::UseOffscreenContext() {
-  [[maybe_unused]] static const Window* const window = [] {
+  // `used` keeps the pointer in memory, so that the window does not count as leaked.
+  [[gnu::used]] static const Window* const window = [] {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return new Window("", glm::ivec2(16));
