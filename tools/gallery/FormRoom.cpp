@@ -4,14 +4,17 @@
 #include "platform/scene/World.h"
 #include "shell/level/LevelKinds.h"
 #include "shell/level/dialogs/ConfirmUIForm.h"
+#include "shell/level/dialogs/FailUIForm.h"
 #include "shell/level/main/LivesForms.h"
 #include "shell/level/play/LevelArrowUIForm.h"
 #include "shell/level/play/LevelEntryForms.h"
 #include "shell/level/play/LevelQuitForms.h"
 #include "shell/level/play/LevelReviveForms.h"
 #include "shell/level/play/LevelWinForms.h"
+#include "shell/level/play/StreakPanels.h"
 #include "shell/meta/GiftConfigureData.h"
 #include "shell/meta/PopUpServices.h"
+#include "shell/meta/ThirdOrderActivityServices.h"
 #include "shell/meta/activities/DailyBonusUIForm.h"
 #include "shell/meta/activities/EndlessTreasureForms.h"
 #include "shell/meta/activities/EndlessTreasureServices.h"
@@ -50,7 +53,7 @@ void OpenDialog() {
 }
 
 void OpenMoreLives() {
-  GameData::GetInstance()->AddData(GameDataEnum::LIFE, -3);
+  for (int lost = 0; lost < 3; ++lost) GameData::GetInstance()->AddData(GameDataEnum::LIFE, -1);
   ShowForm<MoreLivesUIForm>();
 }
 
@@ -78,9 +81,9 @@ void Open() {
   ShowForm<Form>()->Init();
 }
 
-template <class Form>
+template <class Form, int Line>
 void OpenTreasure() {
-  ServiceMgr::Get<EndlessTreasureServices>()->OpenActivity();
+  ServiceMgr::Get<EndlessTreasureServices>()->Filling(Line, 1);
   Open<Form>();
 }
 
@@ -118,7 +121,8 @@ constexpr Pose kPoses[] = {
     {"Guide6", &OpenGuide<6>},
     {"LoagingUIForm", nullptr, Backdrop::Map, .2f},
     {"LevelLoagingUIForm", nullptr, Backdrop::Map, .5f},
-    {"FailUIForm", nullptr, Backdrop::Map, .8f},
+    {"FailUIForm", [] { ShowForm<FailUIForm>()->ADFail({}); }},
+    {"ThirdOrderActivityUIForm", &Open<ThirdOrderActivityUIForm>},
     {"LevelFrontUIForm", [] { ShowForm<LevelFrontUIForm>()->Init(LevelInPlay()); }},
     {"LevelRestartUIForm", [] { ShowForm<LevelRestartUIForm>()->Init(LevelInPlay()); }, Backdrop::Level},
     {"LevelQuitUIForm", [] { ShowForm<LevelQuitUIForm>()->Init(LevelInPlay()); }, Backdrop::Level},
@@ -128,8 +132,8 @@ constexpr Pose kPoses[] = {
     {"LevelWinUIForm", [] { ShowForm<LevelWinUIForm>()->Init(1, kScore, true, kCoins); }, Backdrop::Level},
     {"LevelCoinWinUIForm", [] { ShowForm<LevelCoinWinUIForm>()->Init(1, kScore, kCoins); }, Backdrop::Level},
     {"LevelArrowUIForm", [] { ShowForm<LevelArrowUIForm>()->Init(LevelInPlay(), GameDataEnum::BOMB); }},
-    {"EndlessTreasureA", &OpenTreasure<EndlessTreasureA>},
-    {"EndlessTreasureB", &OpenTreasure<EndlessTreasureB>},
+    {"EndlessTreasureA", &OpenTreasure<EndlessTreasureA, 1>},
+    {"EndlessTreasureB", &OpenTreasure<EndlessTreasureB, 2>},
     {"TurntableActivityUIForm", &Open<TurntableActivityUIForm>},
     {"DailyBonusUIForm", &Open<DailyBonusUIForm>},
     {"ShopUIForm", [] { ShowForm<ShopUIForm>()->InitShop(); }},
@@ -141,6 +145,16 @@ constexpr Pose kPoses[] = {
 Pose PoseOf(std::string_view form) {
   const auto found = std::ranges::find(kPoses, form, &Pose::form);
   return found == std::end(kPoses) ? Pose{form} : *found;
+}
+
+// Two levels won in a row.
+void BuildWinStreak() {
+  ThirdOrderActivityServices& streak = *ServiceMgr::Get<ThirdOrderActivityServices>();
+  streak.SetOpenActivity();
+  for (int win = 0; win < 2; ++win) {
+    streak.Fail();
+    streak.Victory(true);
+  }
 }
 
 void SetBackdrop(Stage& stage, Backdrop backdrop, int level) {
@@ -155,7 +169,11 @@ void SetBackdrop(Stage& stage, Backdrop backdrop, int level) {
   }
   TemporaryData::InLevel = level;
   TemporaryData::LevelEnum = LevelKinds::Of(level);
-  if (backdrop == Backdrop::Level) stage.ShowLevel(level);
+  BuildWinStreak();
+  if (backdrop == Backdrop::Level) {
+    ServiceMgr::Get<ThirdOrderActivityServices>()->Fail();
+    stage.ShowLevel(level);
+  }
   stage.Run(backdrop == Backdrop::Level ? 5 : .5f);
 }
 
