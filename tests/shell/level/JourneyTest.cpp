@@ -1,4 +1,4 @@
-#include "shell/level/AllLevelData.h"
+#include "engine/core/EliminateManager.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
@@ -184,13 +184,25 @@ TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
   EXPECT_TRUE(TemporaryData::IsUsePrePro(EliminateModule::PrePropType::Missle));
 }
 
-TEST_F(Journey, TouchesOnWhatCoversTheBoardMakeNoMoves) {
+TEST_F(Journey, APropIsBoughtFromTheHudAndTouchesInTheShopMakeNoMoves) {
   OpenMapAt(kHopeless);
   StartLevel(kHopeless);
-  AddForm("Cover", R"({"extends": "ui/forms/screen", "BaseUIForm": {}, "Image": {"hit": true}})");
-  UIMgr::GetInstance()->ShowUIForms("Cover");
+  const int coins = Coins();
+  const Node* hud = Eliminate::Instance().GetManager()->GetNode()->Require("gaming");
+  world.Tap(hud->Require("hammer"));
+  ASSERT_TRUE(WaitForForm("LevelArrowUIForm"));
+  Tap("LevelArrowUIForm/Buy");
+  EXPECT_EQ(Stock(GameDataEnum::HAMMER), 3);
+  EXPECT_EQ(Coins(), coins - 600);
+  EXPECT_EQ(TopForm(), "");
+
+  world.Tap(hud->Require("horizon"));
+  ASSERT_TRUE(WaitForForm("LevelArrowUIForm"));
+  Tap("LevelArrowUIForm/Buy");
+  ASSERT_EQ(TopForm(), "ShopUIForm");
   world.RunUntil([this] { return player.Step(), false; }, 5);
   EXPECT_EQ(MovesLeft(), 1);
+  EXPECT_EQ(Coins(), coins - 600);
 }
 
 TEST_F(Journey, ACoinLevelIsPlayedOnceAndTheRoadEndsAfterTheLastLevel) {
