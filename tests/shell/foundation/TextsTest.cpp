@@ -1,4 +1,6 @@
+#include "platform/assets/Assets.h"
 #include "platform/assets/Font.h"
+#include "shell/level/main/LoagingUIForm.h"
 #include "tests/shell/support/ShellFixture.h"
 
 namespace {
@@ -53,6 +55,26 @@ TEST_P(Texts, HaveAGlyphForEveryCharacter) {
       EXPECT_TRUE(code == '\n' || (code != kMalformed && font.HasGlyph(code)))
           << fmt::format("U+{:04X} in text {}: {}", uint32_t(code), id, row.language);
     }
+  }
+}
+
+// The labels that code fills in are checked by the gallery, which poses each form.
+TEST_P(Texts, FitTheLabelsOfTheFormsAndTheBubbleOfTheLessons) {
+  constexpr int kFirstLesson = 6000, kLastLesson = 6999;
+  LoagingUIForm::RegisterPools();
+  Node* canvas = UIMgr::GetInstance()->CanvasRoot();
+  for (const auto& row : ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>()) {
+    const Node* form = ResourcesMgr::GetInstance()->LoadResource<Node>(row.files)->CloneInactive(canvas);
+    for (const Language* label : form->GetComponentsInChildren<Language>()) {
+      EXPECT_FALSE(label->GetText()->Layout().overflows) << label->GetNode()->Path();
+    }
+  }
+
+  Text* bubble = Assets::Instantiate("eliminate/scene/eui")->Require<Text>("tutorial/hint/scale/text");
+  for (const auto& [id, row] : RowsOf(GetParam())) {
+    if (id < kFirstLesson || id > kLastLesson) continue;
+    LanguageMgr::GetInstance()->ShowText(id, bubble);
+    EXPECT_FALSE(bubble->Layout().overflows) << "text " << id;
   }
 }
 
