@@ -45,9 +45,25 @@ class Preferences {
     }
   }
 
+  std::string GetString(std::string_view key, const std::string& defaultValue = {}) {
+    return GetObject(key, defaultValue);
+  }
+  float GetFloat(std::string_view key, float defaultValue = 0) { return GetObject(key, defaultValue); }
+  double GetDouble(std::string_view key, double defaultValue = 0) { return GetObject(key, defaultValue); }
+  bool GetBool(std::string_view key, bool defaultValue = false) { return GetObject(key, defaultValue); }
+  int GetInt(std::string_view key, int defaultValue = 0) { return GetObject(key, defaultValue); }
+  int64_t GetLong(std::string_view key, int64_t defaultValue = 0) { return GetObject(key, defaultValue); }
+  void SetString(std::string_view key, const std::string& value) { SetObject(key, value); }
+  void SetFloat(std::string_view key, float value) { SetObject(key, value); }
+  void SetDouble(std::string_view key, double value) { SetObject(key, value); }
+  void SetBool(std::string_view key, bool value) { SetObject(key, value); }
+  void SetInt(std::string_view key, int value) { SetObject(key, value); }
+  void SetLong(std::string_view key, int64_t value) { SetObject(key, value); }
+
   // Writes the files that changed. One that cannot be written keeps its old contents and is tried again next time.
   void Save();
   void Remove(std::string_view key);
+  void RemoveAll() { Delete(); }
   // Removes the folder and forgets everything.
   void Delete();
   // Forgets what is in memory, saved or not.
