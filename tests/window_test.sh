@@ -18,16 +18,15 @@ trap 'kill $game 2>/dev/null || true; wait; cat "$folder/log"; rm -rf "$folder"'
 is_won() { grep -qs '"WinNum":1' "$folder/Archives/__local__/AllLevelData.data"; }
 drag() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.04 mousemove "$3" "$4" sleep 0.04 mouseup 1 sleep 0.08; }
 
-# It plays blind, trying each swap in turn. One that makes no match costs no move.
-cell=54
+# It plays blind: a swap that makes no match costs no move. The swaps are random because a fixed order would keep
+# pressing sweets that are still on their way back from the swap before.
+cell=54 dx=(1 -1 0 0) dy=(0 0 1 -1)
 while ((SECONDS < 500)) && kill -0 $game; do
   drag 270 467 270 521 # The tutorial's move.
-  for y in 576 522 467 413; do
-    for x in 107 161 216 270 324 379; do
-      is_won && break 3
-      drag $x $y $((x + cell)) $y
-      drag $x $y $x $((y - cell))
-    done
+  for _ in {1..30}; do
+    is_won && break 2
+    x=$((108 + RANDOM % 7 * cell)) y=$((413 + RANDOM % 5 * cell)) way=$((RANDOM % 4))
+    drag $x $y $((x + dx[way] * cell)) $((y + dy[way] * cell))
   done
   # Should the moves have run out, this gives up and then retries.
   drag 485 238 485 238
