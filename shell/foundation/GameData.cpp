@@ -131,6 +131,4 @@ void GameData::UpdatMessage(GameDataEnum kind) const {
   }
 }
 
-bool GameData::IsInMandatoryGame() {
-  return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel() <= Common::Row(Common::kMandatoryGame).Consume;
-}
+bool GameData::IsInMandatoryGame() { return PlayerLevel() <= Common::Row(Common::kMandatoryGame).Consume; }

@@ -82,7 +82,7 @@ void StartGame::InitLoad() {
   tracking.InitTrack();
   tracking.InitTrackAddMsgListener();
   RegisterServices();
-  InitServices();
+  InitServices(false);
   tracking.InitTrack2();
   UIMgr::GetInstance()->ShowUIForms(firstForm);
   tracking.TrackLoadingTime();
@@ -101,5 +101,5 @@ void StartGame::Afresh() {
   MessageCenter::ClearALLMsgListener();
   PerWorld<GameTracking>().InitTrackAddMsgListener();
   ServiceMgr::Get<AllLevelData>()->Reload();
-  InitServicesAgain();
+  InitServices(true);
 }

@@ -29,8 +29,7 @@ class StartGame : public Component {
   void InitLoad();
   // In StartGameServices.cpp.
   static void RegisterServices();
-  static void InitServices();
-  static void InitServicesAgain();
+  static void InitServices(bool again);
 };
 
 // Whether the debug panel and the frame counter are offered.

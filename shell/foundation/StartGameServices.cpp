@@ -55,14 +55,17 @@ void StartGame::RegisterServices() {
 }
 
 // The backend comes first, and the bridge last, because it starts the engine.
-void StartGame::InitServices() {
-  Init<ServerService>();
+// A soft restart builds again only those that hold the player's state, timers or subscriptions.
+void StartGame::InitServices(bool again) {
+  if (!again) Init<ServerService>();
   Init<UnlimitedProps>();
   Init<GiftConfigureData>();
   Init<LifeServices>();
   Init<GuideMrg>();
-  Init<InAppPurchaseServices>();
-  Init<AdvertisingServices>();
+  if (!again) {
+    Init<InAppPurchaseServices>();
+    Init<AdvertisingServices>();
+  }
   Init<ThirdOrderActivityServices>();
   Init<TurntableActivityServices>();
   Init<BeginnerPackServices>();
@@ -74,25 +77,8 @@ void StartGame::InitServices() {
   Init<WinCoinADSServices>();
   Init<EndlessTreasureServices>();
   Init<DailyBonusServices>();
-  Init<PopUpServices>();
-  Init<EliminateServices>();
-}
-
-// Only those that hold the player's state, timers or subscriptions.
-void StartGame::InitServicesAgain() {
-  Init<UnlimitedProps>();
-  Init<GiftConfigureData>();
-  Init<LifeServices>();
-  Init<GuideMrg>();
-  Init<ThirdOrderActivityServices>();
-  Init<TurntableActivityServices>();
-  Init<BeginnerPackServices>();
-  Init<FreeAdvertisingServices>();
-  Init<LevelChestServices>();
-  Init<StarChestServices>();
-  Init<MysteryBoxServices>();
-  Init<RemoveAdsServices>();
-  Init<WinCoinADSServices>();
-  Init<EndlessTreasureServices>();
-  Init<DailyBonusServices>();
+  if (!again) {
+    Init<PopUpServices>();
+    Init<EliminateServices>();
+  }
 }

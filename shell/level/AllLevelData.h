@@ -46,3 +46,6 @@ class AllLevelData : public Service {
 
   std::map<int, LevelData> levelDic_;
 };
+
+// The highest level the player has unlocked, which the map, the offers, the activities and the trackers go by.
+inline int PlayerLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }

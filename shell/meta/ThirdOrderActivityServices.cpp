@@ -15,8 +15,7 @@ void ThirdOrderActivityServices::Init() {
 }
 
 bool ThirdOrderActivityServices::OpenStart() const {
-  return !IsStart() &&
-         Common::Row("ThirdOrderActivityStart").Consume < ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel();
+  return !IsStart() && Common::Row("ThirdOrderActivityStart").Consume < PlayerLevel();
 }
 
 bool ThirdOrderActivityServices::SetOpenActivity() {

@@ -25,7 +25,7 @@ void AdvertisingServices::Init() {
 
   adStrategy_.BeginDay();
   adStrategy_.Load(ExcelMgr::GetInstance()->GetList<AdStrategyRow>());
-  SetLevel(ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel());
+  SetLevel(PlayerLevel());
   SdkUtils::This()->WhenInitialized({this, &AdvertisingServices::ApplyOnlineStrategy});
 }
 

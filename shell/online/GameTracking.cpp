@@ -11,6 +11,7 @@
 #include "shell/foundation/ProConst.h"
 #include "shell/foundation/TemporaryData.h"
 #include "shell/foundation/TimeMgr.h"
+#include "shell/level/AllLevelData.h"
 #include "shell/level/EliminateData.h"
 #include "shell/meta/offers/RemoveAds.h"
 #include "shell/online/AdvertisingServices.h"

@@ -39,8 +39,6 @@ void TrackNetworkShows(std::string_view network) {
 
 }  // namespace
 
-int PlayerLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }
-
 int64_t TimeStamp() { return MatchGame::Utility::GetTimeStamp(Time::LocalNow()); }
 
 void TrackAdShowButton(std::string_view page) {

@@ -26,8 +26,6 @@ TrackDetails BoosterDetails();
 // The uses of the Hammer, Horizon, Vertical and Shuffle props.
 TrackDetails PropDetails();
 
-// The highest level unlocked.
-int PlayerLevel();
 // Now, in milliseconds since 1970.
 int64_t TimeStamp();
 

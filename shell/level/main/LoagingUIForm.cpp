@@ -171,7 +171,7 @@ void LoagingUIForm::InitMainUI() {
 }
 
 void LoagingUIForm::StartCurrentLevel() {
-  TemporaryData::InLevel = ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel();
+  TemporaryData::InLevel = PlayerLevel();
   TemporaryData::LevelEnum = LevelBtnEnum::Normal;
   Lives::Deposit();
   EliminateServices::WhenLoaded({this, [] {

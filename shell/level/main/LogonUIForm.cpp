@@ -26,9 +26,7 @@ constexpr std::array<PlaySkin, 3> kPlaySkins = {{{"Texture/PopUpUI/CSS_zjm_an3",
                                                  {"Texture/PopUpUI/CSS_zjm_an2", "#a92e31"},
                                                  {"Texture/PopUpUI/CSS_zjm_an", "#7004bb"}}};
 
-int CurrentLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }
-
-bool IsEveryLevelWon() { return CurrentLevel() > LevelKinds::Count(); }
+bool IsEveryLevelWon() { return PlayerLevel() > LevelKinds::Count(); }
 
 void RunPopUps(const char* position) {
   const Ref<PopUpServices> popUps = ServiceMgr::Get<PopUpServices>();
@@ -78,7 +76,7 @@ void LogonUIForm::OnPageRefreshed(const Payload& payload) {
 }
 
 void LogonUIForm::ScrollToCurrentLevel() {
-  const int level = std::min(CurrentLevel(), LevelKinds::Count());
+  const int level = std::min(PlayerLevel(), LevelKinds::Count());
   const auto page = std::ranges::lower_bound(mapMinMaxLevelDic_, level, {}, &MapMinMaxLevel::MaxLevel);
   const float alongPage = (float(level - page->MinLevel) + .5f) / float(page->MaxLevel - page->MinLevel + 1);
   const float height = (float(page - mapMinMaxLevelDic_.begin()) + alongPage) * road->Pitch();
@@ -98,14 +96,14 @@ void LogonUIForm::MoveOn() {
   ArmPlayButton();
   if (IsEveryLevelWon()) return;
   const Ref<GuideMrg> guides = ServiceMgr::Get<GuideMrg>();
-  if (!guides->IsGuide(MAIN_UI_FROMS)) return ShowLevelFrontUIForm(CurrentLevel());
-  guides->AddActionDic(MAIN_UI_FROMS, {this, [this] { ShowLevelFrontUIForm(CurrentLevel()); }});
+  if (!guides->IsGuide(MAIN_UI_FROMS)) return ShowLevelFrontUIForm(PlayerLevel());
+  guides->AddActionDic(MAIN_UI_FROMS, {this, [this] { ShowLevelFrontUIForm(PlayerLevel()); }});
   guides->IsStartGuide(MAIN_UI_FROMS);
 }
 
 void LogonUIForm::ShowLevelFrontUIForm(int level) {
   const Handler<> offerMysteryBox(this, [] { SendMessage(MESSAGE_MYSTERY_BOX); });
-  if (Common::Row("LevelFrontNotPop").Consume < CurrentLevel()) return offerMysteryBox();
+  if (Common::Row("LevelFrontNotPop").Consume < PlayerLevel()) return offerMysteryBox();
   ShowForm<LevelFrontUIForm>()->Init(level, offerMysteryBox);
 }
 
@@ -114,17 +112,17 @@ void LogonUIForm::ArmPlayButton() {
     RemoveButtonObjectEvent(play);
     PutGrey::SetImagesToGray(play);
   } else {
-    OnTap(play, [] { OpenLevelFromMap(CurrentLevel()); });
+    OnTap(play, [] { OpenLevelFromMap(PlayerLevel()); });
     PutGrey::SetImagesToNormal(play);
   }
 }
 
 void LogonUIForm::SkinPlayButton() {
-  if (const std::optional<LevelBtnEnum> kind = LevelKinds::Find(CurrentLevel())) {
+  if (const std::optional<LevelBtnEnum> kind = LevelKinds::Find(PlayerLevel())) {
     const PlaySkin& skin = kPlaySkins.at(size_t(LevelKinds::DifficultyOf(*kind)));
     SetSprite(play, skin.picture);
     playText->outlineColor = *Color::Parse(skin.outline);
   }
   Show(kLevelText, playText);
-  playText->text += fmt::format(" {}", CurrentLevel());
+  playText->text += fmt::format(" {}", PlayerLevel());
 }

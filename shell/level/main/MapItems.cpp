@@ -18,8 +18,6 @@ constexpr float kDriftSeconds = 1;
 
 LevelData ProgressOf(int level) { return ServiceMgr::Get<AllLevelData>()->GetLevelDic(level).value_or(LevelData()); }
 
-int CurrentLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }
-
 std::string RefreshMessage(int level) { return MESSAGE_MAP_REFRESH_BYTTEN + std::to_string(level); }
 
 }  // namespace
@@ -73,7 +71,7 @@ void MapLevelBtn::Refresh() {
   lvBtn->SetNativeSize();
   lvText->GetNode()->SetActive(!isCoinLevel && (!isLocked || kind == LevelBtnEnum::Normal));
   coin->SetActive(isCoinLevel && progress.Type == LevelData::kUnlocked);
-  avatar->SetActive(lv_ == CurrentLevel());
+  avatar->SetActive(lv_ == PlayerLevel());
   for (const auto& star : lvStar) star->GetNode()->SetActive(!isCoinLevel && progress.Type == LevelData::kWon);
   ShowStars(progress.Star);
 
@@ -96,7 +94,7 @@ void MapAvatarBtn::Init() {
 }
 
 void MapAvatarBtn::OpenLevel() {
-  OnTap(GetNode(), [] { OpenLevelFromMap(CurrentLevel()); });
+  OnTap(GetNode(), [] { OpenLevelFromMap(PlayerLevel()); });
 }
 
 void MapAvatarBtn::DriftAnimation() {

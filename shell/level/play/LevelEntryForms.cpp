@@ -64,11 +64,12 @@ void LevelEntryForm::ArrangeButtons(bool withAdvert) {
 
 PrePropTypes LevelEntryForm::AdvertProps() { return {PrePropType::Bomb, PrePropType::Missle}; }
 
-bool LevelEntryForm::TakeLife() {
-  if (Lives::Deposit()) return true;
-  UIMgr::GetInstance()->ShowUIForms(LEVEL_MORE_LIVES_UI_FROMS);
-  return false;
+bool LevelEntryForm::OfferLivesUnless(bool hasLife) {
+  if (!hasLife) UIMgr::GetInstance()->ShowUIForms(LEVEL_MORE_LIVES_UI_FROMS);
+  return hasLife;
 }
+
+bool LevelEntryForm::TakeLife() { return OfferLivesUnless(Lives::Deposit()); }
 
 void LevelEntryForm::ShowLevel(int lv, PrePropTypes prePropTypesList) {
   CloseALLUIForms();
@@ -152,8 +153,7 @@ void LevelRestartUIForm::Display() {
 
 bool LevelRestartUIForm::MayPlay() const {
   Log::Info("点击进入关卡 {}", lv_);
-  if (Lives::CanPlay()) return true;
-  UIMgr::GetInstance()->ShowUIForms(LEVEL_MORE_LIVES_UI_FROMS);
+  if (OfferLivesUnless(Lives::CanPlay())) return true;
   Log::Info("没有足够的生命");
   return false;
 }

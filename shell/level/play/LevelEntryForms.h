@@ -20,6 +20,8 @@ class LevelEntryForm : public LevelPopUp {
  protected:
   // What watching an advert adds to the level.
   static PrePropTypes AdvertProps();
+  // Offers more lives when there is none, and passes `hasLife` on.
+  static bool OfferLivesUnless(bool hasLife);
   // Offers more lives when there is none to take.
   static bool TakeLife();
 

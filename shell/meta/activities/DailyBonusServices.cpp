@@ -13,7 +13,7 @@ void DailyBonusServices::Init() {
 }
 
 bool DailyBonusServices::IsOpen() const {
-  if (ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel() < Common::Row("DailyBonusLevel").Consume) return false;
+  if (PlayerLevel() < Common::Row("DailyBonusLevel").Consume) return false;
   const DateTime lastClaim = DataMgr::GetObjectData<DailyBonusData>(ProConst::DAILY_BOUNS).SignInTime;
   return TimeMgr::IsNextDay(TimeMgr::GetInstance()->GetDateTime(), lastClaim) &&
          (hasWon_ || ServiceMgr::Get<AdvertisingServices>()->HasVideo(ProConst::AD_PAGE_LOGINDOUBLE));

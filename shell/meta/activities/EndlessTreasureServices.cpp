@@ -88,9 +88,7 @@ bool EndlessTreasureServices::OpenActivity() const {
   return true;
 }
 
-bool EndlessTreasureServices::IsOpen() const {
-  return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel() >= Common::Row("EndlessTreasureStart").Consume;
-}
+bool EndlessTreasureServices::IsOpen() const { return PlayerLevel() >= Common::Row("EndlessTreasureStart").Consume; }
 
 bool EndlessTreasureServices::IsRemainingRewards() const {
   return std::ranges::all_of(data_.dic, [](const auto& chain) { return chain.second.empty(); });

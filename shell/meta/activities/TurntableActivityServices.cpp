@@ -56,9 +56,7 @@ void TurntableActivityServices::ResetActivity(DateTime stamp) {
   Save();
 }
 
-bool TurntableActivityServices::IsOpen() {
-  return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel() >= Common::Row("TurntableActivityStart").Consume;
-}
+bool TurntableActivityServices::IsOpen() { return PlayerLevel() >= Common::Row("TurntableActivityStart").Consume; }
 
 int TurntableActivityServices::GetCoinPrice() const {
   return data_.FreeNum == 0 ? 0 : Row("TurntableCoin", std::min(data_.FreeNum, kCoinPrices)).Consume;

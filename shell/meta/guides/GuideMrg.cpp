@@ -20,7 +20,7 @@ void GuideMrg::Init() {
 
 const Guide::Sheet1* GuideMrg::FirstDue(std::string_view windowName) const {
   const std::vector<int> started = StartedGuides();
-  const int level = ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel();
+  const int level = PlayerLevel();
   const auto due = std::ranges::find_if(guides_, [&](const Guide::Sheet1& guide) {
     return guide.WindowName == windowName && guide.level <= level && std::ranges::count(started, guide.id) == 0;
   });

@@ -74,17 +74,14 @@ void BeginnerPackServices::Enter(BeginnerPackEnum stage, DateTime since) {
   DataMgr::SaveObjectData(BEGINNER_PACK_SERVICES_DATE, data_);
 }
 
-void BeginnerPackEntrance::OnCreate() {
-  OnTap(_Entrance, [] { ShowForm<BeginnerPackUIForm>()->Init(); });
-  Show();
-  ReceiveMessage(BEGINNER_PACK_ENTRANCE, &BeginnerPackEntrance::Show);
+void BeginnerPackEntrance::OnCreate() { SetUp(BEGINNER_PACK_ENTRANCE); }
+
+std::optional<TimeSpan> BeginnerPackEntrance::TimeLeft() const {
+  if (Pack().GetBeginnerPackEnum() != Open) return std::nullopt;
+  return Pack().GetSurplusTime();
 }
 
-void BeginnerPackEntrance::Show() {
-  const bool isOnSale = Pack().GetBeginnerPackEnum() == Open;
-  _Entrance->SetActive(isOnSale);
-  if (isOnSale) countdown_.CountDown(Pack().GetSurplusTime(), _ClockTime, CountdownEnum::UpperLimitDay);
-}
+void BeginnerPackEntrance::OpenForm() const { ShowForm<BeginnerPackUIForm>()->Init(); }
 
 void BeginnerPackUIForm::Init() {
   const Shop::Sheet1* row = Pack().GetBeginnerPackShop();

@@ -40,17 +40,10 @@ class BeginnerPackServices : public Service {
   bool hasPoppedUp_ = false;
 };
 
-class BeginnerPackEntrance : public BaseItem {
- public:
-  Ref<Text> _ClockTime;
-  Ref<Node> _Entrance;
-  FIELDS_OF(BaseItem, _ClockTime, _Entrance)
-
- private:
+class BeginnerPackEntrance : public CountdownEntrance {
   void OnCreate() override;
-  void Show();
-
-  Offers::Timer countdown_;
+  std::optional<TimeSpan> TimeLeft() const override;
+  void OpenForm() const override;
 };
 
 class BeginnerPackUIForm : public BaseUIForm {

@@ -55,20 +55,16 @@ void FreeAdvertisingServices::AddRewardNum() {
 
 void FreeAdvertisingServices::Save() const { DataMgr::SaveObjectData(FREE_ADVERTISING_SERVICES_DATE, data_); }
 
-void FreeAdvertisingEntrance::OnCreate() {
-  OnTap(_Entrance, [] { ShowForm<FreeAdvertisingUIForm>()->Init(); });
-  Show();
-  ReceiveMessage(FREE_ADVERTISONG_ENTRANCE, &FreeAdvertisingEntrance::Show);
-}
+void FreeAdvertisingEntrance::OnCreate() { SetUp(FREE_ADVERTISONG_ENTRANCE); }
 
-void FreeAdvertisingEntrance::Show() {
+std::optional<TimeSpan> FreeAdvertisingEntrance::TimeLeft() const {
   const bool hasGifts = Offer().GetFreeAdvertisingEnum() == FreeAdvertisingEnum::Start &&
                         Offer().GetRewardNum() < FreeAdvertisingServices::kRewardsPerDay;
-  _Entrance->SetActive(hasGifts);
-  if (!hasGifts) return;
-  const TimeSpan left = TimeMgr::GetSubSeconds(Offers::MidnightAfter(Offer().GetStratDateTime()), Offers::Now());
-  countdown_.CountDown(left, _ClockTime, CountdownEnum::UpperLimitDay);
+  if (!hasGifts) return std::nullopt;
+  return TimeMgr::GetSubSeconds(Offers::MidnightAfter(Offer().GetStratDateTime()), Offers::Now());
 }
+
+void FreeAdvertisingEntrance::OpenForm() const { ShowForm<FreeAdvertisingUIForm>()->Init(); }
 
 void FreeAdvertisingUIForm::Init() {
   rewardNum_ = Offer().GetRewardNum();

@@ -37,17 +37,11 @@ class FreeAdvertisingServices : public Service {
   Offers::Timer midnight_;
 };
 
-class FreeAdvertisingEntrance : public BaseItem {
- public:
-  Ref<Text> _ClockTime;
-  Ref<Node> _Entrance;
-  FIELDS_OF(BaseItem, _ClockTime, _Entrance)
-
- private:
+class FreeAdvertisingEntrance : public CountdownEntrance {
   void OnCreate() override;
-  void Show();
-
-  Offers::Timer countdown_;
+  // Until the next midnight, while today's gifts last.
+  std::optional<TimeSpan> TimeLeft() const override;
+  void OpenForm() const override;
 };
 
 // Gives one gift, and closes.

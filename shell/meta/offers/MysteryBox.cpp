@@ -1,5 +1,6 @@
 #include "shell/meta/offers/MysteryBox.h"
 
+#include "shell/level/AllLevelData.h"
 #include "shell/meta/rewards/RewardUIForm.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/TrackerExtension.h"
@@ -28,7 +29,7 @@ void MysteryBoxServices::AddNum() {
 int MysteryBoxServices::Random() const { return Offers::DrawSlot(kRewardRows, kSlotCount); }
 
 void MysteryBoxServices::ReceiveReward() {
-  OpneLevel(Offers::PlayerLevel());
+  OpneLevel(PlayerLevel());
   const int gift = Offers::GiftOfSlot(kRewardRows, Random());
   Offers::Grant(gift);
   ShowForm<RewardUIForm>()->Init(gift);

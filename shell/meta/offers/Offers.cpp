@@ -14,8 +14,6 @@ const Common::Sheet1& SlotRow(std::string_view rows, int slot) { return Common::
 
 }  // namespace
 
-int PlayerLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }
-
 bool HasReached(std::string_view row) { return PlayerLevel() >= Common::Row(row).Consume; }
 
 int DrawSlot(std::string_view rows, int slotCount) {
@@ -63,3 +61,15 @@ void Timer::CountDown(TimeSpan left, Text* label, CountdownEnum format) {
 }
 
 }  // namespace Offers
+
+void CountdownEntrance::SetUp(std::string_view refreshMessage) {
+  OnTap(_Entrance, [this] { OpenForm(); });
+  Show();
+  ReceiveMessage(refreshMessage, &CountdownEntrance::Show);
+}
+
+void CountdownEntrance::Show() {
+  const std::optional<TimeSpan> left = TimeLeft();
+  _Entrance->SetActive(left.has_value());
+  if (left) countdown_.CountDown(*left, _ClockTime, CountdownEnum::UpperLimitDay);
+}

@@ -6,8 +6,6 @@
 // What the chests, the offers and the shop share.
 namespace Offers {
 
-// The highest level unlocked.
-int PlayerLevel();
 // Whether the player has reached the level in that row of the Common sheet.
 bool HasReached(std::string_view row);
 
@@ -43,3 +41,23 @@ inline DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
 inline DateTime MidnightAfter(DateTime time) { return time.Date().AddDays(1); }
 
 }  // namespace Offers
+
+// An offer's entrance on the map: shown with its countdown while the offer lasts, and opening its form when tapped.
+class CountdownEntrance : public BaseItem {
+ public:
+  Ref<Text> _ClockTime;
+  Ref<Node> _Entrance;
+  FIELDS_OF(BaseItem, _ClockTime, _Entrance)
+
+ protected:
+  // Shows the entrance now and again at every `refreshMessage`.
+  void SetUp(std::string_view refreshMessage);
+
+ private:
+  // What is left of the offer, or nothing while it is off.
+  virtual std::optional<TimeSpan> TimeLeft() const = 0;
+  virtual void OpenForm() const = 0;
+  void Show();
+
+  Offers::Timer countdown_;
+};

@@ -34,7 +34,7 @@ GameFixture::GameFixture() {
 
 std::string GameFixture::EasyLevelText() { return LevelText(8, "1:3"); }
 
-int GameFixture::CurrentLevel() { return ServiceMgr::Get<AllLevelData>()->CurrentMaxLevel(); }
+int GameFixture::CurrentLevel() { return PlayerLevel(); }
 
 void GameFixture::OpenMapAt(int level) {
   Launch();
