@@ -65,19 +65,30 @@ void LifeServices::UnlimitedLife() {
       left, {this, [] { MessageCenter::SendMessage(MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD); }});
 }
 
+namespace {
+
+struct Booster {
+  std::string_view saveKey, endMessage;
+  void (UnlimitedProps::*announceEnd)();
+};
+constexpr std::array<Booster, 3> kBoosters = {{
+    {DATA_LEVEL_FRONT_UNLIMITED_1, MESSAGE_UPDATE_DATA_LEVEL_FRONT_1, &UnlimitedProps::EndUnlimited1},
+    {DATA_LEVEL_FRONT_UNLIMITED_2, MESSAGE_UPDATE_DATA_LEVEL_FRONT_2, &UnlimitedProps::EndUnlimited2},
+    {DATA_LEVEL_FRONT_UNLIMITED_3, MESSAGE_UPDATE_DATA_LEVEL_FRONT_3, &UnlimitedProps::EndUnlimited3},
+}};
+
+}  // namespace
+
 void UnlimitedProps::Init() {
-  struct Booster {
-    std::string_view saveKey, endMessage;
-  };
-  static constexpr Booster kBoosters[] = {{DATA_LEVEL_FRONT_UNLIMITED_1, MESSAGE_UPDATE_DATA_LEVEL_FRONT_1},
-                                          {DATA_LEVEL_FRONT_UNLIMITED_2, MESSAGE_UPDATE_DATA_LEVEL_FRONT_2},
-                                          {DATA_LEVEL_FRONT_UNLIMITED_3, MESSAGE_UPDATE_DATA_LEVEL_FRONT_3}};
-  for (const Booster& booster : kBoosters) {
-    const auto end = DataMgr::GetObjectData<DateTime>(booster.saveKey);
-    if (const double left = SecondsBetween(Now(), end); left > 0)
-      TimeMgr::GetInstance()->SetTimeout(
-          left, {this, [booster, end] { MessageCenter::SendMessage(booster.endMessage, end); }});
+  for (size_t i = 0; i < kBoosters.size(); ++i) {
+    unlimited_[i] = DataMgr::GetObjectData<DateTime>(kBoosters[i].saveKey);
+    if (const double left = SecondsBetween(Now(), unlimited_[i]); left > 0)
+      TimeMgr::GetInstance()->SetTimeout(left, {this, kBoosters[i].announceEnd});
   }
+}
+
+void UnlimitedProps::EndUnlimited(size_t booster) const {
+  MessageCenter::SendMessage(kBoosters.at(booster).endMessage, unlimited_.at(booster));
 }
 
 int UnlimitedProps::GetTimeLeft(std::string_view key) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/base/DateTime.h"
 #include "shell/foundation/MessageCenter.h"
 #include "shell/foundation/ServiceMgr.h"
 
@@ -26,4 +29,14 @@ class UnlimitedProps : public Service {
 
   // Whole seconds until the end time saved under `key`; 0 once it has passed.
   static int GetTimeLeft(std::string_view key);
+
+  // Announce the end of one booster, with the end time read at start-up.
+  void EndUnlimited1() { EndUnlimited(0); }
+  void EndUnlimited2() { EndUnlimited(1); }
+  void EndUnlimited3() { EndUnlimited(2); }
+
+ private:
+  void EndUnlimited(size_t booster) const;
+
+  std::array<DateTime, 3> unlimited_{};
 };

@@ -41,6 +41,9 @@ void ShowDailyBonus() { ShowForm<DailyBonusUIForm>()->Init(); }
 
 bool IsWheelDue() {
   TurntableActivityServices& wheel = The<TurntableActivityServices>();
+  Log::Info("Wheel opens at level {}", Common::Row("TurntableActivityStart").Consume);
+  Log::Info("Wheel: the player is at level {}", The<AllLevelData>().CurrentMaxLevel());
+  Log::Info("Wheel not shown since its reset: {}", wheel.IsPopUp());
   if (!wheel.IsOpen()) return false;
   if (wheel.IsPopUp()) return true;
   if (!wheel.IsVictoryNum()) return false;
