@@ -250,7 +250,8 @@ EliminateMove::NextMove EliminateMove::ControllerNextGrid(const ControllerMove& 
   const NextMove next = NextGridToFall(leader);
   if (!next.grid) return {};
   const GridPosition from = leader.parentGrid->Place(), step = next.grid->Place() + from * -1;
-  Log::Info("ControllerNextGrid() [{},{}] fallItem is the first item ? True", from.h, from.w);
+  if (manager_->IsLogEnable())
+    Log::Info("ControllerNextGrid() [{},{}] fallItem is the first item ? True", from.h, from.w);
   if (next.existPortal) return ControllerPortalMove(block, next);
 
   for (const auto& [item, offset, offsetIndex] : block.Others()) {

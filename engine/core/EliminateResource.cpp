@@ -53,7 +53,7 @@ const Node* EliminateResource::GetResource(std::string_view resName, std::string
   if (companions.size() <= 2) return asset;
   while (!companions.empty()) {
     const auto companion = lazyInfos_.find(TakeUntil(companions, '|'));
-    if (companion != lazyInfos_.end()) LoadLazy(companion->second);
+    if (companion != lazyInfos_.end() && !loadedAssets_.contains(companion->first)) LoadLazy(companion->second);
   }
   return asset;
 }

@@ -55,6 +55,43 @@ TEST(EngineAssets, EveryNameThatTheEngineCanAskForLoads) {
   for (const std::string& name : names) EXPECT_TRUE(resources.GetResource(name)) << name;
 }
 
+TEST(EngineAssets, AHitLooksLikeTheLifeItLeavesAndBabyTargetsChangeOnlyTheColours) {
+  using enum EliminateItemType;
+  using C = EliminateConstant;
+  const struct {
+    EliminateItemType type;
+    bool isDying;
+    int life;
+    std::string_view effect;
+  } hits[] = {
+      {ObstacleThree, false, 0, "ef_ob52"},
+      {ObstacleThree, true, 0, "ef_ob51"},
+      {ObstacleThree, false, 3, "ef_ob55"},
+      {ObstacleThree, false, 4, ""},
+      {Diaper6, true, 0, "ef_diaper4"},
+      {Diaper6, false, 1, "ef_diaper6"},
+      {Diaper6, false, 2, ""},
+      {DyeBag, false, 1, "ef_dye_bow"},
+      {DyeBag, true, 0, "ef_ob_fluid"},
+      {MoveBox2, false, 2, "ef_dogbox4"},
+      {CookieBox, false, 7, "ef_coobox3"},
+      {UnderIce, true, 3, "ef_water"},
+      {LinkListener2, true, 0, ""},
+      {Cookie3, false, 2, ""},
+      {Bomb, false, 0, ""},
+  };
+  for (const auto& [type, isDying, life, effect] : hits) {
+    EXPECT_EQ(C::GetParticleName(type, isDying, life), effect) << int(type) << " " << life;
+  }
+  EXPECT_EQ(C::GetItemAssetName(Match3, true), "e_match3_v");
+  EXPECT_EQ(C::GetItemAssetName(Missle, true), "e_missle");
+  EXPECT_EQ(C::GetFlyItemName(Match2, None, true), "eb_match2");
+  EXPECT_EQ(C::GetFlyItemName(Diaper2, None, false), "");
+  EXPECT_EQ(C::GetItemAssetName(All, false), "");
+  EXPECT_EQ(C::TargetPath(Match1, true), C::TargetPath(Match1, false));
+  EXPECT_EQ(C::TargetPath(Cookie3, false), "");
+}
+
 bool Sends(const AnimatorController::State& state, std::string_view event) {
   return std::any_of(state.events.begin(), state.events.end(), [=](const auto& cue) { return cue.name == event; });
 }

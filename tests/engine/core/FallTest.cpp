@@ -1,5 +1,6 @@
 #include "engine/core/EliminateMove.h"
 #include "engine/core/EliminateUtility.h"
+#include "platform/base/Log.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -78,6 +79,18 @@ TEST(Falling, TheFloodUnderABlockEndsWhereGravityRunsInACircle) {
   for (const int column : {0, 1}) board.Grid({0, column})->ChangeDirection(EliminateDirection::Up);
   const FallInfor flags = board.Manager().CountAndGetFallInfor();
   EXPECT_TRUE(flags.highWeights[0][0] && flags.highWeights[1][1]);
+}
+
+TEST(Falling, ABlockReportsItsStepsOnlyToTheDiagnosticLog) {
+  for (const bool isLogEnabled : {false, true}) {
+    int lines = 0;
+    Log::SetSink([&lines](Log::Level, std::string_view line) { lines += line.starts_with("ControllerNextGrid()"); });
+    Board board({.prepareEngine = [isLogEnabled](Eliminate& engine) { engine.EnableLog(isLogEnabled); }},
+                WithBlocks({"N", "N", "_"}));
+    Log::SetSink(nullptr);
+    EXPECT_THAT(board.Rows(), ElementsAre("_", "x", "x"));
+    EXPECT_EQ(lines > 0, isLogEnabled);
+  }
 }
 
 TEST(Falling, AKindWithoutAFlyingCopyStillCountsAtAnExit) {
