@@ -114,9 +114,10 @@ void EliminateGrid::InitialSpawners(std::span<const EliminateSpwanData> spawnDat
 }
 
 void EliminateGrid::InitialExits(std::span<const EliminateExitData> exitDatas) {
-  for (const EliminateExitData& record : exitDatas) {
+  for (size_t index = 0; index < exitDatas.size(); ++index) {
+    const EliminateExitData& record = exitDatas[index];
     if (record.direction == EliminateDirection::None) continue;
-    Node* node = Node::Create(fmt::format("exit_{}", int(record.direction)), GetNode());
+    Node* node = Node::Create(fmt::format("exit_{}", index), GetNode());
     node->SetLocalPosition(OneCellToward(record.direction));
     EliminateExit* exit = exits.at(size_t(record.direction)) = node->AddComponent<EliminateExit>();
     exit->InitialExit(manager, this, record);

@@ -89,11 +89,12 @@ class PageValidator {
     }
   }
 
+  // Threshold lists shorter than the kinds stand for no thresholds, as older texts have them. The flags that go with
+  // a full list of upper thresholds are read kind by kind.
   static void CheckSpawner(const EliminateSpwanData& spawner) {
     RequireOneEach(spawner.itemTypes, spawner.rates, "a spawner");
-    RequireOneEach(spawner.itemTypes, spawner.mustExistThresholds, "a spawner");
-    RequireOneEach(spawner.itemTypes, spawner.sameTimeThresholds, "a spawner");
-    RequireOneEach(spawner.itemTypes, spawner.lessThanTargetCounts, "a spawner");
+    if (spawner.sameTimeThresholds.size() < spawner.itemTypes.size()) return;
+    Require(spawner.lessThanTargetCounts.size() >= spawner.itemTypes.size(), "a spawner lacks a target flag");
   }
 
   void CheckPiece(const EliminateItemData& item, GridPosition at) const {

@@ -126,6 +126,12 @@ TEST(LevelText, ThePlayCountPicksTheFirstVariantListedForIt) {
 
 TEST(LevelValidation, RefusesWhatWouldLeaveTheBoardOrMissACell) {
   EXPECT_NO_THROW(ValidateLevel(FullLevel()));
+  EliminateLevelData fewThresholds = FullLevel();
+  EliminateSpwanData& spawner = fewThresholds.pages[1].grids[0].spawners[2];
+  spawner.mustExistThresholds = {-1};
+  spawner.sameTimeThresholds = {-1};
+  spawner.lessThanTargetCounts = {false};
+  EXPECT_NO_THROW(ValidateLevel(fewThresholds)) << "short threshold lists mean no thresholds";
   using Page = EliminatePageData;
   const std::pair<const char*, void (*)(Page&)> faults[] = {
       {"wide page", [](Page& p) { p.width = 10; }},
@@ -137,6 +143,7 @@ TEST(LevelValidation, RefusesWhatWouldLeaveTheBoardOrMissACell) {
       {"track over a hole", [](Page& p) { p.grids[0].items[0].pathW[0] = 3; }},
       {"fence of a missing cell", [](Page& p) { p.grids[0].clapBoards[3].gridH = 7; }},
       {"spawner rates", [](Page& p) { p.grids[0].spawners[2].rates.pop_back(); }},
+      {"spawner target flags", [](Page& p) { p.grids[0].spawners[2].lessThanTargetCounts.pop_back(); }},
       {"random rates", [](Page& p) { p.randomItem.randomRates.push_back(1); }},
       {"collector over a hole", [](Page& p) { p.grids[7].items[0].collectData.width = 3; }},
       {"letter below the board", [](Page& p) { p.grids[7].items[0] = {.itemType = Letter2x4}; }},
