@@ -308,13 +308,17 @@ void EliminateMiniGame::StopAudio(AudioSource* audio) {
   audio->Stop();
 }
 
+// Like every routine of the mini game, these two keep the turn from settling while they wait.
 Routine EliminateMiniGame::DelayPlayAudio(Ref<AudioSource> audio, bool loop, float delay) {
-  for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
+  co_await BusyFor(delay);
   PlayAudio(audio, loop);
 }
 
 Routine EliminateMiniGame::DelayStopAudio(Ref<AudioSource> audio, float delay) {
-  for (; delay >= 0; delay -= Time::Delta()) co_await NextFrame();
+  for (; delay >= 0; delay -= Time::Delta()) {
+    isBusy_ = true;
+    co_await NextFrame();
+  }
   StopAudio(audio);
 }
 

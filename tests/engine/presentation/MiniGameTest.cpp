@@ -12,7 +12,7 @@ using enum EliminateItemType;
 class Nursery : public Board {
  public:
   // Care items have no target icons, so a map cannot ask for them; the HUD is given the target instead.
-  explicit Nursery(EliminateItemType target) : Board({"2 3 1 4", "1 1 2 1"}) {
+  explicit Nursery(EliminateItemType target, const Lines& lines = {"2 3 1 4", "1 1 2 1"}) : Board({}, lines) {
     const std::array targets{EliminateTargetData{target, 3}};
     Node* ui = Assets::Instantiate("eliminate/scene/eui");
     Manager().gamingUI = ui->Require<EliminateGamingUI>("gaming/gaming");
@@ -59,6 +59,20 @@ TEST(MiniGame, AKindThatHasFlownOrIsUnknownLeavesTheInputOn) {
   }
   EXPECT_EQ(nursery.Baby().skinName, "bear2");
   EXPECT_TRUE(nursery.game->toyGiftBoxAnimaGO->IsActiveSelf());
+}
+
+// Off the last page a toy holds the input for less time than the applause lasts, and the turn waits for its end.
+TEST(MiniGame, TheTurnWaitsForTheLastSoundOfACareAction) {
+  Nursery nursery(MiniGameToyBear, {"2 3 1 4", "1 1 2 1", "goal 1:3", "nopreview", "page", "2 3 1 4", "1 1 2 1"});
+  nursery.Send(MiniGameToyCar);
+  ASSERT_TRUE(nursery.RunUntil([&] { return nursery.Manager().enableInteraction; }));
+  nursery.game->IsBusy();
+  nursery.Step();
+  EXPECT_TRUE(nursery.game->IsBusy());
+  nursery.Run(.1f);
+  nursery.game->IsBusy();
+  nursery.Step();
+  EXPECT_FALSE(nursery.game->IsBusy());
 }
 
 TEST(MiniGame, TheFirstToyIsApplaudedAndMilkEndsTheCrying) {
