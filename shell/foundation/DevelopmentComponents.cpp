@@ -7,7 +7,7 @@
 #include "shell/ui/ScrollRectBase.h"
 
 REGISTER_COMPONENT(FPS);
-REGISTER_COMPONENT(PagerDemo);
+REGISTER_COMPONENT(Test);
 REGISTER_COMPONENT(PreferencesDemo);
 
 namespace {
@@ -42,7 +42,7 @@ void FPS::BeginSample() {
 
 void FPS::Show(double fps) { label->text = fmt::format("<color=#00ff00><size=30>FPS:{:.2f}</size></color>", fps); }
 
-void PagerDemo::Start() {
+void Test::Start() {
   auto* pager = GetNode()->Require<ScrollRectBase>("Scroll View");
   pager->SetPageGrid(GetNode()->Require("Scroll View/Viewport/Content"), 5);
   pager->SetPage(3, false);

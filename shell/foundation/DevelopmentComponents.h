@@ -21,7 +21,7 @@ class FPS : public Component {
 };
 
 // Tries out a pager: lays five pages out on the "Scroll View" below it and shows the fourth.
-class PagerDemo : public Component {
+class Test : public Component {
  protected:
   void Start() override;
 };

@@ -30,7 +30,6 @@ namespace GameTrackData {
 namespace {
 
 constexpr int kInstallWindowDays = 24;
-constexpr char kAdjustFlagsKey[] = "DATA_ADJUST_TRACK_FLAG";
 
 constexpr AdTrackEventName kNetworks[] = {
     {kAllNetworks, "ad_all", "ad_video", "watch_adall_value_daily", "watch_video_value_daily", "watch_adall_value_day",
@@ -48,13 +47,15 @@ struct AdjustEventData {
 };
 using AdjustFlags = std::map<std::string, AdjustEventData>;
 
-void SaveAdjustFlags() { DataMgr::SaveObjectData(kAdjustFlagsKey, PerWorld<AdjustFlags>()); }
+void SaveAdjustFlags() { DataMgr::SaveObjectData(ProConst::DATA_ADJUST_TRACK_FLAG, PerWorld<AdjustFlags>()); }
 
 std::string AdTrackKey(std::string_view network) { return fmt::format("[AD_TRACK_DATA]-[{}]", network); }
 
 }  // namespace
 
-void Initialize() { PerWorld<AdjustFlags>() = DataMgr::GetObjectData<AdjustFlags>(kAdjustFlagsKey, {}); }
+void Initialize() {
+  PerWorld<AdjustFlags>() = DataMgr::GetObjectData<AdjustFlags>(ProConst::DATA_ADJUST_TRACK_FLAG, {});
+}
 
 void ResetDailyDatas() {
   for (const auto& counter :

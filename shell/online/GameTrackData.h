@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Fields.h"
+#include "shell/foundation/ProConst.h"
 
 // A number in the player's store, 0 until it is first set.
 template <class Number>
@@ -35,24 +36,24 @@ struct AdTrackEventName {
 // The counters behind the analytics. Those ending in Daily start again with the first launch of a day.
 namespace GameTrackData {
 
-inline constexpr SavedCounter<int64_t> FirstLaunchDate{"DATA_APP_FIRST_LAUNCH_DATE"};  // Ticks.
-inline constexpr SavedCounter<int64_t> LastLaunchDate{"DATA_APP_LAST_LAUNCH_DATE"};    // Ticks.
-inline constexpr SavedCounter<int> LaunchTimes{"DATA_APP_LAUNCH_TIMES"};
-inline constexpr SavedCounter<int> LaunchTimesDaily{"DATA_APP_LAUNCH_TIMES_DAILY"};
-inline constexpr SavedCounter<int> PassLevelTimes{"DATA_PASS_LEVEL_TIMES"};
-inline constexpr SavedCounter<int> PassLevelTimesDaily{"DATA_PASS_LEVEL_TIMES_DAILY"};
-inline constexpr SavedCounter<int> LoseLevelTimes{"DATA_LOSE_LEVEL_TIMES"};
-inline constexpr SavedCounter<int> LoseLevelTimesDaily{"DATA_LOSE_LEVEL_TIMES_DAILY"};
-inline constexpr SavedCounter<int> ContinueWinTimes{"DATA_CONTINUE_WIN_TIMES"};
-inline constexpr SavedCounter<int> ContinueFailTimes{"DATA_CONTINUE_FAIL_TIMES"};
-inline constexpr SavedCounter<int> ResurrecTimes{"DATA_RESURREC_TIMES"};
-inline constexpr SavedCounter<int> OnlineTime{"DATA_ONLINE_TIME"};  // Minutes.
-inline constexpr SavedCounter<int> OnlineTimeDaily{"DATA_ONLINE_TIME_DAILY"};
-inline constexpr SavedCounter<int> GoldConsumptionSum{"DATA_GOLD_CONSUMPTION_SUM"};
-inline constexpr SavedCounter<int> GoldConsumptionSumDaily{"DATA_GOLD_CONSUMPTION_SUM_DAILY"};
-inline constexpr SavedCounter<double> WatchAdvertisingValueSum{"DATA_WATCH_ADVERTISING_VALUE_SUM"};
-inline constexpr SavedCounter<int> FrontPropConsumptionSum{"DATA_FRONT_PROP_CONSUMPTION_SUM"};
-inline constexpr SavedCounter<int> LevelPropConsumptionSum{"DATA_LEVEL_PROP_CONSUMPTION_SUM"};
+inline constexpr SavedCounter<int64_t> FirstLaunchDate{ProConst::DATA_APP_FIRST_LAUNCH_DATE};  // Ticks.
+inline constexpr SavedCounter<int64_t> LastLaunchDate{ProConst::DATA_APP_LAST_LAUNCH_DATE};    // Ticks.
+inline constexpr SavedCounter<int> LaunchTimes{ProConst::DATA_APP_LAUNCH_TIMES};
+inline constexpr SavedCounter<int> LaunchTimesDaily{ProConst::DATA_APP_LAUNCH_TIMES_DAILY};
+inline constexpr SavedCounter<int> PassLevelTimes{ProConst::DATA_PASS_LEVEL_TIMES};
+inline constexpr SavedCounter<int> PassLevelTimesDaily{ProConst::DATA_PASS_LEVEL_TIMES_DAILY};
+inline constexpr SavedCounter<int> LoseLevelTimes{ProConst::DATA_LOSE_LEVEL_TIMES};
+inline constexpr SavedCounter<int> LoseLevelTimesDaily{ProConst::DATA_LOSE_LEVEL_TIMES_DAILY};
+inline constexpr SavedCounter<int> ContinueWinTimes{ProConst::DATA_CONTINUE_WIN_TIMES};
+inline constexpr SavedCounter<int> ContinueFailTimes{ProConst::DATA_CONTINUE_FAIL_TIMES};
+inline constexpr SavedCounter<int> ResurrecTimes{ProConst::DATA_RESURREC_TIMES};
+inline constexpr SavedCounter<int> OnlineTime{ProConst::DATA_ONLINE_TIME};  // Minutes.
+inline constexpr SavedCounter<int> OnlineTimeDaily{ProConst::DATA_ONLINE_TIME_DAILY};
+inline constexpr SavedCounter<int> GoldConsumptionSum{ProConst::DATA_GOLD_CONSUMPTION_SUM};
+inline constexpr SavedCounter<int> GoldConsumptionSumDaily{ProConst::DATA_GOLD_CONSUMPTION_SUM_DAILY};
+inline constexpr SavedCounter<double> WatchAdvertisingValueSum{ProConst::DATA_WATCH_ADVERTISING_VALUE_SUM};
+inline constexpr SavedCounter<int> FrontPropConsumptionSum{ProConst::DATA_FRONT_PROP_CONSUMPTION_SUM};
+inline constexpr SavedCounter<int> LevelPropConsumptionSum{ProConst::DATA_LEVEL_PROP_CONSUMPTION_SUM};
 inline constexpr SavedCounter<int> PayTimes{"DATA_PAY_TIMES"};
 inline constexpr SavedCounter<float> PayAmount{"DATA_PAY_AMOUNT"};
 inline constexpr SavedCounter<float> MaxPayAmount{"DATA_MAX_PAY_AMOUNT"};

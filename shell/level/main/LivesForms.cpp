@@ -60,7 +60,7 @@ void MoreLivesUIForm::Refill() {
   const int missing = MissingLives();
   if (missing == 0) return;
   if (!GameData::GetInstance()->AddData(GameDataEnum::CION, -Common::Row(kRefillRow).Consume)) {
-    return UIMgrExtension::ShowShopUI("MoreLivesUIForm", true);
+    return UIMgrExtension::ShowShopUI(ProConst::LEVEL_MORE_LIVES_UI_FROMS, true);
   }
   CloseUIForm();
   PlaySound("sound_getlife");

@@ -181,7 +181,7 @@ void EndlessTreasureItem::Complete(const Claim& claim) {
 void EndlessTreasureItem::ReceiveRaward(int giftId, int chain) {
   constexpr float kStagger = .5f, kGrowTime = .2f, kFadeTime = .5f, kRiseTime = .4f;
   constexpr float kTop = 100, kPitch = 50, kRise = 100;
-  UIMgr::GetInstance()->ShowUIForms("OccludeUIForm");
+  UIMgr::GetInstance()->ShowUIForms(ProConst::OCCLUDE_UI_FROMS);
   PlaySound("UI_cgitem");
 
   const std::vector<GiftItemType> lines = LinesOf(giftId);
