@@ -17,6 +17,8 @@ constexpr SpreadingOverlay::Style kVirusStyle{EliminateConstant::VIRUS_SHOW, Eli
 constexpr SpreadingOverlay::Style kPlasticineStyle{EliminateConstant::PLASTICINE_SHOW,
                                                    EliminateConstant::PLASTICINE_MERGE_SHOW, "e_plast_ani",
                                                    &EliminateGrid::ExistNotDestroyedPlasticine, false};
+// Grass lies under the cell flash and the dye markers of the lower rows.
+constexpr int kGrassSortingOrder = -50;
 
 CellArea CellsWhere(const EliminatePage& page, bool (EliminateGrid::*holds)() const) {
   CellArea area;
@@ -82,7 +84,7 @@ AreaOverlays::AreaOverlays(EliminatePage& page)
       grassRoot_(page.NewRootAtCells("grassRoot", page.backgroundShow)),
       grassTiles_(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode())),
       jamTiles_(page, EliminateConstant::JAM_PART_SHOW, page.NewRootAtCells("jamPartRoot", page.GetNode())),
-      grassQuad_(page, EliminateConstant::GRASS_MERGE),
+      grassQuad_(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
       jamQuad_(page, EliminateConstant::JAM_MERGE) {}
 
 void AreaOverlays::RefreshGrass() {

@@ -50,6 +50,7 @@ Material& MergedQuad::Show(Node* root, const TexturePtr& mainTexture) {
     quad_ = page_.NewInstance(templateName_, root);
     quad_->SetPosition(Vec3(0));
     quad_->SetLocalScale(page_.GetManager()->ScreenScale());
+    if (sortingOrder_) quad_->Require<Renderer>()->sortingOrder = *sortingOrder_;
   }
   quad_->SetActive(true);
   Material& material = quad_->Require<Renderer>()->OwnMaterial();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/board/GridTable.h"
 #include "platform/render/Renderer.h"
@@ -77,7 +78,9 @@ class CornerTiles {
 // The quad that shows a capture, made when it is first shown.
 class MergedQuad {
  public:
-  MergedQuad(EliminatePage& page, std::string_view templateName) : page_(page), templateName_(templateName) {}
+  // A `sortingOrder` replaces the template's own.
+  MergedQuad(EliminatePage& page, std::string_view templateName, std::optional<int> sortingOrder = std::nullopt)
+      : page_(page), templateName_(templateName), sortingOrder_(sortingOrder) {}
 
   // Answers its material, for any further textures.
   Material& Show(Node* root, const TexturePtr& mainTexture);
@@ -86,6 +89,7 @@ class MergedQuad {
  private:
   EliminatePage& page_;
   std::string_view templateName_;
+  std::optional<int> sortingOrder_;
   Ref<Node> quad_;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/board/EliminateGridBackground.h"
 #include "engine/presentation/ElementAnimations.h"
 #include "platform/animation/Animator.h"
 #include "tests/engine/board/Hits.h"
@@ -154,6 +155,10 @@ TEST(Floors, AMatchOnGrassSpreadsItAndAMatchOnJamClearsIt) {
   board.Run(0.5f);
   EXPECT_EQ(board.Count(Grass), 3);
   EXPECT_EQ(board.TargetLeft(Jam), 4);
+  // The flash of a cell shows above its grass.
+  const EliminatePage& page = PageOf(board);
+  const Renderer* grass = page.GetGrassShowRoot()->Children().at(0)->Require<Renderer>();
+  EXPECT_LT(grass->sortingOrder, page.gridsBackground[0][0]->effect->Require<Renderer>()->sortingOrder);
 }
 
 TEST(MoveByMove, ARingBoxCanOnlyBeHitEveryOtherMove) {
