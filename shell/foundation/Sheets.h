@@ -139,7 +139,7 @@ struct Cloud : Local {};
 namespace TrackEventData {
 struct Adjust {
   std::string adjustID, eventName, note;
-  int conditionType = 0;  // 0 always, 1 a detail equals `condition`, 2 lies in that interval, 3 keyed by it.
+  int conditionType = 0;  // 0 always; 1 the first detail reaches `condition`, 2 lies in that interval, 3 equals it.
   std::string condition;
   int trackFrequency = 0;  // 1 once ever, 2 every time, 3 once a day.
   FIELDS(adjustID, eventName, note, conditionType, condition, trackFrequency)
