@@ -244,6 +244,34 @@ TEST_F(Journey, ALevelEndedByALanguageReloadIsOverForTheShellToo) {
   EXPECT_THAT(events, Not(Contains(StartsWith("dungeon_expend_coin"))));
 }
 
+// A won level or one out of moves ends with its own form, which the quit dialog would only come before.
+TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
+  const auto playUntil = [this](const std::function<bool()>& isDone) {
+    return world.RunUntil(
+        [&] {
+          if (TopForm().empty()) player.Step();
+          return isDone();
+        },
+        600);
+  };
+  OpenMapAt(kHopeless);
+  StartLevel(kHopeless);
+  ASSERT_TRUE(playUntil([] { return MovesLeft() == 0; }));
+  PressBack();
+  EXPECT_EQ(TopForm(), "");
+  ASSERT_TRUE(WaitForForm("LevelResurreclUIForm"));
+  EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelResurreclUIForm"));
+
+  Quit();
+  OpenMapAt(12);
+  StartLevel(12);
+  ASSERT_TRUE(playUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+  PressBack();
+  EXPECT_EQ(TopForm(), "");
+  ASSERT_TRUE(WaitForForm("LevelWinUIForm"));
+  EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
+}
+
 TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
   OpenMapAt(kLastLevel);
   EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Level60/Button")));
