@@ -11,11 +11,9 @@ namespace {
 
 using namespace Gallery;
 
-const std::map<std::string, int (*)(const Visit&)> kRooms{{"levels", &ShowLevels},
-                                                          {"pieces", &ShowPieces},
-                                                          {"effects", &ShowEffects},
-                                                          {"pairs", &ShowPairs},
-                                                          {"forms", &ShowForms}};
+const std::map<std::string, int (*)(const Visit&)> kRooms{{"levels", &ShowLevels},   {"pieces", &ShowPieces},
+                                                          {"effects", &ShowEffects}, {"pairs", &ShowPairs},
+                                                          {"forms", &ShowForms},     {"sounds", &ShowSounds}};
 
 // Outside the European Union, where the game would first ask for consent.
 const std::map<std::string, std::string> kLocales{{"CN", "zh_CN"}, {"EN", "en_US"}, {"TC", "zh_TW"}, {"JP", "ja_JP"},
