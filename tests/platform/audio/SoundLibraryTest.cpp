@@ -74,6 +74,17 @@ TEST(SoundLibrary, AVariationMovesAlongTheScaleAndStretchesTime) {
   EXPECT_THROW(library.Render("test/b"), std::runtime_error);
 }
 
+TEST(SoundLibrary, SwingDelaysTheRecipesOffbeatsInEveryLayer) {
+  // Each note rings 0.25 s, so a recipe ends 0.25 s after its last note starts.
+  const SoundLibrary library = LibraryOf(R"({
+    "sameStep": {"step": 0.25, "swing": 0.2, "layers": [{"notes": "A4 A4"}]},
+    "doubleStep": {"step": 0.25, "swing": 0.2, "layers": [{"notes": "A4 A4", "step": 0.5}]},
+    "halfStep": {"step": 0.25, "swing": 0.2, "layers": [{"notes": "A4 A4 A4", "step": 0.125}]}})");
+  EXPECT_FLOAT_EQ(*library.Duration("test/sameStep"), 0.25f + 0.05f + 0.25f);
+  EXPECT_FLOAT_EQ(*library.Duration("test/doubleStep"), 0.5f + 0.25f);
+  EXPECT_FLOAT_EQ(*library.Duration("test/halfStep"), 0.25f + 0.05f + 0.25f);
+}
+
 TEST(SoundLibrary, ABrokenRecipeNamesItsFileAndField) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"a": {"layers": [{"notes": "H4"}]}})", "test.json: a: layers: notes: \"H4\""},
