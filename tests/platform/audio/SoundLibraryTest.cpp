@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "tests/support/TemporaryFolder.h"
 
@@ -60,6 +62,34 @@ TEST(SoundLibrary, TunesAreLongAndLoopWithoutAClickOrAGap) {
     EXPECT_GT(Peak(ending), 100);
     EXPECT_LE(std::abs(samples.front() - samples.back()), 2 * steepest);
   }
+}
+
+double Rms(std::span<const int16_t> samples) {
+  double energy = 0;
+  for (const int sample : samples) energy += double(sample) * sample;
+  return std::sqrt(energy / double(samples.size()));
+}
+
+TEST(SoundLibrary, TheEarDecidesHowLoudASoundIs) {
+  const SoundLibrary library = LibraryOf(R"({
+    "low": {"layers": [{"notes": "C3", "length": 0.5, "decay": 0}]},
+    "high": {"layers": [{"notes": "C6", "length": 0.5, "decay": 0}]}})");
+  // Bass is heard the less, so a low note gets more power to sound as loud as a high one.
+  EXPECT_GT(Rms(library.Render("test/low")), 2 * Rms(library.Render("test/high")));
+}
+
+TEST(SoundLibrary, NoiseKeepsToABandAroundItsNote) {
+  const SoundLibrary library = LibraryOf(R"({
+    "a": {"layers": [{"notes": "C6", "wave": "noise", "resonance": 1.6, "length": 0.5, "decay": 0}]}})");
+  const std::vector<int16_t> samples = library.Render("test/a");
+  // A hiss far above the note shows as steep steps from one sample to the next.
+  double energy = 0, steps = 0;
+  for (size_t i = 1; i < samples.size(); ++i) {
+    energy += double(samples[i]) * samples[i];
+    steps += std::pow(double(samples[i]) - samples[i - 1], 2);
+  }
+  const double ofATone = std::pow(2 * std::sin(std::numbers::pi * 1046.5 / kSampleRate), 2);
+  EXPECT_LT(steps / energy, 2 * ofATone);
 }
 
 TEST(SoundLibrary, AVariationMovesAlongTheScaleAndStretchesTime) {
