@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   Visit visit;
   std::string language = "EN", only;
   std::vector<int> size{visit.setup.screenSize.x, visit.setup.screenSize.y};
-  CLI::App app("Writes pictures of every level, piece, effect and form.");
+  CLI::App app("Writes pictures of every level, piece, effect and form, and a file of every sound.");
   app.add_option("--out", visit.out, "The folder for the pictures")->required();
   app.add_option("--language", language, "The language of the texts")->check(CLI::IsMember(kLocales));
   app.add_option("--size", size, "The screen's size in pixels")
