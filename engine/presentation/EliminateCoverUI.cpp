@@ -45,17 +45,11 @@ void EliminateCoverUI::SetGamingUI(EliminateGamingUI* hud) { gamingUI = hud; }
 
 bool EliminateCoverUI::OnSignal(std::string_view name) {
   using Self = EliminateCoverUI;
-  static constexpr std::pair<std::string_view, void (Self::*)()> kOperations[] = {
-      {"HammerButtonClicked", &Self::HammerButtonClicked},
-      {"HorizonButtonClicked", &Self::HorizonButtonClicked},
-      {"VerticalButtonClicked", &Self::VerticalButtonClicked},
-      {"ShuffleButtonClicked", &Self::ShuffleButtonClicked}};
-  for (const auto& [signal, operation] : kOperations) {
-    if (signal != name) continue;
-    (this->*operation)();
-    return true;
-  }
-  return false;
+  static constexpr SignalRoute<Self> kOperations[] = {{"HammerButtonClicked", &Self::HammerButtonClicked},
+                                                      {"HorizonButtonClicked", &Self::HorizonButtonClicked},
+                                                      {"VerticalButtonClicked", &Self::VerticalButtonClicked},
+                                                      {"ShuffleButtonClicked", &Self::ShuffleButtonClicked}};
+  return RouteSignal(name, kOperations, this);
 }
 
 void EliminateCoverUI::HammerButtonClicked() {
