@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/base/Parsing.h"
 #include "tools/level_compiler/PieceTraits.h"
 
 using namespace EliminateModule;
@@ -122,7 +123,7 @@ PageBuilder::Cells PageBuilder::TakeCells(Statement& line) {
   Cells cells;
   do {
     const std::string word = line.Word("a cell");
-    const std::vector<std::string_view> corners = SplitOn(word, ':');
+    const std::vector<std::string_view> corners = Split(word, ':');
     const GridPosition from = PositionNamed(corners.front(), line), to = PositionNamed(corners.back(), line);
     if (corners.size() == 1) CellAt(from, line);
     for (int row = 0; row <= std::abs(to.h - from.h); ++row) {
