@@ -58,9 +58,6 @@ class Component : public Object {
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
 
-  // Gives the declared fields the values of the component this one was copied from.
-  void RestoreFields();
-
   virtual void Describe(FieldList& /*fieldList*/) {}
   // An animation event or a button's signal, on its way up from where it was sent. True ends its way.
   virtual bool OnSignal(std::string_view /*name*/) { return false; }
