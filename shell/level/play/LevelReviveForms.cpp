@@ -105,7 +105,7 @@ void LevelReviveForm::AddStepsReward(int gift) {
 
 void LevelReviveForm::AddADStepsReward() {
   const Common::Sheet1& row = Common::Row("ADStep");
-  DataMgr::SaveObjectData(RESURRECTION_AD, TimeMgr::GetInstance()->GetDateTime() + TimeSpan::FromDays(row.Consume));
+  DataMgr::SaveObjectData(RESURRECTION_AD, TimeMgr::Now() + TimeSpan::FromDays(row.Consume));
   for (const GiftItemType& line : LinesOf(row.Reward)) Eliminate::Instance().AddSteps(line.num);
 }
 

@@ -35,7 +35,7 @@ Routine DailyBonusItem::DelayRunEffectCallback(Handler<> callback) {
 
 void DailyBonusUIForm::Init() {
   constexpr double kClaimDelay = 1;
-  openUIFormTime_ = TimeMgr::GetInstance()->GetDateTime();
+  openUIFormTime_ = TimeMgr::Now();
   const DailyBonusData card = DailyBonusServices::CardAt(openUIFormTime_);
   for (size_t i = 0; i < _DayLise.size(); ++i) {
     _DayLise[i]->Init(card.GiftOf(int(i) + 1));
