@@ -9,9 +9,7 @@ REGISTER_COMPONENT(DailyBonusItem);
 REGISTER_COMPONENT(DailyBonusUIForm);
 
 void DailyBonusItem::Init(int giftId) {
-  const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(giftId);
-  if (!gift) return;
-  const std::vector<GiftItemType> lines = gift->LineList();
+  const std::vector<GiftItemType> lines = ServiceMgr::Get<GiftConfigureData>()->LinesOf(giftId);
   for (size_t i = 0; i < std::min(lines.size(), _ItemImage.size()); ++i) _ItemImage[i]->ShowLine(lines[i]);
 }
 
