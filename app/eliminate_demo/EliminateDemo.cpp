@@ -66,21 +66,15 @@ std::string EliminateDemo::GetLocalizationTextByID(int id) {
 }
 
 bool EliminateDemo::OnSignal(std::string_view name) {
-  const std::pair<std::string_view, Action> buttons[] = {
-      {"Previous", [this] { MoveLevel(-1); }},
-      {"Next", [this] { MoveLevel(1); }},
-      {"ShowPreWindow", [this] { ShowPreWindow(); }},
-      {"Show", [this] { Show(); }},
-      {"BuyMoves", [this] { BuyMoves(); }},
-      {"Close", [this] { Close(); }},
-      {"PresentVideoProp", [this] { PresentVideoProp(); }},
-  };
-  for (const auto& [signal, act] : buttons) {
-    if (signal != name) continue;
-    act();
-    return true;
-  }
-  return false;
+  using Self = EliminateDemo;
+  static constexpr SignalRoute<Self> kButtons[] = {{"Previous", &Self::Previous},
+                                                   {"Next", &Self::Next},
+                                                   {"ShowPreWindow", &Self::ShowPreWindow},
+                                                   {"Show", &Self::Show},
+                                                   {"BuyMoves", &Self::BuyMoves},
+                                                   {"Close", &Self::Close},
+                                                   {"PresentVideoProp", &Self::PresentVideoProp}};
+  return RouteSignal(name, kButtons, this);
 }
 
 void EliminateDemo::Update() {

@@ -35,6 +35,8 @@ class EliminateDemo : public Component {
   // Nothing, and a complaint on the screen, when the boxes do not hold numbers.
   std::optional<Choice> ReadChoice();
   void MoveLevel(int offset);
+  void Previous() { MoveLevel(-1); }
+  void Next() { MoveLevel(1); }
   void ShowPreWindow();
   void Show();
   void ShowLoaded(Choice choice);

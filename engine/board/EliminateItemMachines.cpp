@@ -41,13 +41,6 @@ int SpinReel(std::span<const int> rates) {
   return kBlank;
 }
 
-void CollectDescendants(const Node& node, std::vector<Ref<Node>>& descendants) {
-  for (Node* child : node.Children()) {
-    descendants.push_back(child);
-    CollectDescendants(*child, descendants);
-  }
-}
-
 }  // namespace
 
 void EliminateItem::SlotScroll() {
@@ -70,7 +63,12 @@ void EliminateItem::SlotScroll() {
 // The reels are long strips, of which only the pictures behind the window may show.
 Routine EliminateItem::SlotPropShowHide() {
   std::vector<Ref<Node>> pictures;
-  for (const SpriteRenderer* result : slotTargetRenderers) CollectDescendants(*result->GetNode()->Parent(), pictures);
+  for (const SpriteRenderer* result : slotTargetRenderers) {
+    Node* strip = result->GetNode()->Parent();
+    strip->Walk([&](Node& node) {
+      if (&node != strip) pictures.push_back(&node);
+    });
+  }
   const float windowY = slotScrollGO->Position().y;
   while (isSlotScrolling) {
     for (Node* picture : pictures) {

@@ -15,10 +15,7 @@ REGISTER_COMPONENT(EliminateMessager);
 
 namespace {
 
-template <class Receiver>
-using Route = std::pair<std::string_view, void (Receiver::*)()>;
-
-constexpr Route<EliminateItem> kItemRoutes[] = {
+constexpr SignalRoute<EliminateItem> kItemRoutes[] = {
     {"OnItemDestroyAnimaDone", &EliminateItem::OnDestroyAnimaDone},
     {"OnItemBornLockAnimaDone", &EliminateItem::OnBornLockDone},
     {"OnItemBornAnimaDone", &EliminateItem::OnBornAnimaDone},
@@ -31,26 +28,16 @@ constexpr Route<EliminateItem> kItemRoutes[] = {
     {"OnBubbleChangeShowDone", &EliminateItem::OnBubbleChangeShowAnimateDone},
     {"OnGingerBreadShow", &EliminateItem::OnGingerBreadShow},
     {"OnGingerBreadHide", &EliminateItem::OnGingerBreadHide}};
-constexpr Route<EliminateCoverUI> kCoverRoutes[] = {
+constexpr SignalRoute<EliminateCoverUI> kCoverRoutes[] = {
     {"OnLevelCompletePromptStartToHide", &EliminateCoverUI::OnLevelCompletePromptStartToHide},
     {"OnLevelCompleteAnimaDone", &EliminateCoverUI::OnLevelCompleteAnimaDone},
     {"OnBasketShowDone", &EliminateCoverUI::OnBasketShowDone}};
-constexpr Route<EliminateParticle> kParticleRoutes[] = {
+constexpr SignalRoute<EliminateParticle> kParticleRoutes[] = {
     {"OnParticleAnimationDone", &EliminateParticle::OnAnimationDone}};
-constexpr Route<EliminateLiquidAnimation> kLiquidRoutes[] = {
+constexpr SignalRoute<EliminateLiquidAnimation> kLiquidRoutes[] = {
     {"OnVirusSpreadAnimationDone", &EliminateLiquidAnimation::OnAnimationDone}};
-constexpr Route<EliminateManager> kManagerRoutes[] = {{"OnBGCoverAnimationHideDone", &EliminateManager::CloseAdvance}};
-
-// True when the event is one of these, whether or not there is a receiver.
-template <class Receiver, size_t N>
-bool Relay(std::string_view name, const Route<Receiver> (&routes)[N], const Ref<Receiver>& receiver) {
-  for (const auto& [event, operation] : routes) {
-    if (event != name) continue;
-    if (receiver) (receiver.Get()->*operation)();
-    return true;
-  }
-  return false;
-}
+constexpr SignalRoute<EliminateManager> kManagerRoutes[] = {
+    {"OnBGCoverAnimationHideDone", &EliminateManager::CloseAdvance}};
 
 // By value, since a callback may replace itself.
 void Run(Action callback) {
@@ -80,9 +67,9 @@ bool EliminateMessager::OnSignal(std::string_view name) {
   } else if (name == "SetAnimatorToDisable") {
     if (auto* animator = GetComponent<Animator>()) animator->SetEnabled(false);
   } else {
-    return Relay(name, kItemRoutes, item) || Relay(name, kParticleRoutes, particle) ||
-           Relay(name, kCoverRoutes, coverUI) || Relay(name, kLiquidRoutes, virusAnimation) ||
-           Relay(name, kManagerRoutes, manager);
+    return RouteSignal(name, kItemRoutes, item) || RouteSignal(name, kParticleRoutes, particle) ||
+           RouteSignal(name, kCoverRoutes, coverUI) || RouteSignal(name, kLiquidRoutes, virusAnimation) ||
+           RouteSignal(name, kManagerRoutes, manager);
   }
   return true;
 }

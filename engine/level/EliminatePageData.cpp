@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/level/RecordText.h"
+#include "platform/base/Parsing.h"
 
 namespace EliminateModule {
 namespace {
@@ -103,7 +104,7 @@ std::string EliminateTutoralData::ToTutoralString(const EliminateTutoralData& tu
 
 EliminateTutoralData EliminateTutoralData::ToTutoralData(std::string_view text, int symbolIndex) {
   EliminateTutoralData tutorial;
-  for (std::string_view step : SplitText(text, SeparatorAt(symbolIndex))) {
+  for (std::string_view step : Split(text, SeparatorAt(symbolIndex))) {
     tutorial.waves.push_back(ReadStep(step, symbolIndex + 1));
   }
   return tutorial;

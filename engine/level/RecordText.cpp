@@ -2,19 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include "platform/base/Parsing.h"
 
 namespace EliminateModule {
 namespace {
 
 template <class T>
 T ParseWhole(std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) {
-    throw LevelFormatError(fmt::format("\"{:.20}\" is not a number", text));
-  }
-  return value;
+  const std::optional<T> value = ParseExactNumber<T>(text);
+  if (!value) throw LevelFormatError(fmt::format("\"{:.20}\" is not a number", text));
+  return *value;
 }
 
 }  // namespace
@@ -22,16 +19,6 @@ T ParseWhole(std::string_view text) {
 char SeparatorAt(int symbolIndex) {
   if (symbolIndex < 0 || symbolIndex >= std::ssize(kSplitSymbol)) throw LevelFormatError("records nest too deeply");
   return kSplitSymbol[symbolIndex];
-}
-
-std::vector<std::string_view> SplitText(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
-    pieces.push_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  pieces.push_back(text);
-  return pieces;
 }
 
 int ReadNumber(std::string_view text) { return ParseWhole<int>(text); }
@@ -63,7 +50,7 @@ char CharacterReader::Next() {
 }
 
 RecordReader::RecordReader(std::string_view text, int symbolIndex)
-    : symbolIndex_(symbolIndex), fields_(SplitText(text, SeparatorAt(symbolIndex))) {}
+    : symbolIndex_(symbolIndex), fields_(Split(text, SeparatorAt(symbolIndex))) {}
 
 std::string_view RecordReader::operator[](size_t field) const {
   if (!Has(field)) {
@@ -75,7 +62,7 @@ std::string_view RecordReader::operator[](size_t field) const {
 std::vector<std::string_view> RecordReader::Entries(size_t field, size_t minLength) const {
   const char separator = SeparatorAt(symbolIndex_ + 1);
   if ((*this)[field].size() < minLength) return {};
-  return SplitText(fields_[field], separator);
+  return Split(fields_[field], separator);
 }
 
 RecordWriter& RecordWriter::Field(std::string_view text) {

@@ -10,8 +10,6 @@ namespace EliminateModule {
 
 // Entry `symbolIndex` of the separator table.
 char SeparatorAt(int symbolIndex);
-// Keeps empty pieces, so an empty text gives one empty piece.
-std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
 int ReadNumber(std::string_view text);
 float ReadReal(std::string_view text);

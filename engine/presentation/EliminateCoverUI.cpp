@@ -1,6 +1,5 @@
 #include "engine/presentation/EliminateCoverUI.h"
 
-#include <charconv>
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateGridBackground.h"
 #include "engine/core/EliminateManager.h"
@@ -8,6 +7,7 @@
 #include "engine/presentation/EliminateGamingUI.h"
 #include "engine/presentation/EliminateSoundType.h"
 #include "engine/presentation/HoleMask.h"
+#include "platform/base/Parsing.h"
 #include "platform/ui/Canvas.h"
 
 namespace EliminateModule {
@@ -20,11 +20,8 @@ struct HintTexts {
 constexpr std::array<HintTexts, 4> kPropHints{{{512, 532}, {514, 534}, {516, 536}, {518, 538}}};
 constexpr std::array<std::string_view, 5> kHandStates{"up", "down", "left", "right", "click"};
 
-std::optional<int> AsTextId(std::string_view text) {
-  int id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  return error == std::errc{} && end == text.data() + text.size() ? std::optional(id) : std::nullopt;
-}
+// A label that is all digits is the id of a text of the sheet.
+std::optional<int> AsTextId(std::string_view text) { return ParseExactNumber<int>(text); }
 
 }  // namespace
 
@@ -45,17 +42,11 @@ void EliminateCoverUI::SetGamingUI(EliminateGamingUI* hud) { gamingUI = hud; }
 
 bool EliminateCoverUI::OnSignal(std::string_view name) {
   using Self = EliminateCoverUI;
-  static constexpr std::pair<std::string_view, void (Self::*)()> kOperations[] = {
-      {"HammerButtonClicked", &Self::HammerButtonClicked},
-      {"HorizonButtonClicked", &Self::HorizonButtonClicked},
-      {"VerticalButtonClicked", &Self::VerticalButtonClicked},
-      {"ShuffleButtonClicked", &Self::ShuffleButtonClicked}};
-  for (const auto& [signal, operation] : kOperations) {
-    if (signal != name) continue;
-    (this->*operation)();
-    return true;
-  }
-  return false;
+  static constexpr SignalRoute<Self> kOperations[] = {{"HammerButtonClicked", &Self::HammerButtonClicked},
+                                                      {"HorizonButtonClicked", &Self::HorizonButtonClicked},
+                                                      {"VerticalButtonClicked", &Self::VerticalButtonClicked},
+                                                      {"ShuffleButtonClicked", &Self::ShuffleButtonClicked}};
+  return RouteSignal(name, kOperations, this);
 }
 
 void EliminateCoverUI::HammerButtonClicked() {

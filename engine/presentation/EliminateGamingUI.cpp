@@ -46,22 +46,16 @@ void EliminateGamingUI::Update() {
 
 bool EliminateGamingUI::OnSignal(std::string_view name) {
   using Self = EliminateGamingUI;
-  static constexpr std::pair<std::string_view, void (Self::*)()> kOperations[] = {
-      {"OnHammerClicked", &Self::OnHammerClicked},
-      {"OnHorizonClicked", &Self::OnHorizonClicked},
-      {"OnVerticalClicked", &Self::OnVerticalClicked},
-      {"OnShuffleClicked", &Self::OnShuffleClicked},
-      {"SettingButtonClicked", &Self::SettingButtonClicked},
-      {"SetMusic", &Self::SetMusic},
-      {"SetSound", &Self::SetSound},
-      {"BackButtonClicked", &Self::BackButtonClicked},
-      {"HideUI", &Self::HideUI}};
-  for (const auto& [signal, operation] : kOperations) {
-    if (signal != name) continue;
-    (this->*operation)();
-    return true;
-  }
-  return false;
+  static constexpr SignalRoute<Self> kOperations[] = {{"OnHammerClicked", &Self::OnHammerClicked},
+                                                      {"OnHorizonClicked", &Self::OnHorizonClicked},
+                                                      {"OnVerticalClicked", &Self::OnVerticalClicked},
+                                                      {"OnShuffleClicked", &Self::OnShuffleClicked},
+                                                      {"SettingButtonClicked", &Self::SettingButtonClicked},
+                                                      {"SetMusic", &Self::SetMusic},
+                                                      {"SetSound", &Self::SetSound},
+                                                      {"BackButtonClicked", &Self::BackButtonClicked},
+                                                      {"HideUI", &Self::HideUI}};
+  return RouteSignal(name, kOperations, this);
 }
 
 void EliminateGamingUI::EnableInteraction(bool enable) {

@@ -8,14 +8,6 @@ constexpr int kMostVoices = 11;
 // The clock starts again before a float grows too coarse for the threshold.
 constexpr float kClockLimit = 100000;
 
-// Takes the first name off a list such as "None, Background, Refresh".
-std::string_view TakeName(std::string_view& names) {
-  names.remove_prefix(names.find_first_not_of(", "));
-  const std::string_view name = names.substr(0, names.find(','));
-  names.remove_prefix(name.size());
-  return name;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(EliminateSound);
@@ -57,15 +49,13 @@ void EliminateSound::InitialSound() {
 
   Clear();
   sounds_.clear();
-  std::string_view names = EnumNames(EliminateSoundType{});
   for (int value = 0; value < kSoundTypeCount; ++value) {
     const auto type = EliminateSoundType(value);
-    const std::string_view name = TakeName(names);
     if (type == EliminateSoundType::None || type == EliminateSoundType::Background) continue;
     if (const auto listed = variants.find(type); listed != variants.end()) {
       AddOneSoundType(type, listed->second);
     } else {
-      AddOneSoundType(type, std::array{Assets::LoadSound(soundFolder + std::string(name))});
+      AddOneSoundType(type, std::array{Assets::LoadSound(soundFolder + std::string(EnumName(type)))});
     }
   }
   soundCurrentTime_ = 0;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/base/Parsing.h"
+
 namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
@@ -14,7 +16,7 @@ void ReadStyle(std::string_view style, SvgAttributes& attributes) {
     const std::string_view declaration = style.substr(0, style.find(';'));
     style.remove_prefix(std::min(declaration.size() + 1, style.size()));
     if (const size_t colon = declaration.find(':'); colon != std::string_view::npos) {
-      attributes[std::string(Svg::Trim(declaration.substr(0, colon)))] = Svg::Trim(declaration.substr(colon + 1));
+      attributes[std::string(TrimBlanks(declaration.substr(0, colon)))] = TrimBlanks(declaration.substr(colon + 1));
     }
   }
 }
@@ -62,7 +64,7 @@ class XmlReader {
   // Stops just after the "<" of the next opening or closing tag.
   std::string TextBeforeTag() {
     for (std::string text;;) {
-      text += Svg::Trim(TakeThrough("<"));
+      text += TrimBlanks(TakeThrough("<"));
       if (Take("!--")) {
         TakeThrough("-->");
       } else if (Take("?") || Take("!")) {
@@ -94,7 +96,7 @@ class XmlReader {
     for (element.text = TextBeforeTag(); !Take("/"); element.text += TextBeforeTag()) {
       element.children.push_back(ReadElement());
     }
-    if (Svg::Trim(TakeThrough(">")) != element.tag) Fail(fmt::format("expected </{}>", element.tag));
+    if (TrimBlanks(TakeThrough(">")) != element.tag) Fail(fmt::format("expected </{}>", element.tag));
     return element;
   }
 
@@ -143,11 +145,6 @@ void SvgDocument::Index(const SvgElement& element) {
   for (const SvgElement& child : element.children) Index(child);
 }
 
-std::string_view Svg::Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(kSpace);
-  return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 std::vector<float> Svg::Numbers(std::string_view text) {
   std::vector<float> numbers;
   for (const char *at = text.data(), *end = at + text.size();;) {
@@ -165,7 +162,7 @@ Affine Svg::Transform(std::string_view text) {
   Affine transform;
   for (size_t open; (open = text.find('(')) != std::string_view::npos;) {
     const size_t start = text.find_first_not_of(" ,\t\r\n");
-    transform = transform * TransformStep(Trim(text.substr(start, open - start)), Numbers(text.substr(open + 1)));
+    transform = transform * TransformStep(TrimBlanks(text.substr(start, open - start)), Numbers(text.substr(open + 1)));
     text.remove_prefix(std::min(text.find(')', open), text.size() - 1) + 1);
   }
   return transform;

@@ -41,7 +41,6 @@ class SvgDocument {
 
 namespace Svg {
 
-std::string_view Trim(std::string_view text);
 // The numbers at the start of a list that is separated by spaces or commas. "50%" is 0.5.
 std::vector<float> Numbers(std::string_view text);
 Affine Transform(std::string_view text);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/base/Color.h"
+#include "platform/base/Parsing.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ std::string Substitute(std::string text, const SvgAttributes& variables) {
     }
     const std::string inside = text.substr(first, end - first);
     const size_t comma = inside.find(',');
-    const std::string_view name = Svg::Trim(std::string_view(inside).substr(0, comma));
+    const std::string_view name = TrimBlanks(std::string_view(inside).substr(0, comma));
     const auto found = variables.find(name);
     if (found == variables.end() && comma == std::string::npos) {
       throw std::runtime_error(fmt::format("{} has no value", name));
     }
     text.replace(start, end + 1 - start,
-                 found != variables.end() ? found->second : Svg::Trim(std::string_view(inside).substr(comma + 1)));
+                 found != variables.end() ? found->second : TrimBlanks(std::string_view(inside).substr(comma + 1)));
   }
   return text;
 }

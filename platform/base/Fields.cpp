@@ -29,10 +29,14 @@ Json JsonOrText(std::string_view text) {
 
 }  // namespace
 
+std::string_view NameAt(std::string_view names, size_t index) {
+  for (size_t skipped = 0; skipped < index && !names.empty(); ++skipped) TakeUntil(names, ',');
+  if (names.empty()) throw std::out_of_range(fmt::format("a list of names has no entry {}", index));
+  return TakeName(names);
+}
+
 std::string_view Field::Name() const {
-  std::string_view names = names_;
-  for (int i = 0; i < position_; ++i) TakeUntil(names, ',');
-  std::string_view name = TakeName(names);
+  std::string_view name = NameAt(names_, size_t(position_));
   if (name.ends_with('_')) name.remove_suffix(1);
   return name;
 }

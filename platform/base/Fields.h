@@ -40,6 +40,13 @@
   enum class Type { __VA_ARGS__ }; \
   ENUM_NAMES(Type, __VA_ARGS__)
 
+// Entry `index` of a list of names as the preprocessor spells it: "a, b, c". Throws past its end.
+std::string_view NameAt(std::string_view names, size_t index);
+// The name of a value of an enum that has names.
+template <class T>
+requires requires(T value) { EnumNames(value); }
+std::string_view EnumName(T value) { return NameAt(EnumNames(value), size_t(value)); }
+
 class FieldList;
 
 // Which object of a copy stands for which object of its original.

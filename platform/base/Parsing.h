@@ -20,11 +20,16 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
-// Nothing unless the whole text, blanks around it aside, is one decimal number that fits.
+// Nothing unless the whole text, to the letter, is one decimal number that fits.
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  text = TrimBlanks(text);
+std::optional<Number> ParseExactNumber(std::string_view text) {
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+// The same, with blanks around the number allowed.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  return ParseExactNumber<Number>(TrimBlanks(text));
 }

@@ -50,10 +50,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() { ++routineEpoch_; }
 
-void Component::RestoreFields() {
-  if (original_ && node_->instanceRoot_) CopyFields(*original_, node_->instanceRoot_->InstanceCounterparts());
-}
-
 void Component::CopyFields(const Component& original, const Counterparts& counterparts) {
   const FieldList from = FieldList::Of(original), to = FieldList::Of(*this);
   for (size_t i = 0; i < to.All().size(); ++i) to.All()[i].CopyFrom(from.All()[i], counterparts);

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/base/Event.h"
 #include "platform/base/Fields.h"
@@ -12,6 +14,22 @@
 // Lets templates name a component class. Goes in its source file, inside its namespace.
 #define REGISTER_COMPONENT(Type) \
   [[maybe_unused]] static const bool kIs##Type##Registered = Component::Register<Type>(#Type)
+
+// A signal, and the operation of `Receiver` that answers it.
+template <class Receiver>
+using SignalRoute = std::pair<std::string_view, void (Receiver::*)()>;
+
+// Runs the operation that `routes` gives the signal, on `receiver` if there is one. True when the signal is among them.
+template <class Receiver, size_t N>
+bool RouteSignal(std::string_view name, const SignalRoute<Receiver> (&routes)[N],
+                 std::type_identity_t<Receiver>* receiver) {
+  for (const auto& [signal, operation] : routes) {
+    if (signal != name) continue;
+    if (receiver) (receiver->*operation)();
+    return true;
+  }
+  return false;
+}
 
 // A behaviour of a node. Constructors only set defaults, since templates are built from components too; work begins
 // in `OnCreate`.
@@ -39,9 +57,6 @@ class Component : public Object {
   // Runs the first step at once. On a node that is not active in the scene, nothing starts.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
-
-  // Gives the declared fields the values of the component this one was copied from.
-  void RestoreFields();
 
   virtual void Describe(FieldList& /*fieldList*/) {}
   // An animation event or a button's signal, on its way up from where it was sent. True ends its way.

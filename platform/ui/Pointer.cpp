@@ -54,7 +54,6 @@ void Pointer::Dispatch() {
   const std::optional<Touch>& touch = input.GetTouch();
   const bool hasMoved = std::exchange(event_.position, input.PointerPosition()) != input.PointerPosition();
   event_.delta = touch ? touch->delta : Vec2(0);
-  if (!touch) isPressOnUi_ = false;
 
   if (hasMoved || (touch && touch->phase != TouchPhase::Stationary)) {
     Node* hit = HitTest(event_.position);
@@ -72,7 +71,6 @@ void Pointer::Dispatch() {
 }
 
 void Pointer::Press(Node* hit) {
-  isPressOnUi_ = hit != nullptr;
   isDragging_ = false;
   event_.pressPosition = event_.position;
   pressed_ = NearestHandler<PressHandler>(hit);

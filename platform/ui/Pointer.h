@@ -79,8 +79,6 @@ class Pointer {
 
   // The topmost node that stops the pointer at a screen point, or null.
   static Node* HitTest(Vec2 screenPoint);
-  // Whether the touch that is down, or ended in this frame, began on UI.
-  bool IsPressOnUi() const { return isPressOnUi_; }
 
   void Dispatch();
 
@@ -94,5 +92,5 @@ class Pointer {
 
   PointerEvent event_;
   Ref<Node> pressed_, dragged_, hovered_, selected_;
-  bool isDragging_ = false, isPressOnUi_ = false;
+  bool isDragging_ = false;
 };

@@ -45,9 +45,7 @@ Rule RuleOf(GameDataEnum kind) {
   return found == std::end(kRules) ? Rule{} : *found;
 }
 
-DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
-
-DateTime Extended(DateTime end, int seconds) { return std::max(end, Now()).AddSeconds(seconds); }
+DateTime Extended(DateTime end, int seconds) { return std::max(end, TimeMgr::Now()).AddSeconds(seconds); }
 
 bool IsValidSum(int count, int change) {
   const int64_t sum = int64_t(count) + change;

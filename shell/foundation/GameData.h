@@ -38,6 +38,7 @@ class GameData : public Manager<GameData> {
   // A count, the seconds left of an unlimited booster, or 1 when adverts are removed. 0 for lives: see `GetLifeData`.
   int GetData(GameDataEnum kind) const;
   LifeData GetLifeData() const;
+  static int Coins() { return GetInstance()->GetData(GameDataEnum::CION); }
   // Sends the kind's message with the stored value.
   void UpdatMessage(GameDataEnum kind) const;
 

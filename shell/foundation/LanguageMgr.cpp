@@ -1,7 +1,6 @@
 #include "shell/foundation/LanguageMgr.h"
 
 #include "engine/core/Eliminate.h"
-#include "platform/base/Parsing.h"
 #include "platform/scene/World.h"
 #include "shell/foundation/ExcelMgr.h"
 #include "shell/foundation/MessageCenter.h"
@@ -35,9 +34,7 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 }  // namespace
 
-std::string_view NameOf(LanguageType language) {
-  return TrimBlanks(Split(EnumNames(language), ',').at(size_t(language)));
-}
+std::string_view NameOf(LanguageType language) { return EnumName(language); }
 
 void LanguageMgr::OnCreate() { World::Current().onPause.Add(this, &LanguageMgr::OnPause); }
 

@@ -30,6 +30,7 @@ class TimeMgr : public Manager<TimeMgr> {
 
   // "Now" for every timed feature: local time, corrected by the network.
   DateTime GetDateTime() const { return dateTime_; }
+  static DateTime Now() { return GetInstance()->GetDateTime(); }
   // Whole seconds; 0 once it has passed.
   int SecondsUntil(DateTime end) const;
   bool IsNetwork() const { return false; }

@@ -143,7 +143,7 @@ void EliminateServices::AnnounceFail() {
 void EliminateServices::GameWinned(int bonusCount) {
   Log::Info("成功通过");
   const int level = TemporaryData::InLevel, score = Eliminate::Instance().Score().score;
-  const int coinsBefore = GameData::GetInstance()->GetData(GameDataEnum::CION);
+  const int coinsBefore = GameData::Coins();
   const int revives = TemporaryData::CoinResurrec + TemporaryData::ADResurrec;
   CountWin();
   const bool unlocksLevel = RecordWin(level, score);

@@ -13,8 +13,7 @@ int Lives::UnlimitedSeconds() {
 
 int Lives::SecondsToNextLife() {
   const int period = std::max(Common::Row("RecoverLife").Consume, 1);
-  const TimeSpan elapsed =
-      TimeMgr::GetSubSeconds(TimeMgr::GetInstance()->GetDateTime(), GameData::GetInstance()->GetLifeData().tiem);
+  const TimeSpan elapsed = TimeMgr::GetSubSeconds(TimeMgr::Now(), GameData::GetInstance()->GetLifeData().tiem);
   return period - int(int64_t(elapsed.TotalSeconds()) % period);
 }
 

@@ -43,6 +43,11 @@ const GiftData* GiftConfigureData::GetShopExcelData(int id) const {
   return nullptr;
 }
 
+std::vector<GiftItemType> GiftConfigureData::LinesOf(int id) const {
+  const GiftData* gift = GetShopExcelData(id);
+  return gift ? gift->LineList() : std::vector<GiftItemType>();
+}
+
 std::optional<GiftData::Lines> GiftConfigureData::ParseContent(const std::string& content) {
   const auto counts = FromJson<OrderedMap<int, int>>(content);
   GiftData::Lines lines;

@@ -33,6 +33,8 @@ class GiftConfigureData : public Service {
 
   // Null, and logged, for an unknown gift.
   const GiftData* GetShopExcelData(int id) const;
+  // Its lines in their order; none, and logged, for an unknown gift.
+  std::vector<GiftItemType> LinesOf(int id) const;
   // Nothing, and logged, when the text is broken or names an unknown item or icon.
   static std::optional<GiftData::Lines> ParseContent(const std::string& content);
 

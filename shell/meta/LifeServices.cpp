@@ -13,7 +13,6 @@ using namespace ProConst;
 
 namespace {
 
-DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
 double SecondsBetween(DateTime earlier, DateTime later) {
   return TimeMgr::GetSubSeconds(later, earlier).TotalSeconds();
 }
@@ -33,7 +32,7 @@ void LifeServices::Init() {
 void LifeServices::OnLivesChanged(const Payload& change) {
   // Only the first life taken starts the clock; after that, the running period goes on.
   if (LifeData lives = SavedLives(); change.Get<int>() < 0 && lives.num == LifeData::kFull - 1) {
-    lives.tiem = Now();
+    lives.tiem = TimeMgr::Now();
     DataMgr::SaveObjectData(GAME_DATA_Life, lives);
   }
   Life();
@@ -46,7 +45,7 @@ void LifeServices::Life() {
   const double period = Common::Row("RecoverLife").Consume;
   if (period <= 0) return Log::Error("RecoverLife must be a positive number of seconds");
 
-  const double elapsed = SecondsBetween(lives.tiem, Now()), periods = std::floor(elapsed / period);
+  const double elapsed = SecondsBetween(lives.tiem, TimeMgr::Now()), periods = std::floor(elapsed / period);
   if (periods >= 1) {
     // Saved first, because the message of the change comes straight back here.
     lives.tiem = lives.tiem.AddSeconds(periods * period);
@@ -59,7 +58,7 @@ void LifeServices::Life() {
 
 void LifeServices::UnlimitedLife() {
   TimeMgr::GetInstance()->ClearTimer(unlimitedTagCount_);
-  const double left = SecondsBetween(Now(), SavedLives().UnlimitedTime);
+  const double left = SecondsBetween(TimeMgr::Now(), SavedLives().UnlimitedTime);
   if (left <= 0) return;
   unlimitedTagCount_ = TimeMgr::GetInstance()->SetTimeout(
       left, {this, [] { MessageCenter::SendMessage(MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD); }});
@@ -82,7 +81,7 @@ constexpr std::array<Booster, 3> kBoosters = {{
 void UnlimitedProps::Init() {
   for (size_t i = 0; i < kBoosters.size(); ++i) {
     unlimited_[i] = DataMgr::GetObjectData<DateTime>(kBoosters[i].saveKey);
-    if (const double left = SecondsBetween(Now(), unlimited_[i]); left > 0)
+    if (const double left = SecondsBetween(TimeMgr::Now(), unlimited_[i]); left > 0)
       TimeMgr::GetInstance()->SetTimeout(left, {this, kBoosters[i].announceEnd});
   }
 }

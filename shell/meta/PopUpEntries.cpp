@@ -67,7 +67,7 @@ bool IsTreasureDue() {
 void ShowTreasure() {
   EndlessTreasureServices& treasure = The<EndlessTreasureServices>();
   treasure.OpenActivity();
-  treasure.SetPopUpTime(TimeMgr::GetInstance()->GetDateTime());
+  treasure.SetPopUpTime(TimeMgr::Now());
   treasure.ShowUIFrom();
 }
 

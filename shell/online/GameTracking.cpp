@@ -4,7 +4,6 @@
 #include "backend/Wire.h"
 #include "engine/core/Eliminate.h"
 #include "platform/base/Log.h"
-#include "platform/base/Parsing.h"
 #include "platform/scene/Time.h"
 #include "shell/foundation/GameData.h"
 #include "shell/foundation/MessageCenter.h"
@@ -53,8 +52,6 @@ auto Taking(Operation operation) {
     if (const Value* value = payload.As<Value>()) operation(*value);
   };
 }
-
-std::string_view KindName(GameDataEnum kind) { return TrimBlanks(Split(EnumNames(kind), ',').at(size_t(kind))); }
 
 void AddAppLaunchTimes(DateTime now) {
   LaunchTimes.Add();
@@ -127,7 +124,7 @@ void OnInventoryChanged(const GameDataChangedData& change) {
       change.Enum == GameDataEnum::LIFE ? GameData::GetInstance()->GetLifeData().num : change.OldNum + change.Num;
   const int level = TemporaryData::IsInLevel ? TemporaryData::InLevel : PlayerLevel();
   Track(TRACK_RESOURCE_CHANGE,
-        {KindName(change.Enum), change.Num > 0 ? "get" : "cost", change.Num, change.OldNum, after, "", level});
+        {EnumName(change.Enum), change.Num > 0 ? "get" : "cost", change.Num, change.OldNum, after, "", level});
   if (change.Enum == GameDataEnum::CION) Server().UserSaveData({{"PlayerCoin", after}}, true);
   if (change.Enum == GameDataEnum::LIFE) Server().UserSaveData({{"PlayerLife", after}}, true);
   if (change.Num < 0) TrackSpending(change);

@@ -19,18 +19,17 @@ void Track(std::string_view eventName, const TrackDetails& details = {}) {
   Tracker::This().TrackEvent(eventName, details);
 }
 
-int Coins() { return GameData::GetInstance()->GetData(GameDataEnum::CION); }
 int Cents(float amount) { return static_cast<int>(std::lround(double(amount) * 100)); }
 
 TrackDetails ProductDetails(const StoreProduct& product) {
-  return {product.price, product.productName, product.productId, PayTimes.Get() == 1, Coins()};
+  return {product.price, product.productName, product.productId, PayTimes.Get() == 1, GameData::Coins()};
 }
 
 TrackDetails StreaksAndPlayTime() { return {ContinueWinTimes.Get(), ContinueFailTimes.Get(), float(Time::Real())}; }
 
 void TrackPaid(const std::string& adjustId) {
   PayTimes.Add();
-  TemporaryData::CoinCountBeforePay = Coins();
+  TemporaryData::CoinCountBeforePay = GameData::Coins();
   Track("coins_current_pay_value", {TemporaryData::CoinCountBeforePay});
   for (const char* eventName : {"pay_user", "active_py", "gaming_py"}) Track(eventName);
   if (!adjustId.empty()) Track(adjustId);

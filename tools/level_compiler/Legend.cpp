@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Parsing.h"
+
 namespace LevelCompiler {
 
 Legend Legend::Parse(std::string_view source, std::string_view fileName) {
@@ -32,7 +34,7 @@ std::vector<DrawnPiece> Legend::Named(std::string_view name, const Statement& li
 
 std::vector<DrawnPiece> Legend::Pieces(std::string_view token, const Statement& line) const {
   std::vector<DrawnPiece> pieces;
-  for (std::string_view layer : SplitOn(token, '+')) {
+  for (std::string_view layer : Split(token, '+')) {
     int primes = 0;
     for (; layer.ends_with('\''); layer.remove_suffix(1)) ++primes;
 
@@ -42,7 +44,7 @@ std::vector<DrawnPiece> Legend::Pieces(std::string_view token, const Statement& 
     if (open != layer.npos) {
       if (!layer.ends_with(')')) line.Fail("'{}' lacks its closing bracket", layer);
       named.front().arguments.clear();
-      for (std::string_view argument : SplitOn(layer.substr(open + 1, layer.size() - open - 2), ',')) {
+      for (std::string_view argument : Split(layer.substr(open + 1, layer.size() - open - 2), ',')) {
         const bool isNumber = argument.find_first_not_of("0123456789") == argument.npos;
         named.front().arguments.push_back(isNumber ? line.ToNumber(argument) : int(Kind(argument, line)));
       }
@@ -58,8 +60,8 @@ EliminateItemType Legend::Kind(std::string_view name, const Statement& line) con
 
 KindEntry Legend::TakeEntry(Statement& line) const {
   const std::string word = line.Word("a piece");
-  const std::vector<std::string_view> options = SplitOn(word, ',');
-  const std::vector<std::string_view> numbers = SplitOn(options.front(), ':');
+  const std::vector<std::string_view> options = Split(word, ',');
+  const std::vector<std::string_view> numbers = Split(options.front(), ':');
   KindEntry entry{Kind(numbers.front(), line), {}, {options.begin() + 1, options.end()}};
   for (std::string_view number : std::span(numbers).subspan(1)) entry.numbers.push_back(line.ToNumber(number));
   return entry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/base/Parsing.h"
 #include "tools/level_compiler/PieceTraits.h"
 
 using namespace EliminateModule;
@@ -122,7 +123,7 @@ PageBuilder::Cells PageBuilder::TakeCells(Statement& line) {
   Cells cells;
   do {
     const std::string word = line.Word("a cell");
-    const std::vector<std::string_view> corners = SplitOn(word, ':');
+    const std::vector<std::string_view> corners = Split(word, ':');
     const GridPosition from = PositionNamed(corners.front(), line), to = PositionNamed(corners.back(), line);
     if (corners.size() == 1) CellAt(from, line);
     for (int row = 0; row <= std::abs(to.h - from.h); ++row) {
@@ -237,12 +238,6 @@ void PageBuilder::ReadWeight(Statement& line) {
 void PageBuilder::ReadTeach(Statement& line) {
   static constexpr std::string_view kButtons[] = {"hammer", "row", "column", "shuffle"};
   static constexpr std::string_view kPanels[] = {"moves", "targets"};
-  const auto append = [](const Cells& cells, std::vector<int>& rows, std::vector<int>& columns) {
-    for (const Cell* cell : cells) {
-      rows.push_back(cell->record.hIndex);
-      columns.push_back(cell->record.wIndex);
-    }
-  };
 
   EliminateTutoralData::TutoralWave step{.info = line.Word("the text")};
   if (step.info.find_first_of("*#_+=|~`$()[]{}<>") != step.info.npos) line.Fail("the text holds a separator");
@@ -257,7 +252,7 @@ void PageBuilder::ReadTeach(Statement& line) {
     } else if (word == "show") {
       shown = TakeCells(line);
     } else if (word == "missiles") {
-      append(TakeCells(line), step.missleGridH, step.missleGridW);
+      AppendPlaces(TakeCells(line), step.missleGridH, step.missleGridW);
     } else if (word == "button") {
       step.uiProp = PropType(line.Choice(kButtons));
     } else if (word == "point") {
@@ -273,11 +268,18 @@ void PageBuilder::ReadTeach(Statement& line) {
   for (Cell* cell : touched) {
     if (std::find(shown.begin(), shown.end(), cell) == shown.end()) shown.push_back(cell);
   }
-  append(touched, step.interactGridsH, step.interactGridsW);
-  append(shown, step.showGridsH, step.showGridsW);
+  AppendPlaces(touched, step.interactGridsH, step.interactGridsW);
+  AppendPlaces(shown, step.showGridsH, step.showGridsW);
   step.infoH = hint ? hint->h : HintRowFor(step.showGridsH);
   step.infoW = hint ? hint->w : width_ / 2;
   page_.tutoralData.waves.push_back(step);
+}
+
+void PageBuilder::AppendPlaces(const Cells& cells, std::vector<int>& rows, std::vector<int>& columns) {
+  for (const Cell* cell : cells) {
+    rows.push_back(cell->record.hIndex);
+    columns.push_back(cell->record.wIndex);
+  }
 }
 
 // Above the shown cells when the map has room there; below them it also keeps clear of the hand.

@@ -89,6 +89,8 @@ class PageBuilder {
   void ReadWeight(Statement& line);
   void ReadTeach(Statement& line);
   int HintRowFor(const std::vector<int>& shownRows) const;
+  // Adds the cells' rows and columns to the two lists of a tutorial step.
+  static void AppendPlaces(const Cells& cells, std::vector<int>& rows, std::vector<int>& columns);
 
   // Falls and spawners
   static EliminateDirection GravityOf(const Cell& cell, Weather weather);

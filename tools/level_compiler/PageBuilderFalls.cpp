@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/base/Parsing.h"
 #include "tools/level_compiler/PageBuilder.h"
 #include "tools/level_compiler/PieceTraits.h"
 
@@ -27,7 +28,7 @@ void SetSpawnKind(EliminateSpwanData& spawner, const KindEntry& entry, const Sta
   set(spawner.sameTimeThresholds, kNoThreshold);
   set(spawner.lessThanTargetCounts, false);
   for (std::string_view option : entry.options) {
-    const std::vector<std::string_view> sides = SplitOn(option, '=');
+    const std::vector<std::string_view> sides = Split(option, '=');
     if (sides.front() == "min") {
       spawner.mustExistThresholds[index] = line.ToNumber(sides.back());
     } else if (sides.front() == "max") {

@@ -1,7 +1,7 @@
 #include "tools/level_compiler/Statement.h"
 
 #include <algorithm>
-#include <charconv>
+#include "platform/base/Parsing.h"
 
 namespace LevelCompiler {
 namespace {
@@ -11,19 +11,10 @@ constexpr std::string_view kDirectionWords[] = {"up", "down", "left", "right"};
 
 }  // namespace
 
-std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-    pieces.push_back(text.substr(0, end));
-  }
-  pieces.push_back(text);
-  return pieces;
-}
-
 std::vector<Statement> Statement::Split(std::string_view source, std::string_view fileName) {
   std::vector<Statement> statements;
   int lineNumber = 0;
-  for (std::string_view line : SplitOn(source, '\n')) {
+  for (std::string_view line : ::Split(source, '\n')) {
     Statement statement;
     statement.place_ = fmt::format("{}:{}", fileName, ++lineNumber);
     statement.SplitWords(line);
@@ -57,10 +48,9 @@ std::string Statement::Word(std::string_view what) {
 int Statement::Number(std::string_view what) { return ToNumber(Word(what)); }
 
 int Statement::ToNumber(std::string_view text) const {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || number < 0) Fail("'{}' is not a number of 0 or more", text);
-  return number;
+  const std::optional<int> number = ParseExactNumber<int>(text);
+  if (!number || *number < 0) Fail("'{}' is not a number of 0 or more", text);
+  return *number;
 }
 
 std::optional<EliminateDirection> Statement::TakeDirection() {

@@ -56,7 +56,4 @@ class Statement {
   size_t next_ = 0;
 };
 
-// Keeps empty pieces.
-std::vector<std::string_view> SplitOn(std::string_view text, char separator);
-
 }  // namespace LevelCompiler

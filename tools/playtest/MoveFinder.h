@@ -14,7 +14,6 @@ namespace Playtest {
 struct Move {
   EliminateModule::GridPosition from, to;
 
-  bool IsTap() const { return from == to; }
   bool operator==(const Move&) const = default;
 };
 

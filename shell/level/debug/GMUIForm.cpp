@@ -1,6 +1,6 @@
 #include "shell/level/debug/GMUIForm.h"
 
-#include <charconv>
+#include "platform/base/Parsing.h"
 
 #include "platform/io/Preferences.h"
 #include "platform/scene/Time.h"
@@ -28,11 +28,9 @@ constexpr int kFreeProps = 99, kWinBonus = 100, kStarsOfSkippedLevel = 3;
 
 // Nothing unless the text is all digits and names a level of the sheet, or 0.
 std::optional<int> ParseLevel(std::string_view text) {
-  unsigned level = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, level);
-  if (error != std::errc() || stop != end || level > unsigned(LevelKinds::Count())) return std::nullopt;
-  return int(level);
+  const std::optional<unsigned> level = ParseExactNumber<unsigned>(text);
+  if (!level || *level > unsigned(LevelKinds::Count())) return std::nullopt;
+  return int(*level);
 }
 
 void RefreshMapButton(int level) {

@@ -13,12 +13,10 @@ namespace {
 constexpr float kCountSeconds = .5f;
 constexpr int kFullText = 401;
 
-int Coins() { return GameData::GetInstance()->GetData(GameDataEnum::CION); }
-
 }  // namespace
 
 void CionColumn::OnCreate() {
-  text->text = std::to_string(Coins());
+  text->text = std::to_string(GameData::Coins());
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_GOLD, &CionColumn::CountToCoins);
   OnTap(button, [this] { OpenShop(); });
 }
@@ -26,7 +24,7 @@ void CionColumn::OnCreate() {
 void CionColumn::CountToCoins() {
   // Of two counts that end together, the older would have the last word.
   AnimationMrg::GetInstance()->RemoveAnimation(counting_);
-  counting_ = ToolsAnimation::DOScrollText(text, Coins(), kCountSeconds);
+  counting_ = ToolsAnimation::DOScrollText(text, GameData::Coins(), kCountSeconds);
 }
 
 void LevelCionColumn::OpenShop() { UIMgrExtension::ShowShopUI("LevelCionColumn", true); }

@@ -96,8 +96,7 @@ void MoreLivesUIForm::WatchAdvert() {
 void MoreLivesUIForm::OnAdvertWatched() {
   CloseUIForm();
   const auto& row = Common::Row(kAdvertRow);
-  DataMgr::SaveObjectData(ProConst::LIFE_RECOVER_AD,
-                          TimeMgr::GetInstance()->GetDateTime() + TimeSpan::FromSeconds(row.Consume));
+  DataMgr::SaveObjectData(ProConst::LIFE_RECOVER_AD, TimeMgr::Now() + TimeSpan::FromSeconds(row.Consume));
   OfferAdvert();
   ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(row.Reward, false);
   ShowForm<RewardUIForm>()->Init(row.Reward);

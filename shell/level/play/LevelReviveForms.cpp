@@ -20,11 +20,6 @@ namespace {
 constexpr int kPriceSteps = 7;
 constexpr int kMovesOfferText = 132;
 
-std::vector<GiftItemType> LinesOf(int gift) {
-  const GiftData* data = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(gift);
-  return data ? data->LineList() : std::vector<GiftItemType>();
-}
-
 }  // namespace
 
 const Common::Sheet1& LevelReviveForm::Offer() {
@@ -96,7 +91,7 @@ void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
 
 void LevelReviveForm::AddStepsReward(int gift) {
   PrePropTypes props;
-  for (const GiftItemType& line : LinesOf(gift)) {
+  for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(gift)) {
     if (line.typeID == GameDataEnum::AddSteps) Eliminate::Instance().AddSteps(line.num);
     if (const auto prop = Props::OnBoard(line.typeID)) props.insert(props.end(), size_t(std::max(line.num, 0)), *prop);
   }
@@ -105,15 +100,16 @@ void LevelReviveForm::AddStepsReward(int gift) {
 
 void LevelReviveForm::AddADStepsReward() {
   const Common::Sheet1& row = Common::Row("ADStep");
-  DataMgr::SaveObjectData(RESURRECTION_AD, TimeMgr::GetInstance()->GetDateTime() + TimeSpan::FromDays(row.Consume));
-  for (const GiftItemType& line : LinesOf(row.Reward)) Eliminate::Instance().AddSteps(line.num);
+  DataMgr::SaveObjectData(RESURRECTION_AD, TimeMgr::Now() + TimeSpan::FromDays(row.Consume));
+  for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(row.Reward))
+    Eliminate::Instance().AddSteps(line.num);
 }
 
 void LevelResurreclUIForm::Display() {
   LevelReviveForm::Display();
   for (const auto& slot : poprItem) slot->SetActive(false);
   size_t nextPropSlot = 1;
-  for (const GiftItemType& line : LinesOf(Offer().Reward)) {
+  for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(Offer().Reward)) {
     const bool isMoves = line.typeID == GameDataEnum::AddSteps;
     if (!isMoves && nextPropSlot == poprItem.size()) continue;
     Node& slot = *poprItem.at(isMoves ? 0 : nextPropSlot++);

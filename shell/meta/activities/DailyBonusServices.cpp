@@ -15,7 +15,7 @@ void DailyBonusServices::Init() {
 bool DailyBonusServices::IsOpen() const {
   if (PlayerLevel() < Common::Row("DailyBonusLevel").Consume) return false;
   const DateTime lastClaim = DataMgr::GetObjectData<DailyBonusData>(ProConst::DAILY_BOUNS).SignInTime;
-  return TimeMgr::IsNextDay(TimeMgr::GetInstance()->GetDateTime(), lastClaim) &&
+  return TimeMgr::IsNextDay(TimeMgr::Now(), lastClaim) &&
          (hasWon_ || ServiceMgr::Get<AdvertisingServices>()->HasVideo(ProConst::AD_PAGE_LOGINDOUBLE));
 }
 

@@ -9,9 +9,7 @@ REGISTER_COMPONENT(DailyBonusItem);
 REGISTER_COMPONENT(DailyBonusUIForm);
 
 void DailyBonusItem::Init(int giftId) {
-  const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(giftId);
-  if (!gift) return;
-  const std::vector<GiftItemType> lines = gift->LineList();
+  const std::vector<GiftItemType> lines = ServiceMgr::Get<GiftConfigureData>()->LinesOf(giftId);
   for (size_t i = 0; i < std::min(lines.size(), _ItemImage.size()); ++i) _ItemImage[i]->ShowLine(lines[i]);
 }
 
@@ -35,7 +33,7 @@ Routine DailyBonusItem::DelayRunEffectCallback(Handler<> callback) {
 
 void DailyBonusUIForm::Init() {
   constexpr double kClaimDelay = 1;
-  openUIFormTime_ = TimeMgr::GetInstance()->GetDateTime();
+  openUIFormTime_ = TimeMgr::Now();
   const DailyBonusData card = DailyBonusServices::CardAt(openUIFormTime_);
   for (size_t i = 0; i < _DayLise.size(); ++i) {
     _DayLise[i]->Init(card.GiftOf(int(i) + 1));

@@ -24,11 +24,6 @@ EndlessTreasureServices& Treasure() { return *ServiceMgr::Get<EndlessTreasureSer
 
 const GiftData* FindGift(int id) { return ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(id); }
 
-std::vector<GiftItemType> LinesOf(int giftId) {
-  const GiftData* gift = FindGift(giftId);
-  return gift ? gift->LineList() : std::vector<GiftItemType>();
-}
-
 const char* TrackedPage() {
   return Treasure().GetLine() == 1 ? ProConst::AD_PAGE_BOUNTYTREASURE_A : ProConst::AD_PAGE_BOUNTYTREASURE_B;
 }
@@ -66,7 +61,7 @@ int EndlessTreasureItem::GetTimeRemaining() const {
 
 void EndlessTreasureItem::ShowReward(int giftId) {
   Hiding();
-  const std::vector<GiftItemType> lines = LinesOf(giftId);
+  const std::vector<GiftItemType> lines = ServiceMgr::Get<GiftConfigureData>()->LinesOf(giftId);
   if (lines.size() > kMostIcons) {
     const Ref<Node> box = ObjectPoolMgr::GetInstance()->TakePrefab(ProConst::EndlessTreasureRewardBox, _Parent);
     box->SetActive(true);
@@ -184,7 +179,7 @@ void EndlessTreasureItem::ReceiveRaward(int giftId, int chain) {
   UIMgr::GetInstance()->ShowUIForms(ProConst::OCCLUDE_UI_FROMS);
   PlaySound("UI_cgitem");
 
-  const std::vector<GiftItemType> lines = LinesOf(giftId);
+  const std::vector<GiftItemType> lines = ServiceMgr::Get<GiftConfigureData>()->LinesOf(giftId);
   float delay = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     delay = float(i) * kStagger;

@@ -11,12 +11,10 @@ namespace {
 
 constexpr int kWindows = 2;
 
-DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
-
 // `edge` is "Start" or "End".
 DateTime WindowEdge(std::string_view edge, int window) {
   const int seconds = Common::Row(fmt::format("EndlessTreasureA{}{}", edge, window)).Consume;
-  return EndlessTreasureServices::MondayBeforeDawn(Now()).AddSeconds(seconds);
+  return EndlessTreasureServices::MondayBeforeDawn(TimeMgr::Now()).AddSeconds(seconds);
 }
 
 bool HasType(const EndlessTreasure::Sheet1* row, EndlessTreasureType type) { return row && row->Type == int(type); }
@@ -53,7 +51,7 @@ DateTime EndlessTreasureServices::MondayBeforeDawn(DateTime time) {
 std::optional<int> EndlessTreasureServices::CurrentWindow() {
   for (int window = 1; window <= kWindows; ++window) {
     // At its very end a window would open a period that is over already.
-    if (WindowEdge("Start", window) <= Now() && Now() < WindowEdge("End", window)) return window;
+    if (WindowEdge("Start", window) <= TimeMgr::Now() && TimeMgr::Now() < WindowEdge("End", window)) return window;
   }
   return std::nullopt;
 }
@@ -70,7 +68,7 @@ void EndlessTreasureServices::Filling(int line, int window) {
     if (line == 1 && row.Line == "A" && row.List == window) data_.dic[1].push_back({row.id});
     if (line == 2 && row.Line == "B") data_.dic[row.List].push_back({row.id});
   }
-  data_.startDataTime = Now();
+  data_.startDataTime = TimeMgr::Now();
   data_.endDataTime = WindowEdge("End", window);
   data_.endlessTreasureItemDataEnum = EndlessTreasureItemDataEnum::Open;
   Save();
@@ -99,7 +97,9 @@ bool EndlessTreasureServices::RedDotg() const {
       data_.dic, [this](const auto& chain) { return HasType(FirstRow(chain.first), EndlessTreasureType::Free); });
 }
 
-TimeSpan EndlessTreasureServices::RemainingTime() const { return TimeMgr::GetSubSeconds(data_.endDataTime, Now()); }
+TimeSpan EndlessTreasureServices::RemainingTime() const {
+  return TimeMgr::GetSubSeconds(data_.endDataTime, TimeMgr::Now());
+}
 
 const std::vector<EndlessTreasureData>& EndlessTreasureServices::GetEndlessTreasureDataList(int chain) const {
   static const std::vector<EndlessTreasureData> kNoItems;
@@ -135,7 +135,7 @@ int EndlessTreasureServices::ReceiveRaward(int chain, DateTime periodEnd, int gi
   return giftId;
 }
 
-bool EndlessTreasureServices::IsPopUp() const { return TimeMgr::IsNextDay(Now(), data_.popUpTime); }
+bool EndlessTreasureServices::IsPopUp() const { return TimeMgr::IsNextDay(TimeMgr::Now(), data_.popUpTime); }
 
 void EndlessTreasureServices::SetPopUpTime(DateTime time) {
   data_.popUpTime = time;

@@ -15,7 +15,6 @@ constexpr int kResetHour = 6;
 constexpr int kFirstSpinSlot = 5;
 constexpr int kCoinPrices = 10;
 
-DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
 DateTime ResetTimeOn(DateTime day) { return day.Date().AddHours(kResetHour); }
 
 // A missing row is logged and reads as zeroes.
@@ -37,18 +36,18 @@ void TurntableActivityServices::Init() {
 void TurntableActivityServices::UpdateDateTime() {
   if (const float left = GetNextFreeSpin(); left > 0) {
     const auto reset = [this] {
-      ResetActivity(ResetTimeOn(Now()));
+      ResetActivity(ResetTimeOn(TimeMgr::Now()));
       MessageCenter::SendMessage(TURNTABLE_ACTIVITY_UPDATE);
     };
     TimeMgr::GetInstance()->SetTimeout(left, {this, reset});
   } else {
-    ResetActivity(ResetTimeOn(Now()));
+    ResetActivity(ResetTimeOn(TimeMgr::Now()));
   }
   if (GetPauseLeft() > 0) AnnounceEndOfPause();
 }
 
 float TurntableActivityServices::GetNextFreeSpin() const {
-  return float(TimeMgr::GetSubSeconds(ResetTimeOn(data_.updateDateTime).AddDays(1), Now()).TotalSeconds());
+  return float(TimeMgr::GetSubSeconds(ResetTimeOn(data_.updateDateTime).AddDays(1), TimeMgr::Now()).TotalSeconds());
 }
 
 void TurntableActivityServices::ResetActivity(DateTime stamp) {
@@ -63,7 +62,7 @@ int TurntableActivityServices::GetCoinPrice() const {
 }
 
 double TurntableActivityServices::GetPauseLeft() const {
-  return TimeMgr::GetSubSeconds(data_.ADTime, Now()).TotalSeconds();
+  return TimeMgr::GetSubSeconds(data_.ADTime, TimeMgr::Now()).TotalSeconds();
 }
 
 int TurntableActivityServices::SlotGift(int slot) { return Row("TurntableReward", slot).Reward; }

@@ -24,7 +24,7 @@ bool HasAdvert() { return ServiceMgr::Get<AdvertisingServices>()->HasVideo(AD_PA
 
 void PauseAdvertSpins() {
   constexpr int kPauseSeconds = 120;
-  Wheel().SetADTime(TimeMgr::GetInstance()->GetDateTime().AddSeconds(kPauseSeconds));
+  Wheel().SetADTime(TimeMgr::Now().AddSeconds(kPauseSeconds));
 }
 
 // Changes each time that a slot's edge passes the pointer.

@@ -34,14 +34,14 @@ bool BeginnerPackServices::IsOpen() const {
 void BeginnerPackServices::OpenActivity() {
   hasPoppedUp_ = true;
   if (data_.beginnerPackEnum != None) return;
-  Enter(Open, Offers::Now());
+  Enter(Open, TimeMgr::Now());
   MessageCenter::SendMessage(BEGINNER_PACK_ENTRANCE);
   OpenStage();
 }
 
 void BeginnerPackServices::OpenStage() {
   if (data_.beginnerPackEnum != Open) return;
-  if (SaleEnd() > Offers::Now()) return stageEnd_.RunAt(SaleEnd(), {this, &BeginnerPackServices::OpenStage});
+  if (SaleEnd() > TimeMgr::Now()) return stageEnd_.RunAt(SaleEnd(), {this, &BeginnerPackServices::OpenStage});
   Enter(Cooling, SaleEnd());
   CoolingStage();
   MessageCenter::SendMessage(BEGINNER_PACK_ENTRANCE);
@@ -50,7 +50,7 @@ void BeginnerPackServices::OpenStage() {
 void BeginnerPackServices::CoolingStage() {
   if (data_.beginnerPackEnum != Cooling) return;
   const DateTime end = data_.dateTime.AddSeconds(Common::Row("BeginnerPackCoolingTime").Consume);
-  if (end > Offers::Now()) return stageEnd_.RunAt(end, {this, &BeginnerPackServices::CoolingStage});
+  if (end > TimeMgr::Now()) return stageEnd_.RunAt(end, {this, &BeginnerPackServices::CoolingStage});
   Enter(None, end);
 }
 
@@ -60,7 +60,7 @@ void BeginnerPackServices::OnPurchaseCompleted() {
 }
 
 TimeSpan BeginnerPackServices::GetSurplusTime() const {
-  return data_.beginnerPackEnum == Open ? TimeMgr::GetSubSeconds(SaleEnd(), Offers::Now()) : TimeSpan{};
+  return data_.beginnerPackEnum == Open ? TimeMgr::GetSubSeconds(SaleEnd(), TimeMgr::Now()) : TimeSpan{};
 }
 
 bool BeginnerPackServices::IsShop() const { return data_.beginnerPackEnum != Bought && Offers::HasReached(kStartRow); }

@@ -38,9 +38,9 @@ void FreeAdvertisingServices::Open() {
 
 void FreeAdvertisingServices::TurnOn() {
   if (data_.freeAdvertisingEnum == FreeAdvertisingEnum::Normal) return;
-  if (TimeMgr::IsNextDay(Offers::Now(), data_.StratDateTime)) {
+  if (TimeMgr::IsNextDay(TimeMgr::Now(), data_.StratDateTime)) {
     data_.RewardNum = 0;
-    data_.StratDateTime = Offers::Now();
+    data_.StratDateTime = TimeMgr::Now();
     Save();
   }
   midnight_.RunAt(Offers::MidnightAfter(data_.StratDateTime), {this, &FreeAdvertisingServices::Init});
@@ -61,7 +61,7 @@ std::optional<TimeSpan> FreeAdvertisingEntrance::TimeLeft() const {
   const bool hasGifts = Offer().GetFreeAdvertisingEnum() == FreeAdvertisingEnum::Start &&
                         Offer().GetRewardNum() < FreeAdvertisingServices::kRewardsPerDay;
   if (!hasGifts) return std::nullopt;
-  return TimeMgr::GetSubSeconds(Offers::MidnightAfter(Offer().GetStratDateTime()), Offers::Now());
+  return TimeMgr::GetSubSeconds(Offers::MidnightAfter(Offer().GetStratDateTime()), TimeMgr::Now());
 }
 
 void FreeAdvertisingEntrance::OpenForm() const { ShowForm<FreeAdvertisingUIForm>()->Init(); }
@@ -96,7 +96,7 @@ void FreeAdvertisingUIForm::WatchAdvert() {
 
 void FreeAdvertisingUIForm::Reward() {
   if (IsDayComplete()) return;
-  if (!TimeMgr::IsNextDay(Offers::Now(), dateTime_)) Offer().AddRewardNum();
+  if (!TimeMgr::IsNextDay(TimeMgr::Now(), dateTime_)) Offer().AddRewardNum();
   Bar(++rewardNum_);
 
   const int gift = Offers::GiftOfSlot(kRewardRows, rewardNum_);

@@ -57,7 +57,8 @@ void MysteryBoxEntrance::MoveBtn() {
   box->SetLocalPosition(Vec3(offScreen, 0, 0));
   slide_ = SequenceAnimation::Create(this);
   slide_->Append(ToolsAnimation::DOLocalMove(box, {-offScreen, 0, 0}, kSlideSeconds)).OnComplete([this] {
-    pause_.RunAt(Offers::Now().AddSeconds(Common::Row("MysteryBoxTime").Consume), {this, &MysteryBoxEntrance::MoveBtn});
+    pause_.RunAt(TimeMgr::Now().AddSeconds(Common::Row("MysteryBoxTime").Consume),
+                 {this, &MysteryBoxEntrance::MoveBtn});
   });
 }
 

@@ -52,7 +52,8 @@ void ContinuePopUps() { ServiceMgr::Get<PopUpServices>()->NextPopUp(); }
 
 void Timer::RunAt(DateTime time, Handler<> action) {
   Clear();
-  tag_ = TimeMgr::GetInstance()->SetTimeout(TimeMgr::GetSubSeconds(time, Now()).TotalSeconds(), std::move(action));
+  tag_ = TimeMgr::GetInstance()->SetTimeout(TimeMgr::GetSubSeconds(time, TimeMgr::Now()).TotalSeconds(),
+                                            std::move(action));
 }
 
 void Timer::CountDown(TimeSpan left, Text* label, CountdownEnum format) {

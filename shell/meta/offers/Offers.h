@@ -37,7 +37,6 @@ class Timer {
   int tag_ = 0;
 };
 
-inline DateTime Now() { return TimeMgr::GetInstance()->GetDateTime(); }
 inline DateTime MidnightAfter(DateTime time) { return time.Date().AddDays(1); }
 
 }  // namespace Offers

@@ -12,7 +12,7 @@ constexpr int kSlotCount = 3;
 
 void WinCoinADSServices::Init() {
   data_ = DataMgr::GetObjectData<WinCoinADSData>(kSaveKey);
-  midnight_.RunAt(Offers::MidnightAfter(Offers::Now()), {this, &WinCoinADSServices::OnMidnight});
+  midnight_.RunAt(Offers::MidnightAfter(TimeMgr::Now()), {this, &WinCoinADSServices::OnMidnight});
 }
 
 bool WinCoinADSServices::IsShow() const {
@@ -35,6 +35,6 @@ void WinCoinADSServices::AddNum() {
 }
 
 void WinCoinADSServices::OnMidnight() {
-  DataMgr::SaveObjectData(kSaveKey, WinCoinADSData{.num = 0, .dateTime = Offers::Now()});
+  DataMgr::SaveObjectData(kSaveKey, WinCoinADSData{.num = 0, .dateTime = TimeMgr::Now()});
   Init();
 }

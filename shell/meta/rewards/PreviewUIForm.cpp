@@ -55,8 +55,7 @@ void PreviewUIForm::Init(PreviewDirection previewDirection, int id, AnyNode at) 
 
 void PreviewUIForm::Fill(int id) {
   ReturnCells();
-  const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(id);
-  const std::vector<GiftItemType> lines = gift ? gift->LineList() : std::vector<GiftItemType>();
+  const std::vector<GiftItemType> lines = ServiceMgr::Get<GiftConfigureData>()->LinesOf(id);
   const int count = int(lines.size());
   _dialoguebg->SetSize(Vec2(ColumnsFor(count), count > kMostInOneRow ? 2 : 1) * kPitch);
   for (int i = 0; i < count; ++i) {

@@ -38,6 +38,12 @@ TEST(Records, SavedTextMayHaveOtherMembersButNotOtherShapes) {
   }
 }
 
+TEST(Records, AnEnumValueHasTheNameThatDataGivesIt) {
+  EXPECT_EQ(EnumName(Flavour::Mint), "Mint");
+  EXPECT_EQ(EnumName(Flavour::Toffee), "Toffee");
+  EXPECT_THROW(EnumName(Flavour(2)), std::out_of_range);
+}
+
 TEST(DateTime, KnowsTheCalendarFromYearOne) {
   EXPECT_EQ(DateTime{}.ToString(), "0001-01-01T00:00:00");
   EXPECT_EQ(DateTime::Parse("0001-01-01"), DateTime{});

@@ -48,9 +48,23 @@ class Actor : public Component {
     Note("waited");
   }
   void Hear(int) { Note("heard"); }
+  void Wave() { Note("wave"); }
 };
 
 Actor* NewActor() { return Node::Create("actor")->AddComponent<Actor>(); }
+
+// Answers one signal itself and passes another on to a listener.
+class Switchboard : public Component {
+ public:
+  Ref<Actor> listener;
+
+  bool OnSignal(std::string_view name) override {
+    static constexpr SignalRoute<Switchboard> kOwn[] = {{"Ring", &Switchboard::Ring}};
+    static constexpr SignalRoute<Actor> kPassedOn[] = {{"Wave", &Actor::Wave}};
+    return RouteSignal(name, kOwn, this) || RouteSignal(name, kPassedOn, listener);
+  }
+  void Ring() { Note("ring"); }
+};
 
 TEST(Scene, AFrameRunsItsPhasesInOrder) {
   TestWorld world;
@@ -196,6 +210,24 @@ TEST(Events, ADispatchWalksASnapshotAndSkipsOwnersThatAreGone) {
   second->GetNode()->Destroy();
   world.Step();
   event(3);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST(Signals, ARouteRunsItsOperationAndStillTakesTheSignalOnceItsReceiverIsGone) {
+  TestWorld world;
+  Node* board = Node::Create("board");
+  Node* button = Node::Create("button", board);
+  Actor* actor = NewActor();
+  board->AddComponent<Switchboard>()->listener = actor;
+
+  EXPECT_TRUE(button->SendSignal("Ring"));
+  EXPECT_TRUE(button->SendSignal("Wave"));
+  EXPECT_FALSE(button->SendSignal("Shout"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("ring", "wave"));
+
+  actor->GetNode()->Destroy();
+  world.Step();
+  EXPECT_TRUE(button->SendSignal("Wave"));
   EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 

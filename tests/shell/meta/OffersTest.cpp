@@ -187,7 +187,7 @@ TEST_F(Offering, TheMapOpensEachOfferByItselfAndGoesOnWhenItCloses) {
   ReachLevel(22);
   // What would take the budget first.
   The<TurntableActivityServices>().PopUp();
-  DataMgr::SaveObjectData(DAILY_BOUNS, DailyBonusData{.SignInTime = Offers::Now(), .Wheel = 1});
+  DataMgr::SaveObjectData(DAILY_BOUNS, DailyBonusData{.SignInTime = TimeMgr::Now(), .Wheel = 1});
   PopUpServices& queue = The<PopUpServices>();
   int finished = 0;
   queue.AddPopUp(
