@@ -162,6 +162,14 @@ int Eliminate::GetPropGroupTriggerCount(ItemType propType1, ItemType propType2) 
   return manager_->syntheticCounter.GetCount(propType1, propType2);
 }
 bool Eliminate::IsSubLevel() const { return manager_->IsSubLevel(); }
+
+bool Eliminate::IsLevelDecided() const {
+  const EliminateGamingUI* hud = manager_->isShowing ? manager_->gamingUI.Get() : nullptr;
+  if (!hud) return false;
+  // What is still flying to its target counts as collected.
+  const bool isCollected = !manager_->ExistCoinTarget() && hud->TargetCurrentCount() <= 0;
+  return manager_->IsInWinState() || isCollected || hud->InteractionCountDown() <= 0;
+}
 EliminateManager* Eliminate::GetManager() const { return manager_; }
 
 void Eliminate::SetBackground(std::string backgroundName) { manager_->backgroundName = std::move(backgroundName); }

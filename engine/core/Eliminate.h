@@ -115,6 +115,8 @@ class Eliminate {
   int GetItemDestroyCount(ItemType itemType) const;
   int GetPropGroupTriggerCount(ItemType propType1, ItemType propType2) const;
   bool IsSubLevel() const;
+  // Won, or out of moves: the level's end is under way and comes with its own form.
+  bool IsLevelDecided() const;
   // Baby targets only change the look, so there is never anything to tell.
   std::optional<Targets> GetBabyTargetInfor() const { return std::nullopt; }
   EliminateModule::EliminateManager* GetManager() const;

@@ -204,6 +204,15 @@ class RecipeReader {
 float StepOf(const Draft& draft, const LayerDraft& layer) { return layer.step.value_or(draft.step) * draft.stretch; }
 float SpanOf(const Draft& draft, const LayerDraft& layer) { return layer.score.steps * StepOf(draft, layer); }
 
+// Swing delays every second step of the recipe, whatever a layer's own step, so that the layers keep together: a
+// layer of half notes lands on the beat, and one of quarter steps swings only where it meets an offbeat.
+float Swung(const Draft& draft, float time) {
+  const float step = draft.step * draft.stretch, steps = time / step;
+  const long nearest = std::lround(steps);
+  const bool offbeat = nearest % 2 == 1 && std::abs(steps - float(nearest)) < 1e-3f;
+  return offbeat ? time + draft.swing * step : time;
+}
+
 Synth::Layer Arrange(const Draft& draft, const LayerDraft& layer, int passes) {
   Synth::Layer result{layer.voice, layer.gain};
   result.voice.length *= draft.stretch;
@@ -211,9 +220,9 @@ Synth::Layer Arrange(const Draft& draft, const LayerDraft& layer, int passes) {
   const float step = StepOf(draft, layer);
   for (int pass = 0; pass < passes; ++pass) {
     for (const Score::Note& note : layer.score.notes) {
-      const float position = pass * layer.score.steps + note.step + (note.step % 2) * draft.swing;
+      const float time = Swung(draft, float(pass * layer.score.steps + note.step) * step);
       result.notes.push_back(
-          {layer.at * draft.stretch + position * step, float(note.Pitch(layer.transpose)), note.heldSteps * step});
+          {layer.at * draft.stretch + time, float(note.Pitch(layer.transpose)), note.heldSteps * step});
     }
   }
   return result;

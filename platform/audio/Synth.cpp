@@ -17,7 +17,7 @@ constexpr int kTableSize = 1 << kTableBits;
 constexpr int kEchoRepeats = 3;
 constexpr float kReleaseShare = .25f;
 constexpr float kHighestFrequency = 12000;
-constexpr float kLoudness = .15f;  // RMS of the loudest tenth of a second.
+constexpr float kLoudness = .15f;  // Of what is heard; see Loudness.
 constexpr float kCeiling = .7f;
 
 int ToSamples(float seconds) { return RoundToInt(seconds * kSampleRate); }
@@ -58,23 +58,32 @@ class Oscillator {
       out[i] += level * table[phase_ >> (32 - kTableBits)];
   }
 
-  // White noise through a state-variable band-pass filter, which stays stable while its centre moves.
+  // A state-variable band-pass filter, which stays stable while its centre moves.
+  struct BandPass {
+    float band = 0, low = 0;
+
+    float Next(float in, float g, float scale) {
+      const float out = scale * (band + g * (in - low));
+      band = 2 * out - band;
+      low += 2 * g * out;
+      return out;
+    }
+  };
+
+  // White noise through two band-pass filters: one alone lets a hiss through up to the highest frequencies.
   void AddNoise(float* out, int count, float frequency, float level, float slope) {
     const float g = std::tan(kPi * frequency / kSampleRate);
     const float scale = 1 / (1 + g * (g + 1 / voice_.resonance));
     for (int i = 0; i < count; ++i, level += slope) {
       noise_ = noise_ * 1664525u + 1013904223u;
-      const float band = scale * (band_ + g * (int32_t(noise_) * 0x1p-31f - low_));
-      band_ = 2 * band - band_;
-      low_ += 2 * g * band;
-      out[i] += level * band;
+      out[i] += level * second_.Next(first_.Next(int32_t(noise_) * 0x1p-31f, g, scale), g, scale);
     }
   }
 
   const Voice& voice_;
   uint32_t phase_ = 0;
   uint32_t noise_ = 1;
-  float band_ = 0, low_ = 0;
+  BandPass first_, second_;
 };
 
 float Swing(Wobble wobble, float time) { return wobble.depth * std::sin(2 * kPi * wobble.rate * time); }
@@ -150,9 +159,28 @@ void AddEcho(Samples& out, Echo echo, bool loops) {
   }
 }
 
+// Hearing, and more so a phone's speaker, barely takes in the bass, so loudness counts it for less: two gentle
+// high-pass filters count a tone of 150 Hz 14 dB softer and one of 1 kHz less than 1 dB softer.
+Samples HeardPart(const Samples& samples) {
+  constexpr float kCorner = 300;
+  const float keep = 1 / (1 + 2 * kPi * kCorner / kSampleRate);
+  Samples heard(samples);
+  for (int pass = 0; pass < 2; ++pass) {
+    float previousIn = 0, previousOut = 0;
+    for (float& sample : heard) {
+      const float in = sample;
+      sample = previousOut = keep * (previousOut + in - previousIn);
+      previousIn = in;
+    }
+  }
+  return heard;
+}
+
+// The RMS of the loudest tenth of a second of what is heard.
 float Loudness(const Samples& samples) {
   constexpr size_t kWindow = kSampleRate / 10;
-  const float* at = samples.data();
+  const Samples heard = HeardPart(samples);
+  const float* at = heard.data();
   double energy = 0, loudest = 0;
   for (size_t i = 0, size = samples.size(); i < size; ++i) {
     energy += at[i] * at[i];

@@ -1,5 +1,6 @@
 #include "shell/foundation/BackButtonClickCommond.h"
 
+#include "engine/core/Eliminate.h"
 #include "shell/foundation/ProConst.h"
 #include "shell/foundation/Sheets.h"
 #include "shell/foundation/TemporaryData.h"
@@ -16,7 +17,8 @@ void BackButtonClickCommond::BackButtonClickCallBack() {
   if (TemporaryData::IsInLevel) {
     if (TemporaryData::InLevel <= Common::Row(Common::kMandatoryGame).Consume) return;
     if (!forms->CurrentShowUIFormsTop()) {
-      ShowForm<LevelQuitUIForm>()->Init(TemporaryData::InLevel);
+      // Quitting now would end the level twice, once as given up and once as won or lost.
+      if (!Eliminate::Instance().IsLevelDecided()) ShowForm<LevelQuitUIForm>()->Init(TemporaryData::InLevel);
       return;
     }
   }

@@ -9,6 +9,7 @@
 #include "shell/foundation/ProConst.h"
 #include "shell/foundation/ResourcesMgr.h"
 #include "shell/foundation/ServiceMgr.h"
+#include "shell/foundation/TemporaryData.h"
 #include "shell/level/AllLevelData.h"
 #include "shell/ui/AnimationMrg.h"
 #include "shell/ui/UIMgr.h"
@@ -113,6 +114,8 @@ void LanguageMgr::ReloadShell() {
   UIMgr::GetInstance()->DestroyALLUIForms();
   ServiceMgr::Get<AllLevelData>()->ClearAll();
   Eliminate::Instance().Close();
+  // A level ended this way never reports its end, which is what clears the flag otherwise.
+  TemporaryData::IsInLevel = false;
   ObjectPoolMgr::GetInstance()->ClearPool();
   InitDicLauguageCache();
   UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);

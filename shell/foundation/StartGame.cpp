@@ -97,6 +97,8 @@ void StartGame::Afresh() {
   ResourcesMgr::GetInstance()->ClearAll();
   AnimationMrg::GetInstance()->RemoveAll();
   Eliminate::Instance().Close();
+  // A level ended this way never reports its end, which is what clears the flag otherwise.
+  TemporaryData::IsInLevel = false;
   TimeMgr::GetInstance()->ClearTimers();
   MessageCenter::ClearALLMsgListener();
   PerWorld<GameTracking>().InitTrackAddMsgListener();

@@ -11,11 +11,9 @@ namespace {
 
 using namespace Gallery;
 
-const std::map<std::string, int (*)(const Visit&)> kRooms{{"levels", &ShowLevels},
-                                                          {"pieces", &ShowPieces},
-                                                          {"effects", &ShowEffects},
-                                                          {"pairs", &ShowPairs},
-                                                          {"forms", &ShowForms}};
+const std::map<std::string, int (*)(const Visit&)> kRooms{{"levels", &ShowLevels},   {"pieces", &ShowPieces},
+                                                          {"effects", &ShowEffects}, {"pairs", &ShowPairs},
+                                                          {"forms", &ShowForms},     {"sounds", &ShowSounds}};
 
 // Outside the European Union, where the game would first ask for consent.
 const std::map<std::string, std::string> kLocales{{"CN", "zh_CN"}, {"EN", "en_US"}, {"TC", "zh_TW"}, {"JP", "ja_JP"},
@@ -41,7 +39,7 @@ int main(int argc, char** argv) {
   Visit visit;
   std::string language = "EN", only;
   std::vector<int> size{visit.setup.screenSize.x, visit.setup.screenSize.y};
-  CLI::App app("Writes pictures of every level, piece, effect and form.");
+  CLI::App app("Writes pictures of every level, piece, effect and form, and a file of every sound.");
   app.add_option("--out", visit.out, "The folder for the pictures")->required();
   app.add_option("--language", language, "The language of the texts")->check(CLI::IsMember(kLocales));
   app.add_option("--size", size, "The screen's size in pixels")

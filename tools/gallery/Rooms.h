@@ -9,7 +9,7 @@ namespace Gallery {
 struct Visit {
   std::filesystem::path out;
   Stage::Setup setup;
-  // Only the levels, forms, effects and pictures whose names hold this.
+  // Only the levels, forms, effects, pictures and sounds whose names hold this.
   std::string match;
 
   bool Wants(std::string_view name) const { return name.find(match) != std::string_view::npos; }
@@ -23,5 +23,7 @@ int ShowEffects(const Visit& visit);
 int ShowPairs(const Visit& visit);
 // A label that does not fit counts as a fault.
 int ShowForms(const Visit& visit);
+// Not pictures: every sound and tune, as sounds/<name>.wav.
+int ShowSounds(const Visit& visit);
 
 }  // namespace Gallery

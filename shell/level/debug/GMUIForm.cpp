@@ -61,7 +61,6 @@ void JumpToLevel(int target) {
 
 void Restart(std::optional<LanguageType> language = {}) {
   StartGame::GetInstance()->Afresh();
-  TemporaryData::IsInLevel = false;  // The restart has closed it.
   if (language) LanguageMgr::GetInstance()->UpdateLauguageCache(*language);
   UIMgr::GetInstance()->ShowUIForms(LEVEL_LOAGING_UI_FROMS);
 }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "tests/support/TemporaryFolder.h"
 
@@ -62,6 +64,34 @@ TEST(SoundLibrary, TunesAreLongAndLoopWithoutAClickOrAGap) {
   }
 }
 
+double Rms(std::span<const int16_t> samples) {
+  double energy = 0;
+  for (const int sample : samples) energy += double(sample) * sample;
+  return std::sqrt(energy / double(samples.size()));
+}
+
+TEST(SoundLibrary, TheEarDecidesHowLoudASoundIs) {
+  const SoundLibrary library = LibraryOf(R"({
+    "low": {"layers": [{"notes": "C3", "length": 0.5, "decay": 0}]},
+    "high": {"layers": [{"notes": "C6", "length": 0.5, "decay": 0}]}})");
+  // Bass is heard the less, so a low note gets more power to sound as loud as a high one.
+  EXPECT_GT(Rms(library.Render("test/low")), 2 * Rms(library.Render("test/high")));
+}
+
+TEST(SoundLibrary, NoiseKeepsToABandAroundItsNote) {
+  const SoundLibrary library = LibraryOf(R"({
+    "a": {"layers": [{"notes": "C6", "wave": "noise", "resonance": 1.6, "length": 0.5, "decay": 0}]}})");
+  const std::vector<int16_t> samples = library.Render("test/a");
+  // A hiss far above the note shows as steep steps from one sample to the next.
+  double energy = 0, steps = 0;
+  for (size_t i = 1; i < samples.size(); ++i) {
+    energy += double(samples[i]) * samples[i];
+    steps += std::pow(double(samples[i]) - samples[i - 1], 2);
+  }
+  const double ofATone = std::pow(2 * std::sin(std::numbers::pi * 1046.5 / kSampleRate), 2);
+  EXPECT_LT(steps / energy, 2 * ofATone);
+}
+
 TEST(SoundLibrary, AVariationMovesAlongTheScaleAndStretchesTime) {
   const SoundLibrary library = LibraryOf(R"({
     "a": {"step": 0.25, "layers": [{"notes": "A4 - -", "length": 0.5, "decay": 0}]},
@@ -72,6 +102,17 @@ TEST(SoundLibrary, AVariationMovesAlongTheScaleAndStretchesTime) {
   EXPECT_NEAR(Hertz(library.Render("test/c")), 523, 2);
   EXPECT_EQ(library.Duration("test/b"), std::nullopt);
   EXPECT_THROW(library.Render("test/b"), std::runtime_error);
+}
+
+TEST(SoundLibrary, SwingDelaysTheRecipesOffbeatsInEveryLayer) {
+  // Each note rings 0.25 s, so a recipe ends 0.25 s after its last note starts.
+  const SoundLibrary library = LibraryOf(R"({
+    "sameStep": {"step": 0.25, "swing": 0.2, "layers": [{"notes": "A4 A4"}]},
+    "doubleStep": {"step": 0.25, "swing": 0.2, "layers": [{"notes": "A4 A4", "step": 0.5}]},
+    "halfStep": {"step": 0.25, "swing": 0.2, "layers": [{"notes": "A4 A4 A4", "step": 0.125}]}})");
+  EXPECT_FLOAT_EQ(*library.Duration("test/sameStep"), 0.25f + 0.05f + 0.25f);
+  EXPECT_FLOAT_EQ(*library.Duration("test/doubleStep"), 0.5f + 0.25f);
+  EXPECT_FLOAT_EQ(*library.Duration("test/halfStep"), 0.25f + 0.05f + 0.25f);
 }
 
 TEST(SoundLibrary, ABrokenRecipeNamesItsFileAndField) {

@@ -5,9 +5,11 @@
 #include "tools/level_compiler/LevelCompiler.h"
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -242,6 +244,52 @@ TEST_F(Journey, ACoinLevelIsPlayedOnceAndTheRoadEndsAfterTheLastLevel) {
   Snapshot("map_end");
   world.Tap(Find("MainUIForm/Play"));
   EXPECT_EQ(TopForm(), "MainUIForm");
+}
+
+// Coming back in another language ends the level on screen without the level's own end.
+TEST_F(Journey, ALevelEndedByALanguageReloadIsOverForTheShellToo) {
+  OpenMapAt(12);
+  StartLevel(10);
+  world.Get().SetPaused(true);
+  world.Get().Settings().locale = "de_DE";
+  world.Get().SetPaused(false);
+  ASSERT_TRUE(world.WaitUntil([] { return UIMgr::GetInstance()->GetCurrentShowUIForm(ProConst::MAIN_UI_FROMS); }));
+  CloseEverythingOverTheMap();
+
+  GameData::GetInstance()->AddData(GameDataEnum::CION, 100);
+  TakeEvents();
+  GameData::GetInstance()->AddData(GameDataEnum::CION, -10);
+  const std::vector<std::string> events = TakeEvents();
+  EXPECT_THAT(events, Contains(AllOf(StartsWith("resource_change resource_id=CION"), EndsWith("dungeon_id=12"))));
+  EXPECT_THAT(events, Not(Contains(StartsWith("dungeon_expend_coin"))));
+}
+
+// A won level or one out of moves ends with its own form, which the quit dialog would only come before.
+TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
+  const auto playUntil = [this](const std::function<bool()>& isDone) {
+    return world.RunUntil(
+        [&] {
+          if (TopForm().empty()) player.Step();
+          return isDone();
+        },
+        600);
+  };
+  OpenMapAt(kHopeless);
+  StartLevel(kHopeless);
+  ASSERT_TRUE(playUntil([] { return MovesLeft() == 0; }));
+  PressBack();
+  EXPECT_EQ(TopForm(), "");
+  ASSERT_TRUE(WaitForForm("LevelResurreclUIForm"));
+  EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelResurreclUIForm"));
+
+  Quit();
+  OpenMapAt(12);
+  StartLevel(12);
+  ASSERT_TRUE(playUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+  PressBack();
+  EXPECT_EQ(TopForm(), "");
+  ASSERT_TRUE(WaitForForm("LevelWinUIForm"));
+  EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
 }
 
 TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
