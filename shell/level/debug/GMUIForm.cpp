@@ -37,7 +37,8 @@ void RefreshMapButton(int level) {
   MessageCenter::SendMessage(MESSAGE_MAP_REFRESH_BYTTEN + std::to_string(level), level);
 }
 
-// Makes `target` the highest level, and not yet won.
+// Makes `target` the highest level, and not yet won. The map hears of it once every record is written, since each
+// button asks which level is the player's.
 void JumpToLevel(int target) {
   AllLevelData& progress = *ServiceMgr::Get<AllLevelData>();
   const int highest = progress.CurrentMaxLevel();
@@ -49,12 +50,10 @@ void JumpToLevel(int target) {
       record.Type = LevelData::kUnlocked;
     }
     progress.SetLevel(level, record);
-    RefreshMapButton(level);
   }
-  for (int level = target + 1; level <= highest; ++level) {
-    progress.RmoveLevel(level);
-    RefreshMapButton(level);
-  }
+  for (int level = target + 1; level <= highest; ++level) progress.RmoveLevel(level);
+  for (int level = 1; level <= std::max(target, highest); ++level) RefreshMapButton(level);
+  MessageCenter::SendMessage(MAIN_UI_FORM_DISPKAY);
   ServiceMgr::Get<ServerService>()->UserSaveData({{"PlayerStars", progress.GetTotalStars()}}, true);
 }
 

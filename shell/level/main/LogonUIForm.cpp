@@ -49,6 +49,7 @@ void LogonUIForm::Start() {
   ReceiveMessage(MESSAGE_MAP_BACK_MAP, &LogonUIForm::OnBackOnMap);
   ReceiveMessage(MESSAGE_MAP_MOVE_AVATAR, &LogonUIForm::MoveOn);
   ReceiveMessage(MAIN_UI_FORM_DISPKAY, &LogonUIForm::ScrollToCurrentLevel);
+  ReceiveMessage(MAIN_UI_FORM_DISPKAY, &LogonUIForm::SkinPlayButton);
   ReceiveMessage(MESSAGE_UPDATE_LAUGUAGE, &LogonUIForm::SkinPlayButton);
   DivideLevelsIntoPages();
   road->SetCount(int(mapMinMaxLevelDic_.size()));

@@ -11,7 +11,9 @@ REGISTER_COMPONENT(SettingsUIForm);
 namespace {
 
 constexpr float kKnobTravel = 46.6f;
-constexpr int kChineseName = 212, kEnglishName = 214;
+// Each language's own name, by `LanguageType`, the same in every sheet.
+constexpr std::array<int, ShellKit::kLanguageCount> kLanguageNames = {212, 214, 232, 233, 234, 235,
+                                                                      236, 237, 238, 239, 240};
 constexpr int kOk = 223, kLoginFailedTitle = 224, kLoginFailedInfo = 225;
 constexpr int kLogoutTitle = 228, kLogoutInfo = 229, kLogoutYes = 230, kLogoutNo = 231;
 
@@ -56,8 +58,7 @@ void SettingsUIForm::DrawSwitches() {
 }
 
 void SettingsUIForm::SetLauguageType(LanguageType type) {
-  if (type == LanguageType::EN) languageText->SetLauguageID(kEnglishName);
-  if (type == LanguageType::CN) languageText->SetLauguageID(kChineseName);
+  languageText->SetLauguageID(kLanguageNames.at(size_t(type)));
 }
 
 void SettingsUIForm::UpdateFBLoginButtons() {

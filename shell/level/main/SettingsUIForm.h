@@ -22,7 +22,7 @@ class SettingsUIForm : public BaseItem {
   std::vector<Ref<Node>> idleButtons;
   FIELDS_OF(BaseItem, sound, music, language, facebookRoot, fbLogin, fbLogout, languageText, idleButtons)
 
-  // The label names only English and Simplified Chinese; any other language leaves it as it is.
+  // The label names the language in its own words.
   void SetLauguageType(LanguageType type);
   void UpdateFBLoginButtons();
   // For `Account::OnServerAccountChanged`, once.

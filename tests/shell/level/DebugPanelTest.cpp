@@ -4,6 +4,7 @@
 #include "shell/level/AllLevelData.h"
 #include "shell/level/LevelKinds.h"
 #include "shell/level/debug/GMUIForm.h"
+#include "shell/level/main/MapItems.h"
 #include "tests/shell/level/GameFixture.h"
 
 namespace {
@@ -103,6 +104,21 @@ TEST_F(DebugPanelInGame, WinsTheLevelInPlay) {
   Tap("GMUIForm/Win");
   EXPECT_EQ(TopForm(), "LevelWinUIForm");
   EXPECT_EQ(CurrentLevel(), 5);
+}
+
+TEST_F(DebugPanelInGame, AJumpMovesTheMarkerAndThePlayButtonAlong) {
+  OpenMapAt(4);
+  ShowForm<GMUIForm>()->levelInput->SetValue("8");
+  world.Run(1);
+  Tap("GMUIForm/Jump");
+  Tap("GMUIForm/Close");
+  world.Run(1);
+  std::vector<std::string> marked;
+  for (MapLevelBtn* button : Find("MainUIForm")->GetComponentsInChildren<MapLevelBtn>()) {
+    if (button->avatar->IsActiveInScene()) marked.push_back(button->GetNode()->name);
+  }
+  EXPECT_EQ(marked, std::vector<std::string>{"Level8"});
+  EXPECT_EQ(TextOf("MainUIForm/Play/Label"), "Level 8");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
+#include "tools/level_compiler/LevelCompiler.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -165,6 +166,25 @@ TEST_F(Journey, ALevelThatCannotBeShownCostsNothing) {
   EXPECT_EQ(Lives::Count(), 5);
   EXPECT_EQ(Stock(GameDataEnum::BOMB), 3);
   EXPECT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+}
+
+TEST_F(Journey, EveryGoalOfAFourGoalLevelIsShownBeforeAndAfter) {
+  constexpr char kFourGoals[] = "moves 1\ntargets 1:400 2:400 3:400 4:400\nstars 1 2 3 4 5 6\ncolours 1 2 3 4\n\n";
+  std::string board = kFourGoals;
+  for (int row = 0; row < 6; ++row) board += ". . . . . .\n";
+  world.AddContent("eliminate/level/main/6.txt", LevelCompiler::CompileMap(board).text);
+  const auto shownGoals = [](std::string_view form) {
+    int shown = 0;
+    for (int slot = 1; slot <= 4; ++slot) shown += IsVisible(fmt::format("{}/Target{}", form, slot));
+    return shown;
+  };
+  OpenMapAt(6);
+  Tap("MainUIForm/Play");
+  EXPECT_EQ(shownGoals("LevelFrontUIForm"), 4);
+  Tap("LevelFrontUIForm/Play");
+  WaitForBoard();
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  EXPECT_EQ(shownGoals("LevelResurreclUIForm"), 4);
 }
 
 TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {

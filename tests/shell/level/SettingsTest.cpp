@@ -29,7 +29,7 @@ TEST_F(SidePages, SwitchesFollowTapsAndChangesMadeElsewhere) {
   EXPECT_TRUE(SoundMgr::GetInstance()->GetVoice());
 }
 
-TEST_F(SidePages, ALanguageTakesEffectAtOnceAndTheLabelNamesOnlyTwo) {
+TEST_F(SidePages, ALanguageTakesEffectAtOnceAndTheLabelNamesIt) {
   BootBare();
   ShowPage("SettingsPage");
   Tap("Main/Choose");
@@ -38,10 +38,15 @@ TEST_F(SidePages, ALanguageTakesEffectAtOnceAndTheLabelNamesOnlyTwo) {
   Tap("LanguageUIForm/FR");
   EXPECT_EQ(SavedLanguage(), LanguageType::FR);
   EXPECT_EQ(TextOf("LanguageUIForm/Title"), "Langue");
-  EXPECT_EQ(TextOf("Main/Choose/Label"), "简体中文");
   const auto* chosen = Find("LanguageUIForm/FR")->Require<LanguageBtn>();
   EXPECT_EQ(Find("LanguageUIForm/FR")->Require<Image>()->sprite, chosen->blue);
   EXPECT_EQ(Find("LanguageUIForm/CN")->Require<Image>()->sprite, chosen->red);
+  // The settings label reads as the chooser's own button for that language.
+  for (int language = 0; language < ShellKit::kLanguageCount; ++language) {
+    const std::string button = fmt::format("LanguageUIForm/{}", NameOf(LanguageType(language)));
+    Tap(button);
+    EXPECT_EQ(TextOf("Main/Choose/Label"), TextOf(button + "/Label")) << button;
+  }
 }
 
 TEST_F(SidePages, SigningInAndOutRestartAndAFailureIsExplained) {
