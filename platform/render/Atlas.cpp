@@ -48,11 +48,19 @@ int Atlas::DetailFor(float zoom) {
   return detail;
 }
 
+// A large picture takes long to rasterise, so it is not drawn much finer than it is shown: below its detail's scale, it
+// follows the zoom in quarter octaves.
+float Atlas::LargeScale(float zoom, int detail) {
+  constexpr float kStepsPerOctave = 4;
+  const float stepped = std::exp2(std::ceil(std::log2(zoom) * kStepsPerOctave) / kStepsPerOctave);
+  return std::min(std::ldexp(1.f, detail), std::max(stepped, std::ldexp(1.f, kMinDetail)));
+}
+
 Region Atlas::Picture(const Sprite& sprite, float zoom) {
   int detail = DetailFor(zoom);
   const auto packedSize = [&] { return RasterSize(sprite, std::ldexp(kOversampling, detail)); };
   while (detail > 0 && !IsPackable(packedSize())) --detail;
-  if (!IsPackable(packedSize())) return Large(sprite, RasterSize(sprite, std::ldexp(1.f, detail)));
+  if (!IsPackable(packedSize())) return Large(sprite, RasterSize(sprite, LargeScale(zoom, detail)));
   Region& region = pictures_[&sprite][size_t(detail - kMinDetail)];
   if (!region.texture) region = Pack(Rasterise(sprite, packedSize()));
   return region;

@@ -45,6 +45,7 @@ class Atlas {
   static constexpr int kMinDetail = -2, kMaxDetail = 2;
 
   static int DetailFor(float zoom);
+  static float LargeScale(float zoom, int detail);
   Region Large(const Sprite& sprite, glm::ivec2 size);
   Region Pack(const Bitmap& bitmap);
   Shelf& ShelfFor(glm::ivec2 size);
