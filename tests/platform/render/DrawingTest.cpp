@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/assets/Font.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AllocationCount.h"
@@ -102,6 +103,27 @@ TEST_F(Drawing, EveryScriptHasGlyphsOfItsOwnWithAnOutlineAroundThem) {
     EXPECT_GT(outline, 1000) << letter;
     EXPECT_TRUE(inkCounts.insert(face).second) << letter << " looks like another letter";
   }
+}
+
+TEST_F(Drawing, APictureUnseenForHalfAMinuteGivesItsPlaceInTheAtlasToAnother) {
+  Atlas& atlas = PerWorld<Atlas>();
+  const Sprite &square = *Assets::LoadSprite("test/square"), &flag = *Assets::LoadSprite("test/flag");
+  const Region first = atlas.Picture(square, 1);
+  world.Run(20);
+  atlas.Tidy();
+  EXPECT_EQ(atlas.Picture(square, 1).uv, first.uv);
+  world.Run(31);
+  atlas.Tidy();
+  const Region next = atlas.Picture(flag, 1);
+  EXPECT_EQ(next.texture, first.texture);
+  EXPECT_EQ(next.uv, first.uv);
+
+  // Each shows its own picture, whichever came first.
+  world.Build(R"({"SpriteRenderer": {"sprite": "test/flag"}})");
+  EXPECT_EQ(At(), "#00f");
+  EXPECT_EQ(At(-45, 45), "#f00");
+  Square("#fff", 1)->SetPosition(Vec2(2, 0));
+  EXPECT_EQ(At(200), "#fff");
 }
 
 TEST_F(Drawing, ABusySceneTakesFewDrawCallsAndAllocatesNothing) {
