@@ -87,6 +87,26 @@ TEST_F(Drawing, ACaptureOfOneLayerMasksAQuad) {
   EXPECT_EQ(At(100, -200), "#0f0");
 }
 
+TEST_F(Drawing, ACaptureTargetStartsClearThoughItsMemoryServedAnotherBefore) {
+  world.AddContent("shaders/masked.frag", R"(uniform sampler2D _MaskTex;
+    void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0) * texture(_MaskTex, vScreen).a; })");
+  Node* square = Square("#fff", 0);
+  square->layer = LayerMask::Named("Holes");
+  const void* memory = nullptr;
+  {
+    const TexturePtr used = Texture::ScreenSized();
+    camera->Capture(square->layer, *used);
+    memory = used->storage.get();
+  }
+  square->SetActive(false);
+  const TexturePtr fresh = Texture::ScreenSized();
+  world.Build(R"({"scale": 20, "QuadRenderer": {"material": {"shader": "masked"}}})")
+      ->GetComponent<Renderer>()
+      ->material->SetTexture("_MaskTex", fresh);
+  EXPECT_EQ(At(), "#000");
+  EXPECT_EQ(fresh->storage.get(), memory);
+}
+
 TEST_F(Drawing, EveryScriptHasGlyphsOfItsOwnWithAnOutlineAroundThem) {
   auto* text = world.Build(R"({"Canvas": {}, "Text": {"fontSize": 100, "outline": 8, "outlineColor": "#f00"}})")
                    ->GetComponent<Text>();
