@@ -224,8 +224,11 @@ std::shared_ptr<GpuTexture> Gpu::SpareScreen() {
   const std::weak_ptr<std::vector<std::unique_ptr<GpuTexture>>> spares = spareScreens_;
   return {texture.release(), [spares](GpuTexture* gone) {
             const auto kept = spares.lock();
-            if (kept && kept->size() < kMostSpares) return kept->emplace_back(gone), void();
-            delete gone;
+            if (kept && kept->size() < kMostSpares) {
+              kept->emplace_back(gone);
+            } else {
+              delete gone;
+            }
           }};
 }
 
