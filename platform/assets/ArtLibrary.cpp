@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/assets/PictogramFont.h"
 #include "platform/assets/Silhouette.h"
@@ -57,6 +59,16 @@ void Decorate(Bitmap& bitmap, const SvgElement& element, Vec2 scale) {
     silhouette.Blur(shadow->lengths[2] * meanScale);
     PutBehind(bitmap, silhouette.Painted(shadow->color), Vec2(shadow->lengths[0], shadow->lengths[1]) * scale);
   }
+}
+
+// The rasteriser walks every row of the picture for every shape, so a large picture is drawn faster as bands of rows,
+// each on a thread of its own. Small ones are not worth a thread.
+constexpr int kLeastRowsPerBand = 192, kMostBands = 4, kLeastBandedPixels = 256 * 1024;
+
+int BandCount(int width, int height) {
+  if (width * height < kLeastBandedPixels) return 1;
+  const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp(height / kLeastRowsPerBand, 1, std::min(kMostBands, cores));
 }
 
 Bitmap Rasterise(const std::string& markup, int width, int height) {
@@ -111,8 +123,35 @@ struct ArtLibrary::Files {
     if (box.IsEmpty()) throw std::runtime_error("it has no viewBox");
     const Vec2 scale = Vec2(width, height) / box.Size();
     const Affine toPixels{{scale.x, 0}, {0, scale.y}, -box.min * scale};
-    SvgFlattener flattener([this](std::string_view name) { return Open(name); }, width, height);
+    Bitmap bitmap = DrawBands(picture, toPixels, width, height);
+    Decorate(bitmap, *picture.element, scale);
+    return bitmap;
+  }
 
+  // The bands follow one another in memory, as rows do.
+  Bitmap DrawBands(const Picture& picture, const Affine& toPixels, int width, int height) {
+    const int bands = BandCount(width, height);
+    const auto top = [&](int band) { return height * band / bands; };
+    std::vector<std::future<Bitmap>> later;
+    for (int band = 1; band < bands; ++band) {
+      later.push_back(
+          std::async(std::launch::async, [this, picture, toPixels, width, from = top(band), to = top(band + 1)] {
+            return DrawRows(picture, Affine{.origin = {0, float(-from)}} * toPixels, width, to - from);
+          }));
+    }
+    Bitmap bitmap = DrawRows(picture, toPixels, width, top(1));
+    bitmap.height = height;
+    bitmap.pixels.reserve(size_t(width) * size_t(height) * 4);
+    for (std::future<Bitmap>& band : later) {
+      const Bitmap rows = band.get();
+      bitmap.pixels.insert(bitmap.pixels.end(), rows.pixels.begin(), rows.pixels.end());
+    }
+    return bitmap;
+  }
+
+  // The top `height` rows of the picture placed by `toPixels`.
+  Bitmap DrawRows(const Picture& picture, const Affine& toPixels, int width, int height) {
+    SvgFlattener flattener([this](std::string_view name) { return Open(name); }, width, height);
     Bitmap bitmap(width, height);
     for (const SvgFlattener::Layer& layer : flattener.Flatten(*picture.document, *picture.element, toPixels)) {
       if (const auto* markup = std::get_if<std::string>(&layer)) {
@@ -121,7 +160,6 @@ struct ArtLibrary::Files {
         DrawPictogram(bitmap, std::get<SvgFlattener::Pictogram>(layer));
       }
     }
-    Decorate(bitmap, *picture.element, scale);
     return bitmap;
   }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/scene/Input.h"
 #include "platform/scene/World.h"
@@ -19,6 +20,14 @@ glm::ivec2 SizeForDesktop() {
   return {9 * unit, 16 * unit};
 }
 
+// The C library raises its threshold for mapping a large block each time one is freed, after which textures, captures
+// and pictures of a few megabytes come from the heap, which keeps the space once they are gone. With the threshold
+// fixed, each such block goes back to the system with its last use.
+void KeepLargeBlocksMapped() {
+  constexpr int kLeastMappedBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+}
+
 void StartVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
   // With no display SDL falls back on a driver that shows nothing, which is only of use to those who ask for it.
@@ -31,6 +40,7 @@ void StartVideo() {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
+  KeepLargeBlocksMapped();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   StartVideo();

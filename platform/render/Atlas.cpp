@@ -1,6 +1,7 @@
 #include "platform/render/Atlas.h"
 
 #include "platform/assets/AssetStore.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -9,7 +10,8 @@ constexpr int kPageSide = 2048;
 constexpr size_t kMaxPages = 3;
 // A picture beyond either limit gets a texture of its own.
 constexpr int kMaxPackedSide = 1000, kMaxPackedArea = 420 * 420;
-constexpr int64_t kLargeKeptFrames = 1800;
+// What has not been shown for this many steps (30 s) is let go; large pictures only beyond the few always kept.
+constexpr int64_t kKeptFrames = 1800, kFramesPerSweep = 60;
 constexpr size_t kLargeAlwaysKept = 6;
 // Small things are rasterised a little finer than the screen, so that they stay crisp between pixels.
 constexpr float kOversampling = 1.25f;
@@ -48,14 +50,24 @@ int Atlas::DetailFor(float zoom) {
   return detail;
 }
 
+// A large picture takes long to rasterise, so it is not drawn much finer than it is shown: below its detail's scale, it
+// follows the zoom in quarter octaves.
+float Atlas::LargeScale(float zoom, int detail) {
+  constexpr float kStepsPerOctave = 4;
+  const float stepped = std::exp2(std::ceil(std::log2(zoom) * kStepsPerOctave) / kStepsPerOctave);
+  return std::min(std::ldexp(1.f, detail), std::max(stepped, std::ldexp(1.f, kMinDetail)));
+}
+
 Region Atlas::Picture(const Sprite& sprite, float zoom) {
   int detail = DetailFor(zoom);
   const auto packedSize = [&] { return RasterSize(sprite, std::ldexp(kOversampling, detail)); };
   while (detail > 0 && !IsPackable(packedSize())) --detail;
-  if (!IsPackable(packedSize())) return Large(sprite, RasterSize(sprite, std::ldexp(1.f, detail)));
-  Region& region = pictures_[&sprite][size_t(detail - kMinDetail)];
-  if (!region.texture) region = Pack(Rasterise(sprite, packedSize()));
-  return region;
+  if (!IsPackable(packedSize())) return Large(sprite, RasterSize(sprite, LargeScale(zoom, detail)));
+  auto found = pictures_.find({&sprite, detail});
+  if (found == pictures_.end())
+    found = pictures_.emplace(std::pair(&sprite, detail), Pack(Rasterise(sprite, packedSize()))).first;
+  found->second.second.lastShown = Time::Frame();
+  return found->second.first;
 }
 
 Region Atlas::Large(const Sprite& sprite, glm::ivec2 size) {
@@ -65,7 +77,7 @@ Region Atlas::Large(const Sprite& sprite, glm::ivec2 size) {
     large.texture = std::make_unique<GpuTexture>(size);
     large.texture->Upload(bitmap);
   }
-  large.lastShown = frame_;
+  large.lastShown = Time::Frame();
   return {large.texture.get(), {{0, 1}, {1, 0}}};
 }
 
@@ -73,37 +85,52 @@ const Atlas::Glyph& Atlas::Letter(const Font& font, char32_t code, float fontSiz
   constexpr float kThickeningSteps = 200;
   const float wanted = fontSize * PixelsPerArtUnit() * std::ldexp(kOversampling, DetailFor(zoom));
   const int pixels = std::clamp(2 * RoundToInt(wanted / 2), 6, 256), steps = RoundToInt(thickening * kThickeningSteps);
-  Glyph& glyph = glyphs_[{&font, code, pixels, steps}];
-  if (!glyph.region.texture) {
+  const std::tuple key{&font, code, pixels, steps};
+  auto found = glyphs_.find(key);
+  if (found == glyphs_.end()) {
     const Font::Picture picture = font.Draw(code, pixels, float(steps) / kThickeningSteps);
-    glyph = {Pack(picture.bitmap), picture.bounds};
+    auto [region, slot] = Pack(picture.bitmap);
+    found = glyphs_.emplace(key, std::pair(Glyph{region, picture.bounds}, slot)).first;
   }
-  return glyph;
+  found->second.second.lastShown = Time::Frame();
+  return found->second.first;
 }
 
 Region Atlas::White() {
   if (!white_.texture) {
     Bitmap bitmap(1, 1);
     bitmap.pixels.assign(4, 255);
-    white_ = Pack(bitmap);
+    white_ = Pack(bitmap).first;
   }
   return white_;
 }
 
-Region Atlas::Pack(const Bitmap& bitmap) {
+std::pair<Region, Atlas::Slot> Atlas::Pack(const Bitmap& bitmap) {
   const Bitmap padded = WithMargin(bitmap);
-  Shelf& shelf = ShelfFor({padded.width, padded.height});
-  const Vec2 corner(shelf.used + 1, shelf.y + 1);
-  shelf.page->Upload(padded, {shelf.used, shelf.y});
-  shelf.used += padded.width;
-  return {shelf.page,
-          {(corner + Vec2(0, bitmap.height)) / float(kPageSide), (corner + Vec2(bitmap.width, 0)) / float(kPageSide)}};
+  const Slot slot = PlaceFor({padded.width, padded.height});
+  const Shelf& shelf = shelves_[slot.shelf];
+  const Vec2 corner(slot.place.x + 1, shelf.y + 1);
+  shelf.page->Upload(padded, {slot.place.x, shelf.y});
+  const Rect uv{(corner + Vec2(0, bitmap.height)) / float(kPageSide),
+                (corner + Vec2(bitmap.width, 0)) / float(kPageSide)};
+  return {{shelf.page, uv}, slot};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
-  for (Shelf& shelf : shelves_) {
-    const bool suitsHeight = size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
-    if (suitsHeight && shelf.used + size.x <= kPageSide) return shelf;
+// The first gap that is wide enough on a shelf of a fitting height, else the end of such a shelf, else a new shelf.
+Atlas::Slot Atlas::PlaceFor(glm::ivec2 size) {
+  for (size_t index = 0; index < shelves_.size(); ++index) {
+    Shelf& shelf = shelves_[index];
+    if (size.y > shelf.height || size.y * 3 / 2 + 8 < shelf.height) continue;
+    const auto gap =
+        std::find_if(shelf.gaps.begin(), shelf.gaps.end(), [&](const Gap& g) { return g.width >= size.x; });
+    if (gap != shelf.gaps.end()) {
+      const Slot slot{index, {gap->x, size.x}};
+      gap->x += size.x;
+      gap->width -= size.x;
+      if (gap->width == 0) shelf.gaps.erase(gap);
+      return slot;
+    }
+    if (shelf.used + size.x <= kPageSide) return {index, {std::exchange(shelf.used, shelf.used + size.x), size.x}};
   }
   const int height = (size.y + 7) / 8 * 8;
   int y = shelves_.empty() ? kPageSide : shelves_.back().y + shelves_.back().height;
@@ -111,13 +138,49 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     pages_.push_back(std::make_unique<GpuTexture>(glm::ivec2(kPageSide)));
     y = 0;
   }
-  return shelves_.emplace_back(Shelf{pages_.back().get(), y, height, 0});
+  shelves_.push_back(Shelf{pages_.back().get(), y, height, size.x, {}});
+  return {shelves_.size() - 1, {0, size.x}};
+}
+
+// Gives the place back to its shelf, joined to the gaps beside it; a gap at the end shortens the shelf.
+void Atlas::Unpack(const Slot& slot) {
+  Shelf& shelf = shelves_[slot.shelf];
+  auto after = std::lower_bound(shelf.gaps.begin(), shelf.gaps.end(), slot.place.x,
+                                [](const Gap& gap, int x) { return gap.x < x; });
+  Gap freed = slot.place;
+  if (after != shelf.gaps.end() && after->x == freed.x + freed.width) {
+    freed.width += after->width;
+    after = shelf.gaps.erase(after);
+  }
+  if (after != shelf.gaps.begin() && std::prev(after)->x + std::prev(after)->width == freed.x) {
+    after = std::prev(after);
+    freed = {after->x, after->width + freed.width};
+    after = shelf.gaps.erase(after);
+  }
+  if (freed.x + freed.width == shelf.used) {
+    shelf.used = freed.x;
+  } else {
+    shelf.gaps.insert(after, freed);
+  }
+}
+
+template <class Map>
+void Atlas::UnpackUnshown(Map& map) {
+  std::erase_if(map, [this](const auto& entry) {
+    const Slot& slot = entry.second.second;
+    if (Time::Frame() - slot.lastShown <= kKeptFrames) return false;
+    Unpack(slot);
+    return true;
+  });
 }
 
 void Atlas::Tidy() {
-  ++frame_;
   if (pages_.size() > kMaxPages) *this = {};
+  if (Time::Frame() - lastSwept_ < kFramesPerSweep) return;
+  lastSwept_ = Time::Frame();
+  UnpackUnshown(pictures_);
+  UnpackUnshown(glyphs_);
   std::erase_if(largePictures_, [this](const auto& entry) {
-    return largePictures_.size() > kLargeAlwaysKept && frame_ - entry.second.lastShown > kLargeKeptFrames;
+    return largePictures_.size() > kLargeAlwaysKept && Time::Frame() - entry.second.lastShown > kKeptFrames;
   });
 }

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/assets/Font.h"
 #include "platform/render/Gpu.h"
@@ -30,13 +29,24 @@ class Atlas {
   const Glyph& Letter(const Font& font, char32_t code, float fontSize, float thickening, float zoom);
   Region White();
 
-  // Between frames: frees large pictures that have not been shown lately, and starts over when it has grown too big.
+  // Between frames: frees what has not been shown lately, and starts over when it has grown too big.
   void Tidy();
 
  private:
+  // A stretch of a shelf that a picture has left.
+  struct Gap {
+    int x, width;
+  };
   struct Shelf {
     GpuTexture* page;
     int y, height, used;
+    std::vector<Gap> gaps;  // By x, none touching another or the used end.
+  };
+  // Where a picture or glyph was packed, and when it was last asked for.
+  struct Slot {
+    size_t shelf = 0;
+    Gap place{};
+    int64_t lastShown = 0;
   };
   struct LargePicture {
     std::unique_ptr<GpuTexture> texture;
@@ -45,15 +55,19 @@ class Atlas {
   static constexpr int kMinDetail = -2, kMaxDetail = 2;
 
   static int DetailFor(float zoom);
+  static float LargeScale(float zoom, int detail);
   Region Large(const Sprite& sprite, glm::ivec2 size);
-  Region Pack(const Bitmap& bitmap);
-  Shelf& ShelfFor(glm::ivec2 size);
+  std::pair<Region, Slot> Pack(const Bitmap& bitmap);
+  Slot PlaceFor(glm::ivec2 size);
+  void Unpack(const Slot& slot);
+  template <class Map>
+  void UnpackUnshown(Map& map);
 
   std::vector<std::unique_ptr<GpuTexture>> pages_;
   std::vector<Shelf> shelves_;
-  std::unordered_map<const Sprite*, std::array<Region, kMaxDetail - kMinDetail + 1>> pictures_;
+  std::map<std::pair<const Sprite*, int>, std::pair<Region, Slot>> pictures_;
   std::map<std::pair<const Sprite*, int>, LargePicture> largePictures_;
-  std::map<std::tuple<const Font*, char32_t, int, int>, Glyph> glyphs_;
+  std::map<std::tuple<const Font*, char32_t, int, int>, std::pair<Glyph, Slot>> glyphs_;
   Region white_;
-  int64_t frame_ = 0;
+  int64_t lastSwept_ = 0;
 };

@@ -204,11 +204,32 @@ GpuTexture& Gpu::StorageOf(Texture& texture) {
     storage->Upload(UpsideDown(AssetStore::Current().FolderOfSprite(name)->art.Render(name, size.x, size.y)));
     texture.storage = storage;
   } else if (!texture.storage) {
-    const auto storage = std::make_shared<GpuTexture>(screenSize_);
-    storage->Upload(Bitmap(screenSize_.x, screenSize_.y));
-    texture.storage = storage;
+    texture.storage = SpareScreen();
   }
   return *static_cast<GpuTexture*>(texture.storage.get());
+}
+
+// A texture of the screen's size goes back to the spares when the last holder lets go of it, and is cleared when it is
+// taken again: the driver does not always give the memory of a deleted texture back.
+std::shared_ptr<GpuTexture> Gpu::SpareScreen() {
+  constexpr size_t kMostSpares = 8;
+  std::unique_ptr<GpuTexture> texture;
+  if (spareScreens_->empty()) {
+    texture = std::make_unique<GpuTexture>(screenSize_);
+  } else {
+    texture = std::move(spareScreens_->back());
+    spareScreens_->pop_back();
+  }
+  texture->Upload(Bitmap(screenSize_.x, screenSize_.y));
+  const std::weak_ptr<std::vector<std::unique_ptr<GpuTexture>>> spares = spareScreens_;
+  return {texture.release(), [spares](GpuTexture* gone) {
+            const auto kept = spares.lock();
+            if (kept && kept->size() < kMostSpares) {
+              kept->emplace_back(gone);
+            } else {
+              delete gone;
+            }
+          }};
 }
 
 const Gpu::Program& Gpu::ProgramOf(const Material* material) {

@@ -82,6 +82,7 @@ class Gpu {
   };
 
   void Begin(unsigned framebuffer, const Rect& viewport, Color background);
+  std::shared_ptr<GpuTexture> SpareScreen();
   const Program& ProgramOf(const Material* material);
   void SetUniforms(const Program& program);
   const GpuTexture& TextureFor(const std::string& uniform);
@@ -91,6 +92,8 @@ class Gpu {
   glm::ivec2 screenSize_;
   GpuTexture nothing_;
   std::map<std::string, Program, std::less<>> programs_;
+  std::shared_ptr<std::vector<std::unique_ptr<GpuTexture>>> spareScreens_ =
+      std::make_shared<std::vector<std::unique_ptr<GpuTexture>>>();
   std::vector<PackedVertex> vertices_;
   State state_;
   Rect viewport_, drawnArea_;

@@ -1,5 +1,6 @@
 #include "platform/assets/ArtLibrary.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -73,6 +74,27 @@ TEST_F(Art, LayersPictogramOutlineAndShadowInOrder) {
   EXPECT_THAT(Pixel(bitmap, 30, 41), ElementsAre(255, 255, 255, 255));
   EXPECT_THAT(Pixel(bitmap, 30, 50), ElementsAre(0, 0, 0, 255));
   EXPECT_THAT(Pixel(bitmap, 30, 5), ElementsAre(0, 0, 0, 0));
+}
+
+// Large pictures are drawn in bands of rows; every row must come out in its place.
+TEST_F(Art, LargePicturesKeepEveryRowInItsPlace) {
+  constexpr int kWidth = 600, kHeight = 1200, kPixelsPerUnit = 6, kPeriod = 23, kStripe = 11;
+  std::string stripes;
+  for (int top = 0; top < 200; top += kPeriod) stripes += fmt::format("M0 {}h50v{}h-50z", top, kStripe);
+  Write("kit", fmt::format(R"(<symbol id="tall" viewBox="0 0 100 200"><path d="{}" fill="#ff0000"/>
+      <text x="75" y="100" font-size="40">🔴</text></symbol>)",
+                           stripes));
+  const Bitmap bitmap = library.Render("kit/tall", kWidth, kHeight);
+  ASSERT_EQ(bitmap.pixels.size(), size_t(kWidth) * kHeight * 4);
+  for (int y = 0; y < kHeight; ++y) {
+    const int inPeriod = y % (kPeriod * kPixelsPerUnit);
+    if (std::abs(inPeriod - kStripe * kPixelsPerUnit) <= 1 || inPeriod <= 1) continue;  // Smoothed edges.
+    EXPECT_EQ(bitmap.At(150, y)[0], inPeriod < kStripe * kPixelsPerUnit ? 255 : 0) << "row " << y;
+  }
+  // The pictogram lies across the middle, where one band ends and the next begins.
+  for (const int y : {kHeight / 2 - 60, kHeight / 2 - 1, kHeight / 2, kHeight / 2 + 60}) {
+    EXPECT_GT(bitmap.At(450, y)[0], 200) << "row " << y;
+  }
 }
 
 TEST_F(Art, ErrorsSayWhere) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/assets/Font.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AllocationCount.h"
@@ -86,6 +87,26 @@ TEST_F(Drawing, ACaptureOfOneLayerMasksAQuad) {
   EXPECT_EQ(At(100, -200), "#0f0");
 }
 
+TEST_F(Drawing, ACaptureTargetStartsClearThoughItsMemoryServedAnotherBefore) {
+  world.AddContent("shaders/masked.frag", R"(uniform sampler2D _MaskTex;
+    void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0) * texture(_MaskTex, vScreen).a; })");
+  Node* square = Square("#fff", 0);
+  square->layer = LayerMask::Named("Holes");
+  const void* memory = nullptr;
+  {
+    const TexturePtr used = Texture::ScreenSized();
+    camera->Capture(square->layer, *used);
+    memory = used->storage.get();
+  }
+  square->SetActive(false);
+  const TexturePtr fresh = Texture::ScreenSized();
+  world.Build(R"({"scale": 20, "QuadRenderer": {"material": {"shader": "masked"}}})")
+      ->GetComponent<Renderer>()
+      ->material->SetTexture("_MaskTex", fresh);
+  EXPECT_EQ(At(), "#000");
+  EXPECT_EQ(fresh->storage.get(), memory);
+}
+
 TEST_F(Drawing, EveryScriptHasGlyphsOfItsOwnWithAnOutlineAroundThem) {
   auto* text = world.Build(R"({"Canvas": {}, "Text": {"fontSize": 100, "outline": 8, "outlineColor": "#f00"}})")
                    ->GetComponent<Text>();
@@ -102,6 +123,27 @@ TEST_F(Drawing, EveryScriptHasGlyphsOfItsOwnWithAnOutlineAroundThem) {
     EXPECT_GT(outline, 1000) << letter;
     EXPECT_TRUE(inkCounts.insert(face).second) << letter << " looks like another letter";
   }
+}
+
+TEST_F(Drawing, APictureUnseenForHalfAMinuteGivesItsPlaceInTheAtlasToAnother) {
+  Atlas& atlas = PerWorld<Atlas>();
+  const Sprite &square = *Assets::LoadSprite("test/square"), &flag = *Assets::LoadSprite("test/flag");
+  const Region first = atlas.Picture(square, 1);
+  world.Run(20);
+  atlas.Tidy();
+  EXPECT_EQ(atlas.Picture(square, 1).uv, first.uv);
+  world.Run(31);
+  atlas.Tidy();
+  const Region next = atlas.Picture(flag, 1);
+  EXPECT_EQ(next.texture, first.texture);
+  EXPECT_EQ(next.uv, first.uv);
+
+  // Each shows its own picture, whichever came first.
+  world.Build(R"({"SpriteRenderer": {"sprite": "test/flag"}})");
+  EXPECT_EQ(At(), "#00f");
+  EXPECT_EQ(At(-45, 45), "#f00");
+  Square("#fff", 1)->SetPosition(Vec2(2, 0));
+  EXPECT_EQ(At(200), "#fff");
 }
 
 TEST_F(Drawing, ABusySceneTakesFewDrawCallsAndAllocatesNothing) {
