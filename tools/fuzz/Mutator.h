@@ -53,6 +53,7 @@ class Mutator {
       "1e309", "0.5",         "nan"};
   static constexpr std::array<size_t, 4> kDepths = {8, 64, 1000, 100000};
 
+  // The finaliser of SplitMix64, so that neighbouring indexes give unrelated inputs.
   static uint64_t Mix(uint64_t value) {
     value += 0x9e3779b97f4a7c15;
     value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
