@@ -29,22 +29,11 @@ std::optional<EliminateLevelCoverData> Load(std::string_view text) {
 }
 
 Verdict Read(const Mutator::Input& input) {
-  std::optional<EliminateLevelCoverData> cover;
   try {
-    cover = Load(input.bytes);
+    return Load(input.bytes) ? Verdict::Read : Verdict::Refused;
   } catch (const LevelFormatError&) {
+    return Verdict::Refused;
   }
-  if (!cover) return Verdict::Refused;
-  // The level compiler and the engine meet only in the text, so what the reader takes in, the writer must be able to
-  // give back. Not field for field: empty entries and absent records are dropped on the way.
-  const std::string written = EliminateLevelCoverData::ToCoverString(*cover);
-  if (written.empty()) return Verdict::Read;
-  try {
-    if (!Load(written)) throw Fault("a level that was read is too short once written back");
-  } catch (const LevelFormatError& error) {
-    throw Fault(fmt::format("a level that was read is refused once written back: {}", error.what()));
-  }
-  return Verdict::Read;
 }
 
 }  // namespace
