@@ -61,6 +61,10 @@ void WireWriter::ArrayHeader(size_t count) {
   Pack(bytes_, [&](auto& packer) { packer.pack_array(static_cast<uint32_t>(count)); });
 }
 
+void WireWriter::MapHeader(size_t count) {
+  Pack(bytes_, [&](auto& packer) { packer.pack_map(static_cast<uint32_t>(count)); });
+}
+
 void WireWriter::Put(int32_t value) {
   Pack(bytes_, [&](auto& packer) { packer.pack_fix_int32(value); });
 }

@@ -29,6 +29,7 @@ class WireWriter {
     (Put(values), ...);
   }
   void ArrayHeader(size_t count);
+  void MapHeader(size_t count);
   const std::string& Bytes() const { return bytes_; }
 
  private:

@@ -30,7 +30,7 @@ void ReadNextCells(const RecordReader& record, EliminateGridData& cell) {
     if (rows[side].size() > nextRows.size()) throw LevelFormatError("too many next cells for one direction");
     CharacterReader columnLetters(columns[side]);
     for (size_t k = 0; k < rows[side].size(); ++k) {
-      nextRows[k] = WordToNumber(rows[side][k]);
+      nextRows[k] = ReadLetter(rows[side][k]);
       nextColumns[k] = columnLetters.Letter();
     }
   }

@@ -25,9 +25,15 @@ int ReadNumber(std::string_view text) { return ParseWhole<int>(text); }
 
 float ReadReal(std::string_view text) { return ParseWhole<float>(text); }
 
+int ReadLetter(char letter) {
+  const int number = WordToNumber(letter);
+  if (number < 0) throw LevelFormatError(fmt::format("character {} stands for no number", int(uint8_t(letter))));
+  return number;
+}
+
 std::vector<int> ReadLetters(std::string_view text) {
   std::vector<int> numbers;
-  for (char letter : text) numbers.push_back(WordToNumber(letter));
+  for (char letter : text) numbers.push_back(ReadLetter(letter));
   return numbers;
 }
 

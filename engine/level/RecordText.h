@@ -13,6 +13,9 @@ char SeparatorAt(int symbolIndex);
 
 int ReadNumber(std::string_view text);
 float ReadReal(std::string_view text);
+// As `WordToNumber`, digits included; a character that would stand for a negative number is refused, since no
+// writer makes one.
+int ReadLetter(char letter);
 std::vector<int> ReadLetters(std::string_view text);
 std::string WriteLetters(const std::vector<int>& numbers);
 constexpr char WriteFlag(bool flag) { return flag ? '1' : '0'; }
@@ -23,7 +26,7 @@ class CharacterReader {
   explicit CharacterReader(std::string_view text) : text_(text) {}
 
   bool Flag() { return Next() == '1'; }
-  int Letter() { return WordToNumber(Next()); }
+  int Letter() { return ReadLetter(Next()); }
   int Digit();
 
  private:

@@ -1,8 +1,7 @@
 #include <fmt/format.h>
 
-#include <random>
-
 #include "tests/backend/ClientFixture.h"
+#include "tools/fuzz/Mutator.h"
 
 using namespace CloverPeak;
 using namespace CloverPeak::entry;
@@ -227,13 +226,11 @@ TEST(Endpoints, EveryRequestAndReplyHasItsLayout) {
 }
 
 TEST(Endpoints, MutatedRepliesAreAnsweredAndNeverThrow) {
-  std::mt19937 random(1);
   testing::internal::CaptureStdout();  // The leaderboard reply traces there.
   for (const Exchange& exchange : std::span(kExchanges).first(27)) {
+    const Mutator mutator({Bytes(exchange.replies[0].first)}, {}, 1);
     for (int round = 0; round < 200; ++round) {
-      std::string reply = Bytes(exchange.replies[0].first);
-      reply[random() % reply.size()] = static_cast<char>(random());
-      if (round % 4 == 0) reply.resize(random() % reply.size());
+      const std::string reply = mutator.Make(round).bytes;
       Client client;
       Printer printer;
       client.ReplyWith(reply);

@@ -38,7 +38,16 @@ Dispatcher& Dispatcher::This() {
   return *instance;
 }
 
-void Dispatcher::StartWorker(Action work) { This().workers_.emplace_back(std::move(work)); }
+void Dispatcher::StartWorker(Action work) {
+  // A thread that has finished keeps its stack until it is joined, so a long session would run out of them.
+  std::vector<Worker>& workers = This().workers_;
+  std::erase_if(workers, [](const Worker& worker) { return worker.isDone->load(); });
+  const auto isDone = std::make_shared<std::atomic<bool>>(false);
+  workers.push_back({isDone, std::jthread([work = std::move(work), isDone] {
+                       work();
+                       *isDone = true;
+                     })});
+}
 
 void Dispatcher::OnDestroy() {
   workers_.clear();

@@ -35,15 +35,21 @@ class Dispatcher : public Component {
   static void Run(Action action) { This().InternalRun(std::move(action)); }
   void InternalRun(Action action) { dispatcher_.Run(std::move(action)); }
 
-  // The thread is waited for when the world ends, so it always has a dispatcher to report to.
+  // The thread is waited for when the world ends, so it always has a dispatcher to report to. Those that have
+  // finished are joined as the next one starts.
   static void StartWorker(Action work);
 
  private:
   void Update() override { dispatcher_.Drain(); }
   void OnDestroy() override;
 
+  struct Worker {
+    std::shared_ptr<std::atomic<bool>> isDone;
+    std::jthread thread;
+  };
+
   Threading::Dispatcher dispatcher_;
-  std::vector<std::jthread> workers_;
+  std::vector<Worker> workers_;
 };
 
 }  // namespace MatchGame

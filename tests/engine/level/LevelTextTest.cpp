@@ -115,6 +115,20 @@ TEST(LevelText, RefusesTextsThatBreakTheFormat) {
   EXPECT_THROW(EliminateItemData::ToItemData("1>0aa0>0>>>>>", 16), LevelFormatError);
 }
 
+// Found by damaging the shipped levels: a character below the letters and digits was read as a negative number, which
+// the writer then gave back as a separator or another letter.
+TEST(LevelText, RefusesCharactersThatStandForNoNumber) {
+  const std::string level = "jm=aa~~~1~1$0aa0$0$$$$$~~~~~0=======__5_1_";
+  ASSERT_NO_THROW(EliminateLevelData::ToLevelData(level));
+  for (const auto& [at, character] : {std::pair{0, '\xf0'}, {3, '%'}, {13, '\xd3'}, {14, ' '}}) {
+    std::string damaged = level;
+    damaged[size_t(at)] = character;
+    EXPECT_THROW(EliminateLevelData::ToLevelData(damaged), LevelFormatError) << damaged;
+  }
+  EXPECT_THROW(EliminateLevelCoverData::ToCoverData(level + "*a\xff*a"), LevelFormatError);
+  EXPECT_THROW(EliminateGridData::ToGridData("aa~`a!``~`aa``~1~~~~~~0", 6), LevelFormatError);
+}
+
 TEST(LevelText, ThePlayCountPicksTheFirstVariantListedForIt) {
   const EliminateLevelCoverData cover{{3, EliminateLevelData{}}, {2, 2, 3, 4, 5}, {1, 2, 2, 3}};
   EXPECT_EQ(cover.SubLevelIndexFor(1), 0);

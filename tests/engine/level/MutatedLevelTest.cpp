@@ -1,6 +1,7 @@
 #include "engine/core/Eliminate.h"
 #include "engine/level/EliminateLevelData.h"
 #include "tests/engine/support/Board.h"
+#include "tools/fuzz/Mutator.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
 namespace EliminateModule {
@@ -17,23 +18,6 @@ constexpr const char* kMaps[] = {
     ". vi .\n. ?1 j\nwind 60 left\ngenerate ?1 here B\ngoal 1:3\npage carry\nSL SL\nSL SL",
 };
 
-// Half of the changes keep the character's class, since those get past the reader.
-std::string Mutated(std::string text, RandomStream& random) {
-  for (int changes = random.Range(1, 4); changes > 0; --changes) {
-    const auto pick = [&](size_t count) { return size_t(random.Range(0, int(count))); };
-    const size_t at = pick(text.size());
-    const int choice = random.Range(0, 8);
-    if (choice == 0) {
-      text.erase(at, 1);
-    } else if (choice == 1) {
-      text.insert(at, 1, text[pick(text.size())]);
-    } else if (std::isalnum(text[at])) {
-      text[at] = std::isdigit(text[at]) ? char('0' + pick(10)) : NumberToWord(int(pick(choice == 2 ? 52 : 5)));
-    }
-  }
-  return text;
-}
-
 class MutatedLevel : public testing::TestWithParam<const char*> {};
 
 TEST_P(MutatedLevel, EitherPlaysOrIsRefused) {
@@ -41,10 +25,10 @@ TEST_P(MutatedLevel, EitherPlaysOrIsRefused) {
       LevelCompiler::CompileMap(std::string("moves 9\ntargets 6:99\nnopreview\n") + GetParam()).text;
   Board board{"1 2"};
   Eliminate& engine = Eliminate::Instance();
-  RandomStream random(7);
+  std::mt19937_64 random(7);
   int shown = 0, refused = 0;
   for (int round = 0; round < kRounds && !HasFailure(); ++round) {
-    const std::string text = Mutated(sound, random);
+    const std::string text = Mutator::Mutated(sound, random);
     SCOPED_TRACE(text);
     engine.Close();
     board.Step();

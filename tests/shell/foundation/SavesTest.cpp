@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,27 @@ namespace {
 
 using testing::ElementsAre;
 using enum GameDataEnum;
+
+// While it lasts, every write to a file fails, as on a full disk. The file size limit stands in for the disk, since
+// mounting a small one takes privileges that a test cannot count on.
+class FullDisk {
+ public:
+  FullDisk() : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &oldLimit_);
+    const rlimit none{0, oldLimit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &oldLimit_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit oldLimit_{};
+  void (*oldSignal_)(int);
+};
 
 class Saves : public ShellFixture {
  protected:
@@ -59,10 +81,13 @@ TEST_F(Saves, AKeyCannotLeaveItsFolder) {
 }
 
 TEST_F(Saves, AnUnreadableFileIsSetAsideAndTheDefaultAnswers) {
-  for (const std::string_view contents : {"", "{\"coins\": 1", "[1]", "{\"other\": 1}", "{\"coins\": \"many\"}"}) {
+  DataMgr::SaveObjectData("lives", 3);
+  for (const std::string_view contents :
+       {"", "{\"coins\": 1", "[1]", "{\"other\": 1}", "{\"coins\": \"many\"}", "\x89PNG\r\n\x1a\n\xff\xfe"}) {
     ReplaceFile(FileOf("coins"), contents);
     Quit();
     EXPECT_EQ(DataMgr::GetObjectData("coins", 5), 5) << contents;
+    EXPECT_EQ(DataMgr::GetObjectData("lives", 0), 3);
     EXPECT_EQ(ReadFile(FileOf("coins") += ".broken"), contents);
     EXPECT_FALSE(exists(FileOf("coins")));
   }
@@ -77,6 +102,32 @@ TEST_F(Saves, AFailedWriteIsLoggedAndTriedAgainWithTheNextSave) {
   DataMgr::SaveObjectData("other", 1);
   Quit();
   EXPECT_EQ(DataMgr::GetObjectData<int>("coins"), 9);
+}
+
+TEST_F(Saves, AFullDiskLosesNothingThatWasSavedAndTheGameGoesOn) {
+  BootBare();
+  GameData& data = *GameData::GetInstance();
+  data.AddData(CION, 30, false);
+  const auto saved = ReadFile(FileOf(ProConst::GAME_DATA_GOLD));
+  ASSERT_TRUE(saved);
+  {
+    const FullDisk full;
+    EXPECT_TRUE(data.AddData(CION, 70, false));
+    EXPECT_TRUE(DataMgr::GetObjectData<bool>("never saved before", true));
+    DataMgr::SaveObjectData("never saved before", false);
+    world.Run(1);
+    EXPECT_EQ(data.GetData(CION), 100);
+    EXPECT_TRUE(WasLogged("Cannot write the save file"));
+    EXPECT_EQ(ReadFile(FileOf(ProConst::GAME_DATA_GOLD)), saved);
+    EXPECT_FALSE(exists(FileOf("never saved before")));
+  }
+  for (const auto& file : std::filesystem::directory_iterator(FileOf(ProConst::GAME_DATA_GOLD).parent_path()))
+    EXPECT_EQ(file.path().extension(), ".data") << "a half-written file was left behind";
+
+  DataMgr::SaveObjectData("later", 1);
+  Quit();
+  EXPECT_EQ(DataMgr::GetObjectData<int>(ProConst::GAME_DATA_GOLD), 100);
+  EXPECT_FALSE(DataMgr::GetObjectData<bool>("never saved before", true));
 }
 
 TEST_F(Saves, ValuesOfAnOlderVersionAreMovedOverOnce) {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <random>
+#include <fstream>
 #include <sstream>
 
 #include "platform/io/Files.h"
@@ -10,6 +10,7 @@
 #include "shell/level/update/Utility.h"
 #include "tests/shell/level/PackageBytes.h"
 #include "tests/support/TestWorld.h"
+#include "tools/fuzz/Mutator.h"
 
 using namespace MatchGame;
 using namespace std::string_literals;
@@ -66,12 +67,10 @@ TEST(PackageHeader, RefusesOtherClassesAndSurvivesMutation) {
   for (size_t length = 0; length < kByReference.size(); ++length) {
     EXPECT_THROW(FileCombineHeader::Deserialize(kByReference.substr(0, length)), std::runtime_error) << length;
   }
-  std::mt19937 random(1);
+  const Mutator mutator({kByReference}, {}, 1);
   for (int round = 0; round < 5000; ++round) {
-    std::string bytes = kByReference;
-    for (int i = 0; i <= round % 3; ++i) bytes[random() % bytes.size()] = char(round % 2 ? random() : random() % 17);
     try {
-      FileCombineHeader::Deserialize(bytes);
+      FileCombineHeader::Deserialize(mutator.Make(round).bytes);
     } catch (const std::runtime_error& error) {
       EXPECT_THAT(error.what(), HasSubstr("The package header is damaged"));
     }
@@ -111,6 +110,30 @@ TEST(Dispatcher, RunsInOrderOnceAFrameAndOutlivesAThrowingAction) {
   world.Step();
   EXPECT_EQ(ran, "first later");
   EXPECT_EQ(world.TakeFaults(), 1);
+}
+
+// The address space the process has mapped, in kilobytes.
+long MappedKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmSize:")) return std::stol(line.substr(7));
+  }
+  return 0;
+}
+
+// Found by unpacking tens of thousands of packages in one session: each finished worker kept its stack.
+TEST(Dispatcher, LetsGoOfTheWorkersThatHaveFinished) {
+  constexpr int kWorkers = 100;
+  TestWorld world;
+  Dispatcher::Initialize();
+  const long before = MappedKilobytes();
+  for (int i = 0; i < kWorkers; ++i) {
+    std::atomic<bool> isDone = false;
+    Dispatcher::StartWorker([&isDone] { isDone = true; });
+    while (!isDone) std::this_thread::yield();
+  }
+  // A thread's stack alone is eight megabytes; the rest is the memory allocator's, which new threads may add to.
+  EXPECT_LT(MappedKilobytes() - before, kWorkers * 3 * 1024);
 }
 
 class LevelPackage : public testing::Test {

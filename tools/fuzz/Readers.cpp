@@ -1,0 +1,42 @@
+#include "tools/fuzz/Readers.h"
+
+#include <fmt/format.h>
+
+#include "platform/scene/World.h"
+
+namespace Fuzz {
+
+Reader MakeReader(std::string_view name) {
+  if (name == "levels") return LevelReader();
+  if (name == "packages") return PackageReader();
+  if (name == "versions") return VersionReader();
+  if (name == "replies") return ReplyReader();
+  if (name == "saves") return SaveReader();
+  throw std::invalid_argument(fmt::format("There is no reader called {}", name));
+}
+
+Tally Drive(const Reader& reader, const Mutator& mutator, uint64_t first, uint64_t count,
+            const std::function<void(uint64_t, const Mutator::Input&, const std::string&)>& onFault,
+            const std::function<void(uint64_t, const Mutator::Input&)>& onInput) {
+  Tally tally;
+  for (uint64_t index = first; index < first + count; ++index) {
+    const Mutator::Input input = mutator.Make(index);
+    if (onInput) onInput(index, input);
+    std::string fault;
+    const int faultCount = World::Current().FaultCount();
+    try {
+      ++(reader.read(input) == Verdict::Read ? tally.read : tally.refused);
+      if (World::Current().FaultCount() != faultCount) throw Fault("the game counted a fault");
+    } catch (const Fault& error) {
+      fault = error.what();
+    } catch (const std::exception& error) {
+      fault = fmt::format("let {} escape: {}", typeid(error).name(), error.what());
+    }
+    if (fault.empty()) continue;
+    tally.faults.push_back(fmt::format("input {}: {}", index, fault));
+    if (onFault) onFault(index, input, fault);
+  }
+  return tally;
+}
+
+}  // namespace Fuzz

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/fuzz/Mutator.h"
+
+// The game's readers of outside data, each behind the entry point that the game itself calls, and the good inputs
+// that their mutations start from.
+namespace Fuzz {
+
+enum class Verdict { Read, Refused };
+
+// What a reader did with an input that it must never do, short of crashing.
+struct Fault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Reader {
+  std::vector<std::string> samples;
+  std::vector<std::string> openers;  // What the format nests with.
+  // Throws Fault, or whatever the reader let escape.
+  std::function<Verdict(const Mutator::Input&)> read;
+};
+
+inline constexpr const char* kReaderNames[] = {"levels", "packages", "versions", "replies", "saves"};
+
+// Needs a world, and works in its data folder. Throws std::invalid_argument for an unknown name.
+Reader MakeReader(std::string_view name);
+
+Reader LevelReader();
+Reader PackageReader();
+Reader VersionReader();
+Reader ReplyReader();
+Reader SaveReader();
+
+struct Tally {
+  int64_t read = 0, refused = 0;
+  std::vector<std::string> faults;  // "input N: what happened"
+};
+
+// Inputs `first` to `first + count` of the mutator. `onFault` hears each input that broke the reader.
+Tally Drive(const Reader& reader, const Mutator& mutator, uint64_t first, uint64_t count,
+            const std::function<void(uint64_t index, const Mutator::Input&, const std::string& what)>& onFault = {},
+            const std::function<void(uint64_t index, const Mutator::Input&)>& onInput = {});
+
+}  // namespace Fuzz
