@@ -123,8 +123,9 @@ struct Showcase {
     if (level.pages.size() > 1) mechanics.insert("several pages");
     if (!level.generateDatas.empty()) mechanics.insert("generators");
     for (const EliminateGenerateData& rule : level.generateDatas) {
-      for (const auto* list : {&rule.samePlaceTypes, &rule.mustTypes, &rule.mayTypes})
+      for (const auto* list : {&rule.samePlaceTypes, &rule.mustTypes, &rule.mayTypes}) {
         kinds.insert(list->begin(), list->end());
+      }
     }
     for (const EliminateTargetData& target : level.targets) targets.insert(target.targetType);
     for (const EliminatePageData& page : level.pages) {
@@ -192,8 +193,9 @@ std::map<EliminateItemType, std::set<EliminateItemType>> PieceFamilies() {
     const EliminateItem* piece = found ? found->GetComponent<EliminateItem>() : nullptr;
     if (!piece) continue;
     families.Join(kind, path->first);
-    if (!piece->lifeSprites.empty() && piece->lifeSprites.front())
+    if (!piece->lifeSprites.empty() && piece->lifeSprites.front()) {
       families.Join(kind, SeriesOf(piece->lifeSprites.front()));
+    }
     if (const std::string icon = LevelCompiler::TargetIconOf(kind); !icon.empty()) families.Join(kind, icon);
     if (const auto* big = LevelCompiler::FindBigPiece(kind); big && big->listener != EliminateItemType::None) {
       families.Join(kind, big->listener);
