@@ -9,7 +9,7 @@ namespace {
 // A short stretch of what the fuzz tool runs by the million.
 constexpr uint64_t kInputs = 2000;
 
-class Fuzzing : public testing::TestWithParam<const char*> {
+class Fuzzing : public testing::TestWithParam<Fuzz::NamedReader> {
  protected:
   Fuzzing() {
     // Refusals are logged, and the leaderboard replies trace to the standard output.
@@ -25,14 +25,14 @@ class Fuzzing : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(Fuzzing, DamagedInputsAreReadOrRefusedAndNothingElse) {
-  const Fuzz::Reader reader = Fuzz::MakeReader(GetParam());
+  const Fuzz::Reader reader = GetParam().make();
   const Fuzz::Tally tally = Fuzz::Drive(reader, Mutator(reader.samples, reader.openers, 1), 0, kInputs);
   EXPECT_THAT(tally.faults, testing::IsEmpty());
   EXPECT_GT(tally.read, 0);
   EXPECT_GT(tally.refused, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, Fuzzing, testing::ValuesIn(Fuzz::kReaderNames),
-                         [](const auto& reader) { return std::string(reader.param); });
+INSTANTIATE_TEST_SUITE_P(Readers, Fuzzing, testing::ValuesIn(Fuzz::kReaders),
+                         [](const auto& reader) { return std::string(reader.param.name); });
 
 }  // namespace

@@ -114,10 +114,10 @@ int main(int argc, char** argv) {
   std::string reader;
   uint64_t count = 10000, seed = 1, first = 0;
   std::filesystem::path faults = "fuzz-faults";
+  std::vector<std::string> names;
+  for (const Fuzz::NamedReader& named : Fuzz::kReaders) names.emplace_back(named.name);
   CLI::App app("Drives one of the game's readers with damaged inputs. Build it with the asan preset.");
-  app.add_option("--reader", reader, "The reader to drive")
-      ->required()
-      ->check(CLI::IsMember(std::vector<std::string>(std::begin(Fuzz::kReaderNames), std::end(Fuzz::kReaderNames))));
+  app.add_option("--reader", reader, "The reader to drive")->required()->check(CLI::IsMember(names));
   app.add_option("--count", count, "How many inputs");
   app.add_option("--seed", seed, "Which inputs");
   app.add_option("--first", first, "The index of the first input, to make one again");

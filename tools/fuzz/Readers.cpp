@@ -7,11 +7,9 @@
 namespace Fuzz {
 
 Reader MakeReader(std::string_view name) {
-  if (name == "levels") return LevelReader();
-  if (name == "packages") return PackageReader();
-  if (name == "versions") return VersionReader();
-  if (name == "replies") return ReplyReader();
-  if (name == "saves") return SaveReader();
+  for (const NamedReader& reader : kReaders) {
+    if (reader.name == name) return reader.make();
+  }
   throw std::invalid_argument(fmt::format("There is no reader called {}", name));
 }
 

@@ -26,16 +26,26 @@ struct Reader {
   std::function<Verdict(const Mutator::Input&)> read;
 };
 
-inline constexpr const char* kReaderNames[] = {"levels", "packages", "versions", "replies", "saves"};
-
-// Needs a world, and works in its data folder. Throws std::invalid_argument for an unknown name.
-Reader MakeReader(std::string_view name);
-
+// Each needs a world, and works in its data folder.
 Reader LevelReader();
 Reader PackageReader();
 Reader VersionReader();
 Reader ReplyReader();
 Reader SaveReader();
+
+struct NamedReader {
+  const char* name;
+  Reader (*make)();
+};
+// The readers by the names that the tool and the tests know them by.
+inline constexpr NamedReader kReaders[] = {{"levels", &LevelReader},
+                                           {"packages", &PackageReader},
+                                           {"versions", &VersionReader},
+                                           {"replies", &ReplyReader},
+                                           {"saves", &SaveReader}};
+
+// Throws std::invalid_argument for an unknown name.
+Reader MakeReader(std::string_view name);
 
 struct Tally {
   int64_t read = 0, refused = 0;
