@@ -12,8 +12,7 @@ using namespace EliminateModule;
 // The level texts that the build compiles from the shipped maps.
 std::vector<std::string> BuiltInLevels() {
   std::vector<std::string> texts;
-  while (auto text = Assets::FindText(fmt::format("eliminate/level/main/{}.txt", texts.size() + 1)))
-    texts.push_back(std::move(*text));
+  while (auto text = BuiltInLevel(int(texts.size()) + 1)) texts.push_back(std::move(*text));
   if (texts.empty()) throw std::runtime_error("The built-in levels are missing: build the levels target");
   return texts;
 }
@@ -37,6 +36,10 @@ Verdict Read(const Mutator::Input& input) {
 }
 
 }  // namespace
+
+std::optional<std::string> BuiltInLevel(int number) {
+  return Assets::FindText(fmt::format("eliminate/level/main/{}.txt", number));
+}
 
 Reader LevelReader() {
   std::vector<std::string> openers;

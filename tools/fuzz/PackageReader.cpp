@@ -1,9 +1,6 @@
 #include <chrono>
 #include <thread>
 
-#include <fmt/format.h>
-
-#include "platform/assets/Assets.h"
 #include "platform/io/Files.h"
 #include "platform/scene/World.h"
 #include "shell/level/update/Dispatcher.h"
@@ -57,13 +54,12 @@ std::string Packed(const Place& place, const std::vector<std::pair<std::string, 
 }
 
 std::vector<std::string> Samples(const Place& place) {
-  const auto level = [](int number) { return Assets::FindText(fmt::format("eliminate/level/main/{}.txt", number)); };
-  return {Packed(place, {{"main/1.txt", level(1).value_or("")},
-                         {"main/2.txt", level(2).value_or("")},
-                         {"a/2.txt", level(3).value_or("")},
+  const auto level = [](int number) { return BuiltInLevel(number).value_or(""); };
+  return {Packed(place, {{"main/1.txt", level(1)},
+                         {"main/2.txt", level(2)},
+                         {"a/2.txt", level(3)},
                          {"version.json", "{\"major\":1}"}}),
-          Packed(place, {{"main/7.txt", level(7).value_or("")}}),
-          Packed(place, {{"empty.txt", ""}, {"b/c/d.txt", "d"}})};
+          Packed(place, {{"main/7.txt", level(7)}}), Packed(place, {{"empty.txt", ""}, {"b/c/d.txt", "d"}})};
 }
 
 Verdict Read(const Place& place, const Mutator::Input& input) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ inline constexpr NamedReader kReaders[] = {{"levels", &LevelReader},
 
 // Throws std::invalid_argument for an unknown name.
 Reader MakeReader(std::string_view name);
+
+// The text that the build compiles from shipped map `number`, the first being 1.
+std::optional<std::string> BuiltInLevel(int number);
 
 struct Tally {
   int64_t read = 0, refused = 0;
