@@ -24,6 +24,12 @@ class Nursery : public Board {
     game->GenerateAndFly(type, Grid({0, 1})->Position(), {Grid({0, 0}), Grid({0, 2})}, 0);
   }
   const Skeleton& Baby() const { return *game->babySpine; }
+  // Reading the busy flag clears it, so this answers for the next frame alone.
+  bool IsBusyNextFrame() {
+    game->IsBusy();
+    Step();
+    return game->IsBusy();
+  }
 
   EliminateMiniGame* game = Assets::Instantiate("eliminate/minigame/scene")->Require<EliminateMiniGame>();
 };
@@ -41,9 +47,7 @@ TEST(MiniGame, SoapGathersShakesFliesAndCleansTheBabyWhileTheBoardWaits) {
   nursery.Run(1.7f);
   EXPECT_TRUE(nursery.game->IsBusy() && !nursery.Manager().enableInteraction);
   nursery.Run(.3f);
-  nursery.game->IsBusy();
-  nursery.Step();
-  EXPECT_TRUE(!nursery.game->IsBusy() && nursery.Manager().enableInteraction);
+  EXPECT_TRUE(!nursery.IsBusyNextFrame() && nursery.Manager().enableInteraction);
   EXPECT_EQ(nursery.Baby().skinName, "clean");
 }
 
@@ -66,13 +70,9 @@ TEST(MiniGame, TheTurnWaitsForTheLastSoundOfACareAction) {
   Nursery nursery(MiniGameToyBear, {"2 3 1 4", "1 1 2 1", "goal 1:3", "nopreview", "page", "2 3 1 4", "1 1 2 1"});
   nursery.Send(MiniGameToyCar);
   ASSERT_TRUE(nursery.RunUntil([&] { return nursery.Manager().enableInteraction; }));
-  nursery.game->IsBusy();
-  nursery.Step();
-  EXPECT_TRUE(nursery.game->IsBusy());
+  EXPECT_TRUE(nursery.IsBusyNextFrame());
   nursery.Run(.1f);
-  nursery.game->IsBusy();
-  nursery.Step();
-  EXPECT_FALSE(nursery.game->IsBusy());
+  EXPECT_FALSE(nursery.IsBusyNextFrame());
 }
 
 TEST(MiniGame, TheFirstToyIsApplaudedAndMilkEndsTheCrying) {
