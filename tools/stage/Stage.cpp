@@ -118,7 +118,8 @@ void Stage::Show(int level, std::string text) {
     throw std::runtime_error(fmt::format("Level {} cannot be shown", level));
   }
   engine.SetUIPropUsable(true, true, true, true);
-  // As in the game, the stock follows, and that leaves one label on each button: a free one hides its count.
+  // As in the game, the stock is set once the props are unlocked: until then a button shows its free tag and its
+  // count together.
   constexpr int kStock = 5;
   for (const PropType prop : {PropType::Hammer, PropType::Horizon, PropType::Vertical, PropType::Shuffle}) {
     engine.ChangePropCount(prop, kStock, 0);
