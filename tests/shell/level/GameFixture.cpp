@@ -74,13 +74,18 @@ void GameFixture::WaitForBoard() {
 }
 
 bool GameFixture::PlayUntil(std::string_view form) {
-  const auto isOver = [this] {
-    if (TopForm().empty()) player.Step();
-    return !TopForm().empty();
-  };
-  world.RunUntil(isOver, 600);
+  PlayUntil([] { return !TopForm().empty(); });
   world.Run(1);
   return TopForm() == form;
+}
+
+bool GameFixture::PlayUntil(const std::function<bool()>& isDone) {
+  return world.RunUntil(
+      [&] {
+        if (TopForm().empty()) player.Step();
+        return isDone();
+      },
+      600);
 }
 
 void GameFixture::LeaveWinForm(std::string_view form) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Eliminate.h"
 #include "tests/shell/online/OnlineFixture.h"
 #include "tools/playtest/Player.h"
@@ -22,6 +24,8 @@ class GameFixture : public OnlineFixture {
   void WaitForBoard();
   // Plays by touches until that form opens.
   bool PlayUntil(std::string_view form);
+  // Plays by touches whenever no form is on top, until `isDone`.
+  bool PlayUntil(const std::function<bool()>& isDone);
   // Leaves the win form and waits for the coins to land.
   void LeaveWinForm(std::string_view form = "LevelWinUIForm");
 

@@ -266,17 +266,9 @@ TEST_F(Journey, ALevelEndedByALanguageReloadIsOverForTheShellToo) {
 
 // A won level or one out of moves ends with its own form, which the quit dialog would only come before.
 TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
-  const auto playUntil = [this](const std::function<bool()>& isDone) {
-    return world.RunUntil(
-        [&] {
-          if (TopForm().empty()) player.Step();
-          return isDone();
-        },
-        600);
-  };
   OpenMapAt(kHopeless);
   StartLevel(kHopeless);
-  ASSERT_TRUE(playUntil([] { return MovesLeft() == 0; }));
+  ASSERT_TRUE(PlayUntil([] { return MovesLeft() == 0; }));
   PressBack();
   EXPECT_EQ(TopForm(), "");
   ASSERT_TRUE(WaitForForm("LevelResurreclUIForm"));
@@ -285,7 +277,7 @@ TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
   Quit();
   OpenMapAt(12);
   StartLevel(12);
-  ASSERT_TRUE(playUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+  ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
   PressBack();
   EXPECT_EQ(TopForm(), "");
   ASSERT_TRUE(WaitForForm("LevelWinUIForm"));
