@@ -34,8 +34,6 @@ GameFixture::GameFixture() {
 
 std::string GameFixture::EasyLevelText() { return LevelText(8, "1:3"); }
 
-int GameFixture::CurrentLevel() { return PlayerLevel(); }
-
 void GameFixture::OpenMapAt(int level) {
   Launch();
   ReachLevel(kLastLevel + 1);

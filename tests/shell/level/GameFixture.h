@@ -31,7 +31,6 @@ class GameFixture : public OnlineFixture {
 
   static int Stock(GameDataEnum kind) { return GameData::GetInstance()->GetData(kind); }
   static int Coins() { return Stock(GameDataEnum::CION); }
-  static int CurrentLevel();
 
   Playtest::Player player;
   // Otherwise `OpenMapAt` removes the adverts between levels.

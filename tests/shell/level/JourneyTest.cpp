@@ -1,4 +1,5 @@
 #include "engine/core/EliminateManager.h"
+#include "shell/level/AllLevelData.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
@@ -116,7 +117,7 @@ TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
                           event("enter_dungeon dungeon_id=4,", "fail_times=2,success_times=1,is_view_ad=False"),
                           event("dungeon_completed dungeon_id=4,",
                                 "revive_times=0,fail_times=2,success_times=1,star_rating=1,is_view_ad=False")));
-  EXPECT_EQ(CurrentLevel(), kHopeless) << "a replay unlocks nothing";
+  EXPECT_EQ(PlayerLevel(), kHopeless) << "a replay unlocks nothing";
 }
 
 TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
