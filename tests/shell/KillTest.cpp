@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/base/Parsing.h"
+#include "shell/level/AllLevelData.h"
 #include "tests/shell/level/GameFixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ class Kills : public GameFixture {
 
   // Writes a byte as each win is shown.
   [[noreturn]] void WinLevelsAndReport(int report) {
-    while (CurrentLevel() < kLastLevel) {
+    while (PlayerLevel() < kLastLevel) {
       Tap("MainUIForm/Play");
       Tap("LevelFrontUIForm/Play");
       const bool isWon = world.RunUntil([this] { return player.Step(), TopForm() == "LevelWinUIForm"; }, 600);
@@ -55,7 +56,7 @@ TEST_F(Kills, LeaveAGameThatStartsWithEveryWinThatWasShown) {
     ASSERT_GT(wins, 0);
     Relaunch();
     world.Run(2);
-    EXPECT_GE(CurrentLevel(), kFirstLevel + wins);
+    EXPECT_GE(PlayerLevel(), kFirstLevel + wins);
     EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
     Quit();
   }

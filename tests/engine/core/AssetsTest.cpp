@@ -81,7 +81,8 @@ TEST(EngineAssets, AHitLooksLikeTheLifeItLeavesAndBabyTargetsChangeOnlyTheColour
       {Bomb, false, 0, ""},
   };
   for (const auto& [type, isDying, life, effect] : hits) {
-    EXPECT_EQ(C::GetParticleName(type, isDying, life), effect) << int(type) << " " << life;
+    EXPECT_EQ(C::GetParticleName(type, isDying, life), effect)
+        << ItemTypeName(type) << (isDying ? " dying" : "") << " at life " << life;
   }
   EXPECT_EQ(C::GetItemAssetName(Match3, true), "e_match3_v");
   EXPECT_EQ(C::GetItemAssetName(Missle, true), "e_missle");

@@ -121,8 +121,9 @@ TEST_F(Saves, AFullDiskLosesNothingThatWasSavedAndTheGameGoesOn) {
     EXPECT_EQ(ReadFile(FileOf(ProConst::GAME_DATA_GOLD)), saved);
     EXPECT_FALSE(exists(FileOf("never saved before")));
   }
-  for (const auto& file : std::filesystem::directory_iterator(FileOf(ProConst::GAME_DATA_GOLD).parent_path()))
+  for (const auto& file : std::filesystem::directory_iterator(FileOf(ProConst::GAME_DATA_GOLD).parent_path())) {
     EXPECT_EQ(file.path().extension(), ".data") << "a half-written file was left behind";
+  }
 
   DataMgr::SaveObjectData("later", 1);
   Quit();

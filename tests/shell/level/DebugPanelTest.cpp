@@ -103,7 +103,7 @@ TEST_F(DebugPanelInGame, WinsTheLevelInPlay) {
   world.Run(1);
   Tap("GMUIForm/Win");
   EXPECT_EQ(TopForm(), "LevelWinUIForm");
-  EXPECT_EQ(CurrentLevel(), 5);
+  EXPECT_EQ(PlayerLevel(), 5);
 }
 
 TEST_F(DebugPanelInGame, AJumpMovesTheMarkerAndThePlayButtonAlong) {

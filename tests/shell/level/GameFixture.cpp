@@ -34,8 +34,6 @@ GameFixture::GameFixture() {
 
 std::string GameFixture::EasyLevelText() { return LevelText(8, "1:3"); }
 
-int GameFixture::CurrentLevel() { return PlayerLevel(); }
-
 void GameFixture::OpenMapAt(int level) {
   Launch();
   ReachLevel(kLastLevel + 1);
@@ -74,13 +72,18 @@ void GameFixture::WaitForBoard() {
 }
 
 bool GameFixture::PlayUntil(std::string_view form) {
-  const auto isOver = [this] {
-    if (TopForm().empty()) player.Step();
-    return !TopForm().empty();
-  };
-  world.RunUntil(isOver, 600);
+  PlayUntil([] { return !TopForm().empty(); });
   world.Run(1);
   return TopForm() == form;
+}
+
+bool GameFixture::PlayUntil(const std::function<bool()>& isDone) {
+  return world.RunUntil(
+      [&] {
+        if (TopForm().empty()) player.Step();
+        return isDone();
+      },
+      600);
 }
 
 void GameFixture::LeaveWinForm(std::string_view form) {

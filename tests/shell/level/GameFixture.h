@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Eliminate.h"
 #include "tests/shell/online/OnlineFixture.h"
 #include "tools/playtest/Player.h"
@@ -22,12 +24,13 @@ class GameFixture : public OnlineFixture {
   void WaitForBoard();
   // Plays by touches until that form opens.
   bool PlayUntil(std::string_view form);
+  // Plays by touches whenever no form is on top, until `isDone`.
+  bool PlayUntil(const std::function<bool()>& isDone);
   // Leaves the win form and waits for the coins to land.
   void LeaveWinForm(std::string_view form = "LevelWinUIForm");
 
   static int Stock(GameDataEnum kind) { return GameData::GetInstance()->GetData(kind); }
   static int Coins() { return Stock(GameDataEnum::CION); }
-  static int CurrentLevel();
 
   Playtest::Player player;
   // Otherwise `OpenMapAt` removes the adverts between levels.

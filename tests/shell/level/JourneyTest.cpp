@@ -1,4 +1,5 @@
 #include "engine/core/EliminateManager.h"
+#include "shell/level/AllLevelData.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
@@ -116,7 +117,7 @@ TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
                           event("enter_dungeon dungeon_id=4,", "fail_times=2,success_times=1,is_view_ad=False"),
                           event("dungeon_completed dungeon_id=4,",
                                 "revive_times=0,fail_times=2,success_times=1,star_rating=1,is_view_ad=False")));
-  EXPECT_EQ(CurrentLevel(), kHopeless) << "a replay unlocks nothing";
+  EXPECT_EQ(PlayerLevel(), kHopeless) << "a replay unlocks nothing";
 }
 
 TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
@@ -266,17 +267,9 @@ TEST_F(Journey, ALevelEndedByALanguageReloadIsOverForTheShellToo) {
 
 // A won level or one out of moves ends with its own form, which the quit dialog would only come before.
 TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
-  const auto playUntil = [this](const std::function<bool()>& isDone) {
-    return world.RunUntil(
-        [&] {
-          if (TopForm().empty()) player.Step();
-          return isDone();
-        },
-        600);
-  };
   OpenMapAt(kHopeless);
   StartLevel(kHopeless);
-  ASSERT_TRUE(playUntil([] { return MovesLeft() == 0; }));
+  ASSERT_TRUE(PlayUntil([] { return MovesLeft() == 0; }));
   PressBack();
   EXPECT_EQ(TopForm(), "");
   ASSERT_TRUE(WaitForForm("LevelResurreclUIForm"));
@@ -285,7 +278,7 @@ TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
   Quit();
   OpenMapAt(12);
   StartLevel(12);
-  ASSERT_TRUE(playUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+  ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
   PressBack();
   EXPECT_EQ(TopForm(), "");
   ASSERT_TRUE(WaitForForm("LevelWinUIForm"));

@@ -121,7 +121,7 @@ long MappedKilobytes() {
   return 0;
 }
 
-// Found by unpacking tens of thousands of packages in one session: each finished worker kept its stack.
+// Found by unpacking tens of thousands of packages in one process: each finished worker kept its stack.
 TEST(Dispatcher, LetsGoOfTheWorkersThatHaveFinished) {
   constexpr int kWorkers = 100;
   TestWorld world;

@@ -1,3 +1,4 @@
+#include "shell/level/AllLevelData.h"
 #include "shell/level/Lives.h"
 #include "shell/level/main/MainUIForm.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
@@ -116,7 +117,7 @@ TEST_F(Fortnight, EveryFeatureTakesItsTurnAndTheInventoryAddsUp) {
     EXPECT_EQ(IsVisible("MainUIForm/BeginnerPack"), day == 0);
     EXPECT_EQ(TextOf("MainUIForm/Bars/Coin/Amount"), std::to_string(Coins()));
   }
-  EXPECT_EQ(CurrentLevel(), kFirstLevel + 28);
+  EXPECT_EQ(PlayerLevel(), kFirstLevel + 28);
   EXPECT_EQ(openings["DailyBonusUIForm"], 14);
   EXPECT_GE(openings["RewardChestUIForm"], 3);
   EXPECT_EQ(treasureStates.size(), 2u);
