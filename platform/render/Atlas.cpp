@@ -66,8 +66,8 @@ Region Atlas::Picture(const Sprite& sprite, float zoom) {
   auto found = pictures_.find({&sprite, detail});
   if (found == pictures_.end())
     found = pictures_.emplace(std::pair(&sprite, detail), Pack(Rasterise(sprite, packedSize()))).first;
-  found->second.second.lastShown = Time::Frame();
-  return found->second.first;
+  found->second.slot.lastShown = Time::Frame();
+  return found->second.item;
 }
 
 Region Atlas::Large(const Sprite& sprite, glm::ivec2 size) {
@@ -89,23 +89,23 @@ const Atlas::Glyph& Atlas::Letter(const Font& font, char32_t code, float fontSiz
   auto found = glyphs_.find(key);
   if (found == glyphs_.end()) {
     const Font::Picture picture = font.Draw(code, pixels, float(steps) / kThickeningSteps);
-    auto [region, slot] = Pack(picture.bitmap);
-    found = glyphs_.emplace(key, std::pair(Glyph{region, picture.bounds}, slot)).first;
+    const Packed<Region> packed = Pack(picture.bitmap);
+    found = glyphs_.emplace(key, Packed<Glyph>{{packed.item, picture.bounds}, packed.slot}).first;
   }
-  found->second.second.lastShown = Time::Frame();
-  return found->second.first;
+  found->second.slot.lastShown = Time::Frame();
+  return found->second.item;
 }
 
 Region Atlas::White() {
   if (!white_.texture) {
     Bitmap bitmap(1, 1);
     bitmap.pixels.assign(4, 255);
-    white_ = Pack(bitmap).first;
+    white_ = Pack(bitmap).item;
   }
   return white_;
 }
 
-std::pair<Region, Atlas::Slot> Atlas::Pack(const Bitmap& bitmap) {
+Atlas::Packed<Region> Atlas::Pack(const Bitmap& bitmap) {
   const Bitmap padded = WithMargin(bitmap);
   const Slot slot = PlaceFor({padded.width, padded.height});
   const Shelf& shelf = shelves_[slot.shelf];
@@ -167,7 +167,7 @@ void Atlas::Unpack(const Slot& slot) {
 template <class Map>
 void Atlas::UnpackUnshown(Map& map) {
   std::erase_if(map, [this](const auto& entry) {
-    const Slot& slot = entry.second.second;
+    const Slot& slot = entry.second.slot;
     if (Time::Frame() - slot.lastShown <= kKeptFrames) return false;
     Unpack(slot);
     return true;

@@ -48,6 +48,12 @@ class Atlas {
     Gap place{};
     int64_t lastShown = 0;
   };
+  // What was packed, and where.
+  template <class T>
+  struct Packed {
+    T item;
+    Slot slot;
+  };
   struct LargePicture {
     std::unique_ptr<GpuTexture> texture;
     int64_t lastShown = 0;
@@ -57,7 +63,7 @@ class Atlas {
   static int DetailFor(float zoom);
   static float LargeScale(float zoom, int detail);
   Region Large(const Sprite& sprite, glm::ivec2 size);
-  std::pair<Region, Slot> Pack(const Bitmap& bitmap);
+  Packed<Region> Pack(const Bitmap& bitmap);
   Slot PlaceFor(glm::ivec2 size);
   void Unpack(const Slot& slot);
   template <class Map>
@@ -65,9 +71,9 @@ class Atlas {
 
   std::vector<std::unique_ptr<GpuTexture>> pages_;
   std::vector<Shelf> shelves_;
-  std::map<std::pair<const Sprite*, int>, std::pair<Region, Slot>> pictures_;
+  std::map<std::pair<const Sprite*, int>, Packed<Region>> pictures_;
   std::map<std::pair<const Sprite*, int>, LargePicture> largePictures_;
-  std::map<std::tuple<const Font*, char32_t, int, int>, std::pair<Glyph, Slot>> glyphs_;
+  std::map<std::tuple<const Font*, char32_t, int, int>, Packed<Glyph>> glyphs_;
   Region white_;
   int64_t lastSwept_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "shell/foundation/LanguageMgr.h"
 
-#include "engine/core/Eliminate.h"
 #include "platform/scene/World.h"
 #include "shell/foundation/ExcelMgr.h"
 #include "shell/foundation/MessageCenter.h"
@@ -8,8 +7,8 @@
 #include "shell/foundation/ProConst.h"
 #include "shell/foundation/ResourcesMgr.h"
 #include "shell/foundation/ServiceMgr.h"
-#include "shell/foundation/TemporaryData.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateServices.h"
 #include "shell/ui/AnimationMrg.h"
 #include "shell/ui/UIMgr.h"
 
@@ -34,8 +33,6 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 }  // namespace
 
-std::string_view NameOf(LanguageType language) { return EnumName(language); }
-
 void LanguageMgr::OnCreate() { World::Current().onPause.Add(this, &LanguageMgr::OnPause); }
 
 void LanguageMgr::UpdateLauguageCache(LanguageType type) {
@@ -49,7 +46,7 @@ void LanguageMgr::SetLanguage(LanguageType type) {
                                                                      : ProConst::FONT_AGU_BLACK_PATH);
   texts_.clear();
   if (type >= CN && type <= RU)
-    texts_ = ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", NameOf(type)));
+    texts_ = ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(type)));
 }
 
 void LanguageMgr::SetLauguageCacheDic(const std::unordered_map<int, LanguageRow>& rows) {
@@ -98,7 +95,7 @@ void LanguageMgr::RestartOrKillApp() { World::Current().RequestQuit(); }
 void LanguageMgr::OnPause(bool isPaused) {
   if (isPaused) return Log::Info("进入后台");
   Log::Info("进入前台 : {}   {}", GetLanguage(), GetCountry());
-  Log::Info("进入前台 : {}     {}", NameOf(language_), NameOf(GetSystemLanguage()));
+  Log::Info("进入前台 : {}     {}", EnumName(language_), EnumName(GetSystemLanguage()));
   if (language_ != GetSystemLanguage()) ReloadShell();
 }
 
@@ -110,9 +107,7 @@ void LanguageMgr::ReloadShell() {
   AnimationMrg::GetInstance()->RemoveAll();
   UIMgr::GetInstance()->DestroyALLUIForms();
   ServiceMgr::Get<AllLevelData>()->ClearAll();
-  Eliminate::Instance().Close();
-  // A level ended this way never reports its end, which is what clears the flag otherwise.
-  TemporaryData::IsInLevel = false;
+  EliminateServices::AbandonLevel();
   ObjectPoolMgr::GetInstance()->ClearPool();
   InitDicLauguageCache();
   UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);

@@ -11,9 +11,6 @@ namespace ShellKit {
 NAMED_ENUM(LanguageType, CN, EN, TC, JP, KR, FR, DE, IT, ES, PT, RU)
 inline constexpr int kLanguageCount = int(LanguageType::RU) + 1;
 
-// "EN". Throws for a value that is no language.
-std::string_view NameOf(LanguageType language);
-
 // The language in use, with its texts and its font. The device's language wins at start and at every return to the
 // foreground, so a choice made in the settings lasts only until then.
 class LanguageMgr : public Manager<LanguageMgr> {

@@ -1,6 +1,5 @@
 #include "shell/foundation/StartGame.h"
 
-#include "engine/core/Eliminate.h"
 #include "platform/scene/World.h"
 #include "shell/foundation/BackButtonClickCommond.h"
 #include "shell/foundation/DataMgr.h"
@@ -15,6 +14,7 @@
 #include "shell/foundation/TemporaryData.h"
 #include "shell/foundation/TimeMgr.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateServices.h"
 #include "shell/online/Account.h"
 #include "shell/online/GameTracking.h"
 #include "shell/ui/AnimationMrg.h"
@@ -96,9 +96,7 @@ void StartGame::Afresh() {
   UIMgr::GetInstance()->DestroyALLUIForms();
   ResourcesMgr::GetInstance()->ClearAll();
   AnimationMrg::GetInstance()->RemoveAll();
-  Eliminate::Instance().Close();
-  // A level ended this way never reports its end, which is what clears the flag otherwise.
-  TemporaryData::IsInLevel = false;
+  EliminateServices::AbandonLevel();
   TimeMgr::GetInstance()->ClearTimers();
   MessageCenter::ClearALLMsgListener();
   PerWorld<GameTracking>().InitTrackAddMsgListener();

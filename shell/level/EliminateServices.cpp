@@ -136,6 +136,12 @@ void EliminateServices::LeaveLevel() {
   UIMgr::GetInstance()->ShowUIForms(MAIN_UI_FROMS);
 }
 
+void EliminateServices::AbandonLevel() {
+  Eliminate::Instance().Close();
+  // A level closed this way never reports its end, which is what clears the flag otherwise.
+  TemporaryData::IsInLevel = false;
+}
+
 void EliminateServices::AnnounceFail() {
   MessageCenter::SendMessage(MESSAGE_UPDATE_FAIL, TemporaryData::InLevel == Progress().CurrentMaxLevel());
 }

@@ -24,6 +24,8 @@ class EliminateServices : public Service {
              ShowStyle activityPropSendShowStyle, const PrePropTypes& activityProps);
   // Ends the level on screen and brings the main screen back.
   static void LeaveLevel();
+  // Closes the level on screen without ending it, for a restart or a reload of the shell.
+  static void AbandonLevel();
   // Sends "Message_Update_Fail" for the level in play.
   static void AnnounceFail();
 

@@ -42,7 +42,7 @@ void ShowDailyBonus() { ShowForm<DailyBonusUIForm>()->Init(); }
 bool IsWheelDue() {
   TurntableActivityServices& wheel = The<TurntableActivityServices>();
   Log::Info("Wheel opens at level {}", Common::Row("TurntableActivityStart").Consume);
-  Log::Info("Wheel: the player is at level {}", The<AllLevelData>().CurrentMaxLevel());
+  Log::Info("Wheel: the player is at level {}", PlayerLevel());
   Log::Info("Wheel not shown since its reset: {}", wheel.IsPopUp());
   if (!wheel.IsOpen()) return false;
   if (wheel.IsPopUp()) return true;
@@ -115,7 +115,7 @@ bool IsRatingDue() {
 
 bool IsAvatarMoveDue() {
   MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
-  return TemporaryData::InLevel + 1 == The<AllLevelData>().CurrentMaxLevel();
+  return TemporaryData::InLevel + 1 == PlayerLevel();
 }
 
 void MoveAvatar() {

@@ -18,7 +18,7 @@ TEST_F(Content, AllShippedSheetsLoadAndEveryLanguageHasTheSameTexts) {
   const auto idsOf = [](LanguageType language) {
     std::set<int> ids;
     for (const auto& [id, row] :
-         ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", NameOf(language))))
+         ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(language))))
       ids.insert(id);
     return ids;
   };

@@ -16,7 +16,7 @@ class Texts : public ShellFixture, public testing::WithParamInterface<int> {
   }
 
   static Rows RowsOf(int language) {
-    return ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", NameOf(LanguageType(language))));
+    return ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(LanguageType(language))));
   }
 };
 
@@ -79,6 +79,6 @@ TEST_P(Texts, FitTheLabelsOfTheFormsAndTheBubbleOfTheLessons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Texts, testing::Range(0, ShellKit::kLanguageCount),
-                         [](const auto& info) { return std::string(NameOf(LanguageType(info.param))); });
+                         [](const auto& info) { return std::string(EnumName(LanguageType(info.param))); });
 
 }  // namespace

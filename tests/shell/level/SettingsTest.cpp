@@ -43,7 +43,7 @@ TEST_F(SidePages, ALanguageTakesEffectAtOnceAndTheLabelNamesIt) {
   EXPECT_EQ(Find("LanguageUIForm/CN")->Require<Image>()->sprite, chosen->red);
   // The settings label reads as the chooser's own button for that language.
   for (int language = 0; language < ShellKit::kLanguageCount; ++language) {
-    const std::string button = fmt::format("LanguageUIForm/{}", NameOf(LanguageType(language)));
+    const std::string button = fmt::format("LanguageUIForm/{}", EnumName(LanguageType(language)));
     Tap(button);
     EXPECT_EQ(TextOf("Main/Choose/Label"), TextOf(button + "/Label")) << button;
   }
