@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// A web server on a free loopback port, for as long as the object lives. An unknown path answers 404.
+// A web server on a free loopback port (or a given one), for as long as the object lives. An unknown path answers 404.
 class LoopbackServer {
  public:
   struct Request {
@@ -29,6 +29,8 @@ class LoopbackServer {
   using Handler = std::function<Reply(const Request&)>;
 
   LoopbackServer();
+  // On this port, as a server that comes back after an outage does.
+  explicit LoopbackServer(int port);
   ~LoopbackServer();
 
   int Port() const;
