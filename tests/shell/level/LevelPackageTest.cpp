@@ -150,6 +150,26 @@ TEST(Dispatcher, RunsInOrderOnceAFrameAndOutlivesAThrowingAction) {
   EXPECT_EQ(world.TakeFaults(), 1);
 }
 
+// The main thread never waits for a poster: it tries the lock once, and what waits runs at the next drain, in order.
+TEST(Dispatcher, LeavesTheWorkForTheNextDrainWhileAPosterHoldsTheLock) {
+  TestWorld world;
+  Threading::Dispatcher queue;
+  std::string ran;
+  queue.Run([&] { ran += "a"; });
+  std::thread poster;
+  {
+    const Threading::Dispatcher::Hold hold(queue);
+    poster = std::thread([&] { queue.Run([&] { ran += "b"; }); });
+    queue.Drain();
+    EXPECT_EQ(ran, "");
+  }
+  poster.join();
+  queue.Run({});
+  queue.Run([&] { ran += "c"; });
+  queue.Drain();
+  EXPECT_EQ(ran, "abc");
+}
+
 // The address space the process has mapped, in kilobytes.
 long MappedKilobytes() {
   std::ifstream status("/proc/self/status");
