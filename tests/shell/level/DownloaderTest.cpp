@@ -129,6 +129,32 @@ TEST_F(Downloads, APauseKeepsTheBytesAndTheTransferGoesOnFromThem) {
   EXPECT_EQ(batch->position, 6);
 }
 
+// A file that arrives whole but wrong is thrown away and fetched again from the first byte.
+TEST_F(Downloads, AFileOfTheWrongLengthOrHashIsFetchedAgainFromTheStart) {
+  struct Case {
+    std::string name, good, first;
+  };
+  const Case cases[] = {{"/hash.levels", "0123456789", "0123456780"}, {"/length.levels", "abcdefghij", "abcde"}};
+  for (const Case& file : cases) {
+    server.Handle(file.name, [file, count = std::make_shared<std::atomic<int>>()](const auto&) {
+      return LoopbackServer::Reply{(*count)++ ? file.good : file.first};
+    });
+  }
+  const std::string hashUrl = Add("hash.levels", cases[0].good).url,
+                    lengthUrl = Add("length.levels", cases[1].good).url;
+  Start();
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(result, "");
+  EXPECT_THAT(RangesAsked(), ElementsAre("bytes=0-", "bytes=0-", "bytes=0-", "bytes=0-"));
+  EXPECT_THAT(Texts("Download Error:"),
+              testing::UnorderedElementsAre(
+                  fmt::format("Download Error:{}, 文件hash校验不通过，期望值:{}，实际值:{}", hashUrl,
+                              Utility::GetCRC32Hash(cases[0].good), Utility::GetCRC32Hash(cases[0].first)),
+                  fmt::format("Download Error:{}, 文件长度校验不通过，期望值:10，实际值:5", lengthUrl)));
+  EXPECT_EQ(ReadFile(world.DataFolder() / "got/hash.levels"), cases[0].good);
+  EXPECT_EQ(ReadFile(world.DataFolder() / "got/length.levels"), cases[1].good);
+}
+
 // Each failure throws the bytes away; the next attempt waits one second, then two, then four, give or take a tenth,
 // and the fourth failure ends the batch. The waits draw on no stream that decides or decorates the game.
 TEST_F(Downloads, FailuresAreTriedAgainAfterGrowingWaitsUntilTheLastAttempt) {
