@@ -26,6 +26,15 @@ struct LoopbackServer::State {
     // The library cuts the body to whatever ranges the request still holds.
     if (!reply.honoursRange || reply.status != 200) const_cast<httplib::Request&>(raw).ranges.clear();
     response.status = raw.ranges.empty() ? reply.status : 206;
+    if (reply.hangAfter >= 0) {
+      return response.set_content_provider(
+          reply.body.size(), "application/octet-stream", [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset == 0) sink.write(reply.body.data(), std::min<size_t>(reply.body.size(), reply.hangAfter));
+            std::unique_lock lock(mutex);
+            closing.wait(lock, [&] { return isClosing; });
+            return false;
+          });
+    }
     if (reply.breakAfter < 0) return response.set_content(reply.body, "application/octet-stream");
 
     response.set_content_provider(reply.body.size(), "application/octet-stream",

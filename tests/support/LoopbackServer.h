@@ -22,8 +22,10 @@ class LoopbackServer {
     bool honoursRange = true;
     // When not negative, the connection breaks after this many bytes of the body.
     int breakAfter = -1;
-    // Keeps the client waiting until the server is destroyed.
+    // Keeps the client waiting until the server is destroyed: from the start, or once this many bytes of the body
+    // have been sent when it is not negative.
     bool hangs = false;
+    int hangAfter = -1;
   };
   // Runs on one of the server's threads.
   using Handler = std::function<Reply(const Request&)>;

@@ -163,6 +163,34 @@ TEST_F(LevelUpdates, ACutDownloadStartsAgainFromTheFirstByte) {
   EXPECT_EQ(LevelText(61), "text");
 }
 
+// While the bytes come in, the download reports half its share each second; a pause takes hold at the next report,
+// after which none come, and the download goes on from the bytes it kept.
+TEST_F(LevelUpdates, DownloadProgressComesOnceASecondUntilAPauseTakesHold) {
+  const std::string bytes = Package(1, 61, 1, "text");
+  const LevelUpdateHeader header = Publish(bytes);
+  server.Serve(PathOf(header), {.body = bytes, .hangAfter = 100});
+  ASSERT_EQ(Check(), "");
+  Start();
+  ASSERT_TRUE(world.WaitUntil([&] { return !progress.empty() && progress.back() > 0; }));
+
+  progress.clear();
+  world.Run(3);
+  EXPECT_THAT(progress.size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+  EXPECT_THAT(progress, testing::Each(.5f * (100.f / float(bytes.size()))));
+
+  LevelUpdater::This()->PauseDownload();
+  world.Run(1.1f);
+  progress.clear();
+  world.Run(3);
+  EXPECT_THAT(progress, IsEmpty());
+
+  server.Serve(PathOf(header), {bytes});
+  LevelUpdater::This()->UnPauseDownload();
+  EXPECT_EQ(Wait(), "");
+  EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=100-"));
+  EXPECT_EQ(LevelText(61), "text");
+}
+
 TEST_F(LevelUpdates, AServerThatIgnoresTheRangeCostsOneFreshStart) {
   const std::string bytes = Package(1, 61, 1, "text");
   const LevelUpdateHeader header = Publish(bytes);
