@@ -186,6 +186,13 @@ TEST_F(Journey, EveryGoalOfAFourGoalLevelIsShownBeforeAndAfter) {
   WaitForBoard();
   ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
   EXPECT_EQ(shownGoals("LevelResurreclUIForm"), 4);
+  Snapshot("revive_four_goals");
+  Tap("LevelResurreclUIForm/Close");
+  ASSERT_EQ(TopForm(), "LevelRestartUIForm");
+  EXPECT_EQ(shownGoals("LevelRestartUIForm"), 4);
+  EXPECT_EQ(TextOf("LevelRestartUIForm/Target4/Amount"), "400");
+  EXPECT_EQ(TextOf("LevelRestartUIForm/LifeNum"), "-1");
+  Snapshot("restart_four_goals");
 }
 
 TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
