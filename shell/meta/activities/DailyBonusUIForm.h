@@ -33,11 +33,17 @@ class DailyBonusUIForm : public BaseUIForm {
   FIELDS_OF(BaseUIForm, _DayLise, _text)
 
   void Init();
+  // Before the claim the day stays due and the queue goes on; after it, the reward form comes at once.
+  void OnClose() override;
 
  private:
+  void OnCreate() override;
   void Countdown();
   void ReceiveRaward(DailyBonusData card);
+  void HandOver();
 
   DateTime openUIFormTime_;
-  int countdownId_ = 0;
+  int countdownId_ = 0, claimId_ = 0;
+  // The gift granted by the claim, until the reward form has taken it over.
+  std::optional<int> claimedGift_;
 };
