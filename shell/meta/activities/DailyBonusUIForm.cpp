@@ -41,16 +41,20 @@ void DailyBonusUIForm::Init() {
     _DayLise[i]->Init(card.GiftOf(int(i) + 1));
     _DayLise[i]->SetShow(!card.receive.at(i));
   }
+  pendingCard_ = card;
   claimedGift_.reset();
-  claimId_ = TimeMgr::GetInstance()->SetTimeout(kClaimDelay, {this, [this, card] { ReceiveRaward(card); }});
+  claimId_ = TimeMgr::GetInstance()->SetTimeout(kClaimDelay, {this, &DailyBonusUIForm::ClaimNow});
   Countdown();
 }
 
 void DailyBonusUIForm::OnClose() {
-  if (claimedGift_) return HandOver();
   TimeMgr::GetInstance()->ClearTimer(std::exchange(claimId_, 0));
-  CloseUIForm();
-  ServiceMgr::Get<PopUpServices>()->NextPopUp();
+  ClaimNow();
+  HandOver();
+}
+
+void DailyBonusUIForm::ClaimNow() {
+  if (const std::optional<DailyBonusData> card = std::exchange(pendingCard_, std::nullopt)) ReceiveRaward(*card);
 }
 
 void DailyBonusUIForm::HandOver() {

@@ -33,17 +33,19 @@ class DailyBonusUIForm : public BaseUIForm {
   FIELDS_OF(BaseUIForm, _DayLise, _text)
 
   void Init();
-  // Before the claim the day stays due and the queue goes on; after it, the reward form comes at once.
+  // Claims the day at once if it has not been claimed yet, and brings the reward form without waiting.
   void OnClose() override;
 
  private:
   void OnCreate() override;
   void Countdown();
+  void ClaimNow();
   void ReceiveRaward(DailyBonusData card);
   void HandOver();
 
   DateTime openUIFormTime_;
   int countdownId_ = 0, claimId_ = 0;
-  // The gift granted by the claim, until the reward form has taken it over.
+  // The card until it is claimed, and then the gift granted, until the reward form has taken it over.
+  std::optional<DailyBonusData> pendingCard_;
   std::optional<int> claimedGift_;
 };

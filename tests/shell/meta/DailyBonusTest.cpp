@@ -75,26 +75,23 @@ TEST_F(DailyBonusTest, EveryDayShowsItsGiftUntilItIsClaimed) {
   }
 }
 
-TEST_F(DailyBonusTest, TheCloseButtonLeavesTheDayDueBeforeTheClaimAndHurriesTheRewardAfterIt) {
-  LaunchAt(January(5, 12), kLevel);
-  const int coins = Count(GameDataEnum::CION);
-  ReturnToMap();
-  ASSERT_EQ(TopForm(), "DailyBonusUIForm");
-  Tap("DailyBonusUIForm/Close");
-  world.Run(3);
-  EXPECT_EQ(TopForm(), "Map");
-  EXPECT_EQ(Count(GameDataEnum::CION), coins);
-  EXPECT_TRUE(IsDue());
-
-  ReturnToMap();
-  world.Run(1.2f);
-  Tap("DailyBonusUIForm/Close");
-  EXPECT_EQ(TopForm(), "RewardUIForm");
-  CollectReward();
-  EXPECT_EQ(Count(GameDataEnum::CION), coins + 50);
-  EXPECT_FALSE(IsDue());
-  world.Run(3);
-  EXPECT_FALSE(Shown<RewardUIForm>());
+TEST_F(DailyBonusTest, TheCloseButtonClaimsTheDayAtOnceAndBringsTheRewardForm) {
+  for (const float wait : {0.f, 1.2f}) {
+    SCOPED_TRACE(wait);
+    LaunchAt(January(wait == 0 ? 5 : 6, 12), kLevel);
+    const int coins = Count(GameDataEnum::CION);
+    ReturnToMap();
+    ASSERT_EQ(TopForm(), "DailyBonusUIForm");
+    world.Run(wait);
+    Tap("DailyBonusUIForm/Close");
+    EXPECT_EQ(TopForm(), "RewardUIForm");
+    EXPECT_FALSE(IsDue());
+    CollectReward();
+    EXPECT_EQ(Count(GameDataEnum::CION), coins + (wait == 0 ? 50 : 0));
+    world.Run(3);
+    EXPECT_EQ(TopForm(), "Map");
+  }
+  EXPECT_THAT(Card().receive, testing::ElementsAre(true, true, false, false, false, false, false));
 }
 
 TEST_F(DailyBonusTest, WaitsForAWinWhenNoAdvertCouldDoubleIt) {
