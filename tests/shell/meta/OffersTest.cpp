@@ -72,6 +72,7 @@ TEST_F(Offering, TheShopRetiresOneTimeOffersAndTheSecondPurchaseRemovesAdverts) 
   Answer("CancelButton");
   EXPECT_EQ(Coins(), coins);
 
+  EXPECT_EQ(TextOf("MainUIForm/ShopBigItem1/Tray/Rows/Staples/1/Amount"), "2500") << "what the row names";
   BuyTopOffer("MainUIForm");
   EXPECT_EQ(Coins(), coins + 2500);
   EXPECT_THAT(Rows(), ElementsAre(2, 3, 11, 12));
@@ -164,6 +165,9 @@ TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
   CloseEverythingOverTheMap();
 
   const int coins = Coins(), hammers = Stock(GameDataEnum::HAMMER);
+  Open("FreeAdvertising");
+  const std::string promised = TextOf("FreeAdvertisingUIForm/Total");
+  CloseEverythingOverTheMap();
   for (int gift = 1; gift <= 5; ++gift) {
     world.Run(5);
     Open("FreeAdvertising");
@@ -174,6 +178,7 @@ TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
   EXPECT_EQ(Stock(GameDataEnum::HAMMER), hammers + 1);
   Shown<FreeAdvertisingUIForm>()->Reward();
   EXPECT_EQ(Coins(), coins + 300);
+  EXPECT_EQ(promised, "300");
   EXPECT_TRUE(WaitForForm("RewardUIForm"));
   EXPECT_FALSE(IsVisible("MainUIForm/FreeAdvertising"));
 
