@@ -219,7 +219,6 @@ TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
     EXPECT_EQ(MovesLeft(), std::stoi(offered.substr(1)));
     EliminateServices::LeaveLevel();
     CloseEverythingOverTheMap();
-    TemporaryData::CoinResurrec = 0;
   }
 }
 
