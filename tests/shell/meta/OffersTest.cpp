@@ -7,6 +7,7 @@
 #include "shell/meta/offers/MysteryBox.h"
 #include "shell/meta/offers/RemoveAds.h"
 #include "shell/meta/offers/WinCoinADSServices.h"
+#include "shell/meta/rewards/ItemData.h"
 #include "shell/meta/shop/ShopItems.h"
 #include "tests/shell/level/GameFixture.h"
 
@@ -136,6 +137,11 @@ TEST_F(Offering, WinsFillTheStarChestAndAFullOneOpens) {
   Open("StarChest");
   EXPECT_EQ(TopForm(), "RewardChestUIForm");
   EXPECT_GT(Coins(), coins);
+  ASSERT_TRUE(world.RunUntil([] { return IsVisible("RewardChestUIForm/CloseText"); }));
+  std::vector<std::string> cells;
+  for (const ItemData* cell : Find("RewardChestUIForm/Item")->GetComponentsInChildren<ItemData>(Inactive::Skip))
+    cells.push_back(cell->text->text);
+  EXPECT_THAT(cells, testing::Contains(fmt::format("X{}", Coins() - coins))) << "what the chest names";
   EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "0/8");
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
