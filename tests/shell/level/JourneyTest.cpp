@@ -1,5 +1,6 @@
 #include "engine/core/EliminateManager.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
@@ -186,6 +187,39 @@ TEST_F(Journey, EveryGoalOfAFourGoalLevelIsShownBeforeAndAfter) {
   WaitForBoard();
   ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
   EXPECT_EQ(shownGoals("LevelResurreclUIForm"), 4);
+  Snapshot("revive_four_goals");
+  Tap("LevelResurreclUIForm/Close");
+  ASSERT_EQ(TopForm(), "LevelRestartUIForm");
+  EXPECT_EQ(shownGoals("LevelRestartUIForm"), 4);
+  EXPECT_EQ(TextOf("LevelRestartUIForm/Target4/Amount"), "400");
+  EXPECT_EQ(TextOf("LevelRestartUIForm/LifeNum"), "-1");
+  Snapshot("restart_four_goals");
+}
+
+// The form names the moves of the first revive, and either button gives that many.
+TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
+  keepsAdverts = true;
+  OpenMapAt(kHopeless);
+  for (const std::string_view button : {"PlayOnCoin", "PlayOnAD"}) {
+    SCOPED_TRACE(button);
+    StartLevel(kHopeless);
+    ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+    const std::string offered = TextOf("LevelResurreclUIForm/Moves/Amount");
+    ASSERT_THAT(offered, StartsWith("+"));
+    EXPECT_EQ(TextOf("LevelResurreclUIForm/Text"),
+              fmt::format("Get {} more moves and keep playing!", offered.substr(1)));
+    ASSERT_TRUE(IsVisible(fmt::format("LevelResurreclUIForm/{}", button)));
+    Tap(fmt::format("LevelResurreclUIForm/{}", button));
+    if (button == "PlayOnAD") {
+      ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+      world.Run(5.5f);
+      if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+    }
+    WaitForBoard();
+    EXPECT_EQ(MovesLeft(), std::stoi(offered.substr(1)));
+    EliminateServices::LeaveLevel();
+    CloseEverythingOverTheMap();
+  }
 }
 
 TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
