@@ -171,6 +171,26 @@ TEST_F(Widgets, TextEffectsReshapeGlyphsAndSurviveFlatOnes) {
   EXPECT_LT(Distance(mesh[1].position, Vec2(110, -95)), .01f);
 }
 
+TEST_F(Widgets, TheOutlineWidensEachTriangleInXAndYAwayFromItsMiddle) {
+  // A square glyph turned by 45 degrees, as a circle text leaves it: each corner moves by the width in x and in y, not
+  // along the glyph's own sides. Its two triangles have their middles at (-2.5, 5) and (2.5, 5); a corner level with
+  // the middle moves down.
+  const std::vector<Vertex> glyph{{{0, 0}, {0, 0}}, {{-5, 5}, {0, 1}}, {{0, 10}, {1, 1}}, {{5, 5}, {1, 0}}};
+  const float d = 1 / std::sqrt(50.f);  // Texture units per unit of width along a side.
+  const struct {
+    Vec2 position, uv;
+  } expected[] = {{{1, -1}, {d, -d}}, {{-6, 4}, {-d, 1 - d}}, {{1, 11}, {1 + d, 1 + d}}, {{6, 4}, {1 + d, -d}}};
+  std::vector<Vertex> mesh = glyph;
+  Build(R"({"Text": {}, "Text2DOutline": {"outlineWidth": 1}})")->Require<Text2DOutline>()->ModifyMesh(mesh);
+  ASSERT_EQ(mesh.size(), 4);
+  for (size_t corner = 0; corner < 4; ++corner) {
+    SCOPED_TRACE(corner);
+    EXPECT_LT(Distance(mesh[corner].position, expected[corner].position), 1e-5f);
+    EXPECT_LT(Distance(mesh[corner].uv, expected[corner].uv), 1e-5f);
+    EXPECT_EQ(mesh[corner].box, Vec4(0, 0, 1, 1));
+  }
+}
+
 TEST_F(Widgets, InnerCanvasesKeepTheirDistanceFromTheWindow) {
   Node* window =
       Build(R"({"Canvas": {}, "WindowSortMgr": {}, "children": {"Inner": {"Canvas": {"sortingOrder": 3}}}})");
