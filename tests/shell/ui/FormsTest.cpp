@@ -110,6 +110,23 @@ TEST_F(Forms, StackedFormsCloseFromTheTopAndHideOtherHidesThemAll) {
   EXPECT_TRUE(IsVisible("Lower"));
 }
 
+TEST_F(Forms, APopUpScalesInFrameByFrameAndAgainOnEveryShow) {
+  // 1.08 to 1.02 in 0.018 s, to 0.98 in 0.045 s, to 1 in 0.072 s, each step measured where the one before ended.
+  constexpr float kScales[] = {1.08f,    1.024444f, 1.02f,    1.005185f, .990370f, .98f,
+                               .984630f, .989259f,  .993889f, .998519f,  1,        1};
+  AddForm("Tip", R"({"extends": "ui/forms/screen", "ProbeForm": {}, "UIType": {"UIForms_Type": "PopUp"}})");
+  for (int show = 0; show < 2; ++show) {
+    Node* tip = Manager().ShowUIForms<ProbeForm>("Tip")->GetNode();
+    for (int frame = 0; const float scale : kScales) {
+      SCOPED_TRACE(fmt::format("show {} frame {}", show, frame++));
+      EXPECT_NEAR(tip->LocalScale().x, scale, 1e-5f);
+      EXPECT_EQ(tip->LocalScale().z, 1);
+      world.Step();
+    }
+  }
+  EXPECT_EQ(Manager().ShowCurrentUIFormsCount(), 1);
+}
+
 TEST_F(Forms, ASendRunsTheHandlersThatWereSubscribedAtItsStart) {
   const Ref<ProbeForm> form = Open("Form");
   Object other;
