@@ -14,12 +14,15 @@ using testing::ElementsAre;
 class ProbeRow : public BaseSliderItem {
  public:
   using BaseSliderItem::Init;
-  void Init(int id, int, int) override {
+  void Init(int id, int maxIndex, int) override {
     item = id;
     ++inits;
+    if (log) log->push_back({id, maxIndex});
   }
 
   int item = -1, inits = 0;
+  // Each call's item and the list's `mMaxIndex` that came with it.
+  std::vector<std::pair<int, int>>* log = nullptr;
 };
 REGISTER_COMPONENT(ProbeRow);
 
@@ -68,6 +71,45 @@ TEST_F(Widgets, AListOfTenThousandRowsScrollsWithoutCreatingOne) {
     EXPECT_EQ(list->GetNode()->Children(), nodes);
     list->SetCount(2);
     EXPECT_EQ(list->Rows().size(), 2);
+  }
+}
+
+TEST_F(Widgets, AListMovesOneRowAFrameAndJumpsWhenFlungFarther) {
+  // Nine rows over 10,000 items: forward, the first row held settles 2 to 3 rows behind the top of the view.
+  RecyclingList* list = BuildList("SlideList");
+  std::vector<std::pair<int, int>> inits;
+  for (const auto& row : list->Rows()) Probe(row).log = &inits;
+  struct Case {
+    float top;
+    std::vector<std::vector<std::pair<int, int>>> framesOfInits;
+  };
+  const Case cases[] = {
+      {4.5f, {{{9, 9}}, {{10, 10}}, {}}},
+      {1, {{{1, 10}}, {{0, 9}}, {}}},
+      {5000.5f,
+       {{{5000, 9}, {5001, 9}, {5002, 9}, {5003, 9}, {5004, 9}, {5005, 9}, {5006, 9}, {5007, 9}, {5008, 9}},
+        {{4999, 5008}},
+        {{4998, 5007}},
+        {}}},
+      {9995,
+       {{{9991, 5007},
+         {9992, 5007},
+         {9993, 5007},
+         {9994, 5007},
+         {9995, 5007},
+         {9996, 5007},
+         {9997, 5007},
+         {9998, 5007},
+         {9999, 5007}},
+        {}}},
+  };
+  for (const auto& [top, framesOfInits] : cases) {
+    list->GetNode()->SetLocalPosition(Vec2(0, top * 100));
+    for (size_t frame = 0; frame < framesOfInits.size(); ++frame) {
+      inits.clear();
+      world.Step();
+      EXPECT_EQ(inits, framesOfInits[frame]) << "at " << top << ", frame " << frame;
+    }
   }
 }
 
