@@ -135,6 +135,23 @@ TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
     EXPECT_NEAR(TestWorld::CenterOf(pager->content->Child(page)).x, 270, .1);
   }
   int arrivals = 0;
+  // From page 1 to page 2 a quarter of the way that is left each frame, until less than 2 pixels of the content are
+  // left.
+  const float width = pager->content->SizeDelta().x;
+  EXPECT_EQ(width, (UGUIScreen::GetInstance()->UGUIScreenSize().x + 10) * 3);
+  pager->SetPage(2, true, {pager, [&arrivals] { ++arrivals; }});
+  int glideFrames = 0;
+  pager->SetUpdataPage({pager, [&glideFrames] { ++glideFrames; }});
+  int frames = 0;
+  for (float left = 1 / 3.f; left * width >= 2; left *= .75f, ++frames) {
+    EXPECT_NEAR(pager->NormalizedPosition().x, 2 / 3.f - left, 1e-4f);
+    world.Step();
+  }
+  EXPECT_EQ(pager->NormalizedPosition().x, 2 / 3.f);
+  EXPECT_EQ(arrivals, 1);
+  world.Step(5);
+  EXPECT_EQ(glideFrames, frames) << "the glide stops when it arrives";
+  arrivals = 0;
   for (int again = 0; again < 2; ++again) {
     pager->SetPage(3, true, {pager, [&arrivals] { ++arrivals; }});
     world.Run(1);
