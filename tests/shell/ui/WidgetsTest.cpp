@@ -26,6 +26,20 @@ class ProbeRow : public BaseSliderItem {
 };
 REGISTER_COMPONENT(ProbeRow);
 
+class ProbeItem : public BaseItem {
+ public:
+  void Count() { ++clicks; }
+  void Wire(Node* button) {
+    RigisterButtonObjectEvent2(button, &ProbeItem::Count);
+    RigisterButtonObjectEvent2(button, &ProbeItem::Count);
+  }
+  void Unwire(Node* button) { RemoveButtonObjectEvent(button, &ProbeItem::Count); }
+  void Replace(Node* button) { RigisterButtonObjectEvent(button, &ProbeItem::Count); }
+
+  int clicks = 0;
+};
+REGISTER_COMPONENT(ProbeItem);
+
 class Widgets : public ShellFixture {
  protected:
   Node* Build(std::string_view json) { return world.Build(json, UIMgr::GetInstance()->CanvasRoot()); }
@@ -72,6 +86,24 @@ TEST_F(Widgets, AListOfTenThousandRowsScrollsWithoutCreatingOne) {
     list->SetCount(2);
     EXPECT_EQ(list->Rows().size(), 2);
   }
+}
+
+TEST_F(Widgets, ClickCallbacksAddUpAndARemovalTakesOutOne) {
+  Node* button = Build(R"({"ProbeItem": {}})");
+  ProbeItem& item = *button->Require<ProbeItem>();
+  const auto click = [&] {
+    EventTriggerListener::Get(button)->onClick(button);
+    return std::exchange(item.clicks, 0);
+  };
+  item.Wire(button);
+  EXPECT_EQ(click(), 2);
+  item.Unwire(button);
+  EXPECT_EQ(click(), 1);
+  item.Wire(button);
+  item.Replace(button);
+  EXPECT_EQ(click(), 1);
+  BaseItem::RemoveButtonObjectEvent(button);
+  EXPECT_EQ(click(), 0);
 }
 
 TEST_F(Widgets, AListMovesOneRowAFrameAndJumpsWhenFlungFarther) {
