@@ -148,6 +148,22 @@ TEST(BonusTime, AReleasedTouchSkipsTheMovesStillWaiting) {
   EXPECT_EQ(board.Moves(), 7);
 }
 
+// The board runs out of free cells after the first prop; each kind drawn after that drops out of the draw, and the
+// drawing goes on until no kind is left.
+TEST(BonusTime, AKindThatFindsNoFreeCellIsDroppedAndTheDrawingGoesOn) {
+  Board board{"1 2 1", "moves 2"};
+  BoardMap<bool> onlyOneCell{};
+  onlyOneCell[0][1] = true;
+  RandomStream expected = Random::Game();
+  board.Reactions().SetInteractionToProps(onlyOneCell);
+  for (const int candidates : {4, 1, 4, 3, 2, 1}) expected.Range(0, candidates);
+  EXPECT_EQ(Random::Game().Next(), expected.Next());
+  board.Run(.35f);
+  EXPECT_EQ(board.Moves(), 1);
+  board.Run(.35f);
+  EXPECT_EQ(board.Moves(), 1);
+}
+
 TEST(BonusTime, ACoinUnderSeveralStandingPropsCountsOnce) {
   Board board{"$ x1 x1 x1 $", "$ H  $  M  $", "targets $"};
   EXPECT_EQ(board.Reactions().PropCoveredCoinCount(), 3);
