@@ -1,6 +1,7 @@
 #include "engine/reactions/EliminateReact.h"
 #include "engine/reactions/EliminateScore.h"
 #include "engine/reactions/EliminateSyntheticCounter.h"
+#include "platform/scene/Input.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -106,6 +107,30 @@ TEST(Touches, ADragGoesByItsLongerAxisAndNeverThroughAFence) {
   board.Drag({1, 2}, {-2, 4});
   board.Settle();
   EXPECT_EQ(board.Count(Match1), 0);
+}
+
+// The touches are read in the order they went down, until one lies on a cell.
+TEST(Touches, TheFirstFingerOnACellDecidesAndOneOffTheBoardIsPassedOver) {
+  for (const bool isBoardFingerFirst : {true, false}) {
+    Board board{"2 3 1 4", "1 1 2 1", "targets 1:9"};
+    board.Manager().shouldHint = false;
+    Input& input = Input::Current();
+    const int onBoard = isBoardFingerFirst ? 1 : 2, offBoard = isBoardFingerFirst ? 2 : 1;
+    const Vec2 outside = board.ScreenPoint({4, 1});
+    for (const int finger : {1, 2}) {
+      input.QueuePress(finger == onBoard ? board.ScreenPoint({1, 2}) : outside, finger);
+      board.world.Step();
+    }
+    input.QueueMove(board.ScreenPoint({0, 2}), onBoard);
+    input.QueueMove(outside + Vec2(0, 30), offBoard);
+    board.world.Step();
+    EXPECT_TRUE(board.Item({1, 2})->switching || board.Item({0, 2})->switching) << isBoardFingerFirst;
+    input.QueueRelease(outside, offBoard);
+    input.QueueRelease(board.ScreenPoint({0, 2}), onBoard);
+    board.Settle();
+    EXPECT_EQ(board.At(0, 2), Vertical) << isBoardFingerFirst;
+    EXPECT_EQ(board.Moves(), 19);
+  }
 }
 
 TEST(Shuffle, ADeadBoardGetsAMoveAndEveryPieceEndsOnItsCell) {
