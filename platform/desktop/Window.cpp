@@ -64,13 +64,14 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::UseOffscreenContext() {
+Window& Window::UseOffscreenContext() {
   // `used` keeps the pointer in memory, so that the window does not count as leaked.
   [[gnu::used]] static const Window* const window = [] {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return new Window("", glm::ivec2(16));
   }();
+  return *const_cast<Window*>(window);
 }
 
 Rect Window::Viewport() const {

@@ -20,8 +20,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Gives this process a context that needs no display, and keeps it until the process ends.
-  static void UseOffscreenContext();
+  // Gives this process a context that needs no display, and keeps it until the process ends. Its window is 16 pixels
+  // square.
+  static Window& UseOffscreenContext();
 
   glm::ivec2 ScreenSize() const { return screenSize_; }
   // Where the screen lies in the window's pixels.

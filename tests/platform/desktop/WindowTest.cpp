@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr glm::ivec2 kSize{90, 160};
+using testing::ElementsAre;
 
 void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
   SDL_Event event{};
@@ -51,28 +51,28 @@ std::vector<Seen> NextFrame(TestWorld& world, Window& window) {
 // second touch.
 TEST(Window, FingersAreTouchesBesideTheMouse) {
   using enum TouchPhase;
-  Window::UseOffscreenContext();
+  // 16 pixels square.
+  Window& window = Window::UseOffscreenContext();
   TestWorld world;
-  Window window("", kSize);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   PushFinger(SDL_FINGERDOWN, 40, .5f, .25f);
-  PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 45, 40);
-  PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 9, 16);
-  PushFinger(SDL_FINGERDOWN, 41, .1f, .5f);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 8, 4);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 4, 2);
+  PushFinger(SDL_FINGERDOWN, 41, .25f, .5f);
   EXPECT_THAT(NextFrame(world, window),
-              testing::ElementsAre(Seen{1, Began, {45, 120}}, Seen{0, Began, {9, 144}}, Seen{2, Began, {9, 80}}));
+              ElementsAre(Seen{1, Began, {8, 12}}, Seen{0, Began, {4, 14}}, Seen{2, Began, {4, 8}}));
   PushFinger(SDL_FINGERMOTION, 40, .5f, .5f);
   PushFinger(SDL_FINGERUP, 40, .5f, .5f);
-  PushMouseButton(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 45, 80);
-  EXPECT_THAT(NextFrame(world, window), testing::ElementsAre(Seen{1, Moved, {45, 80}}, Seen{0, Stationary, {9, 144}},
-                                                             Seen{2, Stationary, {9, 80}}));
-  EXPECT_THAT(NextFrame(world, window), testing::ElementsAre(Seen{1, Ended, {45, 80}}, Seen{0, Stationary, {9, 144}},
-                                                             Seen{2, Stationary, {9, 80}}));
+  PushMouseButton(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 8, 8);
+  EXPECT_THAT(NextFrame(world, window),
+              ElementsAre(Seen{1, Moved, {8, 8}}, Seen{0, Stationary, {4, 14}}, Seen{2, Stationary, {4, 8}}));
+  EXPECT_THAT(NextFrame(world, window),
+              ElementsAre(Seen{1, Ended, {8, 8}}, Seen{0, Stationary, {4, 14}}, Seen{2, Stationary, {4, 8}}));
   // A new finger takes the lowest id that is free.
   PushFinger(SDL_FINGERDOWN, 42, 1, 1);
-  PushMouseButton(SDL_MOUSEBUTTONUP, 0, 9, 16);
+  PushMouseButton(SDL_MOUSEBUTTONUP, 0, 4, 2);
   EXPECT_THAT(NextFrame(world, window),
-              testing::ElementsAre(Seen{0, Ended, {9, 144}}, Seen{2, Stationary, {9, 80}}, Seen{1, Began, {90, 0}}));
+              ElementsAre(Seen{0, Ended, {4, 14}}, Seen{2, Stationary, {4, 8}}, Seen{1, Began, {16, 0}}));
 }
 
 }  // namespace
