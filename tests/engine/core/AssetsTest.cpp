@@ -205,6 +205,18 @@ TEST(Pool, KeepsTwentyCopiesOrThreeWhenMemoryIsLowAndLeaksNone) {
   EXPECT_EQ(keptAfterUsing(0), 0);
 }
 
+TEST(Pool, HandsOutTheOldestFreeCopyFirst) {
+  TestWorld world;
+  const Node* toy = world.Build("{}");
+  EliminatePool pool;
+  pool.InitialManager(Node::Create("pool"));
+  Node *a = pool.GetInstance(*toy), *b = pool.GetInstance(*toy), *c = pool.GetInstance(*toy);
+  for (Node* copy : {c, a, b}) pool.ReleaseInstance(copy);
+  EXPECT_EQ(pool.GetInstance(*toy), c);
+  EXPECT_EQ(pool.GetInstance(*toy), a);
+  EXPECT_EQ(pool.GetInstance(*toy), b);
+}
+
 TEST(Pool, ACopyBeyondTheLimitIsHandedOutInactiveAndNeitherReusedNorDestroyedWhenGivenBack) {
   TestWorld world;
   const Node* toy = world.Build("{}");

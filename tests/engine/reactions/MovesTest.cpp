@@ -189,6 +189,21 @@ TEST(BonusTime, AKindThatFindsNoFreeCellIsDroppedAndTheDrawingGoesOn) {
   EXPECT_EQ(board.Moves(), 1);
 }
 
+// With room for every move, the moves leave the counter 0.3 s apart, and none is left on the board.
+TEST(BonusTime, TheMovesLeaveTheCounterAThirdOfASecondApart) {
+  Board board{". . . . . .", ". . . . . .", ". . . . . .", "1 2 1 3 1 2", "moves 3"};
+  BoardMap<bool> everywhere{};
+  for (auto& row : everywhere) row.fill(true);
+  board.Reactions().SetInteractionToProps(everywhere);
+  std::vector<int> movesLeft;
+  float elapsed = 0;
+  for (const float at : {.25f, .35f, .55f, .65f, .85f, .95f}) {
+    board.Run(at - std::exchange(elapsed, at));
+    movesLeft.push_back(board.Moves());
+  }
+  EXPECT_EQ(movesLeft, (std::vector{3, 2, 2, 1, 1, 0}));
+}
+
 TEST(BonusTime, ACoinUnderSeveralStandingPropsCountsOnce) {
   Board board{"$ x1 x1 x1 $", "$ H  $  M  $", "targets $"};
   EXPECT_EQ(board.Reactions().PropCoveredCoinCount(), 3);
