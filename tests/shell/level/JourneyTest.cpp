@@ -1,4 +1,6 @@
 #include "engine/core/EliminateManager.h"
+#include "platform/io/Files.h"
+#include "platform/scene/Input.h"
 #include "shell/level/AllLevelData.h"
 #include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
@@ -338,3 +340,33 @@ TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
 }
 
 }  // namespace
+
+// The tap that ends bonus time is spent on that: the win form that opens under it, at the spot of its next button,
+// waits for a tap of its own. The shipped level 9 has a long bonus time, with a lesson before it. Once with the mouse
+// and once with a finger.
+TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
+  constexpr Vec2 kUnderTheNextButton{270, 249};
+  world.AddContent("eliminate/level/main/9.txt",
+                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/9.txt").value());
+  for (const int finger : {Input::kMouse, 1}) {
+    if (finger != Input::kMouse) Quit();
+    OpenMapAt(9);
+    StartLevel(9);
+    ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+    world.Run(2);
+    ASSERT_GT(MovesLeft(), 5);
+    const int coins = Coins();
+    Input::Current().QueuePress(kUnderTheNextButton, finger);
+    world.Step();
+    EXPECT_EQ(TopForm(), "");
+    Input::Current().QueueRelease(kUnderTheNextButton, finger);
+    world.Step();
+    EXPECT_EQ(TopForm(), "LevelWinUIForm");
+    world.Run(3);
+    EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
+    EXPECT_GT(Coins(), coins);
+    EXPECT_LT(Distance(TestWorld::CenterOf(Find("LevelWinUIForm/Play")), kUnderTheNextButton), 20);
+    LeaveWinForm();
+    EXPECT_EQ(Coins(), coins + std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1)));
+  }
+}
