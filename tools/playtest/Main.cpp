@@ -139,11 +139,11 @@ struct Summary {
   Digest digest;
 };
 
-// The upper median, as the quartiles take it; -1 without values.
-int Median(std::vector<int> values) {
-  if (values.empty()) return -1;
+// The upper median, as the quartiles take it, or `none` without values.
+std::string Median(std::vector<int> values, std::string_view none) {
+  if (values.empty()) return std::string(none);
   std::nth_element(values.begin(), values.begin() + ptrdiff_t(values.size() / 2), values.end());
-  return values[values.size() / 2];
+  return std::to_string(values[values.size() / 2]);
 }
 
 std::string Quartiles(std::vector<int> values) {
@@ -156,9 +156,9 @@ void PrintTable(const std::vector<Summary>& summaries) {
   fmt::print(
       "level runs wins losses stalls faults moves left median   frames digest           unmet moves made score\n");
   for (const Summary& s : summaries) {
-    fmt::print("{:5} {:4} {:4} {:6} {:6} {:6} {:10.1f} {:6} {:8} {:016x} {:4.0f}% {:>10} {}\n", s.level, s.runs, s.wins,
-               s.losses, s.stalls, s.faults, s.movesLeft, Median(s.winningMovesLeft), s.frames, s.digest.value,
-               s.unmetShare * 100, Quartiles(s.winningMoves), Quartiles(s.winningScores));
+    fmt::print("{:5} {:4} {:4} {:6} {:6} {:6} {:10.1f} {:>6} {:8} {:016x} {:4.0f}% {:>10} {}\n", s.level, s.runs,
+               s.wins, s.losses, s.stalls, s.faults, s.movesLeft, Median(s.winningMovesLeft, "-"), s.frames,
+               s.digest.value, s.unmetShare * 100, Quartiles(s.winningMoves), Quartiles(s.winningScores));
   }
 }
 
@@ -171,7 +171,8 @@ void PrintJson(const std::vector<Summary>& summaries) {
                                   R"("faults": {}, "moves_left": {:.2f}, "moves_left_median": {}, "frames": {}, )"
                                   R"("digest": "{:016x}", "winning_moves": [{}]}})",
                                   s.level, s.runs, s.wins, s.losses, s.stalls, s.faults, s.movesLeft,
-                                  Median(s.winningMovesLeft), s.frames, s.digest.value, fmt::join(winningMoves, ", ")));
+                                  Median(s.winningMovesLeft, "null"), s.frames, s.digest.value,
+                                  fmt::join(winningMoves, ", ")));
   }
   fmt::print("[\n{}\n]\n", fmt::join(objects, ",\n"));
 }
