@@ -243,6 +243,43 @@ TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
   EXPECT_TRUE(TemporaryData::IsUsePrePro(EliminateModule::PrePropType::Missle));
 }
 
+// The life of an advert retry is deposited only once the advert has paid, also while lives are unlimited, so that
+// a win after it gives a life back.
+TEST_F(Journey, ARewardedAdvertRetryTakesExactlyOneLifeAndDepositsIt) {
+  OpenMapAt(12);
+  for (const bool unlimited : {false, true}) {
+    SCOPED_TRACE(unlimited ? "unlimited lives" : "counted lives");
+    StartLevel(12);
+    PressBack();
+    Tap("LevelQuitUIForm/Play");
+    ASSERT_EQ(TopForm(), "LevelRestartUIForm");
+    if (unlimited) GameData::GetInstance()->AddData(GameDataEnum::UNLIMITEDLIFE, 900);
+    const int lives = Lives::Count();
+    TemporaryData::DepositLife = 0;
+
+    Tap("LevelRestartUIForm/ADPlay");
+    ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+    world.Run(1);
+    world.Tap(Node::FindByName("CloseAdvert"));
+    world.Run(1);
+    EXPECT_EQ(Lives::Count(), lives) << "an advert closed early costs nothing";
+    EXPECT_EQ(TemporaryData::DepositLife, 0);
+    EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+
+    world.GetClock().Pass(TimeSpan::FromSeconds(121));
+    Tap("LevelRestartUIForm/ADPlay");
+    ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+    world.Run(5.5f);
+    if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+    WaitForBoard();
+    EXPECT_EQ(Lives::Count(), unlimited ? lives : lives - 1);
+    EXPECT_EQ(TemporaryData::DepositLife, 1);
+    EliminateServices::LeaveLevel();
+    CloseEverythingOverTheMap();
+    world.GetClock().Pass(TimeSpan::FromSeconds(121));
+  }
+}
+
 TEST_F(Journey, APropIsBoughtFromTheHudAndTouchesInTheShopMakeNoMoves) {
   OpenMapAt(kHopeless);
   StartLevel(kHopeless);
