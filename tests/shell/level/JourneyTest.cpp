@@ -280,6 +280,58 @@ TEST_F(Journey, ARewardedAdvertRetryTakesExactlyOneLifeAndDepositsIt) {
   }
 }
 
+// The star is stamped in (fade, then three scalings) and only then do the buttons answer; leaving tells the map of
+// the level and the next one, then to come back and to return to the level.
+TEST_F(Journey, TheWinFormStampsItsStarBeforeItsButtonsAnswerAndThenTellsTheMap) {
+  OpenMapAt(12);
+  StartLevel(12);
+  ASSERT_TRUE(PlayUntil([] { return TopForm() == "LevelWinUIForm"; }));
+  const Node* star = Find("LevelWinUIForm/Star");
+  std::vector<std::string> heard;
+  Object listener;
+  for (const std::string key : {"Message_Map_Refresh_Butten12", "Message_Map_Refresh_Butten13", "Message_Map_Back_Map",
+                                "Message_Map_return_current_level"}) {
+    MessageCenter::AddMsgListener(key, {&listener, [&heard, key](const Payload& payload) {
+                                          const int* level = payload.As<int>();
+                                          heard.push_back(level ? fmt::format("{} {}", key, *level) : key);
+                                        }});
+  }
+  struct Look {
+    float opacity, scale, y;
+  };
+  // By frame: the fade takes 4 frames and the drop 6, then the scalings 9, 6 and 6.
+  const std::map<int, Look> looks = {{0, {0, 3, -4}},     {1, {.2564f, 3, -3.333f}}, {4, {1, 3, -1.333f}},
+                                     {6, {1, 2.467f, 0}}, {13, {1, .6f, 0}},         {19, {1, .88f, 0}},
+                                     {24, {1, .806f, 0}}, {25, {1, .8f, 0}}};
+  int frame = 0;
+  const auto lookAt = [&] {
+    const auto look = looks.find(frame);
+    if (look == looks.end()) return;
+    SCOPED_TRACE(fmt::format("frame {}", frame));
+    EXPECT_NEAR(star->opacity, look->second.opacity, 1e-3);
+    EXPECT_NEAR(star->LocalScale().x, look->second.scale, 1e-3);
+    EXPECT_NEAR(star->LocalPosition().y, look->second.y, 1e-3);
+  };
+  for (lookAt(); frame < 25; lookAt()) {
+    if (frame == 8 || frame == 16) {
+      world.Tap(Find(frame == 8 ? "LevelWinUIForm/Play" : "LevelWinUIForm/Close"));
+      frame += 2;
+    } else {
+      world.Step();
+      ++frame;
+    }
+  }
+  EXPECT_EQ(TopForm(), "LevelWinUIForm") << "its buttons answer only once the star is in";
+  EXPECT_TRUE(IsVisible("LevelWinUIForm/Rays"));
+
+  Tap("LevelWinUIForm/Play");
+  EXPECT_EQ(TopForm(), ProConst::REWARD_ANIMATION_UI_FROMS);
+  EXPECT_THAT(heard, IsEmpty());
+  ASSERT_TRUE(world.RunUntil([] { return TopForm() != ProConst::REWARD_ANIMATION_UI_FROMS; }));
+  EXPECT_THAT(heard, ElementsAre("Message_Map_Refresh_Butten12 12", "Message_Map_Refresh_Butten13 13",
+                                 "Message_Map_Back_Map", "Message_Map_return_current_level 12"));
+}
+
 TEST_F(Journey, APropIsBoughtFromTheHudAndTouchesInTheShopMakeNoMoves) {
   OpenMapAt(kHopeless);
   StartLevel(kHopeless);
