@@ -332,6 +332,28 @@ TEST_F(Journey, TheWinFormStampsItsStarBeforeItsButtonsAnswerAndThenTellsTheMap)
                                  "Message_Map_Back_Map", "Message_Map_return_current_level 12"));
 }
 
+// Each coin revive of a run costs the next price step, up to the seventh, which every later one costs too. The hint
+// on the revive buttons shows at the first loss ever and never again.
+TEST_F(Journey, CoinRevivesClimbThePriceStepsToTheSeventhAndStayThere) {
+  constexpr std::array kPrices = {600, 900, 1200, 1500, 1800, 2100, 2400, 2400};
+  OpenMapAt(kHopeless);
+  GameData::GetInstance()->AddData(GameDataEnum::CION, 20000);
+  StartLevel(kHopeless);
+  for (size_t loss = 0; loss < kPrices.size(); ++loss) {
+    SCOPED_TRACE(fmt::format("loss {}", loss + 1));
+    ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+    EXPECT_EQ(TextOf("LevelResurreclUIForm/PlayOnCoin/Label"), std::to_string(kPrices.at(loss)));
+    const int hints =
+        IsVisible("LevelResurreclUIForm/PlayOnAD/Hand") + IsVisible("LevelResurreclUIForm/PlayOnCoin/Hand");
+    EXPECT_EQ(hints, loss == 0 ? 1 : 0);
+    const int coins = Coins();
+    Tap("LevelResurreclUIForm/PlayOnCoin");
+    EXPECT_EQ(Coins(), coins - kPrices.at(loss));
+    EXPECT_EQ(TemporaryData::CoinResurrec, int(loss + 1));
+    WaitForBoard();
+  }
+}
+
 TEST_F(Journey, APropIsBoughtFromTheHudAndTouchesInTheShopMakeNoMoves) {
   OpenMapAt(kHopeless);
   StartLevel(kHopeless);
