@@ -154,6 +154,28 @@ TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
   EXPECT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::NoStage);
 }
 
+// A stage won by the last win fills the streak bar from the old stage's mark to the new one in half a second, at an
+// even pace.
+TEST_F(Journey, TheStreakBarFillsFromTheOldStageToTheNewInHalfASecond) {
+  constexpr float kOneStage = .34f;
+  constexpr int kFrames = 30;
+  OpenMapAt(kHopelessHard - 1);
+  StartLevel(kHopelessHard - 1);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+
+  Tap("MainUIForm/Play");
+  const Image& fill = *Find("LevelFrontUIForm/Streak/Bar/Fill")->Require<Image>();
+  EXPECT_TRUE(IsVisible("LevelFrontUIForm/Sparkle"));
+  for (int jar = 0; jar < 4; ++jar) EXPECT_EQ(IsVisible(fmt::format("LevelFrontUIForm/Jar{}", jar)), jar == 1) << jar;
+  for (int frame = 0; frame <= kFrames + 5; ++frame) {
+    EXPECT_NEAR(fill.fillAmount, kOneStage * float(std::min(frame, kFrames)) / kFrames, 1e-5) << "frame " << frame;
+    world.Step();
+  }
+}
+
 TEST_F(Journey, ALevelThatCannotBeShownCostsNothing) {
   world.AddContent("eliminate/level/main/22.txt", "broken");
   OpenMapAt(22);
