@@ -5,6 +5,7 @@
 #include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/ui/UGUIScreen.h"
 #include "tests/shell/level/GameFixture.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
@@ -452,6 +453,49 @@ TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
   EXPECT_EQ(TopForm(), "");
   ASSERT_TRUE(WaitForForm("LevelWinUIForm"));
   EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
+}
+
+// Pages lie 730 units apart and a page is reported near while it lies within one page of the view; the highlight
+// moves under the tab of the page the pager settles on, the map's sitting in the middle.
+TEST_F(Journey, ThePagerReportsWhichPagesAreNearAndTheBarFollowsTheSettledPage) {
+  OpenMapAt(kHopeless);
+  std::vector<std::string> reports;
+  std::vector<int> settled;
+  Object listener;
+  for (const auto& [key, word] : {std::pair{ProConst::MESSAGE_MAIN_DRAG_ITEM_SHOW, "show"},
+                                  std::pair{ProConst::MESSAGE_MAIN_DRAG_ITEM_HIDE, "hide"}}) {
+    MessageCenter::AddMsgListener(key, {&listener, [&reports, word](const Payload& page) {
+                                          reports.push_back(fmt::format("{} {}", word, page.Get<int>()));
+                                        }});
+  }
+  MessageCenter::AddMsgListener(ProConst::MESSAGE_MAIN_END_DRAG_ITEM,
+                                {&listener, [&settled](const Payload& page) { settled.push_back(page.Get<int>()); }});
+  const auto lastReport = [&reports] {
+    return reports.size() < 7 ? reports : std::vector(reports.end() - 7, reports.end());
+  };
+  const float tab = UGUIScreen::GetInstance()->UGUIScreenSize().x / 6;
+  const Node* bar = Find("MainUIForm/Highlight");
+  EXPECT_EQ(bar->LocalPosition().x, 0);
+
+  world.Drag({440, 450}, {60, 460});
+  world.Run(1);
+  EXPECT_THAT(lastReport(), ElementsAre("hide 1", "hide 2", "hide 3", "show 4", "show 5", "show 6", "hide 7"));
+  EXPECT_THAT(settled, ElementsAre(3));
+  EXPECT_FLOAT_EQ(bar->LocalPosition().x, tab);
+
+  Tap("MainUIForm/Tabs/Shop");
+  world.Run(1);
+  EXPECT_THAT(lastReport(), ElementsAre("show 1", "show 2", "show 3", "hide 4", "hide 5", "hide 6", "hide 7"));
+  EXPECT_FLOAT_EQ(bar->LocalPosition().x, -2 * tab);
+
+  Tap("MainUIForm/Tabs/Map");
+  world.Run(1);
+  EXPECT_THAT(lastReport(), ElementsAre("hide 1", "hide 2", "show 3", "show 4", "show 5", "hide 6", "hide 7"));
+  EXPECT_EQ(bar->LocalPosition().x, 0);
+  reports.clear();
+  MessageCenter::SendMessage(ProConst::MESSAGE_MAP_SHOP);
+  EXPECT_THAT(lastReport(), ElementsAre("show 1", "show 2", "show 3", "hide 4", "hide 5", "hide 6", "hide 7"))
+      << "at once";
 }
 
 TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
