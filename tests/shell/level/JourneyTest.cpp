@@ -303,6 +303,35 @@ TEST_F(Journey, ARewardedAdvertRetryTakesExactlyOneLifeAndDepositsIt) {
   }
 }
 
+// An advert that cannot be shown after its button was offered explains itself and pays nothing, so the retry it
+// would have bought takes no life; the form's own play button still costs one.
+TEST_F(Journey, AnAdvertRetryThatFailsToShowTakesNoLife) {
+  OpenMapAt(12);
+  StartLevel(12);
+  PressBack();
+  Tap("LevelQuitUIForm/Play");
+  ASSERT_TRUE(IsVisible("LevelRestartUIForm/ADPlay"));
+  const int lives = Lives::Count();
+  TemporaryData::DepositLife = 0;
+
+  DesktopAgentSettings::Current().advertsHaveNoFill = true;
+  for (const char* button : {"FailUIForm/TryAgain", "FailUIForm/Close"}) {
+    SCOPED_TRACE(button);
+    Tap("LevelRestartUIForm/ADPlay");
+    ASSERT_EQ(TopForm(), "FailUIForm");
+    Tap(button);
+    world.Run(1);
+    EXPECT_EQ(Lives::Count(), lives);
+    EXPECT_EQ(TemporaryData::DepositLife, 0);
+    EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  }
+
+  Tap("LevelRestartUIForm/Play");
+  WaitForBoard();
+  EXPECT_EQ(Lives::Count(), lives - 1);
+  EXPECT_EQ(TemporaryData::DepositLife, 1);
+}
+
 // The star is stamped in (fade, then three scalings) and only then do the buttons answer; leaving tells the map of
 // the level and the next one, then to come back and to return to the level.
 TEST_F(Journey, TheWinFormStampsItsStarBeforeItsButtonsAnswerAndThenTellsTheMap) {
