@@ -2,6 +2,7 @@
 #include "platform/io/Files.h"
 #include "platform/scene/Input.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateData.h"
 #include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
@@ -122,6 +123,65 @@ TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
                           event("dungeon_completed dungeon_id=4,",
                                 "revive_times=0,fail_times=2,success_times=1,star_rating=1,is_view_ad=False")));
   EXPECT_EQ(PlayerLevel(), kHopeless) << "a replay unlocks nothing";
+}
+
+// What the level road tells the rest of the game, in order, with what is on top when it does: the win is told before
+// its form shows and the end after it, once the completion is tracked; a loss ends the run only when the revive form
+// is given up; too many shuffles end it before the restart form.
+TEST_F(Journey, TheLevelRoadTellsTheBusInOrder) {
+  std::vector<std::string> heard;
+  Object listener;
+  const auto listen = [&](const char* key, std::function<std::string(const Payload&)> say) {
+    MessageCenter::AddMsgListener(key, {&listener, [&heard, say](const Payload& payload) {
+                                          heard.push_back(fmt::format("{} [{}]", say(payload), TopForm()));
+                                        }});
+  };
+  const auto listenToTheRoad = [&] {
+    listen(ProConst::MESSAGE_UPDATE_ENTER_GAME,
+           [](const Payload& p) { return fmt::format("enter {}", p.Get<bool>()); });
+    listen(ProConst::MESSAGE_UPDATE_FAIL, [](const Payload& p) { return fmt::format("fail {}", p.Get<bool>()); });
+    listen(ProConst::MESSAGE_UPDATE_VICTORY, [](const Payload& p) {
+      const auto& won = p.Get<EliminateData>();
+      EXPECT_EQ(won.Score, Eliminate::Instance().Score().score);
+      return fmt::format("victory {} gain {} star {}+{} new {} type {}", won.Level, won.AddScore == won.Score, won.Star,
+                         won.AddStar, won.ClearanceNewLevel, won.Type);
+    });
+    listen(ProConst::MESSAGE_FINISH_ELIMINATE_GAME, [this](const Payload& p) {
+      const auto& end = p.Get<EliminateGameFinishData>();
+      const bool tracked = std::ranges::any_of(
+          TakeEvents(), [](const std::string& event) { return event.starts_with("dungeon_completed"); });
+      return fmt::format("finish {} {} {} tracked {}", end.Level, end.IsWin ? "won" : "lost",
+                         end.RefreshTooMany ? "shuffles" : "moves", tracked);
+    });
+  };
+  OpenMapAt(kHopeless);
+  listenToTheRoad();
+  StartLevel(kHopeless);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/Close");
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  Tap("LevelRestartUIForm/Play");
+  WaitForBoard();
+  ServiceMgr::Get<EliminateServices>()->RefreshTooMany();
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  EXPECT_THAT(heard,
+              ElementsAre("enter true []", "fail true []", "finish 5 lost moves tracked false [LevelRestartUIForm]",
+                          "enter true []", "fail true []", "finish 5 lost shuffles tracked false []"));
+
+  Quit();
+  heard.clear();
+  OpenMapAt(12);
+  listenToTheRoad();
+  StartLevel(12);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  StartLevel(12);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  EXPECT_THAT(heard, ElementsAre("enter true []", "victory 12 gain true star 1+1 new true type 1 []",
+                                 "finish 12 won moves tracked true [LevelWinUIForm]", "enter false []",
+                                 "victory 12 gain false star 1+0 new false type 1 []",
+                                 "finish 12 won moves tracked true [LevelWinUIForm]"));
 }
 
 TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
