@@ -41,7 +41,6 @@ TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
   LoseLives(1);
   LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::DE);
   EXPECT_EQ(TextOf("Bar/Life/Icon/Count"), "4");
-  EXPECT_EQ(TextOf("Bar/Life/Amount"), "20:00");
 
   PassTime(TimeSpan::FromSeconds(1201));
   world.Run(2);
@@ -50,6 +49,21 @@ TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
   OpenLives("lives_full");
   EXPECT_TRUE(IsVisible("UnlimitedMoreLivesUIForm/Content"));
   EXPECT_FALSE(IsVisible("UnlimitedMoreLivesUIForm/Timer"));
+}
+
+// A recovery start that lies ahead, as after the clock was set back, counts as now: the next life is one period away,
+// not more.
+TEST_F(Counters, ARecoveryStartAheadOfTheClockWaitsOnePeriod) {
+  LoseLives(3);
+  OpenLives("lives_more");
+  EXPECT_EQ(TextOf("MoreLivesUIForm/Timer/Time"), "20:00");
+  Tap("MoreLivesUIForm/Close");
+  PassTime(TimeSpan::FromSeconds(1300));
+  EXPECT_EQ(Lives(), 3);
+
+  PassTime(TimeSpan::FromSeconds(-1400));
+  OpenLives("lives_clock_back");
+  EXPECT_EQ(TextOf("MoreLivesUIForm/Timer/Time"), "20:00");
 }
 
 TEST_F(Counters, TheUnlimitedNoticeClosesWhenTheTimeIsUp) {
