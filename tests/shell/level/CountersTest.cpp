@@ -41,6 +41,7 @@ TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
   LoseLives(1);
   LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::DE);
   EXPECT_EQ(TextOf("Bar/Life/Icon/Count"), "4");
+  EXPECT_EQ(TextOf("Bar/Life/Amount"), "20:00");
 
   PassTime(TimeSpan::FromSeconds(1201));
   world.Run(2);
