@@ -137,14 +137,15 @@ void LevelResurreclUIForm::ShowFirstHint() {
 }
 
 void LevelResurreclUIForm::OnGiveUpGame() {
-  // With a streak at stake, it is the next form that ends the level.
+  // With a streak at stake, it is the next form that ends the level. The next form is up before this one closes, so
+  // whoever hears of the level's end finds it there.
   isGameOver_ = !IsStreakAtStake();
-  CloseUIForm();
   if (isGameOver_) {
     LevelRestartUIForm::Offer();
   } else {
     ShowForm<ThirdOrderFillUIForm>()->Init();
   }
+  CloseUIForm();
 }
 
 void LevelResurreclUIForm::OpenShop() { UIMgrExtension::ShowShopUI(LEVEL_RESURRECL_UI_FROMS, true); }

@@ -52,6 +52,21 @@ TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
   EXPECT_FALSE(IsVisible("UnlimitedMoreLivesUIForm/Timer"));
 }
 
+// A recovery start that lies ahead, as after the clock was set back, counts as now: the next life is one period away,
+// not more.
+TEST_F(Counters, ARecoveryStartAheadOfTheClockWaitsOnePeriod) {
+  LoseLives(3);
+  OpenLives("lives_more");
+  EXPECT_EQ(TextOf("MoreLivesUIForm/Timer/Time"), "20:00");
+  Tap("MoreLivesUIForm/Close");
+  PassTime(TimeSpan::FromSeconds(1300));
+  EXPECT_EQ(Lives(), 3);
+
+  PassTime(TimeSpan::FromSeconds(-1400));
+  OpenLives("lives_clock_back");
+  EXPECT_EQ(TextOf("MoreLivesUIForm/Timer/Time"), "20:00");
+}
+
 TEST_F(Counters, TheUnlimitedNoticeClosesWhenTheTimeIsUp) {
   Add(GameDataEnum::UNLIMITEDLIFE, 900);
   EXPECT_EQ(TextOf("Bar/Life/Icon/Count"), "");

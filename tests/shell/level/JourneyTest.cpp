@@ -2,9 +2,11 @@
 #include "platform/io/Files.h"
 #include "platform/scene/Input.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateData.h"
 #include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/ui/UGUIScreen.h"
 #include "tests/shell/level/GameFixture.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
@@ -123,6 +125,65 @@ TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
   EXPECT_EQ(PlayerLevel(), kHopeless) << "a replay unlocks nothing";
 }
 
+// What the level road tells the rest of the game, in order, with what is on top when it does: the win is told before
+// its form shows and the end after it, once the completion is tracked; a loss ends the run only when the revive form
+// is given up; too many shuffles end it before the restart form.
+TEST_F(Journey, TheLevelRoadTellsTheBusInOrder) {
+  std::vector<std::string> heard;
+  Object listener;
+  const auto listen = [&](const char* key, std::function<std::string(const Payload&)> say) {
+    MessageCenter::AddMsgListener(key, {&listener, [&heard, say](const Payload& payload) {
+                                          heard.push_back(fmt::format("{} [{}]", say(payload), TopForm()));
+                                        }});
+  };
+  const auto listenToTheRoad = [&] {
+    listen(ProConst::MESSAGE_UPDATE_ENTER_GAME,
+           [](const Payload& p) { return fmt::format("enter {}", p.Get<bool>()); });
+    listen(ProConst::MESSAGE_UPDATE_FAIL, [](const Payload& p) { return fmt::format("fail {}", p.Get<bool>()); });
+    listen(ProConst::MESSAGE_UPDATE_VICTORY, [](const Payload& p) {
+      const auto& won = p.Get<EliminateData>();
+      EXPECT_EQ(won.Score, Eliminate::Instance().Score().score);
+      return fmt::format("victory {} gain {} star {}+{} new {} type {}", won.Level, won.AddScore == won.Score, won.Star,
+                         won.AddStar, won.ClearanceNewLevel, won.Type);
+    });
+    listen(ProConst::MESSAGE_FINISH_ELIMINATE_GAME, [this](const Payload& p) {
+      const auto& end = p.Get<EliminateGameFinishData>();
+      const bool tracked = std::ranges::any_of(
+          TakeEvents(), [](const std::string& event) { return event.starts_with("dungeon_completed"); });
+      return fmt::format("finish {} {} {} tracked {}", end.Level, end.IsWin ? "won" : "lost",
+                         end.RefreshTooMany ? "shuffles" : "moves", tracked);
+    });
+  };
+  OpenMapAt(kHopeless);
+  listenToTheRoad();
+  StartLevel(kHopeless);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/Close");
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  Tap("LevelRestartUIForm/Play");
+  WaitForBoard();
+  ServiceMgr::Get<EliminateServices>()->RefreshTooMany();
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  EXPECT_THAT(heard,
+              ElementsAre("enter true []", "fail true []", "finish 5 lost moves tracked false [LevelRestartUIForm]",
+                          "enter true []", "fail true []", "finish 5 lost shuffles tracked false []"));
+
+  Quit();
+  heard.clear();
+  OpenMapAt(12);
+  listenToTheRoad();
+  StartLevel(12);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  StartLevel(12);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  EXPECT_THAT(heard, ElementsAre("enter true []", "victory 12 gain true star 1+1 new true type 1 []",
+                                 "finish 12 won moves tracked true [LevelWinUIForm]", "enter false []",
+                                 "victory 12 gain false star 1+0 new false type 1 []",
+                                 "finish 12 won moves tracked true [LevelWinUIForm]"));
+}
+
 TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
   OpenMapAt(kHopelessHard - 1);
   ASSERT_TRUE(Streak().IsStart());
@@ -152,6 +213,28 @@ TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
   EXPECT_FALSE(TemporaryData::IsInLevel);
   EXPECT_EQ(TopForm(), "LevelRestartUIForm");
   EXPECT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::NoStage);
+}
+
+// A stage won by the last win fills the streak bar from the old stage's mark to the new one in half a second, at an
+// even pace.
+TEST_F(Journey, TheStreakBarFillsFromTheOldStageToTheNewInHalfASecond) {
+  constexpr float kOneStage = .34f;
+  constexpr int kFrames = 30;
+  OpenMapAt(kHopelessHard - 1);
+  StartLevel(kHopelessHard - 1);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+
+  Tap("MainUIForm/Play");
+  const Image& fill = *Find("LevelFrontUIForm/Streak/Bar/Fill")->Require<Image>();
+  EXPECT_TRUE(IsVisible("LevelFrontUIForm/Sparkle"));
+  for (int jar = 0; jar < 4; ++jar) EXPECT_EQ(IsVisible(fmt::format("LevelFrontUIForm/Jar{}", jar)), jar == 1) << jar;
+  for (int frame = 0; frame <= kFrames + 5; ++frame) {
+    EXPECT_NEAR(fill.fillAmount, kOneStage * float(std::min(frame, kFrames)) / kFrames, 1e-5) << "frame " << frame;
+    world.Step();
+  }
 }
 
 TEST_F(Journey, ALevelThatCannotBeShownCostsNothing) {
@@ -243,6 +326,146 @@ TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
   EXPECT_TRUE(TemporaryData::IsUsePrePro(EliminateModule::PrePropType::Missle));
 }
 
+// The life of an advert retry is deposited only once the advert has paid, also while lives are unlimited, so that
+// a win after it gives a life back.
+TEST_F(Journey, ARewardedAdvertRetryTakesExactlyOneLifeAndDepositsIt) {
+  OpenMapAt(12);
+  for (const bool unlimited : {false, true}) {
+    SCOPED_TRACE(unlimited ? "unlimited lives" : "counted lives");
+    StartLevel(12);
+    PressBack();
+    Tap("LevelQuitUIForm/Play");
+    ASSERT_EQ(TopForm(), "LevelRestartUIForm");
+    if (unlimited) GameData::GetInstance()->AddData(GameDataEnum::UNLIMITEDLIFE, 900);
+    const int lives = Lives::Count();
+    TemporaryData::DepositLife = 0;
+
+    Tap("LevelRestartUIForm/ADPlay");
+    ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+    world.Run(1);
+    world.Tap(Node::FindByName("CloseAdvert"));
+    world.Run(1);
+    EXPECT_EQ(Lives::Count(), lives) << "an advert closed early costs nothing";
+    EXPECT_EQ(TemporaryData::DepositLife, 0);
+    EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+
+    world.GetClock().Pass(TimeSpan::FromSeconds(121));
+    Tap("LevelRestartUIForm/ADPlay");
+    ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+    world.Run(5.5f);
+    if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+    WaitForBoard();
+    EXPECT_EQ(Lives::Count(), unlimited ? lives : lives - 1);
+    EXPECT_EQ(TemporaryData::DepositLife, 1);
+    EliminateServices::LeaveLevel();
+    CloseEverythingOverTheMap();
+    world.GetClock().Pass(TimeSpan::FromSeconds(121));
+  }
+}
+
+// An advert that cannot be shown after its button was offered explains itself and pays nothing, so the retry it
+// would have bought takes no life; the form's own play button still costs one.
+TEST_F(Journey, AnAdvertRetryThatFailsToShowTakesNoLife) {
+  OpenMapAt(12);
+  StartLevel(12);
+  PressBack();
+  Tap("LevelQuitUIForm/Play");
+  ASSERT_TRUE(IsVisible("LevelRestartUIForm/ADPlay"));
+  const int lives = Lives::Count();
+  TemporaryData::DepositLife = 0;
+
+  DesktopAgentSettings::Current().advertsHaveNoFill = true;
+  for (const char* button : {"FailUIForm/TryAgain", "FailUIForm/Close"}) {
+    SCOPED_TRACE(button);
+    Tap("LevelRestartUIForm/ADPlay");
+    ASSERT_EQ(TopForm(), "FailUIForm");
+    Tap(button);
+    world.Run(1);
+    EXPECT_EQ(Lives::Count(), lives);
+    EXPECT_EQ(TemporaryData::DepositLife, 0);
+    EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  }
+
+  Tap("LevelRestartUIForm/Play");
+  WaitForBoard();
+  EXPECT_EQ(Lives::Count(), lives - 1);
+  EXPECT_EQ(TemporaryData::DepositLife, 1);
+}
+
+// The star is stamped in (fade, then three scalings) and only then do the buttons answer; leaving tells the map of
+// the level and the next one, then to come back and to return to the level.
+TEST_F(Journey, TheWinFormStampsItsStarBeforeItsButtonsAnswerAndThenTellsTheMap) {
+  OpenMapAt(12);
+  StartLevel(12);
+  ASSERT_TRUE(PlayUntil([] { return TopForm() == "LevelWinUIForm"; }));
+  const Node* star = Find("LevelWinUIForm/Star");
+  std::vector<std::string> heard;
+  Object listener;
+  for (const std::string key : {"Message_Map_Refresh_Butten12", "Message_Map_Refresh_Butten13", "Message_Map_Back_Map",
+                                "Message_Map_return_current_level"}) {
+    MessageCenter::AddMsgListener(key, {&listener, [&heard, key](const Payload& payload) {
+                                          const int* level = payload.As<int>();
+                                          heard.push_back(level ? fmt::format("{} {}", key, *level) : key);
+                                        }});
+  }
+  struct Look {
+    float opacity, scale, y;
+  };
+  // By frame: the fade takes 4 frames and the drop 6, then the scalings 9, 6 and 6.
+  const std::map<int, Look> looks = {{0, {0, 3, -4}},     {1, {.2564f, 3, -3.333f}}, {4, {1, 3, -1.333f}},
+                                     {6, {1, 2.467f, 0}}, {13, {1, .6f, 0}},         {19, {1, .88f, 0}},
+                                     {24, {1, .806f, 0}}, {25, {1, .8f, 0}}};
+  int frame = 0;
+  const auto lookAt = [&] {
+    const auto look = looks.find(frame);
+    if (look == looks.end()) return;
+    SCOPED_TRACE(fmt::format("frame {}", frame));
+    EXPECT_NEAR(star->opacity, look->second.opacity, 1e-3);
+    EXPECT_NEAR(star->LocalScale().x, look->second.scale, 1e-3);
+    EXPECT_NEAR(star->LocalPosition().y, look->second.y, 1e-3);
+  };
+  for (lookAt(); frame < 25; lookAt()) {
+    if (frame == 8 || frame == 16) {
+      world.Tap(Find(frame == 8 ? "LevelWinUIForm/Play" : "LevelWinUIForm/Close"));
+      frame += 2;
+    } else {
+      world.Step();
+      ++frame;
+    }
+  }
+  EXPECT_EQ(TopForm(), "LevelWinUIForm") << "its buttons answer only once the star is in";
+  EXPECT_TRUE(IsVisible("LevelWinUIForm/Rays"));
+
+  Tap("LevelWinUIForm/Play");
+  EXPECT_EQ(TopForm(), ProConst::REWARD_ANIMATION_UI_FROMS);
+  EXPECT_THAT(heard, IsEmpty());
+  ASSERT_TRUE(world.RunUntil([] { return TopForm() != ProConst::REWARD_ANIMATION_UI_FROMS; }));
+  EXPECT_THAT(heard, ElementsAre("Message_Map_Refresh_Butten12 12", "Message_Map_Refresh_Butten13 13",
+                                 "Message_Map_Back_Map", "Message_Map_return_current_level 12"));
+}
+
+// Each coin revive of a run costs the next price step, up to the seventh, which every later one costs too. The hint
+// on the revive buttons shows at the first loss ever and never again.
+TEST_F(Journey, CoinRevivesClimbThePriceStepsToTheSeventhAndStayThere) {
+  constexpr std::array kPrices = {600, 900, 1200, 1500, 1800, 2100, 2400, 2400};
+  OpenMapAt(kHopeless);
+  GameData::GetInstance()->AddData(GameDataEnum::CION, 20000);
+  StartLevel(kHopeless);
+  for (size_t loss = 0; loss < kPrices.size(); ++loss) {
+    SCOPED_TRACE(fmt::format("loss {}", loss + 1));
+    ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+    EXPECT_EQ(TextOf("LevelResurreclUIForm/PlayOnCoin/Label"), std::to_string(kPrices.at(loss)));
+    const int hints =
+        IsVisible("LevelResurreclUIForm/PlayOnAD/Hand") + IsVisible("LevelResurreclUIForm/PlayOnCoin/Hand");
+    EXPECT_EQ(hints, loss == 0 ? 1 : 0);
+    const int coins = Coins();
+    Tap("LevelResurreclUIForm/PlayOnCoin");
+    EXPECT_EQ(Coins(), coins - kPrices.at(loss));
+    EXPECT_EQ(TemporaryData::CoinResurrec, int(loss + 1));
+    WaitForBoard();
+  }
+}
+
 TEST_F(Journey, APropIsBoughtFromTheHudAndTouchesInTheShopMakeNoMoves) {
   OpenMapAt(kHopeless);
   StartLevel(kHopeless);
@@ -319,6 +542,49 @@ TEST_F(Journey, TheBackKeyCannotQuitALevelWhoseEndIsUnderWay) {
   EXPECT_EQ(TopForm(), "");
   ASSERT_TRUE(WaitForForm("LevelWinUIForm"));
   EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
+}
+
+// Pages lie 730 units apart and a page is reported near while it lies within one page of the view; the highlight
+// moves under the tab of the page the pager settles on, the map's sitting in the middle.
+TEST_F(Journey, ThePagerReportsWhichPagesAreNearAndTheBarFollowsTheSettledPage) {
+  OpenMapAt(kHopeless);
+  std::vector<std::string> reports;
+  std::vector<int> settled;
+  Object listener;
+  for (const auto& [key, word] : {std::pair{ProConst::MESSAGE_MAIN_DRAG_ITEM_SHOW, "show"},
+                                  std::pair{ProConst::MESSAGE_MAIN_DRAG_ITEM_HIDE, "hide"}}) {
+    MessageCenter::AddMsgListener(key, {&listener, [&reports, word](const Payload& page) {
+                                          reports.push_back(fmt::format("{} {}", word, page.Get<int>()));
+                                        }});
+  }
+  MessageCenter::AddMsgListener(ProConst::MESSAGE_MAIN_END_DRAG_ITEM,
+                                {&listener, [&settled](const Payload& page) { settled.push_back(page.Get<int>()); }});
+  const auto lastReport = [&reports] {
+    return reports.size() < 7 ? reports : std::vector(reports.end() - 7, reports.end());
+  };
+  const float tab = UGUIScreen::GetInstance()->UGUIScreenSize().x / 6;
+  const Node* bar = Find("MainUIForm/Highlight");
+  EXPECT_EQ(bar->LocalPosition().x, 0);
+
+  world.Drag({440, 450}, {60, 460});
+  world.Run(1);
+  EXPECT_THAT(lastReport(), ElementsAre("hide 1", "hide 2", "hide 3", "show 4", "show 5", "show 6", "hide 7"));
+  EXPECT_THAT(settled, ElementsAre(3));
+  EXPECT_FLOAT_EQ(bar->LocalPosition().x, tab);
+
+  Tap("MainUIForm/Tabs/Shop");
+  world.Run(1);
+  EXPECT_THAT(lastReport(), ElementsAre("show 1", "show 2", "show 3", "hide 4", "hide 5", "hide 6", "hide 7"));
+  EXPECT_FLOAT_EQ(bar->LocalPosition().x, -2 * tab);
+
+  Tap("MainUIForm/Tabs/Map");
+  world.Run(1);
+  EXPECT_THAT(lastReport(), ElementsAre("hide 1", "hide 2", "show 3", "show 4", "show 5", "hide 6", "hide 7"));
+  EXPECT_EQ(bar->LocalPosition().x, 0);
+  reports.clear();
+  MessageCenter::SendMessage(ProConst::MESSAGE_MAP_SHOP);
+  EXPECT_THAT(lastReport(), ElementsAre("show 1", "show 2", "show 3", "hide 4", "hide 5", "hide 6", "hide 7"))
+      << "at once";
 }
 
 TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {

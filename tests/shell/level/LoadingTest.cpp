@@ -1,3 +1,4 @@
+#include "shell/level/Lives.h"
 #include "shell/level/update/LevelUpdater.h"
 #include "shell/level/update/Utility.h"
 #include "tests/shell/level/GameFixture.h"
@@ -94,6 +95,44 @@ TEST_F(Loading, TheNoNetworkDialogComesBackUntilTheUpdateIsSkipped) {
   ASSERT_TRUE(Await("MainUIForm"));
   world.Run(5);
   EXPECT_EQ(DataMgr::GetObjectData(ProConst::ENTER_GAME_NUM, 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Offline, so the loading form goes straight to its preloads.
+class Launching : public GameFixture {
+ protected:
+  // Frames from the main screen's showing until `isDone`.
+  int FramesFromTheMapUntil(const std::function<bool()>& isDone) {
+    EXPECT_TRUE(world.RunUntil([] { return UIMgr::GetInstance()->GetCurrentShowUIForm("MainUIForm") != nullptr; }));
+    int frames = 0;
+    for (; !isDone() && frames < 600; ++frames) world.Step();
+    return frames;
+  }
+};
+
+// The first launch grants the first coins, and only it does.
+TEST_F(Launching, TheFirstLevelsStartAFifthOfASecondAfterTheMapAndLaterOnesCloseTheFormHalfASecondAfter) {
+  constexpr int kFramesToBoard = 12, kFramesToClose = 30, kFirstCoins = 1000;
+  Boot();
+  TemporaryData::InLevel = 0;
+  EXPECT_EQ(FramesFromTheMapUntil([] { return TemporaryData::InLevel == 1; }), kFramesToBoard);
+  EXPECT_EQ(TemporaryData::DepositLife, 1);
+  WaitForBoard();
+  EXPECT_EQ(Lives::Count(), 5) << "the first levels cost nothing";
+  EXPECT_EQ(Coins(), kFirstCoins);
+  EXPECT_EQ(DataMgr::GetObjectData(ProConst::ENTER_GAME_NUM, 0), 1);
+
+  ReachLevel(4);
+  Quit();
+  Boot();
+  EXPECT_EQ(FramesFromTheMapUntil([] { return !UIMgr::GetInstance()->GetCurrentShowUIForm("LoagingUIForm"); }),
+            kFramesToClose);
+  EXPECT_FALSE(TemporaryData::IsInLevel);
+  EXPECT_EQ(Coins(), kFirstCoins);
+  EXPECT_EQ(DataMgr::GetObjectData(ProConst::ENTER_GAME_NUM, 0), 2);
 }
 
 }  // namespace
