@@ -93,6 +93,51 @@ TEST_F(Belongings, UnlimitedLivesAndBoostersAnnounceTheirEnds) {
   EXPECT_EQ(UnlimitedProps::GetTimeLeft(DATA_LEVEL_FRONT_UNLIMITED_2), 0);
 }
 
+TEST_F(Belongings, ABoosterRunningAtStartEndsWithItsEndTimeAndOneGrantedLaterWaitsForTheNextStart) {
+  Launch();
+  Add(UNLIMITEDBOMB, 300);
+  LaunchAgain(TimeSpan::FromSeconds(100));
+  const DateTime end = DataMgr::GetObjectData<DateTime>(DATA_LEVEL_FRONT_UNLIMITED_1);
+  std::vector<DateTime> ends;
+  MessageCenter::AddMsgListener(MESSAGE_UPDATE_DATA_LEVEL_FRONT_1, {&owner, [&ends](const Payload& payload) {
+                                                                      const DateTime* time = payload.As<DateTime>();
+                                                                      ends.push_back(time ? *time : DateTime());
+                                                                    }});
+  Listen({MESSAGE_UPDATE_DATA_LEVEL_FRONT_3});
+  Add(UNLIMITEDPLANES, 60, false);
+  PassTime(TimeSpan::FromSeconds(300));
+  EXPECT_THAT(ends, ElementsAre(end));
+  EXPECT_THAT(heard, testing::IsEmpty());
+
+  const std::pair<double, int> timesLeft[] = {{90.7, 90}, {.4, 0}, {-5, 0}};
+  for (const auto& [seconds, whole] : timesLeft) {
+    DataMgr::SaveObjectData(DATA_LEVEL_FRONT_UNLIMITED_2, TimeMgr::Now().AddSeconds(seconds));
+    EXPECT_EQ(UnlimitedProps::GetTimeLeft(DATA_LEVEL_FRONT_UNLIMITED_2), whole) << seconds;
+  }
+}
+
+TEST_F(Belongings, LivesGivenOnTopLeaveTheRecoveryStartAndOnlyAFullCountRestartsIt) {
+  Launch();
+  const auto start = [] { return GameData::GetInstance()->GetLifeData().tiem; };
+  Add(LIFE, -1);
+  const DateTime firstTaken = TimeMgr::Now();
+  EXPECT_EQ(start(), firstTaken);
+  PassTime(Periods(.3));
+  Add(LIFE, -1);
+  Add(LIFE, 2);
+  EXPECT_EQ(Lives(), 5);
+  PassTime(Periods(.8));
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(start(), firstTaken) << "the timer found the count full";
+
+  Add(LIFE, -1);
+  EXPECT_EQ(start(), TimeMgr::Now());
+  PassTime(Periods(.95));
+  EXPECT_EQ(Lives(), 4);
+  PassTime(Periods(.1));
+  EXPECT_EQ(Lives(), 5);
+}
+
 TEST_F(Belongings, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
   Launch();
   Catalogue().Purchase("test_pouch", CountFinish());

@@ -91,6 +91,22 @@ TEST_F(EndlessTreasureTest, AnItemWaitsForItsMomentAndAReusedCellForgetsItsCount
   EXPECT_EQ(Left(), 8u);
 }
 
+TEST(EndlessTreasureWeek, IsCountedFromTheLastSecondBeforeItsMonday) {
+  const auto at = [](int day, int hour, int minute = 0, int second = 0) {
+    return DateTime::From(2026, 1, day, hour, minute, second);
+  };
+  const DateTime sundayNight = DateTime::From(2026, 1, 4, 23, 59, 59);
+  const std::pair<DateTime, DateTime> bases[] = {
+      {at(7, 10), sundayNight},                              // Wednesday
+      {at(11, 10), sundayNight},                             // Sunday belongs to the week before it
+      {at(5, 0), sundayNight},                               // Monday's first second
+      {at(11, 23, 59, 59), sundayNight},                     // Sunday's last
+      {at(12, 0), DateTime::From(2026, 1, 11, 23, 59, 59)},  // the next Monday
+  };
+  for (const auto& [moment, base] : bases)
+    EXPECT_EQ(EndlessTreasureServices::MondayBeforeDawn(moment), base) << moment.ToString();
+}
+
 TEST_F(EndlessTreasureTest, PeriodsFollowTheWindowsOfTheWeek) {
   const std::pair<DateTime, int> firstItems[] = {{January(5, 0), 101},   {January(7, 23, 59, 59), 0},
                                                  {January(8, 12), 0},    {January(9, 0), 201},

@@ -98,6 +98,50 @@ TEST_F(TurntableTest, PopsUpWhenItOpensAndAfterFourNewLevelsWithTheFreeSpinUnuse
   EXPECT_FALSE(popsUpAfterWin());
 }
 
+TEST_F(TurntableTest, APauseIsAnnouncedAsItBeginsAndAsItEndsAndTheNextDayOnlyByALaterRun) {
+  using namespace ProConst;
+  const auto listen = [this] {
+    heard.clear();
+    MessageCenter::AddMsgListener(
+        TURNTABLE_ACTIVITY_FREENUM,
+        {&owner, [this](const Payload& payload) { heard.push_back(fmt::format("spins {}", payload.Get<int>())); }});
+    MessageCenter::AddMsgListener(TURNTABLE_ACTIVITY_UPDATE, {&owner, [this] { heard.emplace_back("new day"); }});
+  };
+  LaunchAt(January(5, 12));
+  listen();
+  Wheel().SetADTime(TimeMgr::Now().AddSeconds(120));
+  Wheel().AddFreeNum();
+  PassTime(TimeSpan::FromSeconds(118));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 0", "spins 1"));
+  PassTime(TimeSpan::FromSeconds(2));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 0", "spins 1", "spins 1")) << "with the count at its end";
+
+  // The first run ever reset the day at once, and so waits for none.
+  PassUntil(January(6, 6, 0, 1));
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_EQ(Wheel().GetFreeNum(), 1);
+
+  LaunchAt(January(6, 5, 59));
+  listen();
+  Wheel().SetADTime(TimeMgr::Now().AddSeconds(30));
+  LaunchAt(January(6, 5, 59, 10));
+  listen();
+  PassUntil(January(6, 5, 59, 45));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 1")) << "a pause that outlasts a run";
+  PassUntil(January(6, 6, 0, 1));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 1", "new day"));
+  EXPECT_EQ(Wheel().GetFreeNum(), 0);
+}
+
+TEST_F(TurntableTest, TheCoinPriceClimbsWithTheDaysSpinsUpToTheTenthRow) {
+  LaunchAt(January(5, 12));
+  std::vector<int> prices;
+  for (int spins = 0; spins <= 12; ++spins, Wheel().AddFreeNum()) {
+    if (spins == 0 || spins == 1 || spins == 12) prices.push_back(Wheel().GetCoinPrice());
+  }
+  EXPECT_THAT(prices, testing::ElementsAre(0, 100, 550));
+}
+
 TEST_F(TurntableTest, OnlyTheFirstSlotCanBeDrawnWithoutWeight) {
   std::set<int> drawn;
   for (int i = 0; i < 400; ++i) drawn.insert(WeightedDraw(std::array{0, 10, 0, 10, 0}));
