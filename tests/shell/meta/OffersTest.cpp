@@ -146,6 +146,40 @@ TEST_F(Offering, WinsFillTheStarChestAndAFullOneOpens) {
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
+TEST_F(Offering, TheStarChestCountsItsFullChestsAndBouncesWhileItHasNone) {
+  OpenMapAt(9);
+  StarChestServices& chest = The<StarChestServices>();
+  chest.AddLevelChestNum(0, 19);
+  MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
+  const auto shown = [] {
+    return fmt::format("{} {}", TextOf("MainUIForm/StarChest/Progress/Amount"),
+                       IsVisible("MainUIForm/StarChest/Dot") ? TextOf("MainUIForm/StarChest/Dot/Amount") : "-");
+  };
+  EXPECT_EQ(shown(), "8/8 2");
+  Open("StarChest");
+  EXPECT_EQ(chest.GetLevelChestNum(), 11);
+  EXPECT_EQ(shown(), "8/8 1");
+  CloseEverythingOverTheMap();
+
+  DataMgr::SaveObjectData(STAR_CHEST_SERVIVES_DATA, StarChestData{.num = 3});
+  chest.Init();
+  MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
+  EXPECT_EQ(shown(), "3/8 -");
+  const Node* picture = Find("MainUIForm/StarChest/Picture");
+  std::vector<float> scales;
+  Tap("MainUIForm/StarChest");
+  for (int frame = 0; frame < 40; ++frame, world.Step()) scales.push_back(picture->LocalScale().x);
+  const auto peak = std::ranges::max_element(scales), trough = std::ranges::min_element(scales);
+  EXPECT_NEAR(*peak, 1.2f, 1e-3f);
+  EXPECT_NEAR(*trough, .9f, 1e-3f);
+  EXPECT_EQ(trough - peak, 12) << "0.2 s at 60 frames a second";
+  const auto settled = std::ranges::find_if(trough, scales.end(), [](float scale) { return scale >= 1.f - 1e-4f; });
+  EXPECT_EQ(settled - trough, 6);
+  EXPECT_FLOAT_EQ(scales.back(), 1.f);
+  EXPECT_EQ(chest.GetLevelChestNum(), 3);
+  EXPECT_EQ(TopForm(), "MainUIForm");
+}
+
 TEST_F(Offering, TheStarChestAnswersAgainAfterEveryKindOfGain) {
   OpenMapAt(9);
   for (const auto& [before, now] : {std::pair{0, 3}, {2, 6}, {3, 4}, {4, 5}, {1, 1}, {0, 7}}) {
