@@ -154,6 +154,21 @@ TEST_F(Belongings, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
   EXPECT_FALSE(Catalogue().IsPurchasing());
 }
 
+TEST_F(Belongings, APaidPurchaseRunsItsActionBeforeItIsAnnouncedAndAFailedOneIsNotAnnounced) {
+  Launch();
+  Listen({MESSAGE_UPDATE_PAG});
+  Catalogue().Purchase("test_pouch", {&owner, [this] { heard.emplace_back("action"); }});
+  EXPECT_EQ(TemporaryData::PurchaseProductId, "test_pouch");
+  AnswerStore("CancelButton");
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_FALSE(Catalogue().IsPurchasing());
+
+  Catalogue().Purchase("test_pouch", {&owner, [this] { heard.emplace_back("action"); }});
+  AnswerStore("BuyButton");
+  EXPECT_THAT(heard, ElementsAre("action", MESSAGE_UPDATE_PAG));
+  EXPECT_EQ(Catalogue().GetProductAdjustID("unknown"), "");
+}
+
 TEST_F(Belongings, TheStoreChangesAProductsPriceButNotItsName) {
   Launch();
   const ProductDetail& product = *Catalogue().GetProductDetail("test_pouch");
