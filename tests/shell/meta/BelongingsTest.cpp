@@ -41,6 +41,32 @@ TEST_F(Belongings, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
   EXPECT_TRUE(WasLogged("There is no gift 9999"));
 }
 
+TEST_F(Belongings, AGiftsLinesTakeTheirPicturesFromTheItemsOrNoneAndOnlyThisStoresSoldRowsAreListed) {
+  AddRows("ItemType", "901,No icon,1,0\n902,Icon only,11,901\n");
+  AddRows("SpriteData", "901,Hammer without a larger picture,ui/icons/hammer,\n");
+  AddRows("GiftConfigure",
+          "9920,Plain,\"{\"\"902\"\":2,\"\"901\"\":30}\",,,,,\n"
+          "19906,Sold elsewhere,\"{\"\"1\"\":1}\",,4.99,other_store_pouch,,\n");
+  Launch();
+  const std::vector<GiftItemType> lines = Gifts().LinesOf(9920);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].typeID, HAMMER);
+  EXPECT_EQ(lines[0].Path, "ui/icons/hammer");
+  EXPECT_EQ(lines[0].Reward, "ui/icons/hammer");
+  EXPECT_EQ(lines[1].typeID, CION);
+  EXPECT_EQ(lines[1].Path, "");
+  EXPECT_EQ(lines[1].Reward, "");
+  const int coins = Count(CION), hammers = Count(HAMMER);
+  Gifts().ReceiveGift(9920, false);
+  EXPECT_EQ(Count(CION), coins + 30);
+  EXPECT_EQ(Count(HAMMER), hammers + 2);
+
+  EXPECT_EQ(Gifts().GetShopExcelData(19906), nullptr);
+  ASSERT_NE(Gifts().GetShopExcelData(10002), nullptr) << "a numbered gift that is not sold";
+  EXPECT_EQ(Gifts().GetShopExcelData(10002)->Content.size(), 3u);
+  EXPECT_NE(Catalogue().GetProductDetail("other_store_pouch"), nullptr) << "the catalogue lists every store's";
+}
+
 TEST_F(Belongings, TakingASecondLifeDoesNotRestartTheRunningPeriod) {
   Launch();
   Add(LIFE, -1);
