@@ -180,6 +180,29 @@ TEST_F(Offering, TheStarChestCountsItsFullChestsAndBouncesWhileItHasNone) {
   EXPECT_EQ(TopForm(), "MainUIForm");
 }
 
+TEST_F(Offering, TheStarsFlyInThenTheBarRunsUpInHalfASecondAndOnlyThenTheCountChanges) {
+  OpenMapAt(9);
+  StarChestServices& chest = The<StarChestServices>();
+  chest.AddLevelChestNum(0, 1);
+  MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
+  const Image* bar = Find("MainUIForm/StarChest/Progress/Fill")->Require<Image>();
+  std::vector<float> fills;
+  std::vector<std::string> texts;
+  for (int frame = 0; frame < 240; ++frame, world.Step()) {
+    fills.push_back(bar->fillAmount);
+    texts.push_back(TextOf("MainUIForm/StarChest/Progress/Amount"));
+  }
+  const auto start = std::ranges::find_if(fills, [](float fill) { return fill > 0; });
+  const auto full = std::ranges::find_if(fills, [](float fill) { return fill >= 1.f / 8 - 1e-5f; });
+  ASSERT_NE(full, fills.end());
+  EXPECT_GT(start - fills.begin(), 10) << "the stars fly first";
+  EXPECT_NEAR(full - start, 30, 1) << "half a second at 60 frames a second";
+  EXPECT_NEAR(*(start + 14), 1.f / 16, .01f) << "at an even pace";
+  const size_t end = size_t(full - fills.begin());
+  EXPECT_EQ(texts.at(end - 1), "0/8");
+  EXPECT_EQ(texts.back(), "1/8");
+}
+
 TEST_F(Offering, TheStarChestAnswersAgainAfterEveryKindOfGain) {
   OpenMapAt(9);
   for (const auto& [before, now] : {std::pair{0, 3}, {2, 6}, {3, 4}, {4, 5}, {1, 1}, {0, 7}}) {
