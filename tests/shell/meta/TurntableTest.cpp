@@ -63,6 +63,51 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
+TEST_F(TurntableTest, TheDiscTurnsFromWhereItStandsAndStopsOnTheSlotAsTheRewardOpens) {
+  LaunchAt(January(5, 12));
+  Tap("Map/Wheel");
+  Node& disc = *Shown<TurntableActivityUIForm>()->_RollPanel;
+  disc.SetLocalRotation(370);
+  TapSpin();
+  constexpr float kOnSlotFive = 45 * 5 - 22.5f - 4 * 360;
+  std::vector<float> angles;
+  while (TopForm() != "RewardUIForm" && angles.size() < 1000) {
+    angles.push_back(disc.LocalRotation());
+    world.Step();
+  }
+  ASSERT_GT(angles.size(), 10u);
+  EXPECT_NEAR(angles.front(), 10, 45) << "counted from the angle within one turn";
+  EXPECT_TRUE(std::ranges::is_sorted(angles, std::greater<>())) << "always one way";
+  EXPECT_NEAR(float(angles.size()) * Time::kStep, 4, .05f) << "four turns in four seconds";
+  EXPECT_EQ(disc.LocalRotation(), kOnSlotFive);
+}
+
+TEST_F(TurntableTest, TheLightsTakeTurnsEveryHalfSecondAndKeepTheirTurnWhenTheFormOpensAgain) {
+  LaunchAt(January(5, 12));
+  const auto lit = [] {
+    std::string lights;
+    for (const Ref<Image>& light : Shown<TurntableActivityUIForm>()->_Light)
+      lights += light->sprite->name.ends_with("UI_lightON") ? '*' : '.';
+    return lights;
+  };
+  const auto oddLit = [](bool isOdd, size_t count) {
+    std::string lights;
+    for (size_t i = 0; i < count; ++i) lights += (i % 2 == 1) == isOdd ? '*' : '.';
+    return lights;
+  };
+  Tap("Map/Wheel");
+  const size_t count = Shown<TurntableActivityUIForm>()->_Light.size();
+  ASSERT_GE(count, 2u);
+  EXPECT_EQ(lit(), oddLit(true, count));
+  world.Run(.4f);
+  EXPECT_EQ(lit(), oddLit(true, count));
+  world.Run(.2f);
+  EXPECT_EQ(lit(), oddLit(false, count));
+  Tap("TurntableActivityUIForm/Close");
+  Tap("Map/Wheel");
+  EXPECT_EQ(lit(), oddLit(false, count)) << "the turn goes on from where it was";
+}
+
 TEST_F(TurntableTest, TheDayBeginsAtSixAndIsGivenOnlyOnce) {
   LaunchAt(January(5, 12));
   Wheel().AddFreeNum();
