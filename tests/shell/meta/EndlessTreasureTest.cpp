@@ -1,5 +1,6 @@
 #include "shell/meta/activities/DailyBonusServices.h"
 #include "shell/meta/activities/EndlessTreasureForms.h"
+#include "shell/meta/rewards/ItemData.h"
 #include "tests/shell/meta/ActivityFixture.h"
 
 namespace {
@@ -89,6 +90,48 @@ TEST_F(EndlessTreasureTest, AnItemWaitsForItsMomentAndAReusedCellForgetsItsCount
   EXPECT_TRUE(Cells()[1]->_Lock->IsActiveSelf());
   ClaimTop();
   EXPECT_EQ(Left(), 8u);
+}
+
+TEST_F(EndlessTreasureTest, AClaimedGiftRisesLineByLineInTwoColumnsAndThenMovesTheChainUp) {
+  LaunchAt(January(7, 12));
+  auto record = DataMgr::GetObjectData<EndlessTreasureItemData>(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_DATA);
+  record.dic[1] = {{112}, {101}};  // The hoard, five lines, then thirty coins.
+  DataMgr::SaveObjectData(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_DATA, record);
+  LaunchAt(January(7, 12));
+  Open();
+  EndlessTreasureItem& cell = *Cells().at(0);
+  EXPECT_TRUE(Find("EndlessTreasureA/Box")) << "more lines than a cell has room for";
+  Listen({ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE});
+  const auto flying = [&cell] {
+    std::vector<Node*> icons;
+    for (Node* child : cell.GetNode()->Children())
+      if (child->IsActiveSelf() && child->GetComponent<ItemData>()) icons.push_back(child);
+    return icons;
+  };
+
+  world.Tap(cell._Btn);
+  const std::vector<Node*> icons = flying();
+  ASSERT_EQ(icons.size(), 5u);
+  const Vec2 starts[] = {{-50, 100}, {50, 100}, {-50, 50}, {50, 50}, {-50, 0}};
+  for (size_t a = 0; a < icons.size(); ++a) {
+    EXPECT_EQ(Vec2(icons[a]->LocalPosition()), starts[a]) << a;
+    if (a > 0) {
+      EXPECT_EQ(icons[a]->LocalScale().x, 0) << a << " waits its turn";
+    }
+  }
+  world.Run(.65f);
+  EXPECT_EQ(Vec2(icons[0]->LocalPosition()), Vec2(-50, 200)) << "risen by a hundred";
+  EXPECT_EQ(Vec2(icons[1]->LocalPosition()), Vec2(50, 100)) << "half a second behind";
+  EXPECT_EQ(flying().size(), 5u);
+  world.Run(.1f);
+  EXPECT_EQ(flying().size(), 4u) << "the first has faded back into its pool";
+  world.Run(2.6f - .75f);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  world.Run(.2f);
+  EXPECT_EQ(heard.size(), 1u) << "once the last line has faded, four half-seconds and 0.7 s on";
+  Settle();
+  EXPECT_EQ(Left(), 1u);
+  EXPECT_EQ(Cells().size(), 1u);
 }
 
 TEST(EndlessTreasureWeek, IsCountedFromTheLastSecondBeforeItsMonday) {
