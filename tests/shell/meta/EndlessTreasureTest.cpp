@@ -184,6 +184,24 @@ TEST_F(EndlessTreasureTest, APeriodOutlastsItsOpenFormAndTheQueueOpensTheNext) {
   EXPECT_EQ(Left(), 12u);
 }
 
+TEST_F(EndlessTreasureTest, AWindowThatBeginsDuringARunIsShownAtAnyLevelButComesBackOnlyFromItsOwn) {
+  LaunchAt(January(8, 12), 10);
+  EXPECT_EQ(Left(), 0u);
+  PassUntil(January(9, 0, 0, 5));
+  DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, DailyBonusData{.SignInTime = January(9, 0)});
+  ReturnToMap();
+  EXPECT_EQ(TopForm(), "EndlessTreasureA");
+  EXPECT_EQ(Treasure().GetEndlessTreasureDataList(1).at(0).id, 201);
+  EXPECT_FALSE(IsVisible("Map/Treasure")) << "the entrance keeps to its level";
+  Tap("EndlessTreasureA/Close");
+
+  PassUntil(January(10, 12));
+  DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, DailyBonusData{.SignInTime = January(10, 0)});
+  ReturnToMap();
+  EXPECT_NE(TopForm(), "EndlessTreasureA") << "the daily showing waits for the level";
+  EXPECT_EQ(Left(), 12u);
+}
+
 TEST_F(EndlessTreasureTest, ASavedPeriodOfTwoChainsIsPlayedOutAndThenGivesWayToOne) {
   LaunchAt(January(5, 12));
   Treasure().Filling(2, 1);
