@@ -43,7 +43,7 @@ void TurntableActivityUIForm::Init() {
   ReceiveMessage(AD_LOAD_SUCCEEDED, &TurntableActivityUIForm::BtnADSpin);
   ShowReward();
   TurntableActivityUpdate();
-  Light(true);
+  Light(_CycleLight);
 }
 
 void TurntableActivityUIForm::OnClose() {
@@ -77,7 +77,10 @@ void TurntableActivityUIForm::Light(bool phase) {
     SetSprite(_Light[i], (i % 2 == 1) == phase ? "Texture/Turntable/UI_lightON" : "Texture/Turntable/UI_lightOFF");
   if (blink_) blink_->Kill();
   blink_ = SequenceAnimation::Create(this);
-  blink_->AppendInterval(kBlinkTime).OnComplete([this, phase] { Light(!phase); });
+  blink_->AppendInterval(kBlinkTime).OnComplete([this] {
+    _CycleLight = !_CycleLight;
+    Light(_CycleLight);
+  });
 }
 
 void TurntableActivityUIForm::BtnADSpin() {

@@ -50,6 +50,8 @@ class TurntableActivityUIForm : public BaseUIForm {
   Routine SpinTheWheel(float time, bool ad);
 
   bool isSpinning_ = false;
+  // The turn of the rim lights; it carries on from one opening to the next.
+  bool _CycleLight = true;
   int pauseTimer_ = 0, nextDayTimer_ = 0;
   Sequence blink_;
 };

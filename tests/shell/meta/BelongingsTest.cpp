@@ -41,6 +41,32 @@ TEST_F(Belongings, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
   EXPECT_TRUE(WasLogged("There is no gift 9999"));
 }
 
+TEST_F(Belongings, AGiftsLinesTakeTheirPicturesFromTheItemsOrNoneAndOnlyThisStoresSoldRowsAreListed) {
+  AddRows("ItemType", "901,No icon,1,0\n902,Icon only,11,901\n");
+  AddRows("SpriteData", "901,Hammer without a larger picture,ui/icons/hammer,\n");
+  AddRows("GiftConfigure",
+          "9920,Plain,\"{\"\"902\"\":2,\"\"901\"\":30}\",,,,,\n"
+          "19906,Sold elsewhere,\"{\"\"1\"\":1}\",,4.99,other_store_pouch,,\n");
+  Launch();
+  const std::vector<GiftItemType> lines = Gifts().LinesOf(9920);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].typeID, HAMMER);
+  EXPECT_EQ(lines[0].Path, "ui/icons/hammer");
+  EXPECT_EQ(lines[0].Reward, "ui/icons/hammer");
+  EXPECT_EQ(lines[1].typeID, CION);
+  EXPECT_EQ(lines[1].Path, "");
+  EXPECT_EQ(lines[1].Reward, "");
+  const int coins = Count(CION), hammers = Count(HAMMER);
+  Gifts().ReceiveGift(9920, false);
+  EXPECT_EQ(Count(CION), coins + 30);
+  EXPECT_EQ(Count(HAMMER), hammers + 2);
+
+  EXPECT_EQ(Gifts().GetShopExcelData(19906), nullptr);
+  ASSERT_NE(Gifts().GetShopExcelData(10002), nullptr) << "a numbered gift that is not sold";
+  EXPECT_EQ(Gifts().GetShopExcelData(10002)->Content.size(), 3u);
+  EXPECT_NE(Catalogue().GetProductDetail("other_store_pouch"), nullptr) << "the catalogue lists every store's";
+}
+
 TEST_F(Belongings, TakingASecondLifeDoesNotRestartTheRunningPeriod) {
   Launch();
   Add(LIFE, -1);
@@ -93,6 +119,51 @@ TEST_F(Belongings, UnlimitedLivesAndBoostersAnnounceTheirEnds) {
   EXPECT_EQ(UnlimitedProps::GetTimeLeft(DATA_LEVEL_FRONT_UNLIMITED_2), 0);
 }
 
+TEST_F(Belongings, ABoosterRunningAtStartEndsWithItsEndTimeAndOneGrantedLaterWaitsForTheNextStart) {
+  Launch();
+  Add(UNLIMITEDBOMB, 300);
+  LaunchAgain(TimeSpan::FromSeconds(100));
+  const DateTime end = DataMgr::GetObjectData<DateTime>(DATA_LEVEL_FRONT_UNLIMITED_1);
+  std::vector<DateTime> ends;
+  MessageCenter::AddMsgListener(MESSAGE_UPDATE_DATA_LEVEL_FRONT_1, {&owner, [&ends](const Payload& payload) {
+                                                                      const DateTime* time = payload.As<DateTime>();
+                                                                      ends.push_back(time ? *time : DateTime());
+                                                                    }});
+  Listen({MESSAGE_UPDATE_DATA_LEVEL_FRONT_3});
+  Add(UNLIMITEDPLANES, 60, false);
+  PassTime(TimeSpan::FromSeconds(300));
+  EXPECT_THAT(ends, ElementsAre(end));
+  EXPECT_THAT(heard, testing::IsEmpty());
+
+  const std::pair<double, int> timesLeft[] = {{90.7, 90}, {.4, 0}, {-5, 0}};
+  for (const auto& [seconds, whole] : timesLeft) {
+    DataMgr::SaveObjectData(DATA_LEVEL_FRONT_UNLIMITED_2, TimeMgr::Now().AddSeconds(seconds));
+    EXPECT_EQ(UnlimitedProps::GetTimeLeft(DATA_LEVEL_FRONT_UNLIMITED_2), whole) << seconds;
+  }
+}
+
+TEST_F(Belongings, LivesGivenOnTopLeaveTheRecoveryStartAndOnlyAFullCountRestartsIt) {
+  Launch();
+  const auto start = [] { return GameData::GetInstance()->GetLifeData().tiem; };
+  Add(LIFE, -1);
+  const DateTime firstTaken = TimeMgr::Now();
+  EXPECT_EQ(start(), firstTaken);
+  PassTime(Periods(.3));
+  Add(LIFE, -1);
+  Add(LIFE, 2);
+  EXPECT_EQ(Lives(), 5);
+  PassTime(Periods(.8));
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(start(), firstTaken) << "the timer found the count full";
+
+  Add(LIFE, -1);
+  EXPECT_EQ(start(), TimeMgr::Now());
+  PassTime(Periods(.95));
+  EXPECT_EQ(Lives(), 4);
+  PassTime(Periods(.1));
+  EXPECT_EQ(Lives(), 5);
+}
+
 TEST_F(Belongings, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
   Launch();
   Catalogue().Purchase("test_pouch", CountFinish());
@@ -107,6 +178,21 @@ TEST_F(Belongings, OnlyAPaidPurchaseRunsItsActionAndOnlyOnce) {
 
   Catalogue().Purchase("unknown", CountFinish());
   EXPECT_FALSE(Catalogue().IsPurchasing());
+}
+
+TEST_F(Belongings, APaidPurchaseRunsItsActionBeforeItIsAnnouncedAndAFailedOneIsNotAnnounced) {
+  Launch();
+  Listen({MESSAGE_UPDATE_PAG});
+  Catalogue().Purchase("test_pouch", {&owner, [this] { heard.emplace_back("action"); }});
+  EXPECT_EQ(TemporaryData::PurchaseProductId, "test_pouch");
+  AnswerStore("CancelButton");
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_FALSE(Catalogue().IsPurchasing());
+
+  Catalogue().Purchase("test_pouch", {&owner, [this] { heard.emplace_back("action"); }});
+  AnswerStore("BuyButton");
+  EXPECT_THAT(heard, ElementsAre("action", MESSAGE_UPDATE_PAG));
+  EXPECT_EQ(Catalogue().GetProductAdjustID("unknown"), "");
 }
 
 TEST_F(Belongings, TheStoreChangesAProductsPriceButNotItsName) {

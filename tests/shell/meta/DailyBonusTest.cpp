@@ -75,6 +75,24 @@ TEST_F(DailyBonusTest, EveryDayShowsItsGiftUntilItIsClaimed) {
   }
 }
 
+TEST_F(DailyBonusTest, TheDayIsTakenASecondAfterTheFormOpensAndDatedAtItsOpening) {
+  LaunchAt(January(5, 23, 30), kLevel);
+  const int coins = Count(GameDataEnum::CION);
+  ReturnToMap();
+  const DateTime opened = TimeMgr::Now();
+  const int untilMidnight = TimeMgr::GetInstance()->SecondsUntil(January(6, 0));
+  ASSERT_GT(untilMidnight, 29 * 60);
+  EXPECT_EQ(TextOf("DailyBonusUIForm/Next/Time"), fmt::format("{}:{:02}", untilMidnight / 60, untilMidnight % 60));
+  world.Run(.9f);
+  EXPECT_EQ(Count(GameDataEnum::CION), coins);
+  EXPECT_FALSE(Card().receive[0]);
+  world.Run(1.2f);
+  EXPECT_EQ(Count(GameDataEnum::CION), coins + 50);
+  EXPECT_TRUE(Card().receive[0]);
+  EXPECT_EQ(Card().SignInTime, opened);
+  EXPECT_LT(opened, TimeMgr::Now());
+}
+
 TEST_F(DailyBonusTest, TheCloseButtonClaimsTheDayAtOnceAndBringsTheRewardForm) {
   for (const float wait : {0.f, 1.2f}) {
     SCOPED_TRACE(wait);

@@ -1,5 +1,6 @@
 #include "shell/meta/activities/DailyBonusServices.h"
 #include "shell/meta/activities/EndlessTreasureForms.h"
+#include "shell/meta/rewards/ItemData.h"
 #include "tests/shell/meta/ActivityFixture.h"
 
 namespace {
@@ -91,6 +92,64 @@ TEST_F(EndlessTreasureTest, AnItemWaitsForItsMomentAndAReusedCellForgetsItsCount
   EXPECT_EQ(Left(), 8u);
 }
 
+TEST_F(EndlessTreasureTest, AClaimedGiftRisesLineByLineInTwoColumnsAndThenMovesTheChainUp) {
+  LaunchAt(January(7, 12));
+  auto record = DataMgr::GetObjectData<EndlessTreasureItemData>(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_DATA);
+  record.dic[1] = {{112}, {101}};  // The hoard, five lines, then thirty coins.
+  DataMgr::SaveObjectData(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_DATA, record);
+  LaunchAt(January(7, 12));
+  Open();
+  EndlessTreasureItem& cell = *Cells().at(0);
+  EXPECT_TRUE(Find("EndlessTreasureA/Box")) << "more lines than a cell has room for";
+  Listen({ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE});
+  const auto flying = [&cell] {
+    std::vector<Node*> icons;
+    for (Node* child : cell.GetNode()->Children())
+      if (child->IsActiveSelf() && child->GetComponent<ItemData>()) icons.push_back(child);
+    return icons;
+  };
+
+  world.Tap(cell._Btn);
+  const std::vector<Node*> icons = flying();
+  ASSERT_EQ(icons.size(), 5u);
+  const Vec2 starts[] = {{-50, 100}, {50, 100}, {-50, 50}, {50, 50}, {-50, 0}};
+  for (size_t a = 0; a < icons.size(); ++a) {
+    EXPECT_EQ(Vec2(icons[a]->LocalPosition()), starts[a]) << a;
+    if (a > 0) {
+      EXPECT_EQ(icons[a]->LocalScale().x, 0) << a << " waits its turn";
+    }
+  }
+  world.Run(.65f);
+  EXPECT_EQ(Vec2(icons[0]->LocalPosition()), Vec2(-50, 200)) << "risen by a hundred";
+  EXPECT_EQ(Vec2(icons[1]->LocalPosition()), Vec2(50, 100)) << "half a second behind";
+  EXPECT_EQ(flying().size(), 5u);
+  world.Run(.1f);
+  EXPECT_EQ(flying().size(), 4u) << "the first has faded back into its pool";
+  world.Run(2.6f - .75f);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  world.Run(.2f);
+  EXPECT_EQ(heard.size(), 1u) << "once the last line has faded, four half-seconds and 0.7 s on";
+  Settle();
+  EXPECT_EQ(Left(), 1u);
+  EXPECT_EQ(Cells().size(), 1u);
+}
+
+TEST(EndlessTreasureWeek, IsCountedFromTheLastSecondBeforeItsMonday) {
+  const auto at = [](int day, int hour, int minute = 0, int second = 0) {
+    return DateTime::From(2026, 1, day, hour, minute, second);
+  };
+  const DateTime sundayNight = DateTime::From(2026, 1, 4, 23, 59, 59);
+  const std::pair<DateTime, DateTime> bases[] = {
+      {at(7, 10), sundayNight},                              // Wednesday
+      {at(11, 10), sundayNight},                             // Sunday belongs to the week before it
+      {at(5, 0), sundayNight},                               // Monday's first second
+      {at(11, 23, 59, 59), sundayNight},                     // Sunday's last
+      {at(12, 0), DateTime::From(2026, 1, 11, 23, 59, 59)},  // the next Monday
+  };
+  for (const auto& [moment, base] : bases)
+    EXPECT_EQ(EndlessTreasureServices::MondayBeforeDawn(moment), base) << moment.ToString();
+}
+
 TEST_F(EndlessTreasureTest, PeriodsFollowTheWindowsOfTheWeek) {
   const std::pair<DateTime, int> firstItems[] = {{January(5, 0), 101},   {January(7, 23, 59, 59), 0},
                                                  {January(8, 12), 0},    {January(9, 0), 201},
@@ -122,6 +181,24 @@ TEST_F(EndlessTreasureTest, APeriodOutlastsItsOpenFormAndTheQueueOpensTheNext) {
   const int coins = Count(GameDataEnum::CION);
   Treasure().ReceiveRaward(1, firstEnd, kCoins);
   EXPECT_EQ(Count(GameDataEnum::CION), coins + 250);
+  EXPECT_EQ(Left(), 12u);
+}
+
+TEST_F(EndlessTreasureTest, AWindowThatBeginsDuringARunIsShownAtAnyLevelButComesBackOnlyFromItsOwn) {
+  LaunchAt(January(8, 12), 10);
+  EXPECT_EQ(Left(), 0u);
+  PassUntil(January(9, 0, 0, 5));
+  DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, DailyBonusData{.SignInTime = January(9, 0)});
+  ReturnToMap();
+  EXPECT_EQ(TopForm(), "EndlessTreasureA");
+  EXPECT_EQ(Treasure().GetEndlessTreasureDataList(1).at(0).id, 201);
+  EXPECT_FALSE(IsVisible("Map/Treasure")) << "the entrance keeps to its level";
+  Tap("EndlessTreasureA/Close");
+
+  PassUntil(January(10, 12));
+  DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, DailyBonusData{.SignInTime = January(10, 0)});
+  ReturnToMap();
+  EXPECT_NE(TopForm(), "EndlessTreasureA") << "the daily showing waits for the level";
   EXPECT_EQ(Left(), 12u);
 }
 

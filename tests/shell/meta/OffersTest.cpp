@@ -146,6 +146,63 @@ TEST_F(Offering, WinsFillTheStarChestAndAFullOneOpens) {
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
+TEST_F(Offering, TheStarChestCountsItsFullChestsAndBouncesWhileItHasNone) {
+  OpenMapAt(9);
+  StarChestServices& chest = The<StarChestServices>();
+  chest.AddLevelChestNum(0, 19);
+  MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
+  const auto shown = [] {
+    return fmt::format("{} {}", TextOf("MainUIForm/StarChest/Progress/Amount"),
+                       IsVisible("MainUIForm/StarChest/Dot") ? TextOf("MainUIForm/StarChest/Dot/Amount") : "-");
+  };
+  EXPECT_EQ(shown(), "8/8 2");
+  Open("StarChest");
+  EXPECT_EQ(chest.GetLevelChestNum(), 11);
+  EXPECT_EQ(shown(), "8/8 1");
+  CloseEverythingOverTheMap();
+
+  DataMgr::SaveObjectData(STAR_CHEST_SERVIVES_DATA, StarChestData{.num = 3});
+  chest.Init();
+  MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
+  EXPECT_EQ(shown(), "3/8 -");
+  const Node* picture = Find("MainUIForm/StarChest/Picture");
+  std::vector<float> scales;
+  Tap("MainUIForm/StarChest");
+  for (int frame = 0; frame < 40; ++frame, world.Step()) scales.push_back(picture->LocalScale().x);
+  const auto peak = std::ranges::max_element(scales), trough = std::ranges::min_element(scales);
+  EXPECT_NEAR(*peak, 1.2f, 1e-3f);
+  EXPECT_NEAR(*trough, .9f, 1e-3f);
+  EXPECT_EQ(trough - peak, 12) << "0.2 s at 60 frames a second";
+  const auto settled = std::ranges::find_if(trough, scales.end(), [](float scale) { return scale >= 1.f - 1e-4f; });
+  EXPECT_EQ(settled - trough, 6);
+  EXPECT_FLOAT_EQ(scales.back(), 1.f);
+  EXPECT_EQ(chest.GetLevelChestNum(), 3);
+  EXPECT_EQ(TopForm(), "MainUIForm");
+}
+
+TEST_F(Offering, TheStarsFlyInThenTheBarRunsUpInHalfASecondAndOnlyThenTheCountChanges) {
+  OpenMapAt(9);
+  StarChestServices& chest = The<StarChestServices>();
+  chest.AddLevelChestNum(0, 1);
+  MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
+  const Image* bar = Find("MainUIForm/StarChest/Progress/Fill")->Require<Image>();
+  std::vector<float> fills;
+  std::vector<std::string> texts;
+  for (int frame = 0; frame < 240; ++frame, world.Step()) {
+    fills.push_back(bar->fillAmount);
+    texts.push_back(TextOf("MainUIForm/StarChest/Progress/Amount"));
+  }
+  const auto start = std::ranges::find_if(fills, [](float fill) { return fill > 0; });
+  const auto full = std::ranges::find_if(fills, [](float fill) { return fill >= 1.f / 8 - 1e-5f; });
+  ASSERT_NE(full, fills.end());
+  EXPECT_GT(start - fills.begin(), 10) << "the stars fly first";
+  EXPECT_NEAR(full - start, 30, 1) << "half a second at 60 frames a second";
+  EXPECT_NEAR(*(start + 14), 1.f / 16, .01f) << "at an even pace";
+  const size_t end = size_t(full - fills.begin());
+  EXPECT_EQ(texts.at(end - 1), "0/8");
+  EXPECT_EQ(texts.back(), "1/8");
+}
+
 TEST_F(Offering, TheStarChestAnswersAgainAfterEveryKindOfGain) {
   OpenMapAt(9);
   for (const auto& [before, now] : {std::pair{0, 3}, {2, 6}, {3, 4}, {4, 5}, {1, 1}, {0, 7}}) {

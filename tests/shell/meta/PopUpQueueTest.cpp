@@ -1,4 +1,9 @@
 #include "shell/meta/PopUpServices.h"
+#include "shell/meta/ThirdOrderActivityServices.h"
+#include "shell/meta/activities/DailyBonusServices.h"
+#include "shell/meta/activities/TurntableActivityServices.h"
+#include "shell/meta/offers/FreeAdvertising.h"
+#include "shell/meta/offers/RemoveAds.h"
 #include "tests/shell/meta/RewardFixture.h"
 
 using namespace ProConst;
@@ -36,6 +41,30 @@ class PopUpEntries : public RewardFixture {
     return TopForm();
   }
 };
+
+TEST_F(PopUpEntries, BackFromTheNewestLevelTheWheelTakesTheOnlyPlaceAndTheAvatarMovesWhenItCloses) {
+  Launch();
+  ReachLevel(25);
+  DataMgr::SaveObjectData(DAILY_BOUNS, DailyBonusData{.SignInTime = TimeMgr::Now()});
+  ServiceMgr::Get<FreeAdvertisingServices>()->Open();
+  const Ref<RemoveAdsServices> removeAds = ServiceMgr::Get<RemoveAdsServices>();
+  const Ref<ThirdOrderActivityServices> winStreak = ServiceMgr::Get<ThirdOrderActivityServices>();
+  ASSERT_TRUE(removeAds->IsTurnOn());
+  ASSERT_FALSE(winStreak->IsStart());
+  TemporaryData::InLevel = 24;
+  Listen({MESSAGE_UPDATE_STAR_CHEST, MESSAGE_MAP_MOVE_AVATAR, MESSAGE_UPDATE_LEVEL_CHEST});
+
+  EXPECT_EQ(FirstPopUp(LONG_MAP), "TurntableActivityUIForm") << "straight after the win streak, which shows nothing";
+  EXPECT_TRUE(winStreak->IsStart());
+  EXPECT_FALSE(ServiceMgr::Get<TurntableActivityServices>()->IsPopUp());
+  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_STAR_CHEST));
+  world.Run(1);
+  Tap("TurntableActivityUIForm/Close");
+  world.Run(1);
+  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_STAR_CHEST, MESSAGE_MAP_MOVE_AVATAR, MESSAGE_UPDATE_LEVEL_CHEST));
+  EXPECT_EQ(TopForm(), "");
+  EXPECT_TRUE(removeAds->IsTurnOn()) << "asked, but left for a later series";
+}
 
 TEST_F(PopUpEntries, TheRatingIsAskedForAfterAListedLevelUntilItIsGiven) {
   world.AddContent("Excel/RateUs_Sheet1.csv", "id,OpenLevels\n1,2;;3\n");

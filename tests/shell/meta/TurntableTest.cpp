@@ -63,6 +63,51 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
+TEST_F(TurntableTest, TheDiscTurnsFromWhereItStandsAndStopsOnTheSlotAsTheRewardOpens) {
+  LaunchAt(January(5, 12));
+  Tap("Map/Wheel");
+  Node& disc = *Shown<TurntableActivityUIForm>()->_RollPanel;
+  disc.SetLocalRotation(370);
+  TapSpin();
+  constexpr float kOnSlotFive = 45 * 5 - 22.5f - 4 * 360;
+  std::vector<float> angles;
+  while (TopForm() != "RewardUIForm" && angles.size() < 1000) {
+    angles.push_back(disc.LocalRotation());
+    world.Step();
+  }
+  ASSERT_GT(angles.size(), 10u);
+  EXPECT_NEAR(angles.front(), 10, 45) << "counted from the angle within one turn";
+  EXPECT_TRUE(std::ranges::is_sorted(angles, std::greater<>())) << "always one way";
+  EXPECT_NEAR(float(angles.size()) * Time::kStep, 4, .05f) << "four turns in four seconds";
+  EXPECT_EQ(disc.LocalRotation(), kOnSlotFive);
+}
+
+TEST_F(TurntableTest, TheLightsTakeTurnsEveryHalfSecondAndKeepTheirTurnWhenTheFormOpensAgain) {
+  LaunchAt(January(5, 12));
+  const auto lit = [] {
+    std::string lights;
+    for (const Ref<Image>& light : Shown<TurntableActivityUIForm>()->_Light)
+      lights += light->sprite->name.ends_with("UI_lightON") ? '*' : '.';
+    return lights;
+  };
+  const auto oddLit = [](bool isOdd, size_t count) {
+    std::string lights;
+    for (size_t i = 0; i < count; ++i) lights += (i % 2 == 1) == isOdd ? '*' : '.';
+    return lights;
+  };
+  Tap("Map/Wheel");
+  const size_t count = Shown<TurntableActivityUIForm>()->_Light.size();
+  ASSERT_GE(count, 2u);
+  EXPECT_EQ(lit(), oddLit(true, count));
+  world.Run(.4f);
+  EXPECT_EQ(lit(), oddLit(true, count));
+  world.Run(.2f);
+  EXPECT_EQ(lit(), oddLit(false, count));
+  Tap("TurntableActivityUIForm/Close");
+  Tap("Map/Wheel");
+  EXPECT_EQ(lit(), oddLit(false, count)) << "the turn goes on from where it was";
+}
+
 TEST_F(TurntableTest, TheDayBeginsAtSixAndIsGivenOnlyOnce) {
   LaunchAt(January(5, 12));
   Wheel().AddFreeNum();
@@ -96,6 +141,50 @@ TEST_F(TurntableTest, PopsUpWhenItOpensAndAfterFourNewLevelsWithTheFreeSpinUnuse
   for (const bool expected : {true, false, false, true, false, false, false}) EXPECT_EQ(popsUpAfterWin(), expected);
   Wheel().AddFreeNum();
   EXPECT_FALSE(popsUpAfterWin());
+}
+
+TEST_F(TurntableTest, APauseIsAnnouncedAsItBeginsAndAsItEndsAndTheNextDayOnlyByALaterRun) {
+  using namespace ProConst;
+  const auto listen = [this] {
+    heard.clear();
+    MessageCenter::AddMsgListener(
+        TURNTABLE_ACTIVITY_FREENUM,
+        {&owner, [this](const Payload& payload) { heard.push_back(fmt::format("spins {}", payload.Get<int>())); }});
+    MessageCenter::AddMsgListener(TURNTABLE_ACTIVITY_UPDATE, {&owner, [this] { heard.emplace_back("new day"); }});
+  };
+  LaunchAt(January(5, 12));
+  listen();
+  Wheel().SetADTime(TimeMgr::Now().AddSeconds(120));
+  Wheel().AddFreeNum();
+  PassTime(TimeSpan::FromSeconds(118));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 0", "spins 1"));
+  PassTime(TimeSpan::FromSeconds(2));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 0", "spins 1", "spins 1")) << "with the count at its end";
+
+  // The first run ever reset the day at once, and so waits for none.
+  PassUntil(January(6, 6, 0, 1));
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_EQ(Wheel().GetFreeNum(), 1);
+
+  LaunchAt(January(6, 5, 59));
+  listen();
+  Wheel().SetADTime(TimeMgr::Now().AddSeconds(30));
+  LaunchAt(January(6, 5, 59, 10));
+  listen();
+  PassUntil(January(6, 5, 59, 45));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 1")) << "a pause that outlasts a run";
+  PassUntil(January(6, 6, 0, 1));
+  EXPECT_THAT(heard, testing::ElementsAre("spins 1", "new day"));
+  EXPECT_EQ(Wheel().GetFreeNum(), 0);
+}
+
+TEST_F(TurntableTest, TheCoinPriceClimbsWithTheDaysSpinsUpToTheTenthRow) {
+  LaunchAt(January(5, 12));
+  std::vector<int> prices;
+  for (int spins = 0; spins <= 12; ++spins, Wheel().AddFreeNum()) {
+    if (spins == 0 || spins == 1 || spins == 12) prices.push_back(Wheel().GetCoinPrice());
+  }
+  EXPECT_THAT(prices, testing::ElementsAre(0, 100, 550));
 }
 
 TEST_F(TurntableTest, OnlyTheFirstSlotCanBeDrawnWithoutWeight) {
