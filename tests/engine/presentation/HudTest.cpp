@@ -280,6 +280,70 @@ TEST(HudSettings, TheFirstLevelsHaveNoExitAndAPropSelectedOverThePanelCanBeUsed)
   EXPECT_THAT(board.used, ElementsAre(PropType::Hammer));
 }
 
+// Each frame shows the rate that the frames before it left, and then moves it on by its own length.
+// A press that comes during the opening folds the panel from the fully open places, and a long frame counts for
+// the frame after it.
+TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
+  HudBoard board;
+  EliminateGamingUI& hud = board.Hud();
+  const Image& shade = *board.Part("settings")->Require<Image>();
+  const float alpha = shade.color.a;
+  const float foldX = board.Part("fold")->Position().x;
+  const Node& music = *board.Part("music");
+
+  Time::SetScale(6);
+  hud.SettingButtonClicked();
+  Time::SetScale(1);
+  EXPECT_EQ(shade.color.a, 0);
+  EXPECT_TRUE(board.Shows("settings") && !board.Shows("unfold"));
+  float rate = Time::kStep * 6 * hud.settingShowSpeed;
+  for (int frame = 0; frame < 8; ++frame) {
+    board.Step();
+    EXPECT_NEAR(shade.color.a, rate * alpha, 1e-4f) << "frame " << frame;
+    rate += Time::kStep * hud.settingShowSpeed;
+  }
+  EXPECT_LT(rate, 1);
+
+  hud.SettingButtonClicked();
+  EXPECT_NEAR(shade.color.a, alpha, 1e-4f);
+  EXPECT_NEAR(music.Position().x, foldX, .01f);
+  rate = Time::kStep * hud.settingHideSpeed;
+  for (int frame = 0; rate < 1; ++frame) {
+    board.Step();
+    EXPECT_NEAR(shade.color.a, (1 - rate) * alpha, 1e-4f) << "frame " << frame;
+    rate += Time::kStep * hud.settingHideSpeed;
+  }
+  EXPECT_TRUE(board.Shows("settings"));
+  board.Step();
+  EXPECT_FALSE(board.Shows("settings"));
+  EXPECT_TRUE(board.Shows("unfold"));
+}
+
+TEST(HudLayout, ThePanelsSlideHomeByTheLengthsOfTheFramesBefore) {
+  HudBoard board({.waits = false}, {});
+  const EliminateGamingUI& hud = board.Hud();
+  const Node& slide = *board.Part("top/slide");
+  const float offset = 290;
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset)) << "the first frame shows the laid out offset";
+
+  float rate = 1 - Time::kStep * hud.startShowSpeed;
+  const float scales[] = {1, 10, 1, 1};
+  for (const float scale : scales) {
+    Time::SetScale(scale);
+    board.Step();
+    EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "at " << rate;
+    rate -= Time::kStep * scale * hud.startShowSpeed;
+  }
+  Time::SetScale(1);
+  while (rate > 0) {
+    EXPECT_GT(Distance(slide.AnchoredPosition(), Vec2(0)), 0) << "at " << rate;
+    board.Step();
+    rate -= Time::kStep * hud.startShowSpeed;
+  }
+  board.Step();
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
+}
+
 TEST(HudLayout, NothingLeavesTheScreenWhateverItsShape) {
   for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {720, 960}}) {
     HudBoard board({.screenSize = size}, {"targets 1:9 2:9 3:9 4:9"});

@@ -76,6 +76,21 @@ TEST_F(LevelSound, EachLevelTakesTheNextMusicAndWaitsToBeToldToPlayIt) {
   EXPECT_EQ(sounds->GetNode()->ChildCount(), 0);
 }
 
+// Past 100000 s the clock starts again at 0, and every window with it.
+TEST_F(LevelSound, AClockThatStartsAgainForgetsTheWindows) {
+  Time::SetScale(99999.96f / Time::kStep);
+  world.Step();
+  Time::SetScale(1);
+  Play(true);
+  EXPECT_EQ(Playing(), 1);
+  world.Step(3);
+  Play(true);
+  EXPECT_EQ(Playing(), 2) << "0.05 s after the last one, but on the clock started again";
+  world.Step(2);
+  Play(true);
+  EXPECT_EQ(Playing(), 2) << "the new clock keeps its windows";
+}
+
 TEST(ObstacleSound, DependsOnTheKindAndTheLifeThatWasHit) {
   using enum EliminateItemType;
   using Sound = EliminateSoundType;
