@@ -120,6 +120,51 @@ TEST(HudOutcome, TheBearFollowsTheMovesAndAReviveCountsUp) {
   EXPECT_NE(bear->CurrentClip(1), "fail2");
 }
 
+// Added moves are counted a step each 0.15 s, the first at once; each figure, up or (in bonus time) down, beats the
+// next of the three echoes.
+TEST(HudOutcome, MovesCountUpStepByStepAndEveryFigureBeatsTheNextEcho) {
+  HudBoard board({"targets 1:3", "moves 5"});
+  EliminateGamingUI& hud = board.Hud();
+  const auto shown = [&board] { return board.TextOf("movesNormal/interactionCount/normal"); };
+  std::vector<const Text*> echoes;
+  for (const char* echo : {"a", "b", "c"}) {
+    echoes.push_back(board.Part(std::string("echoesNormal/") + echo)->GetComponentInChildren<Text>());
+  }
+
+  hud.SetInteractionCountDown(8);
+  EXPECT_EQ(shown(), "6");
+  EXPECT_TRUE(board.Shows("echoesNormal"));
+  float left = .15f - Time::kStep;
+  for (int figure = 6, frame = 1; figure < 8; ++frame) {
+    board.Step();
+    left -= Time::kStep;
+    if (left < 0) {
+      left += .15f;
+      ++figure;
+    }
+    ASSERT_EQ(shown(), std::to_string(figure)) << "frame " << frame;
+  }
+  EXPECT_EQ(echoes[0]->text + echoes[1]->text + echoes[2]->text, "678");
+  board.Step();
+  EXPECT_EQ(board.Part("movesNormal")->Require<Animator>()->CurrentStateName(), "addEnd");
+  EXPECT_FALSE(board.Shows("echoesNormal"));
+
+  board.Drag({1, 2}, {0, 2});
+  ASSERT_TRUE(board.RunUntil([&board] { return board.Manager().isWin; }));
+  EXPECT_EQ(board.Moves(), 7);
+  size_t next = 0;
+  std::string beaten;
+  for (int moves = board.Moves(), frame = 0; frame < 1200 && !board.wonValue; ++frame) {
+    board.Step();
+    if (board.Moves() == moves) continue;
+    moves = board.Moves();
+    beaten += echoes[next]->text;
+    EXPECT_EQ(echoes[next]->text, std::to_string(moves)) << "echo " << next;
+    next = (next + 1) % echoes.size();
+  }
+  EXPECT_EQ(beaten, "6543210");
+}
+
 TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   HudBoard board({.difficulty = LevelDifficulty::Hard}, {"targets 1:3", "moves 1"});
   board.Drag({1, 2}, {0, 2});
