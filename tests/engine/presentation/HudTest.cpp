@@ -389,6 +389,29 @@ TEST(HudLayout, ThePanelsSlideHomeByTheLengthsOfTheFramesBefore) {
   EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
 }
 
+TEST(HudLayout, PanelsAndBearShrinkBySetFiguresOnNarrowAndWideScreens) {
+  const std::tuple<glm::ivec2, float, float> cases[] = {{{540, 960}, 1, 1},
+                                                        {{540, 1200}, .8002f, 1},
+                                                        {{900, 600}, 1, .3714286f},
+                                                        {{600, 900}, 1, .8428571f},
+                                                        {{200, 1000}, .445f, 1}};
+  for (const auto& [size, panels, bear] : cases) {
+    SCOPED_TRACE(size.y);
+    HudBoard board({.screenSize = size}, {});
+    EXPECT_NEAR(board.Part("top")->LocalScale().x, panels, 1e-4f);
+    EXPECT_NEAR(board.Part("mascot/scale")->LocalScale().x, bear, 1e-4f);
+  }
+}
+
+// The origin of the screen, not of the board, and the origin itself for a prop that has no button.
+TEST(HudLayout, PositionsAskedForNoCornerAndNoPropAreTheScreenAndTheWorldOrigins) {
+  HudBoard board;
+  const Vec3 corner = board.Hud().GetCornerPosition(EliminateSceneCorner::None);
+  EXPECT_EQ(corner, Vec3(board.Manager().baseCamera->ScreenToWorld({0, 0}), 0));
+  EXPECT_NE(corner, Vec3(0));
+  EXPECT_EQ(board.Hud().GetPropScreenPosition(PropType::None), Vec3(0));
+}
+
 TEST(HudLayout, NothingLeavesTheScreenWhateverItsShape) {
   for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {720, 960}}) {
     HudBoard board({.screenSize = size}, {"targets 1:9 2:9 3:9 4:9"});
