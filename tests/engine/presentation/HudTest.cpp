@@ -335,6 +335,9 @@ TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
   const float alpha = shade.color.a;
   const float foldX = board.Part("fold")->Position().x;
   const Node& music = *board.Part("music");
+  const Node& exit = *board.Part("exit");
+  const float hideX = board.Part("hidePosition")->Position().x;
+  const Vec2 exitAt{0, board.Part("exitPosition")->Position().y};
 
   Time::SetScale(6);
   hud.SettingButtonClicked();
@@ -345,6 +348,8 @@ TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
   for (int frame = 0; frame < 8; ++frame) {
     board.Step();
     EXPECT_NEAR(shade.color.a, rate * alpha, 1e-4f) << "frame " << frame;
+    const float exitX = hideX + (foldX - hideX) * hud.settingExit.showRateCurve.Evaluate(rate);
+    EXPECT_LT(Distance(Vec2(exit.Position()), exitAt + Vec2(exitX, 0)), .01f) << "frame " << frame;
     rate += Time::kStep * hud.settingShowSpeed;
   }
   EXPECT_LT(rate, 1);
