@@ -235,6 +235,39 @@ TEST(HudProps, EachIsSelectedUsedOnACellAndChargedOnceWithoutCostingAMove) {
   }
 }
 
+// The panels leave along the slide-in curve while the column clears, stay away a second and come home.
+TEST(HudProps, TheVerticalLineSendsThePanelsAwayForASecond) {
+  HudBoard board;
+  const EliminateGamingUI& hud = board.Hud();
+  const Node& slide = *board.Part("bottom/slide");
+  const float offset = -170;
+  board.Press("vertical");
+  board.Tap({2, 0});
+  float rate = Time::kStep * hud.startShowSpeed;
+  EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "a frame after the tap";
+
+  rate += Time::kStep * hud.startShowSpeed;
+  for (const float scale : {1.f, 10.f, 1.f}) {
+    Time::SetScale(scale);
+    board.Step();
+    EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "at " << rate;
+    rate += Time::kStep * scale * hud.startShowSpeed;
+  }
+  Time::SetScale(1);
+  while (rate < 1) {
+    board.Step();
+    rate += Time::kStep * hud.startShowSpeed;
+  }
+  board.Step();
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset));
+  board.Run(.95f);
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset));
+  board.Run(.1f);
+  EXPECT_GT(slide.AnchoredPosition().y, offset);
+  board.Run(1);
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
+}
+
 TEST(HudProps, OneIsSelectedAtATimeAndItsCopyDeselectsIt) {
   HudBoard board;
   board.Press("hammer");
