@@ -165,6 +165,29 @@ TEST(HudOutcome, MovesCountUpStepByStepAndEveryFigureBeatsTheNextEcho) {
   EXPECT_EQ(beaten, "6543210");
 }
 
+// 15 s after the level starts, and then every 30 to 50 s, the bear makes a gesture of its own.
+TEST(HudOutcome, TheBearGesturesFirstAfterFifteenSecondsAndThenAtLongerIntervals) {
+  HudBoard board({.waits = false}, {});
+  const auto* bear = board.Part("mascot")->Require<Skeleton>("spine");
+  const auto isGesturing = [bear] { return bear->CurrentClip(0) == "idle2" || bear->CurrentClip(0) == "idle3"; };
+  board.Step(RoundToInt(15 / Time::kStep) - 2);
+  EXPECT_FALSE(isGesturing());
+  board.Step(3);
+  EXPECT_TRUE(isGesturing());
+
+  // A gesture starts the skeleton afresh, so the loop that follows the one before leaves its track.
+  board.Run(5);
+  EXPECT_EQ(bear->CurrentClip(1), "idle");
+  int frames = 0;
+  while (!bear->CurrentClip(1).empty() && frames < RoundToInt(60 / Time::kStep)) {
+    board.Step();
+    ++frames;
+  }
+  const float wait = float(frames) * Time::kStep + 5;
+  EXPECT_GE(wait, 30);
+  EXPECT_LE(wait, 50.1f);
+}
+
 TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   HudBoard board({.difficulty = LevelDifficulty::Hard}, {"targets 1:3", "moves 1"});
   board.Drag({1, 2}, {0, 2});
