@@ -1,3 +1,4 @@
+#include "engine/presentation/EliminateSound.h"
 #include "tests/engine/presentation/HudBoard.h"
 
 namespace EliminateModule {
@@ -188,6 +189,24 @@ TEST(HudOutcome, TheBearGesturesFirstAfterFifteenSecondsAndThenAtLongerIntervals
   EXPECT_LE(wait, 50.1f);
 }
 
+// Few moves make the number breathe, none stills it, and a count-up holds the breath back until it is over.
+TEST(HudOutcome, TheMovesBreatheAtThreeAndRestAtNone) {
+  HudBoard board({"moves 4"});
+  EliminateGamingUI& hud = board.Hud();
+  const Animator& display = *board.Part("movesNormal")->Require<Animator>();
+  board.Match();
+  EXPECT_EQ(display.CurrentStateName(), "breath");
+  hud.SetInteractionCountDown(0);
+  EXPECT_EQ(display.CurrentStateName(), "idle");
+  hud.SetInteractionCountDown(3);
+  hud.SetInteractionCountDown(2);
+  EXPECT_EQ(display.CurrentStateName(), "idle") << "a count-up is running";
+  board.Step();
+  EXPECT_EQ(display.CurrentStateName(), "addEnd");
+  hud.SetInteractionCountDown(1);
+  EXPECT_EQ(display.CurrentStateName(), "breath");
+}
+
 TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   HudBoard board({.difficulty = LevelDifficulty::Hard}, {"targets 1:3", "moves 1"});
   board.Drag({1, 2}, {0, 2});
@@ -291,6 +310,67 @@ TEST(HudProps, TheVerticalLineSendsThePanelsAwayForASecond) {
   EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
 }
 
+// The frames a routine's wait of this many seconds lasts: each frame after the one it starts in counts down.
+int FramesOfWait(float seconds) {
+  int frames = 0;
+  for (float left = seconds; left > 0; left -= Time::kStep) ++frames;
+  return frames;
+}
+
+// A tap uses the prop in the frame of the press, and the tap returns a frame later, at the release.
+TEST(HudProps, TheHammerFallsHalfASecondAfterItsUseAndIsChargedWhenItHasSwungBack) {
+  HudBoard board;
+  board.Press("hammer");
+  board.Tap({2, 0});
+  int frame = 1;
+  const auto stepUntil = [&](const std::function<bool()>& done) {
+    while (!done() && frame < 200) {
+      board.Step();
+      ++frame;
+    }
+    return frame;
+  };
+  const int blow = FramesOfWait(.5f);
+  EXPECT_EQ(stepUntil([&board] { return board.Item({2, 0}) == nullptr; }), blow);
+  EXPECT_TRUE(board.used.empty());
+  EXPECT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "selected until it is back";
+  EXPECT_EQ(stepUntil([&board] { return !board.used.empty(); }), blow + FramesOfWait(.85f));
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Hud().IsPropReacting());
+}
+
+// The dice is charged as it is used, stays selected while it rolls, and shuffles a second later.
+TEST(HudProps, TheDiceIsChargedAtOnceAndShufflesASecondLater) {
+  HudBoard board;
+  board.Press("shuffle");
+  const Board::Lines before = board.Rows();
+  board.Tap({2, 0});
+  EXPECT_THAT(board.used, ElementsAre(PropType::Shuffle));
+  EXPECT_EQ(board.TextOf("shuffle/numberBG/num"), "1");
+  int frame = 1;
+  for (; frame < FramesOfWait(1); ++frame) {
+    ASSERT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "frame " << frame;
+    ASSERT_FALSE(board.Manager().IsRefreshing(false)) << "frame " << frame;
+    board.Step();
+  }
+  EXPECT_EQ(board.Rows(), before);
+  board.Step();
+  EXPECT_TRUE(board.Manager().IsRefreshing(false));
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Hud().IsPropReacting());
+}
+
+// Less than a whole second of free time does not pay for a use.
+TEST(HudProps, TheLastSecondOfFreeTimeDoesNotCount) {
+  HudBoard board;
+  Eliminate::Instance().ChangePropCount(PropType::Horizon, 0, 1);
+  EXPECT_TRUE(board.Shows("horizon/infinite"));
+  board.Run(.5f);
+  board.Press("horizon");
+  EXPECT_THAT(board.bought, ElementsAre(PropType::Horizon));
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked());
+  board.Run(.5f);
+  EXPECT_TRUE(board.Shows("horizon/add") && !board.Shows("horizon/infinite"));
+}
+
 TEST(HudProps, OneIsSelectedAtATimeAndItsCopyDeselectsIt) {
   HudBoard board;
   board.Press("hammer");
@@ -366,6 +446,47 @@ TEST(HudSettings, ThePanelHoldsTheBoardWhileItsButtonsReportToTheShell) {
   EXPECT_FALSE(board.Shows("settings"));
   board.Match();
   EXPECT_EQ(board.Moves(), 19);
+}
+
+// The click of the sound switch comes after the switch: silent when it goes off, heard when it comes back on.
+TEST(HudSettings, TheSoundSwitchClicksOnlyWhenItTurnsTheSoundOn) {
+  HudBoard board;
+  const Node& sounds = *board.Manager().sounds->GetNode();
+  const auto clicks = [&sounds] {
+    std::vector<const AudioSource*> playing;
+    for (const AudioSource* source : sounds.GetComponentsInChildren<AudioSource>()) {
+      if (source->clip->name == "level/ButtonClicked" && source->IsPlaying()) playing.push_back(source);
+    }
+    return playing;
+  };
+  board.Hud().SetSound();
+  EXPECT_TRUE(board.Manager().muteSound);
+  EXPECT_THAT(clicks(), IsEmpty());
+  board.Run(.2f);
+  board.Hud().SetSound();
+  EXPECT_FALSE(board.Manager().muteSound);
+  ASSERT_EQ(clicks().size(), 1u);
+  EXPECT_EQ(clicks()[0]->GetNode()->Position(), board.Part("soundPosition")->Position());
+}
+
+// Turning the level's input off drops the prop in hand and folds the panel, but a tutorial keeps its prop.
+TEST(HudSettings, InputTurnedOffFoldsThePanelAndDropsThePropUnlessATutorialWantsIt) {
+  {
+    HudBoard board;
+    board.Press("hammer");
+    Eliminate::Instance().SetInteraction(false);
+    EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Shows("props"));
+    Eliminate::Instance().SetInteraction(true);
+    board.Press("unfold");
+    Eliminate::Instance().SetInteraction(false);
+    board.Run(.5f);
+    EXPECT_FALSE(board.Shows("settings"));
+  }
+  HudBoard board({R"(teach "" button hammer)", R"(teach "" touch a1)"});
+  board.Press("hammer");
+  ASSERT_TRUE(board.Hud().IsFunctionButtonClicked());
+  Eliminate::Instance().SetInteraction(false);
+  EXPECT_TRUE(board.Hud().IsFunctionButtonClicked());
 }
 
 TEST(HudSettings, TheFirstLevelsHaveNoExitAndAPropSelectedOverThePanelCanBeUsed) {
