@@ -216,6 +216,41 @@ TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   EXPECT_FALSE(board.Shows("levelComplete"));
 }
 
+// Texts by id, numbered so that each shows which id it was asked for.
+const auto kNumberedTexts = [](Eliminate& engine) {
+  engine.AddGetLocalizationTextEvent([](int id) { return "#" + std::to_string(id); });
+};
+
+TEST(HudCover, EachPropsHintTakesItsTitleAndBody) {
+  HudBoard board({.prepareEngine = kNumberedTexts}, {});
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"hammerHint", "#512", "#532"},
+                                                                     {"horizonHint", "#514", "#534"},
+                                                                     {"verticalHint", "#516", "#536"},
+                                                                     {"shuffleHint", "#518", "#538"}};
+  for (const auto& [hint, head, contain] : cases) {
+    EXPECT_EQ(board.TextOf(hint + std::string("/head")), head);
+    EXPECT_EQ(board.TextOf(hint + std::string("/contain")), contain);
+  }
+  EXPECT_EQ(board.TextOf("hammer/free/freeText"), "#539");
+}
+
+// The prompt to tap on comes with the banner, when the shell both allows and asks for it, and then stays.
+TEST(HudCover, TheTapPromptShowsAtTheWinOnlyWhenAllowedAndAskedFor) {
+  const std::tuple<bool, bool, bool> cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const auto& [enable, show, isShown] : cases) {
+    SCOPED_TRACE(testing::Message() << enable << show);
+    HudBoard board({.prepareEngine = kNumberedTexts}, {"targets 1:3", "moves 1"});
+    Eliminate::Instance().SetTapToContinue(enable, show);
+    board.Drag({1, 2}, {0, 2});
+    ASSERT_TRUE(board.RunUntil([&board] { return board.Shows("levelComplete"); }));
+    EXPECT_EQ(board.Shows("tapToContinue"), isShown);
+    if (!isShown) continue;
+    EXPECT_EQ(board.TextOf("tapToContinue/Text"), "#541");
+    board.Run(1);
+    EXPECT_TRUE(board.Shows("tapToContinue"));
+  }
+}
+
 constexpr std::array kThresholds{100, 200, 300, 400, 500, 600};
 
 std::string StarStates(const HudBoard& board) {
@@ -240,6 +275,27 @@ TEST(HudStars, TheBarGrowsALapASecondAndLightsStarsOnItsWay) {
     board.Run(.32f);
     EXPECT_EQ(StarStates(board), expected);
   }
+}
+
+// The fill grows by a frame's length each frame, the first within the change, and lights a star as it passes the
+// star's mark; a lower score later never takes it back.
+TEST(HudStars, TheFillGrowsFrameByFrameToTheShareBetweenTheMarksAndNeverShrinks) {
+  HudBoard board;
+  const Node& fill = *board.Part("progress_bar_normal");
+  constexpr float kStar1 = .29074344f, kStar2 = .71015638f;
+  const float target = kStar1 + (150.f - 100) / (200 - 100) * (kStar2 - kStar1);
+  board.Hud().OnScoreChanged(kThresholds, 150, 1);
+  float rate = 0;
+  for (int frame = 0; rate < target; ++frame) {
+    rate = std::min(rate + Time::kStep, target);
+    ASSERT_NEAR(fill.Size().x, rate * 177.81f + 13.4f, 1e-3f) << "frame " << frame;
+    ASSERT_NEAR(fill.AnchoredPosition().x, rate * 88.91f - 94.46f, 1e-3f) << "frame " << frame;
+    ASSERT_EQ(StarStates(board), rate >= kStar1 ? "100" : "000") << "frame " << frame;
+    board.Step();
+  }
+  board.Hud().OnScoreChanged(kThresholds, 120, 1);
+  board.Run(.5f);
+  EXPECT_NEAR(fill.Size().x, target * 177.81f + 13.4f, 1e-3f);
 }
 
 TEST(HudStars, OneLongFrameLightsEveryStarEarnedAndANormalLevelStopsAtThree) {
