@@ -94,8 +94,10 @@ void EliminateGamingUI::PlacePanels(const SlidingPanels& panels, float shareOfOf
 }
 
 Routine EliminateGamingUI::SlideHome(SlidingPanels panels) {
-  for (float rate = 1; rate > 0; rate -= Time::Delta() * startShowSpeed) {
+  // A frame moves the rate on by its own length, so the next frame shows where this one left it.
+  for (float rate = 1; rate > 0;) {
     PlacePanels(panels, startShowCurve.Evaluate(rate));
+    rate -= Time::Delta() * startShowSpeed;
     co_await NextFrame();
   }
   PlacePanels(panels, 0);

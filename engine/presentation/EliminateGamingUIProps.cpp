@@ -193,8 +193,9 @@ Routine EliminateGamingUI::DelayShuffle() {
 }
 
 Routine EliminateGamingUI::UIPropVerticalHideAndShow() {
-  for (float rate = 0; rate < 1; rate += Time::Delta() * startShowSpeed) {
+  for (float rate = 0; rate < 1;) {
     PlacePanels(verticalPropPanels_, startShowCurve.Evaluate(rate));
+    rate += Time::Delta() * startShowSpeed;
     co_await NextFrame();
   }
   PlacePanels(verticalPropPanels_, 1);

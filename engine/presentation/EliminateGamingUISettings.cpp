@@ -56,11 +56,13 @@ Routine EliminateGamingUI::SlideSettingPanel(bool isOpening) {
   for (Animator* gear : settingGearAnimators) gear->Play(isOpening ? "show" : "hide");
 
   const Ref<Image> shade = settingFoldPanel->Require<Image>();
-  for (float rate = 0; rate < 1; rate += Time::Delta() * (isOpening ? settingShowSpeed : settingHideSpeed)) {
+  // As the panels' slide: a frame moves the rate on by its own length.
+  for (float rate = 0; rate < 1;) {
     shade->color = Color::Black().WithAlpha((isOpening ? rate : 1 - rate) * settingPanelAlpha_);
     for (const SettingButton* button : SlidingButtons()) {
       PlaceSettingButton(*button, (isOpening ? button->showRateCurve : button->hideRateCurve).Evaluate(rate));
     }
+    rate += Time::Delta() * (isOpening ? settingShowSpeed : settingHideSpeed);
     co_await NextFrame();
   }
   for (const SettingButton* button : SlidingButtons()) PlaceSettingButton(*button, isOpening ? 1 : 0);

@@ -1,3 +1,4 @@
+#include "engine/presentation/EliminateSound.h"
 #include "tests/engine/presentation/HudBoard.h"
 
 namespace EliminateModule {
@@ -120,6 +121,92 @@ TEST(HudOutcome, TheBearFollowsTheMovesAndAReviveCountsUp) {
   EXPECT_NE(bear->CurrentClip(1), "fail2");
 }
 
+// Added moves are counted a step each 0.15 s, the first at once; each figure, up or (in bonus time) down, beats the
+// next of the three echoes.
+TEST(HudOutcome, MovesCountUpStepByStepAndEveryFigureBeatsTheNextEcho) {
+  HudBoard board({"targets 1:3", "moves 5"});
+  EliminateGamingUI& hud = board.Hud();
+  const auto shown = [&board] { return board.TextOf("movesNormal/interactionCount/normal"); };
+  std::vector<const Text*> echoes;
+  for (const char* echo : {"a", "b", "c"}) {
+    echoes.push_back(board.Part(std::string("echoesNormal/") + echo)->GetComponentInChildren<Text>());
+  }
+
+  hud.SetInteractionCountDown(8);
+  EXPECT_EQ(shown(), "6");
+  EXPECT_TRUE(board.Shows("echoesNormal"));
+  float left = .15f - Time::kStep;
+  for (int figure = 6, frame = 1; figure < 8; ++frame) {
+    board.Step();
+    left -= Time::kStep;
+    if (left < 0) {
+      left += .15f;
+      ++figure;
+    }
+    ASSERT_EQ(shown(), std::to_string(figure)) << "frame " << frame;
+  }
+  EXPECT_EQ(echoes[0]->text + echoes[1]->text + echoes[2]->text, "678");
+  board.Step();
+  EXPECT_EQ(board.Part("movesNormal")->Require<Animator>()->CurrentStateName(), "addEnd");
+  EXPECT_FALSE(board.Shows("echoesNormal"));
+
+  board.Drag({1, 2}, {0, 2});
+  ASSERT_TRUE(board.RunUntil([&board] { return board.Manager().isWin; }));
+  EXPECT_EQ(board.Moves(), 7);
+  size_t next = 0;
+  std::string beaten;
+  for (int moves = board.Moves(), frame = 0; frame < 1200 && !board.wonValue; ++frame) {
+    board.Step();
+    if (board.Moves() == moves) continue;
+    moves = board.Moves();
+    beaten += echoes[next]->text;
+    EXPECT_EQ(echoes[next]->text, std::to_string(moves)) << "echo " << next;
+    next = (next + 1) % echoes.size();
+  }
+  EXPECT_EQ(beaten, "6543210");
+}
+
+// 15 s after the level starts, and then every 30 to 50 s, the bear makes a gesture of its own.
+TEST(HudOutcome, TheBearGesturesFirstAfterFifteenSecondsAndThenAtLongerIntervals) {
+  HudBoard board({.waits = false}, {});
+  const auto* bear = board.Part("mascot")->Require<Skeleton>("spine");
+  const auto isGesturing = [bear] { return bear->CurrentClip(0) == "idle2" || bear->CurrentClip(0) == "idle3"; };
+  board.Step(RoundToInt(15 / Time::kStep) - 2);
+  EXPECT_FALSE(isGesturing());
+  board.Step(3);
+  EXPECT_TRUE(isGesturing());
+
+  // A gesture starts the skeleton afresh, so the loop that follows the one before leaves its track.
+  board.Run(5);
+  EXPECT_EQ(bear->CurrentClip(1), "idle");
+  int frames = 0;
+  while (!bear->CurrentClip(1).empty() && frames < RoundToInt(60 / Time::kStep)) {
+    board.Step();
+    ++frames;
+  }
+  const float wait = float(frames) * Time::kStep + 5;
+  EXPECT_GE(wait, 30);
+  EXPECT_LE(wait, 50.1f);
+}
+
+// Few moves make the number breathe, none stills it, and a count-up holds the breath back until it is over.
+TEST(HudOutcome, TheMovesBreatheAtThreeAndRestAtNone) {
+  HudBoard board({"moves 4"});
+  EliminateGamingUI& hud = board.Hud();
+  const Animator& display = *board.Part("movesNormal")->Require<Animator>();
+  board.Match();
+  EXPECT_EQ(display.CurrentStateName(), "breath");
+  hud.SetInteractionCountDown(0);
+  EXPECT_EQ(display.CurrentStateName(), "idle");
+  hud.SetInteractionCountDown(3);
+  hud.SetInteractionCountDown(2);
+  EXPECT_EQ(display.CurrentStateName(), "idle") << "a count-up is running";
+  board.Step();
+  EXPECT_EQ(display.CurrentStateName(), "addEnd");
+  hud.SetInteractionCountDown(1);
+  EXPECT_EQ(display.CurrentStateName(), "breath");
+}
+
 TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   HudBoard board({.difficulty = LevelDifficulty::Hard}, {"targets 1:3", "moves 1"});
   board.Drag({1, 2}, {0, 2});
@@ -127,6 +214,41 @@ TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   board.Settle();
   EXPECT_GE(board.wonValue, 100);
   EXPECT_FALSE(board.Shows("levelComplete"));
+}
+
+// Texts by id, numbered so that each shows which id it was asked for.
+const auto kNumberedTexts = [](Eliminate& engine) {
+  engine.AddGetLocalizationTextEvent([](int id) { return "#" + std::to_string(id); });
+};
+
+TEST(HudCover, EachPropsHintTakesItsTitleAndBody) {
+  HudBoard board({.prepareEngine = kNumberedTexts}, {});
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"hammerHint", "#512", "#532"},
+                                                                     {"horizonHint", "#514", "#534"},
+                                                                     {"verticalHint", "#516", "#536"},
+                                                                     {"shuffleHint", "#518", "#538"}};
+  for (const auto& [hint, head, contain] : cases) {
+    EXPECT_EQ(board.TextOf(hint + std::string("/head")), head);
+    EXPECT_EQ(board.TextOf(hint + std::string("/contain")), contain);
+  }
+  EXPECT_EQ(board.TextOf("hammer/free/freeText"), "#539");
+}
+
+// The prompt to tap on comes with the banner, when the shell both allows and asks for it, and then stays.
+TEST(HudCover, TheTapPromptShowsAtTheWinOnlyWhenAllowedAndAskedFor) {
+  const std::tuple<bool, bool, bool> cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const auto& [enable, show, isShown] : cases) {
+    SCOPED_TRACE(testing::Message() << enable << show);
+    HudBoard board({.prepareEngine = kNumberedTexts}, {"targets 1:3", "moves 1"});
+    Eliminate::Instance().SetTapToContinue(enable, show);
+    board.Drag({1, 2}, {0, 2});
+    ASSERT_TRUE(board.RunUntil([&board] { return board.Shows("levelComplete"); }));
+    EXPECT_EQ(board.Shows("tapToContinue"), isShown);
+    if (!isShown) continue;
+    EXPECT_EQ(board.TextOf("tapToContinue/Text"), "#541");
+    board.Run(1);
+    EXPECT_TRUE(board.Shows("tapToContinue"));
+  }
 }
 
 constexpr std::array kThresholds{100, 200, 300, 400, 500, 600};
@@ -153,6 +275,27 @@ TEST(HudStars, TheBarGrowsALapASecondAndLightsStarsOnItsWay) {
     board.Run(.32f);
     EXPECT_EQ(StarStates(board), expected);
   }
+}
+
+// The fill grows by a frame's length each frame, the first within the change, and lights a star as it passes the
+// star's mark; a lower score later never takes it back.
+TEST(HudStars, TheFillGrowsFrameByFrameToTheShareBetweenTheMarksAndNeverShrinks) {
+  HudBoard board;
+  const Node& fill = *board.Part("progress_bar_normal");
+  constexpr float kStar1 = .29074344f, kStar2 = .71015638f;
+  const float target = kStar1 + (150.f - 100) / (200 - 100) * (kStar2 - kStar1);
+  board.Hud().OnScoreChanged(kThresholds, 150, 1);
+  float rate = 0;
+  for (int frame = 0; rate < target; ++frame) {
+    rate = std::min(rate + Time::kStep, target);
+    ASSERT_NEAR(fill.Size().x, rate * 177.81f + 13.4f, 1e-3f) << "frame " << frame;
+    ASSERT_NEAR(fill.AnchoredPosition().x, rate * 88.91f - 94.46f, 1e-3f) << "frame " << frame;
+    ASSERT_EQ(StarStates(board), rate >= kStar1 ? "100" : "000") << "frame " << frame;
+    board.Step();
+  }
+  board.Hud().OnScoreChanged(kThresholds, 120, 1);
+  board.Run(.5f);
+  EXPECT_NEAR(fill.Size().x, target * 177.81f + 13.4f, 1e-3f);
 }
 
 TEST(HudStars, OneLongFrameLightsEveryStarEarnedAndANormalLevelStopsAtThree) {
@@ -188,6 +331,100 @@ TEST(HudProps, EachIsSelectedUsedOnACellAndChargedOnceWithoutCostingAMove) {
     EXPECT_EQ(board.Moves(), 20);
     EXPECT_EQ(board.Part("bottom/slide")->AnchoredPosition(), Vec2(0));
   }
+}
+
+// The panels leave along the slide-in curve while the column clears, stay away a second and come home.
+TEST(HudProps, TheVerticalLineSendsThePanelsAwayForASecond) {
+  HudBoard board;
+  const EliminateGamingUI& hud = board.Hud();
+  const Node& slide = *board.Part("bottom/slide");
+  const float offset = -170;
+  board.Press("vertical");
+  board.Tap({2, 0});
+  float rate = Time::kStep * hud.startShowSpeed;
+  EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "a frame after the tap";
+
+  rate += Time::kStep * hud.startShowSpeed;
+  for (const float scale : {1.f, 10.f, 1.f}) {
+    Time::SetScale(scale);
+    board.Step();
+    EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "at " << rate;
+    rate += Time::kStep * scale * hud.startShowSpeed;
+  }
+  Time::SetScale(1);
+  while (rate < 1) {
+    board.Step();
+    rate += Time::kStep * hud.startShowSpeed;
+  }
+  board.Step();
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset));
+  board.Run(.95f);
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset));
+  board.Run(.1f);
+  EXPECT_GT(slide.AnchoredPosition().y, offset);
+  board.Run(1);
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
+}
+
+// The frames a routine's wait of this many seconds lasts: each frame after the one it starts in counts down.
+int FramesOfWait(float seconds) {
+  int frames = 0;
+  for (float left = seconds; left > 0; left -= Time::kStep) ++frames;
+  return frames;
+}
+
+// A tap uses the prop in the frame of the press, and the tap returns a frame later, at the release.
+TEST(HudProps, TheHammerFallsHalfASecondAfterItsUseAndIsChargedWhenItHasSwungBack) {
+  HudBoard board;
+  board.Press("hammer");
+  board.Tap({2, 0});
+  int frame = 1;
+  const auto stepUntil = [&](const std::function<bool()>& done) {
+    while (!done() && frame < 200) {
+      board.Step();
+      ++frame;
+    }
+    return frame;
+  };
+  const int blow = FramesOfWait(.5f);
+  EXPECT_EQ(stepUntil([&board] { return board.Item({2, 0}) == nullptr; }), blow);
+  EXPECT_TRUE(board.used.empty());
+  EXPECT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "selected until it is back";
+  EXPECT_EQ(stepUntil([&board] { return !board.used.empty(); }), blow + FramesOfWait(.85f));
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Hud().IsPropReacting());
+}
+
+// The dice is charged as it is used, stays selected while it rolls, and shuffles a second later.
+TEST(HudProps, TheDiceIsChargedAtOnceAndShufflesASecondLater) {
+  HudBoard board;
+  board.Press("shuffle");
+  const Board::Lines before = board.Rows();
+  board.Tap({2, 0});
+  EXPECT_THAT(board.used, ElementsAre(PropType::Shuffle));
+  EXPECT_EQ(board.TextOf("shuffle/numberBG/num"), "1");
+  int frame = 1;
+  for (; frame < FramesOfWait(1); ++frame) {
+    ASSERT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "frame " << frame;
+    ASSERT_FALSE(board.Manager().IsRefreshing(false)) << "frame " << frame;
+    board.Step();
+  }
+  EXPECT_EQ(board.Rows(), before);
+  board.Step();
+  EXPECT_TRUE(board.Manager().IsRefreshing(false));
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Hud().IsPropReacting());
+}
+
+// Less than a whole second of free time does not pay for a use.
+TEST(HudProps, TheLastSecondOfFreeTimeDoesNotCount) {
+  HudBoard board;
+  Eliminate::Instance().ChangePropCount(PropType::Horizon, 0, 1);
+  EXPECT_TRUE(board.Shows("horizon/infinite"));
+  board.Run(.5f);
+  board.Press("horizon");
+  EXPECT_THAT(board.bought, ElementsAre(PropType::Horizon));
+  EXPECT_FALSE(board.Hud().IsFunctionButtonClicked());
+  board.Run(.5f);
+  EXPECT_TRUE(board.Shows("horizon/add") && !board.Shows("horizon/infinite"));
 }
 
 TEST(HudProps, OneIsSelectedAtATimeAndItsCopyDeselectsIt) {
@@ -267,6 +504,47 @@ TEST(HudSettings, ThePanelHoldsTheBoardWhileItsButtonsReportToTheShell) {
   EXPECT_EQ(board.Moves(), 19);
 }
 
+// The click of the sound switch comes after the switch: silent when it goes off, heard when it comes back on.
+TEST(HudSettings, TheSoundSwitchClicksOnlyWhenItTurnsTheSoundOn) {
+  HudBoard board;
+  const Node& sounds = *board.Manager().sounds->GetNode();
+  const auto clicks = [&sounds] {
+    std::vector<const AudioSource*> playing;
+    for (const AudioSource* source : sounds.GetComponentsInChildren<AudioSource>()) {
+      if (source->clip->name == "level/ButtonClicked" && source->IsPlaying()) playing.push_back(source);
+    }
+    return playing;
+  };
+  board.Hud().SetSound();
+  EXPECT_TRUE(board.Manager().muteSound);
+  EXPECT_THAT(clicks(), IsEmpty());
+  board.Run(.2f);
+  board.Hud().SetSound();
+  EXPECT_FALSE(board.Manager().muteSound);
+  ASSERT_EQ(clicks().size(), 1u);
+  EXPECT_EQ(clicks()[0]->GetNode()->Position(), board.Part("soundPosition")->Position());
+}
+
+// Turning the level's input off drops the prop in hand and folds the panel, but a tutorial keeps its prop.
+TEST(HudSettings, InputTurnedOffFoldsThePanelAndDropsThePropUnlessATutorialWantsIt) {
+  {
+    HudBoard board;
+    board.Press("hammer");
+    Eliminate::Instance().SetInteraction(false);
+    EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Shows("props"));
+    Eliminate::Instance().SetInteraction(true);
+    board.Press("unfold");
+    Eliminate::Instance().SetInteraction(false);
+    board.Run(.5f);
+    EXPECT_FALSE(board.Shows("settings"));
+  }
+  HudBoard board({R"(teach "" button hammer)", R"(teach "" touch a1)"});
+  board.Press("hammer");
+  ASSERT_TRUE(board.Hud().IsFunctionButtonClicked());
+  Eliminate::Instance().SetInteraction(false);
+  EXPECT_TRUE(board.Hud().IsFunctionButtonClicked());
+}
+
 TEST(HudSettings, TheFirstLevelsHaveNoExitAndAPropSelectedOverThePanelCanBeUsed) {
   HudBoard board({.level = 2}, {});
   board.Press("unfold");
@@ -278,6 +556,98 @@ TEST(HudSettings, TheFirstLevelsHaveNoExitAndAPropSelectedOverThePanelCanBeUsed)
   board.Tap({2, 0});
   board.Run(2);
   EXPECT_THAT(board.used, ElementsAre(PropType::Hammer));
+}
+
+// Each frame shows the rate that the frames before it left, and then moves it on by its own length.
+// A press that comes during the opening folds the panel from the fully open places, and a long frame counts for
+// the frame after it.
+TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
+  HudBoard board;
+  EliminateGamingUI& hud = board.Hud();
+  const Image& shade = *board.Part("settings")->Require<Image>();
+  const float alpha = shade.color.a;
+  const float foldX = board.Part("fold")->Position().x;
+  const Node& music = *board.Part("music");
+  const Node& exit = *board.Part("exit");
+  const float hideX = board.Part("hidePosition")->Position().x;
+  const Vec2 exitAt{0, board.Part("exitPosition")->Position().y};
+
+  Time::SetScale(6);
+  hud.SettingButtonClicked();
+  Time::SetScale(1);
+  EXPECT_EQ(shade.color.a, 0);
+  EXPECT_TRUE(board.Shows("settings") && !board.Shows("unfold"));
+  float rate = Time::kStep * 6 * hud.settingShowSpeed;
+  for (int frame = 0; frame < 8; ++frame) {
+    board.Step();
+    EXPECT_NEAR(shade.color.a, rate * alpha, 1e-4f) << "frame " << frame;
+    const float exitX = hideX + (foldX - hideX) * hud.settingExit.showRateCurve.Evaluate(rate);
+    EXPECT_LT(Distance(Vec2(exit.Position()), exitAt + Vec2(exitX, 0)), .01f) << "frame " << frame;
+    rate += Time::kStep * hud.settingShowSpeed;
+  }
+  EXPECT_LT(rate, 1);
+
+  hud.SettingButtonClicked();
+  EXPECT_NEAR(shade.color.a, alpha, 1e-4f);
+  EXPECT_NEAR(music.Position().x, foldX, .01f);
+  rate = Time::kStep * hud.settingHideSpeed;
+  for (int frame = 0; rate < 1; ++frame) {
+    board.Step();
+    EXPECT_NEAR(shade.color.a, (1 - rate) * alpha, 1e-4f) << "frame " << frame;
+    rate += Time::kStep * hud.settingHideSpeed;
+  }
+  EXPECT_TRUE(board.Shows("settings"));
+  board.Step();
+  EXPECT_FALSE(board.Shows("settings"));
+  EXPECT_TRUE(board.Shows("unfold"));
+}
+
+TEST(HudLayout, ThePanelsSlideHomeByTheLengthsOfTheFramesBefore) {
+  HudBoard board({.waits = false}, {});
+  const EliminateGamingUI& hud = board.Hud();
+  const Node& slide = *board.Part("top/slide");
+  const float offset = 290;
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset)) << "the first frame shows the laid out offset";
+
+  float rate = 1 - Time::kStep * hud.startShowSpeed;
+  const float scales[] = {1, 10, 1, 1};
+  for (const float scale : scales) {
+    Time::SetScale(scale);
+    board.Step();
+    EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "at " << rate;
+    rate -= Time::kStep * scale * hud.startShowSpeed;
+  }
+  Time::SetScale(1);
+  while (rate > 0) {
+    EXPECT_GT(Distance(slide.AnchoredPosition(), Vec2(0)), 0) << "at " << rate;
+    board.Step();
+    rate -= Time::kStep * hud.startShowSpeed;
+  }
+  board.Step();
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
+}
+
+TEST(HudLayout, PanelsAndBearShrinkBySetFiguresOnNarrowAndWideScreens) {
+  const std::tuple<glm::ivec2, float, float> cases[] = {{{540, 960}, 1, 1},
+                                                        {{540, 1200}, .8002f, 1},
+                                                        {{900, 600}, 1, .3714286f},
+                                                        {{600, 900}, 1, .8428571f},
+                                                        {{200, 1000}, .445f, 1}};
+  for (const auto& [size, panels, bear] : cases) {
+    SCOPED_TRACE(size.y);
+    HudBoard board({.screenSize = size}, {});
+    EXPECT_NEAR(board.Part("top")->LocalScale().x, panels, 1e-4f);
+    EXPECT_NEAR(board.Part("mascot/scale")->LocalScale().x, bear, 1e-4f);
+  }
+}
+
+// The origin of the screen, not of the board, and the origin itself for a prop that has no button.
+TEST(HudLayout, PositionsAskedForNoCornerAndNoPropAreTheScreenAndTheWorldOrigins) {
+  HudBoard board;
+  const Vec3 corner = board.Hud().GetCornerPosition(EliminateSceneCorner::None);
+  EXPECT_EQ(corner, Vec3(board.Manager().baseCamera->ScreenToWorld({0, 0}), 0));
+  EXPECT_NE(corner, Vec3(0));
+  EXPECT_EQ(board.Hud().GetPropScreenPosition(PropType::None), Vec3(0));
 }
 
 TEST(HudLayout, NothingLeavesTheScreenWhateverItsShape) {

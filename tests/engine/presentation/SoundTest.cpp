@@ -49,6 +49,19 @@ TEST_F(LevelSound, ElevenVoicesAreTheMostAndARefusalRestartsTheWindow) {
   EXPECT_EQ(Sources("level/BonusTime", false), 11);
 }
 
+// Of the idle sources, the last one made takes the next request.
+TEST_F(LevelSound, TheLatestIdleSourceIsReused) {
+  for (const float x : {0.f, 1.f, 2.f}) sounds->PlaySound(EliminateSoundType::BonusTime, Vec3(x, 0, 0), false);
+  sounds->StopSound(EliminateSoundType::BonusTime);
+  sounds->PlaySound(EliminateSoundType::BonusTime, Vec3(9, 0, 0), false);
+  std::vector<float> places;
+  for (const AudioSource* source : sounds->GetNode()->GetComponentsInChildren<AudioSource>()) {
+    if (source->clip->name == "level/BonusTime") places.push_back(source->GetNode()->Position().x);
+  }
+  EXPECT_THAT(places, testing::ElementsAre(0, 1, 9));
+  EXPECT_EQ(Playing(), 1);
+}
+
 TEST_F(LevelSound, VariantsPlayByIndexAndUnknownRequestsDoNothing) {
   for (const int index : {-1, 1, 9}) sounds->PlaySound(EliminateSoundType::FishBiscuitBox2x2, Vec3(0), true, index);
   sounds->PlaySound(EliminateSoundType::Background, Vec3(0));
@@ -74,6 +87,21 @@ TEST_F(LevelSound, EachLevelTakesTheNextMusicAndWaitsToBeToldToPlayIt) {
   sounds->Clear();
   world.Step();
   EXPECT_EQ(sounds->GetNode()->ChildCount(), 0);
+}
+
+// Past 100000 s the clock starts again at 0, and every window with it.
+TEST_F(LevelSound, AClockThatStartsAgainForgetsTheWindows) {
+  Time::SetScale(99999.96f / Time::kStep);
+  world.Step();
+  Time::SetScale(1);
+  Play(true);
+  EXPECT_EQ(Playing(), 1);
+  world.Step(3);
+  Play(true);
+  EXPECT_EQ(Playing(), 2) << "0.05 s after the last one, but on the clock started again";
+  world.Step(2);
+  Play(true);
+  EXPECT_EQ(Playing(), 2) << "the new clock keeps its windows";
 }
 
 TEST(ObstacleSound, DependsOnTheKindAndTheLifeThatWasHit) {

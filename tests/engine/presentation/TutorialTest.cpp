@@ -1,3 +1,4 @@
+#include "engine/core/EliminateReactInfo.h"
 #include "engine/presentation/EliminateTutoral.h"
 #include "tests/engine/presentation/HudBoard.h"
 
@@ -62,6 +63,64 @@ TEST(Tutorial, SkipsCellsThatAreOffTheBoardOrHalfListed) {
   EXPECT_FALSE(tutorial.IsInteractGrid(cell, 0, true)) << "the step allows no double tap";
   const CellMask& forbidden = *tutorial.TutoralMissleGrids();
   EXPECT_TRUE(!forbidden[size_t(cell->hIndex)][size_t(cell->wIndex)] && forbidden[7][7]);
+}
+
+// Sets a tutorial of one step up on the board, as a page start does, and shows it after `frames` frames.
+EliminateTutoral& OneStep(HudBoard& board, std::vector<GridPosition> cells, int frames = 0) {
+  EliminateTutoralData data;
+  auto& wave = data.waves.emplace_back();
+  for (const GridPosition cell : cells) {
+    wave.interactGridsH.push_back(cell.h);
+    wave.interactGridsW.push_back(cell.w);
+  }
+  EliminateTutoral& tutorial = *board.Manager().tutoral;
+  tutorial.InitialTutoral(&data, &board.Manager(), board.Manager().uiCover);
+  EXPECT_TRUE(tutorial.ShowTutoral(frames));
+  return tutorial;
+}
+
+TEST(Tutorial, TheHandPointsTheWayOfTheSwapOrClicksOnItsOneCell) {
+  const std::pair<std::vector<GridPosition>, const char*> cases[] = {
+      {{{1, 1}, {1, 2}}, "right"}, {{{1, 2}, {1, 1}}, "left"}, {{{2, 1}, {1, 1}}, "down"},
+      {{{1, 1}, {2, 1}}, "up"},    {{{2, 1}, {1, 2}}, "down"}, {{{1, 1}, {2, 0}}, "up"},
+      {{{1, 1}}, "click"},         {{{1, 1}, {1, 1}}, ""},     {{{0, 0}, {0, 1}, {0, 2}}, ""}};
+  for (const auto& [cells, state] : cases) {
+    SCOPED_TRACE(testing::PrintToString(cells));
+    HudBoard board;
+    OneStep(board, cells);
+    if (*state == '\0') {
+      EXPECT_FALSE(board.Shows("tutorial/hand") || board.Shows("tutorial/arrow"));
+      continue;
+    }
+    ASSERT_TRUE(board.Shows("tutorial/hand"));
+    EXPECT_EQ(board.Part("tutorial/hand")->Require<Animator>()->CurrentStateName(), state);
+    const Vec2 pointedAt = board.Manager().uiCover->Require<EliminateCoverUI>()->coverCamera->WorldToScreen(
+        board.Part("tutorial/hand")->Position());
+    EXPECT_LT(Distance(pointedAt, board.ScreenPoint(cells[0])), .5f);
+  }
+}
+
+// The forced hint swaps the first cell with the second, or with itself when the step has one.
+TEST(Tutorial, TheHintOfAOneCellStepStaysOnItsCell) {
+  HudBoard board;
+  const std::optional<EliminateHintInfo> hint = OneStep(board, {{1, 1}}).TutoralHintInfo();
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(hint->isMatch);
+  EXPECT_EQ(hint->switchFromGrid, board.Grid({1, 1}));
+  EXPECT_EQ(hint->switchToGrid, board.Grid({1, 1}));
+}
+
+// Every frame of the delay holds the touches; the step shows in the frame after the last of them.
+TEST(Tutorial, AStepWaitsItsFramesHoldingTheTouches) {
+  HudBoard board;
+  EliminateTutoral& tutorial = OneStep(board, {{1, 1}, {1, 2}}, 3);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(board.Shows("tutorial/mask") || board.Shows("tutorial/hand")) << "frame " << frame;
+    EXPECT_TRUE(tutorial.ShouldForbidInteraction()) << "frame " << frame;
+    board.world.Step();
+  }
+  EXPECT_TRUE(board.Shows("tutorial/mask") && board.Shows("tutorial/hand"));
+  EXPECT_FALSE(tutorial.ShouldForbidInteraction());
 }
 
 TEST(Tutorial, DarkensEverythingButItsCells) {
