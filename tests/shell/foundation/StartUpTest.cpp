@@ -1,7 +1,9 @@
 #include "engine/core/Eliminate.h"
+#include "shell/foundation/DataMgr.h"
 #include "shell/foundation/MessageCenter.h"
 #include "shell/foundation/TemporaryData.h"
 #include "shell/level/EliminateData.h"
+#include "shell/meta/offers/RemoveAds.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/GameTrackData.h"
 #include "tests/shell/online/OnlineFixture.h"
@@ -14,12 +16,12 @@ namespace {
 class StartUp : public OnlineFixture {
  protected:
   // Attribution tokens stand for the events: each row turns one event, or one of its first details, into a token.
-  void LaunchWithTokens(const std::string& rows) {
+  void LaunchWithTokens(const std::string& rows, const Action& prepare = {}) {
     world.AddContent("Excel/TrackEventData_Adjust.csv",
                      "adjustID,eventName,nickName,note,conditionType,condition,trackFrequency\n" + rows);
     world.AddContent("Excel/AdStartegy_Local.csv",
                      "page,openLevel,CDs,frequency,TheDailyLimit\nsuccess,1,0,0,-1\nfail,1,0,0,-1\n");
-    Launch();
+    Launch(prepare);
   }
   static bool IsAdvertShown() { return Node::FindByName("CloseAdvert") != nullptr; }
 };
@@ -64,6 +66,28 @@ TEST_F(StartUp, ASoftRestartListensAgainFromAFreshPageButEndsTheMinuteCounter) {
   EXPECT_TRUE(WasLogged("游戏失败"));
   world.Run(61);
   EXPECT_THAT(TakeTokens(), ElementsAre("store"));
+}
+
+TEST_F(StartUp, AWonLevelCountsTowardsTheRemoveAdsOfferOnlyWhenItsAdvertIsShown) {
+  using ProConst::MYSTERY_BOX_REMOVEADS_DATA;
+  LaunchWithTokens("", [] {
+    DataMgr::SaveObjectData(MYSTERY_BOX_REMOVEADS_DATA, RemoveAdsData{.removeAdsEnum = RemoveAdsEnum::Show});
+  });
+  const auto win = [] {
+    TemporaryData::IsInLevel = true;
+    MessageCenter::SendMessage(ProConst::MESSAGE_FINISH_ELIMINATE_GAME,
+                               EliminateGameFinishData{.Level = 4, .IsWin = true});
+    return DataMgr::GetObjectData<RemoveAdsData>(MYSTERY_BOX_REMOVEADS_DATA).num;
+  };
+  Desktop().advertsHaveNoFill = true;
+  EXPECT_EQ(win(), 0);
+  EXPECT_FALSE(IsAdvertShown());
+  EXPECT_FALSE(TemporaryData::IsInLevel);
+  EXPECT_FALSE(WasLogged("游戏失败"));
+  Desktop().advertsHaveNoFill = false;
+  EXPECT_EQ(win(), 1);
+  EXPECT_TRUE(IsAdvertShown());
+  EXPECT_FALSE(TemporaryData::IsInLevel);
 }
 
 TEST_F(StartUp, QuittingSaysSoOnceWithNothingAttached) {
