@@ -6,6 +6,7 @@
 #include "shell/meta/offers/RemoveAds.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/GameTrackData.h"
+#include "shell/ui/UIMgrExtension.h"
 #include "tests/shell/online/OnlineFixture.h"
 
 using testing::ElementsAre;
@@ -39,6 +40,27 @@ TEST_F(StartUp, TheLoadingTimeIsReportedAtTheFirstLaunchOfEachDayAndTheDaysSince
   EXPECT_THAT(TakeTokens(), ElementsAre("nextDay", "active", "loading"));
   EXPECT_EQ(GameTrackData::LaunchTimesDaily.Get(), 1);
   EXPECT_EQ(GameTrackData::LaunchTimes.Get(), 3);
+}
+
+TEST_F(StartUp, ALaunchDatedBeforeTheFirstCountsNoDaysSinceIt) {
+  LaunchWithTokens("retain,Retainday,,,0,,2\nactive,user_active,,,0,,2\n");
+  EXPECT_THAT(TakeTokens(), ElementsAre("active"));
+  world.GetClock().SetCalendar(world.GetClock().UtcNow().AddDays(-3));
+  LaunchAgain();
+  EXPECT_THAT(TakeTokens(), ElementsAre("active"));
+  world.GetClock().SetCalendar(world.GetClock().UtcNow().AddDays(5));
+  LaunchAgain();
+  EXPECT_THAT(TakeTokens(), ElementsAre("retain", "active"));
+  EXPECT_EQ(GameTrackData::LaunchTimes.Get(), 3);
+}
+
+TEST_F(StartUp, TheShopOpenerNamesWhereItWasOpenedFrom) {
+  Launch();
+  TakeEvents();
+  UIMgrExtension::ShowShopUI("LevelCionColumn", false);
+  EXPECT_EQ(TemporaryData::ShopEnter, "LevelCionColumn");
+  EXPECT_EQ(TopForm(), "ShopUIForm");
+  EXPECT_THAT(TakeEvents(), ElementsAre("enter_store enter=LevelCionColumn"));
 }
 
 TEST_F(StartUp, ASoftRestartListensAgainFromAFreshPageButEndsTheMinuteCounter) {
