@@ -144,6 +144,14 @@ TEST_F(Saves, ValuesOfAnOlderVersionAreMovedOverOnce) {
   EXPECT_EQ(DataMgr::GetObjectData("record", LifeData{3}).num, 3);
   EXPECT_FALSE(DataMgr::ContainsKey("record"));
   EXPECT_TRUE(WasLogged("旧存档模块存在该值发生异常->"));
+
+  // The player's own file wins, and the device's store never looks there.
+  DataMgr::SaveObjectData("both", 1);
+  old.SetString("both", "2");
+  old.SetString("device", "4");
+  EXPECT_EQ(DataMgr::GetObjectData("both", 5), 1);
+  EXPECT_EQ(DataMgr::GetGlobalObjectData("device", 5), 5);
+  EXPECT_FALSE(DataMgr::ContainsGlobalKey("device"));
 }
 
 TEST_F(Saves, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
