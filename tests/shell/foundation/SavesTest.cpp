@@ -144,6 +144,14 @@ TEST_F(Saves, ValuesOfAnOlderVersionAreMovedOverOnce) {
   EXPECT_EQ(DataMgr::GetObjectData("record", LifeData{3}).num, 3);
   EXPECT_FALSE(DataMgr::ContainsKey("record"));
   EXPECT_TRUE(WasLogged("旧存档模块存在该值发生异常->"));
+
+  // The player's own file wins, and the device's store never looks there.
+  DataMgr::SaveObjectData("both", 1);
+  old.SetString("both", "2");
+  old.SetString("device", "4");
+  EXPECT_EQ(DataMgr::GetObjectData("both", 5), 1);
+  EXPECT_EQ(DataMgr::GetGlobalObjectData("device", 5), 5);
+  EXPECT_FALSE(DataMgr::ContainsGlobalKey("device"));
 }
 
 TEST_F(Saves, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
@@ -237,6 +245,68 @@ TEST_F(Inventory, UnlimitedTimeAddsUpFromNowAndAdvertsAreRemovedOnce) {
   EXPECT_EQ(Data().GetData(UNLIMITEDBOMB), 7200);
   EXPECT_TRUE(Data().AddData(REMOVEADS, 1));
   EXPECT_FALSE(Data().AddData(REMOVEADS, 1));
+}
+
+// Each kind's own message with its payload, and then the general one, whatever the caller asked for.
+TEST_F(Inventory, EachKindSendsItsOwnMessageFirstAndTheGeneralOneForAnyRealChange) {
+  using namespace ProConst;
+  ReachLevel(Common::Row(Common::kMandatoryGame).Consume + 1);
+  std::vector<std::string> messages;
+  const auto describe = [](const Payload& payload) -> std::string {
+    if (payload.IsEmpty()) return "nothing";
+    if (const int* count = payload.As<int>()) return std::to_string(*count);
+    if (const bool* flag = payload.As<bool>()) return *flag ? "true" : "false";
+    if (const DateTime* end = payload.As<DateTime>())
+      return fmt::format("now{:+}s", std::lround((*end - TimeMgr::Now()).TotalSeconds()));
+    const auto& change = payload.Get<GameDataChangedData>();
+    return fmt::format("{} {:+} from {}", EnumName(change.Enum), change.Num, change.OldNum);
+  };
+  for (const char* key : {MESSAGE_UPDATE_DATA_PROP, MESSAGE_UPDATE_DATA_HAMMER, MESSAGE_UPDATE_DATA_LIFE,
+                          MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD, MESSAGE_UPDATE_DATA_LEVEL_FRONT_UNLIMITED_2,
+                          MESSAGE_UPDATE_DATA_LEVEL_FRONT_3, MESSAGE_UPDATE_REMOVE_ADS}) {
+    MessageCenter::AddMsgListener(key, {&listener, [&messages, &describe, key](const Payload& payload) {
+                                          messages.push_back(fmt::format("{}: {}", key, describe(payload)));
+                                        }});
+  }
+  const struct {
+    GameDataEnum kind;
+    int num;
+    bool sendMessage;
+    std::vector<std::string> expected;
+  } kCases[] = {
+      {HAMMER, 0, true, {"Message_Update_Data_Hammer: 0"}},
+      {HAMMER, 2, false, {"MESSAGE_UPDATE_DATA_PROP: HAMMER +2 from 0"}},
+      {STAR, 3, true, {"MESSAGE_UPDATE_DATA_PROP: STAR +3 from 0"}},
+      {PLANES, 4, true, {"Message_Update_Data_Level_Front_3: 4", "MESSAGE_UPDATE_DATA_PROP: PLANES +4 from 0"}},
+      {LIFE, -1, true, {"Message_Updata_Data_Life: -1", "MESSAGE_UPDATE_DATA_PROP: LIFE -1 from 5"}},
+      {LIFE, 3, true, {"Message_Updata_Data_Life: 3", "MESSAGE_UPDATE_DATA_PROP: LIFE +3 from 4"}},
+      {LIFE, -1, false, {"MESSAGE_UPDATE_DATA_PROP: LIFE -1 from 5"}},
+      {UNLIMITEDLIFE,
+       90,
+       true,
+       {"Message_Updata_Data_Life_Unlimited: nothing", "MESSAGE_UPDATE_DATA_PROP: UNLIMITEDLIFE +90 from 0"}},
+      {UNLIMITEDCUBE,
+       60,
+       true,
+       {"Message_Update_Data_Level_Front_Unlimited_2: now+60s", "MESSAGE_UPDATE_DATA_PROP: UNLIMITEDCUBE +60 from 0"}},
+      {UNLIMITEDCUBE, 0, true, {"Message_Update_Data_Level_Front_Unlimited_2: now+60s"}},
+      {REMOVEADS, 7, true, {"Message_Update_Data_Remove_Ads: true", "MESSAGE_UPDATE_DATA_PROP: REMOVEADS +7 from 0"}},
+      {REMOVEADS, 1, true, {}},
+  };
+  for (const auto& [kind, num, sendMessage, expected] : kCases) {
+    Data().AddData(kind, num, sendMessage);
+    EXPECT_EQ(std::exchange(messages, {}), expected) << EnumName(kind) << " " << num;
+  }
+  EXPECT_EQ(Data().GetData(HAMMER), 2);
+  EXPECT_EQ(Data().GetData(STAR), 0);
+  EXPECT_EQ(Data().GetData(REMOVEADS), 1);
+
+  // A refresh sends the stored values and changes nothing.
+  for (const GameDataEnum kind : {HAMMER, LIFE, UNLIMITEDLIFE, UNLIMITEDCUBE, REMOVEADS, STAR})
+    Data().UpdatMessage(kind);
+  EXPECT_THAT(messages, ElementsAre("Message_Update_Data_Hammer: 2", "Message_Updata_Data_Life: 4",
+                                    "Message_Updata_Data_Life_Unlimited: nothing",
+                                    "Message_Update_Data_Level_Front_Unlimited_2: now+60s"));
 }
 
 }  // namespace

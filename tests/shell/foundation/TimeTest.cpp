@@ -77,6 +77,39 @@ TEST_F(Timers, ACountdownWritesItsTextAndEndsWithIt) {
   EXPECT_EQ(fired, "");
 }
 
+TEST_F(Timers, ACountdownShowsWhatIsLeftOnEveryTickAndEndsBeforeItsCallback) {
+  Text* minutes = Node::Create("minutes")->AddComponent<Text>();
+  Text* silent = Node::Create("silent")->AddComponent<Text>();
+  silent->text = std::string("unchanged");
+  int tag = 0;
+  std::vector<std::string> shown;
+  tag = time.SetCountdown(3, minutes, CountdownEnum::UpperLimitMinute, {&owner, [&] {
+                                                                          fired +=
+                                                                              time.GetTimer(tag) ? "still there" : "x";
+                                                                          shown.push_back("end");
+                                                                        }});
+  time.SetCountdown(3, silent, CountdownEnum::NORMAL, Note('n'));
+  std::string last = minutes->text;
+  shown.push_back(last);
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    world.Step();
+    if (last != minutes->text) shown.push_back(last = minutes->text);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("00:03", "00:02", "00:01", "00:00", "end"));
+  EXPECT_EQ(fired, "xn");
+  EXPECT_EQ(silent->text, "unchanged");
+}
+
+TEST_F(Timers, TagsGoOnCountingAfterAllTimersAreCleared) {
+  EXPECT_EQ(time.SetTimeout(1, {}), 1001);
+  EXPECT_EQ(time.SetInterval(1, Note('a')), 1002);
+  time.ClearTimers();
+  EXPECT_EQ(time.GetTimer(1002), nullptr);
+  EXPECT_EQ(time.SetTimeout(0, Note('b')), 1003);
+  Tick(3);
+  EXPECT_EQ(fired, "b");
+}
+
 TEST_F(Timers, TheClockIgnoresTheDevicesCalendar) {
   const DateTime before = time.GetDateTime();
   world.GetClock().SetCalendar(before.AddDays(30));
@@ -127,6 +160,10 @@ class NetworkTime : public ShellFixture {
   ~NetworkTime() override { close(socket_); }
 
   void Answer(const std::string& reply) {
+    Reply(reply);
+    ASSERT_TRUE(world.WaitUntil([] { return !SteadyClock::Instance()->IsQuerying(); }));
+  }
+  void Reply(const std::string& reply) {
     pollfd waiting{socket_, POLLIN, 0};
     ASSERT_EQ(poll(&waiting, 1, 20'000), 1);
     char request[64];
@@ -135,7 +172,6 @@ class NetworkTime : public ShellFixture {
     EXPECT_EQ(recvfrom(socket_, request, sizeof request, 0, &from, &length), 48);
     EXPECT_EQ(request[0], 0x1B);
     sendto(socket_, reply.data(), reply.size(), 0, &from, length);
-    ASSERT_TRUE(world.WaitUntil([] { return !SteadyClock::Instance()->IsQuerying(); }));
   }
   void ReturnToForeground() {
     world.Get().SetPaused(true);
@@ -160,6 +196,19 @@ TEST_F(NetworkTime, CorrectsTheClockAndIsNotDisturbedByBadReplies) {
     EXPECT_EQ(SteadyClock::Instance()->ntpTimeOffset, std::nullopt);
     EXPECT_NEAR(SecondsBehindDevice(), 3600, 3);
   }
+}
+
+TEST_F(NetworkTime, OverlappingQueriesEachCorrectTheClockAndTheLastToEndDecides) {
+  Answer(ServerReply(world.GetClock().UtcNow().AddHours(-1)));
+  ReturnToForeground();
+  ReturnToForeground();
+  Reply(ServerReply(world.GetClock().UtcNow().AddHours(-2)));
+  EXPECT_TRUE(world.WaitUntil([this] { return std::abs(SecondsBehindDevice() - 7200) < 3; }));
+  EXPECT_TRUE(SteadyClock::Instance()->IsQuerying());
+  Reply(ServerReply(world.GetClock().UtcNow().AddHours(-3)));
+  EXPECT_TRUE(world.WaitUntil([this] { return std::abs(SecondsBehindDevice() - 10800) < 3; }));
+  EXPECT_FALSE(SteadyClock::Instance()->IsQuerying());
+  EXPECT_EQ(SteadyClock::Instance()->ntpTimeOffset, 10800);
 }
 
 TEST_F(NetworkTime, ASilentServerHoldsUpNeitherTheStartNorTheEnd) {
