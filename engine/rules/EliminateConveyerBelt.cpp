@@ -105,12 +105,18 @@ void EliminateConveyerBelt::Update() {
   if (rate_ > 1) {
     std::rotate(arrowList_.begin(), arrowList_.end() - 1, arrowList_.end());
     RestArrows();
-    if (--conveyCount_ == 0) return Finish();
-    rate_ -= 1;
-    StartStep();
+    if (--conveyCount_ == 0) {
+      Finish();
+    } else {
+      rate_ -= 1;
+      StartStep();
+    }
   }
-  MoveArrows();
-  MoveRiders();
+  if (conveyCount_ > 0) {
+    MoveArrows();
+    MoveRiders();
+  }
+  // Also in the frame that finishes, so that the next step sets out a frame's progress ahead.
   rate_ += Time::Delta() * speed;
 }
 

@@ -48,7 +48,8 @@ void EliminatePhonograph::Initialize(EliminateManager* manager, EliminateGrid* b
     lineGrids_.push_back(page.GetGrids().At(at));
   }
   gridCount_ = initialGridCount_ = 0;
-  lineRate_ = lineTarget_ = 0;
+  lineAlphaChangingRoutine_.Stop();
+  lineRate_ = 0;
   ApplyLineRate();
   InitializeNotes();
 }
@@ -57,10 +58,10 @@ void EliminatePhonograph::InitializeNotes() {
   RandomStream& random = Random::Effects();
   noteMotions_.clear();
   for (SpriteRenderer* note : notes) {
-    const float range = noteWaveRange * (1 + random.Range(0.f, kRangeSpread));
-    const float speed = noteWaveSpeed * (1 + random.Range(0.f, kSpeedSpread));
-    noteMotions_.push_back({range, std::copysign(speed, random.Range(-1.f, 1.f))});
+    const float range = noteWaveRange * (1 + kRangeSpread * random.Value());
+    const float speed = noteWaveSpeed * (1 + kSpeedSpread * random.Value());
     note->GetNode()->SetLocalPosition(Vec2(0, random.Range(-range, range)));
+    noteMotions_.push_back({range, random.Range(-1.f, 1.f) < 0 ? -speed : speed});
     note->color = Color::White().WithAlpha(0);
   }
 }
@@ -104,9 +105,7 @@ void EliminatePhonograph::ChangeGridCount(int count, bool playSpreadAnimation) {
       count <= 0 ? EliminateSoundType::PhotographShrink : EliminateSoundType::PhonographSpread;
   manager_->PlaySound(sound, GetNode()->Position());
 
-  lineTarget_ = lineAlphaRates.at(gridCount_);
-  if (!playSpreadAnimation) lineRate_ = lineTarget_;
-  ApplyLineRate();
+  ShowLine(lineAlphaRates.at(gridCount_), playSpreadAnimation);
   for (size_t i = 0; i < noteMotions_.size(); ++i) noteMotions_[i].isWanted = int(i) <= GRIDtoNOTE.at(gridCount_);
 }
 
@@ -114,14 +113,30 @@ void EliminatePhonograph::Update() {
   if (!manager_) return;
   for (; initialGridCount_ > 0; --initialGridCount_) ChangeGridCount(1, false);
   if (disk) disk->SetLocalRotation(std::fmod(disk->LocalRotation() + diskRotateSpeed * Time::Delta(), 360.f));
-  MoveLine();
   for (size_t i = 0; i < notes.size(); ++i) MoveNote(*notes[i], noteMotions_[i]);
 }
 
-void EliminatePhonograph::MoveLine() {
-  if (lineRate_ == lineTarget_) return;
-  const float speed = lineTarget_ > lineRate_ ? lineAlphaChangeSpeed : lineAlphaHideSpeed;
-  lineRate_ = MoveTowards(lineRate_, lineTarget_, speed * Time::Delta());
+void EliminatePhonograph::ShowLine(float target, bool isAnimated) {
+  constexpr float kNear = 1e-5f;
+  if (std::abs(lineRate_ - target) < kNear) return;
+  if (!isAnimated) {
+    lineRate_ = target;
+    return ApplyLineRate();
+  }
+  lineAlphaChangingRoutine_.Stop();
+  lineAlphaChangingRoutine_ = StartRoutine(LineAlphaChanging(target));
+}
+
+// Shows the rate it has, then moves on, for as long as that brings it nearer; then stands on the target.
+Routine EliminatePhonograph::LineAlphaChanging(float target) {
+  const float speed = target > lineRate_ ? lineAlphaChangeSpeed : lineAlphaHideSpeed;
+  for (float distance = INFINITY; std::abs(target - lineRate_) < distance;) {
+    distance = std::abs(target - lineRate_);
+    ApplyLineRate();
+    lineRate_ = MoveTowards(lineRate_, target, Time::Delta() * speed);
+    co_await NextFrame();
+  }
+  lineRate_ = target;
   ApplyLineRate();
 }
 

@@ -46,14 +46,16 @@ class EliminatePhonograph : public Component {
   void Update() override;
   void InitializeNotes();
   void MoveNote(SpriteRenderer& note, NoteMotion& motion) const;
-  void MoveLine();
+  void ShowLine(float target, bool isAnimated);
+  Routine LineAlphaChanging(float target);
   void ApplyLineRate();
 
   Ref<EliminateManager> manager_;
   GridPosition place_;
   std::vector<Ref<EliminateGrid>> lineGrids_;  // Nearest first.
   int gridCount_ = 0, initialGridCount_ = 0;
-  float lineRate_ = 0, lineTarget_ = 0;
+  float lineRate_ = 0;
+  RoutineHandle lineAlphaChangingRoutine_;
   std::vector<NoteMotion> noteMotions_;
 };
 

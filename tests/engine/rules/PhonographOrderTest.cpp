@@ -1,0 +1,82 @@
+#include "engine/rules/EliminatePhonograph.h"
+#include "platform/render/Renderer.h"
+#include "tests/engine/support/Board.h"
+
+namespace EliminateModule {
+namespace {
+
+// How much of the line shows: where its alpha last stands above zero.
+float ShownRate(const EliminatePhonograph& phonograph) {
+  float rate = 0;
+  for (const Curve::Key& key : phonograph.lines.at(0)->gradient.alpha.keys) {
+    if (key.value > 0) rate = key.time;
+  }
+  return rate;
+}
+
+// From the frame in which the line changes its count until it stands still, what it shows at the end of each frame.
+std::vector<float> ShownRates(Board& board, const EliminatePhonograph& phonograph, int count) {
+  EXPECT_TRUE(board.RunUntil([&] { return phonograph.GridCount() == count; }, 20));
+  std::vector<float> rates{ShownRate(phonograph)};
+  for (int frame = 0; frame < 120; ++frame) {
+    board.Step();
+    if (ShownRate(phonograph) == rates.back() && rates.size() > 1) break;
+    rates.push_back(ShownRate(phonograph));
+  }
+  return rates;
+}
+
+// The line sets off in the frame after the change, at its own speed each way, and stops exactly on the new length.
+void ExpectMovesFromTo(const std::vector<float>& rates, float from, float to, float perSecond) {
+  ASSERT_GT(rates.size(), 2u);
+  EXPECT_FLOAT_EQ(rates.front(), from);
+  const float step = std::copysign(perSecond / 60, to - from);
+  for (size_t i = 1; i + 1 < rates.size(); ++i) EXPECT_NEAR(rates[i], from + float(i) * step, 1e-4f) << i;
+  EXPECT_FLOAT_EQ(rates.back(), to);
+  EXPECT_EQ(rates.size(), size_t(std::ceil((to - from) / step)) + 1);
+}
+
+TEST(PhonographOrder, TheLineGrowsFrameByFrameFromTheFrameAfterTheMove) {
+  Board growing{"p>(1) 1 2 x5 3 - - - -", "- - - - - - - - -", "4 4 3 4 - 5 5 3 5", "gaps spawn"};
+  const EliminatePhonograph& grower = *growing.Item({2, 0})->phonograph;
+  ASSERT_EQ(grower.GridCount(), 1);
+  EXPECT_FLOAT_EQ(ShownRate(grower), grower.lineAlphaRates[1]) << "the first line is laid without a sweep";
+  growing.Drag({0, 3}, {0, 2});
+  ExpectMovesFromTo(ShownRates(growing, grower, 2), grower.lineAlphaRates[1], grower.lineAlphaRates[2],
+                    grower.lineAlphaChangeSpeed);
+}
+
+TEST(PhonographOrder, AHitLineShrinksFrameByFrameFromTheFrameAfterTheHit) {
+  Board hit{"p>(2) 1 2 3 - 1 2 3 p<(1)", "- - V - - - - - -", "- - - - - - - - -",
+            "- - - - - 5 5 3 5",         "gaps spawn",        "noslide"};
+  const EliminatePhonograph& cleared = *hit.Item({3, 0})->phonograph;
+  hit.Tap({2, 2});
+  ExpectMovesFromTo(ShownRates(hit, cleared, 0), cleared.lineAlphaRates[2], 0, cleared.lineAlphaHideSpeed);
+}
+
+// Each note draws, in this order, how far it bobs, how fast, where it starts and which way it sets off.
+TEST(PhonographOrder, EachNoteDrawsItsRangeSpeedPlaceAndWayInThatOrder) {
+  Board board{"p>(1) 1 2 3", "4 4 3 4"};
+  EliminatePhonograph& phonograph = *board.Item({1, 0})->phonograph;
+  RandomStream draws = Random::Effects();
+  phonograph.Initialize(&board.Manager(), board.Grid({1, 0}));
+  std::vector<float> starts, steps;
+  for (size_t i = 0; i < phonograph.notes.size(); ++i) {
+    const float range = phonograph.noteWaveRange * (1 + .3f * draws.Value());
+    const float speed = phonograph.noteWaveSpeed * (1 + .2f * draws.Value());
+    starts.push_back(draws.Range(-range, range));
+    steps.push_back((draws.Range(-1.f, 1.f) < 0 ? -speed : speed) * Time::kStep);
+  }
+  ASSERT_FALSE(phonograph.notes.empty());
+  for (size_t i = 0; i < phonograph.notes.size(); ++i) {
+    EXPECT_FLOAT_EQ(phonograph.notes[i]->GetNode()->LocalPosition().y, starts[i]) << i;
+    EXPECT_EQ(phonograph.notes[i]->color.a, 0) << i;
+  }
+  board.Step();
+  for (size_t i = 0; i < phonograph.notes.size(); ++i) {
+    EXPECT_NEAR(phonograph.notes[i]->GetNode()->LocalPosition().y, starts[i] + steps[i], 1e-6f) << i;
+  }
+}
+
+}  // namespace
+}  // namespace EliminateModule
