@@ -307,6 +307,32 @@ TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
   }
 }
 
+// Hands the name of every event it is sent to the test, at the moment it is sent.
+class EventWatchingAgent : public Agent {
+ public:
+  explicit EventWatchingAgent(std::function<void(std::string_view)> onEvent) : onEvent_(std::move(onEvent)) {}
+  std::string Call(std::string_view method, std::span<const std::string> arguments) override {
+    if (method == "trackEvent" && !arguments.empty()) onEvent_(arguments[0]);
+    return "";
+  }
+
+ private:
+  std::function<void(std::string_view)> onEvent_;
+};
+
+TEST_F(Journey, AQuitIsTrackedBeforeItsFormCloses) {
+  OpenMapAt(12);
+  StartLevel(12);
+  PressBack();
+  std::vector<std::string> notes;
+  Agents::Set(AgentKind::Analytics, std::make_unique<EventWatchingAgent>([&notes](std::string_view event) {
+                notes.push_back(fmt::format("{} over {}", event, TopForm()));
+              }));
+  Tap("LevelQuitUIForm/Play");
+  EXPECT_THAT(notes, testing::Contains("dungeon_quit over LevelQuitUIForm"));
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+}
+
 TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
   OpenMapAt(12);
   GameData::GetInstance()->AddData(GameDataEnum::PLANES, 2);
