@@ -8,6 +8,7 @@
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "shell/ui/UGUIScreen.h"
 #include "tests/shell/level/GameFixture.h"
+#include "tests/shell/support/EventWatchingAgent.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
 using testing::AllOf;
@@ -306,19 +307,6 @@ TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
     CloseEverythingOverTheMap();
   }
 }
-
-// Hands the name of every event it is sent to the test, at the moment it is sent.
-class EventWatchingAgent : public Agent {
- public:
-  explicit EventWatchingAgent(std::function<void(std::string_view)> onEvent) : onEvent_(std::move(onEvent)) {}
-  std::string Call(std::string_view method, std::span<const std::string> arguments) override {
-    if (method == "trackEvent" && !arguments.empty()) onEvent_(arguments[0]);
-    return "";
-  }
-
- private:
-  std::function<void(std::string_view)> onEvent_;
-};
 
 TEST_F(Journey, AQuitIsTrackedBeforeItsFormCloses) {
   OpenMapAt(12);
