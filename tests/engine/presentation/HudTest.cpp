@@ -298,6 +298,32 @@ TEST(HudStars, TheFillGrowsFrameByFrameToTheShareBetweenTheMarksAndNeverShrinks)
   EXPECT_NEAR(fill.Size().x, target * 177.81f + 13.4f, 1e-3f);
 }
 
+// The first fill is drawn only while the rate is on the first lap, so the frame that crosses into the second leaves
+// it at its last size there, a little short of full; a Normal level draws it full instead.
+TEST(HudStars, TheFrameThatEntersTheSecondLapLeavesTheFirstFillAsItWas) {
+  for (const LevelDifficulty difficulty : {LevelDifficulty::Hard, LevelDifficulty::Normal}) {
+    const bool isNormal = difficulty == LevelDifficulty::Normal;
+    HudBoard board({.difficulty = difficulty}, {});
+    const Node& first = *board.Part("progress_bar_normal");
+    const Node& second = *board.Part("progress_bar_hard");
+    board.Hud().OnScoreChanged(kThresholds, 150, 1);  // Half way between the first two marks.
+    board.Run(1);
+    board.Hud().OnScoreChanged(kThresholds, 450, isNormal ? 3 : 4);
+    float lastSize = first.Size().x;
+    for (int frame = 0; frame < 40 && !second.IsActiveSelf(); ++frame) {
+      lastSize = first.Size().x;
+      board.Step();
+    }
+    ASSERT_EQ(second.IsActiveSelf(), !isNormal);
+    const float fullSize = 177.81f + 13.4f;
+    if (!isNormal) {
+      EXPECT_LT(lastSize, fullSize - 1) << "the last first-lap frame fell short of the end";
+    }
+    board.Run(.5f);
+    EXPECT_NEAR(first.Size().x, isNormal ? fullSize : lastSize, 1e-3f) << int(difficulty);
+  }
+}
+
 TEST(HudStars, OneLongFrameLightsEveryStarEarnedAndANormalLevelStopsAtThree) {
   HudBoard board;
   Time::SetScale(100);
