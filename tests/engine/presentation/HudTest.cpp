@@ -211,6 +211,11 @@ TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   HudBoard board({.difficulty = LevelDifficulty::Hard}, {"targets 1:3", "moves 1"});
   board.Drag({1, 2}, {0, 2});
   EXPECT_TRUE(board.RunUntil([&board] { return board.Shows("levelComplete"); }));
+  const auto* bear = board.Part("mascot")->Require<Skeleton>("spine");
+  EXPECT_EQ(bear->CurrentClip(0), "victory");
+  EXPECT_EQ(bear->CurrentClip(1), "") << "the restart drops a gesture's loop";
+  EXPECT_EQ(bear->GetNode()->Require<Image>("head/hat")->sprite->name, "level/bear/hat_red")
+      << "and keeps the level's skin";
   board.Settle();
   EXPECT_GE(board.wonValue, 100);
   EXPECT_FALSE(board.Shows("levelComplete"));
