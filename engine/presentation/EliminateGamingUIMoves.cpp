@@ -15,6 +15,7 @@ constexpr float kSecondsPerAddedMove = .15f;
 // By difficulty.
 constexpr std::array kStartingBonus{10, 100, 150};
 constexpr std::array<std::string_view, 3> kBearSkins{"blue", "red", "purple"};
+constexpr std::string_view kVictory = "victory";
 
 }  // namespace
 
@@ -182,9 +183,13 @@ void EliminateGamingUI::BearLose() {
   bearIdleRandomTime_ = -1;
 }
 
+// As at the start of the level, the skeleton is re-initialised and ticked once, so that the cheer begins from a
+// settled pose.
 void EliminateGamingUI::BearWin() {
+  bearSpine_->SetClip(0, kVictory, true);
   bearSpine_->Reload();
-  bearSpine_->SetClip(0, "victory", true);
+  bearSpine_->Advance(0);
+  bearSpine_->SetClip(0, kVictory, true);
   bearIdleRandomTime_ = -1;
 }
 

@@ -60,7 +60,8 @@ void EliminateGamingUI::OnScoreChanged(std::span<const int> scores, int score, i
 Routine EliminateGamingUI::GrowProgress(float rate, int star) {
   while (currentRate_ < rate) {
     currentRate_ = std::min(currentRate_ + kRateGrowSpeed * Time::Delta(), rate);
-    SetFill(*starProgressNormal_, std::min(currentRate_, 1.f));
+    // On the second lap only the second fill moves: the first keeps the size of its last frame on the first.
+    if (currentRate_ < 1 || IsNormalDifficulty()) SetFill(*starProgressNormal_, std::min(currentRate_, 1.f));
     if (currentRate_ >= 1 && !IsNormalDifficulty()) {
       starProgressHard_->SetActive(true);
       SetFill(*starProgressHard_, currentRate_ - 1);

@@ -10,10 +10,7 @@ REGISTER_COMPONENT(ThirdOrderQuitUIForm);
 
 void LevelLeaveForm::OnCreate() {
   RigisterButtonObjectEvent(Child("Close"), &LevelLeaveForm::OnClose);
-  OnTap(Child("Play"), [this] {
-    CloseUIForm();
-    OnConfirmed();
-  });
+  OnTap(Child("Play"), [this] { OnConfirmed(); });
 }
 
 void LevelLeaveForm::Display() {
@@ -37,8 +34,10 @@ void LevelQuitUIForm::Init(int lv) {
   ShowLifeCost(lifeNum);
 }
 
+// The quit is tracked while the form still stands over the level.
 void LevelQuitUIForm::OnConfirmed() {
   QuitGame();
+  CloseUIForm();
   if (!IsStreakAtStake()) return GiveUp();
   ShowForm<ThirdOrderQuitUIForm>()->Init(TemporaryData::InLevel);
 }

@@ -9,6 +9,7 @@ class LevelLeaveForm : public LevelPopUp {
   void OnClose() override;
 
  protected:
+  // Closes the form, and leaves the level or asks again.
   virtual void OnConfirmed() = 0;
   // The level stays on screen until the restart form retries or closes it.
   static void GiveUp();
@@ -38,5 +39,8 @@ class ThirdOrderQuitUIForm : public LevelLeaveForm {
   void Init(int lv);
 
  private:
-  void OnConfirmed() override { GiveUp(); }
+  void OnConfirmed() override {
+    CloseUIForm();
+    GiveUp();
+  }
 };

@@ -18,6 +18,7 @@ namespace {
 constexpr int kFreeText = 2203, kAdvertText = 2204, kAdvertCountText = 2205;
 constexpr float kLabelSize = 35, kAdvertCountSize = 24, kCountdownSize = 23;
 constexpr size_t kMostIcons = 3;
+constexpr std::string_view kOpening = "An_lock_big";
 constexpr float kMoveTime = .2f;
 
 EndlessTreasureServices& Treasure() { return *ServiceMgr::Get<EndlessTreasureServices>(); }
@@ -47,8 +48,11 @@ void EndlessTreasureItem::Init(int chain, const EndlessTreasure::Sheet1& row, bo
 
   const int timeLeft = locked ? 0 : GetTimeRemaining();
   locked_ = locked || timeLeft > 0;
-  _Lock->SetActive(locked_);
-  _Lock->Require<Animator>()->Play("closed");
+  Animator& lock = *_Lock->Require<Animator>();
+  // A lock that has just begun to open stays until its padlock has faded by itself.
+  const bool isOpening = _Lock->IsActiveSelf() && lock.CurrentStateName() == kOpening;
+  _Lock->SetActive(locked_ || isOpening);
+  if (locked_) lock.Play("closed");
   if (timeLeft > 0) return CountDown(timeLeft);
   PutGrey::SetImagesToNormal(_Btn);
   if (!locked) TrackAdvertOffer();
@@ -100,7 +104,13 @@ void EndlessTreasureItem::CountDown(int timeLeft) {
   _BtnTime->fontSize = kCountdownSize;
   PutGrey::SetImagesToGray(_Btn);
   timeId_ = TimeMgr::GetInstance()->SetCountdown(timeLeft, _BtnTime, CountdownEnum::UpperLimitDay,
-                                                 {this, [this] { Init(chain_, row_, false); }});
+                                                 {this, &EndlessTreasureItem::OnCountdownEnded});
+}
+
+// The lock opens, and the cell is drawn again as the claimable first of its chain.
+void EndlessTreasureItem::OnCountdownEnded() {
+  Unlock();
+  Init(chain_, row_, false);
 }
 
 void EndlessTreasureItem::TrackAdvertOffer() const {
@@ -109,10 +119,11 @@ void EndlessTreasureItem::TrackAdvertOffer() const {
 
 void EndlessTreasureItem::Unlock() {
   if (GetTimeRemaining() > 0) return Init(chain_, row_, false);
+  TimeMgr::GetInstance()->ClearTimer(std::exchange(timeId_, 0));
   locked_ = false;
   // The count of adverts may have changed since it was drawn.
   ShowLabel();
-  _Lock->Require<Animator>()->Play("An_lock_big");
+  _Lock->Require<Animator>()->Play(kOpening);
   PlaySound("sound_unlock");
   TrackAdvertOffer();
 }

@@ -42,6 +42,7 @@ class EndlessTreasureItem : public BaseItem {
   void ShowReward(int giftId);
   void ShowLabel();
   void CountDown(int timeLeft);
+  void OnCountdownEnded();
   void TrackAdvertOffer() const;
 
   void OnClaimTapped();

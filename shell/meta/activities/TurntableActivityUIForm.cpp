@@ -93,8 +93,8 @@ void TurntableActivityUIForm::BtnADSpin() {
   const bool isFree = wheel.GetFreeNum() == 0;
   _Point->SetActive(isFree);
   _ADSpinImg->SetActive(!isFree);
-  const std::string count = fmt::format(" {}/{}", wheel.GetADNum(), TurntableActivityServices::kAdvertSpins);
-  _ADSpinText->GetNode()->Require<Language>()->SetFormat(kSpinText, isFree ? "" : count);
+  // The free spin is labelled with the count too (none yet), since the text has a place for it.
+  _ADSpinText->GetNode()->Require<Language>()->SetFormat(kSpinText, std::to_string(wheel.GetADNum()));
 
   if (isFree) {
     EnableSpin(&TurntableActivityUIForm::SpinForFree);

@@ -211,6 +211,11 @@ TEST(HudOutcome, AWinShowsTheBannerAndPaysTheDifficultysBonus) {
   HudBoard board({.difficulty = LevelDifficulty::Hard}, {"targets 1:3", "moves 1"});
   board.Drag({1, 2}, {0, 2});
   EXPECT_TRUE(board.RunUntil([&board] { return board.Shows("levelComplete"); }));
+  const auto* bear = board.Part("mascot")->Require<Skeleton>("spine");
+  EXPECT_EQ(bear->CurrentClip(0), "victory");
+  EXPECT_EQ(bear->CurrentClip(1), "") << "the restart drops a gesture's loop";
+  EXPECT_EQ(bear->GetNode()->Require<Image>("head/hat")->sprite->name, "level/bear/hat_red")
+      << "and keeps the level's skin";
   board.Settle();
   EXPECT_GE(board.wonValue, 100);
   EXPECT_FALSE(board.Shows("levelComplete"));
@@ -296,6 +301,32 @@ TEST(HudStars, TheFillGrowsFrameByFrameToTheShareBetweenTheMarksAndNeverShrinks)
   board.Hud().OnScoreChanged(kThresholds, 120, 1);
   board.Run(.5f);
   EXPECT_NEAR(fill.Size().x, target * 177.81f + 13.4f, 1e-3f);
+}
+
+// The first fill is drawn only while the rate is on the first lap, so the frame that crosses into the second leaves
+// it at its last size there, a little short of full; a Normal level draws it full instead.
+TEST(HudStars, TheFrameThatEntersTheSecondLapLeavesTheFirstFillAsItWas) {
+  for (const LevelDifficulty difficulty : {LevelDifficulty::Hard, LevelDifficulty::Normal}) {
+    const bool isNormal = difficulty == LevelDifficulty::Normal;
+    HudBoard board({.difficulty = difficulty}, {});
+    const Node& first = *board.Part("progress_bar_normal");
+    const Node& second = *board.Part("progress_bar_hard");
+    board.Hud().OnScoreChanged(kThresholds, 150, 1);  // Half way between the first two marks.
+    board.Run(1);
+    board.Hud().OnScoreChanged(kThresholds, 450, isNormal ? 3 : 4);
+    float lastSize = first.Size().x;
+    for (int frame = 0; frame < 40 && !second.IsActiveSelf(); ++frame) {
+      lastSize = first.Size().x;
+      board.Step();
+    }
+    ASSERT_EQ(second.IsActiveSelf(), !isNormal);
+    const float fullSize = 177.81f + 13.4f;
+    if (!isNormal) {
+      EXPECT_LT(lastSize, fullSize - 1) << "the last first-lap frame fell short of the end";
+    }
+    board.Run(.5f);
+    EXPECT_NEAR(first.Size().x, isNormal ? fullSize : lastSize, 1e-3f) << int(difficulty);
+  }
 }
 
 TEST(HudStars, OneLongFrameLightsEveryStarEarnedAndANormalLevelStopsAtThree) {

@@ -7,6 +7,10 @@ class Counters : public RewardFixture {
  protected:
   Counters() {
     Launch();
+    ShowBar();
+  }
+
+  void ShowBar() {
     AddForm("Bar", R"({"extends": "ui/forms/screen", "BaseUIForm": {}, "children": {
       "Life": {"extends": "UIPrefabs/UIMain/Counters/life", "anchor": "top", "position": [-200, -60]},
       "Coin": {"extends": "UIPrefabs/UIMain/Counters/coin", "anchor": "top", "position": [60, -60]}}})");
@@ -52,8 +56,8 @@ TEST_F(Counters, LivesCountDownInAnyLanguageUntilTheyAreFull) {
   EXPECT_FALSE(IsVisible("UnlimitedMoreLivesUIForm/Timer"));
 }
 
-// A recovery start that lies ahead, as after the clock was set back, counts as now: the next life is one period away,
-// not more.
+// The user sets the date back behind the recovery start. The running game keeps its own time, so the bar and the form
+// go on agreeing; the next start counts the recovery start ahead as now: the next life is one period away, not more.
 TEST_F(Counters, ARecoveryStartAheadOfTheClockWaitsOnePeriod) {
   LoseLives(3);
   OpenLives("lives_more");
@@ -62,7 +66,17 @@ TEST_F(Counters, ARecoveryStartAheadOfTheClockWaitsOnePeriod) {
   PassTime(TimeSpan::FromSeconds(1300));
   EXPECT_EQ(Lives(), 3);
 
-  PassTime(TimeSpan::FromSeconds(-1400));
+  world.GetClock().SetCalendar(world.GetClock().UtcNow().AddSeconds(-1400));
+  world.Run(2);
+  OpenLives("lives_date_set_back");
+  // A fresh countdown and one a second into its tick may differ by that second.
+  EXPECT_THAT(TextOf("Bar/Life/Amount"), testing::StartsWith("18:1"));
+  EXPECT_THAT(TextOf("MoreLivesUIForm/Timer/Time"), testing::StartsWith("18:1"));
+
+  Quit();
+  Launch();
+  ShowBar();
+  EXPECT_EQ(TextOf("Bar/Life/Amount"), "20:00");
   OpenLives("lives_clock_back");
   EXPECT_EQ(TextOf("MoreLivesUIForm/Timer/Time"), "20:00");
 }

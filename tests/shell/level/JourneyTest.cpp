@@ -8,6 +8,7 @@
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "shell/ui/UGUIScreen.h"
 #include "tests/shell/level/GameFixture.h"
+#include "tests/shell/support/EventWatchingAgent.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
 using testing::AllOf;
@@ -305,6 +306,19 @@ TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
     EliminateServices::LeaveLevel();
     CloseEverythingOverTheMap();
   }
+}
+
+TEST_F(Journey, AQuitIsTrackedBeforeItsFormCloses) {
+  OpenMapAt(12);
+  StartLevel(12);
+  PressBack();
+  std::vector<std::string> notes;
+  Agents::Set(AgentKind::Analytics, std::make_unique<EventWatchingAgent>([&notes](std::string_view event) {
+                notes.push_back(fmt::format("{} over {}", event, TopForm()));
+              }));
+  Tap("LevelQuitUIForm/Play");
+  EXPECT_THAT(notes, testing::Contains("dungeon_quit over LevelQuitUIForm"));
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
 }
 
 TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {

@@ -1,7 +1,9 @@
+#include "platform/animation/Animator.h"
 #include "shell/meta/activities/DailyBonusServices.h"
 #include "shell/meta/activities/EndlessTreasureForms.h"
 #include "shell/meta/rewards/ItemData.h"
 #include "tests/shell/meta/ActivityFixture.h"
+#include "tests/shell/support/EventWatchingAgent.h"
 
 namespace {
 
@@ -90,6 +92,37 @@ TEST_F(EndlessTreasureTest, AnItemWaitsForItsMomentAndAReusedCellForgetsItsCount
   EXPECT_TRUE(Cells()[1]->_Lock->IsActiveSelf());
   ClaimTop();
   EXPECT_EQ(Left(), 8u);
+}
+
+// At the end of its countdown the first cell opens its lock, reports its advert button as shown, and is drawn again
+// as claimable, which reports the button once more.
+TEST_F(EndlessTreasureTest, AnAdvertItemsCountdownEndsInTheLocksOpening) {
+  LaunchAt(January(5, 23, 58));
+  auto record = DataMgr::GetObjectData<EndlessTreasureItemData>(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_DATA);
+  record.dic[1] = {{105}, {106}};  // For adverts from Tuesday, then free.
+  DataMgr::SaveObjectData(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_DATA, record);
+  LaunchAt(January(5, 23, 58));
+  Open();
+  EndlessTreasureItem& cell = *Cells().at(0);
+  EXPECT_TRUE(cell._Lock->IsActiveSelf());
+  EXPECT_EQ(cell._BtnTime->fontSize, 23);
+  std::vector<std::string> shown;
+  Agents::Set(
+      AgentKind::Analytics, std::make_unique<EventWatchingAgent>([&shown, &cell](std::string_view event) {
+        if (event == ProConst::TRACK_AD_SHOW_BUTTON)
+          shown.push_back(cell._Lock->Require<Animator>()->CurrentStateName() == "An_lock_big" ? "open" : "shut");
+      }));
+
+  PassUntil(January(6, 0, 0, 2));
+  EXPECT_THAT(shown, testing::ElementsAre("open", "open"));
+  EXPECT_EQ(cell._Lock->Require<Animator>()->CurrentStateName(), "An_lock_big");
+  EXPECT_TRUE(cell._Lock->IsActiveSelf()) << "the redraw leaves the opening on screen";
+  EXPECT_EQ(cell._BtnTime->text, "Watch");
+  EXPECT_EQ(cell._BtnTime->fontSize, 35);
+  world.Tap(cell._Btn);
+  WatchAdvert();
+  Settle();
+  EXPECT_EQ(Left(), 1u);
 }
 
 TEST_F(EndlessTreasureTest, AClaimedGiftRisesLineByLineInTwoColumnsAndThenMovesTheChainUp) {

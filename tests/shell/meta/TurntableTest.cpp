@@ -26,6 +26,7 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   EXPECT_TRUE(IsVisible("Map/Wheel/Dot"));
   Tap("Map/Wheel");
   Snapshot("wheel_free");
+  EXPECT_EQ(Label(), "Spin 0/5");
   const int coins = Count(GameDataEnum::CION);
   TapSpin();
   EXPECT_EQ(Count(GameDataEnum::CION), coins + 100) << "granted before it turns";
@@ -61,6 +62,25 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   Tap("TurntableActivityUIForm/Close");
   EXPECT_EQ(TopForm(), "Map");
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
+// The button's text takes the count of advert spins into its own place, whatever the language's word order.
+TEST_F(TurntableTest, TheSpinButtonCountsTheAdvertSpinsInEveryLanguage) {
+  LaunchAt(January(5, 12));
+  Wheel().AddFreeNum();
+  Wheel().AddADNum();
+  Wheel().AddADNum();
+  Tap("Map/Wheel");
+  const std::pair<LanguageType, const char*> cases[] = {
+      {LanguageType::EN, "Spin 2/5"},   {LanguageType::CN, "转动 2/5"},    {LanguageType::TC, "轉動 2/5"},
+      {LanguageType::JP, "まわす 2/5"}, {LanguageType::KR, "돌리기 2/5"},  {LanguageType::FR, "Tourner 2/5"},
+      {LanguageType::DE, "Drehen 2/5"}, {LanguageType::IT, "Gira 2/5"},    {LanguageType::ES, "Girar 2/5"},
+      {LanguageType::PT, "Girar 2/5"},  {LanguageType::RU, "Крутить 2/5"},
+  };
+  for (const auto& [language, label] : cases) {
+    LanguageMgr::GetInstance()->UpdateLauguageCache(language);
+    EXPECT_EQ(Label(), label) << int(language);
+  }
 }
 
 TEST_F(TurntableTest, TheDiscTurnsFromWhereItStandsAndStopsOnTheSlotAsTheRewardOpens) {
