@@ -75,6 +75,33 @@ TEST(MatchOrder, TheBirthCellFallsBackToTheFirstUncoveredPieceOrElseTheShapesOwn
   }
 }
 
+TEST(MatchOrder, AWaitingThreeKeepsItsStampsWhenItBreaksAndItsNewestCellDecides) {
+  StillBoard board({"1 1 1 2 3"});
+  const auto threesAfter = [&](double seconds) {
+    board.world.GetClock().Pass(TimeSpan::FromSeconds(seconds));
+    return board.Rules().MatchSynthetic(true).size();
+  };
+  const auto move = [&](GridPosition from, GridPosition to) {
+    EliminateItem* piece = board.Item(from);
+    board.Grid(from)->RemoveItem(piece, false);
+    if (EliminateItem* old = board.Item(to)) {
+      board.Grid(to)->RemoveItem(old, false);
+      board.Manager().ReleaseItemInstance(old->GetNode(), old, old->itemType);
+    }
+    board.Grid(to)->ReplaceItem(piece, false, false, false);
+  };
+  EXPECT_EQ(threesAfter(1), 0u) << "first seen";
+  move({0, 2}, {0, 3});
+  EXPECT_EQ(threesAfter(.3), 0u);
+  move({0, 3}, {0, 2});
+  EXPECT_EQ(threesAfter(.3), 1u) << "it has waited since it was first seen";
+
+  EXPECT_EQ(threesAfter(.1), 0u) << "a reported three waits anew";
+  move({0, 0}, {0, 3});
+  EXPECT_EQ(threesAfter(.3), 0u) << "a cell that was not waiting starts the wait again";
+  EXPECT_EQ(threesAfter(.2), 1u);
+}
+
 TEST(BallColour, TheMostUncoveredPiecesAndOnATieTheColourMetFirst) {
   const std::pair<Board::Lines, Type> cases[] = {
       {{"3 1 1 3 1+i1 1+i1"}, Type::Match3},
