@@ -1,0 +1,245 @@
+#include "engine/core/EliminateReactInfo.h"
+#include "engine/rules/EliminateRule.h"
+#include "tests/engine/support/Board.h"
+
+// The order in which the rules report what they find, and the random draws they make on the way.
+
+namespace EliminateModule {
+namespace {
+
+using Type = EliminateItemType;
+using Places = std::vector<GridPosition>;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr GridPosition kNowhere{-1, -1};
+
+struct StillBoard : Board {
+  explicit StillBoard(const Lines& lines) : Board({.waits = false}, lines) {}
+  EliminateRule& Rules() const { return *Manager().rules; }
+};
+
+GridPosition PlaceOf(const EliminateGrid* grid) { return grid ? grid->Place() : kNowhere; }
+
+Places PlacesOf(const EliminateReactInfo& match) {
+  Places places;
+  for (const auto& item : match.matchItems) places.push_back(item->parentGrid->Place());
+  return places;
+}
+
+TEST(MatchOrder, ByKindAsFirstMetThenByGroupThenByPlace) {
+  const StillBoard board({"1 1 1 1 5 2 2 2", "3 4 3 4 3 4 3 4", "2 2 2 5 1 1 1 4"});
+  const auto matches = board.Rules().MatchSynthetic(false);
+  ASSERT_EQ(matches.size(), 4u);
+  // Match2 is met first from the bottom left; Match1's four outranks its three, though it stands higher.
+  EXPECT_EQ(matches[0].matchItems[0]->itemType, Type::Match2);
+  EXPECT_THAT(PlacesOf(matches[0]), ElementsAre(GridPosition{0, 0}, GridPosition{0, 1}, GridPosition{0, 2}));
+  EXPECT_THAT(PlacesOf(matches[1]), ElementsAre(GridPosition{2, 5}, GridPosition{2, 6}, GridPosition{2, 7}));
+  EXPECT_EQ(matches[2].syntheticType, Type::Vertical);
+  EXPECT_EQ(matches[2].syntheticGrid->Place(), (GridPosition{2, 1}));
+  EXPECT_EQ(matches[3].syntheticType, Type::None);
+  EXPECT_THAT(PlacesOf(matches[3]), ElementsAre(GridPosition{0, 4}, GridPosition{0, 5}, GridPosition{0, 6}));
+}
+
+TEST(MatchOrder, AMatchListsItsPiecesRowByRowFromTheBottomLeft) {
+  const StillBoard board({"2 1 3", "3 1 2", "1 1 1"});
+  const auto matches = board.Rules().MatchSynthetic(false);
+  ASSERT_EQ(matches.size(), 1u);
+  EXPECT_EQ(matches[0].syntheticType, Type::Bomb);
+  EXPECT_EQ(matches[0].syntheticGrid->Place(), (GridPosition{0, 1}));
+  EXPECT_THAT(PlacesOf(matches[0]), ElementsAre(GridPosition{0, 0}, GridPosition{0, 1}, GridPosition{0, 2},
+                                                GridPosition{1, 1}, GridPosition{2, 1}));
+}
+
+TEST(MatchOrder, TheBirthCellFallsBackToTheFirstUncoveredPieceOrElseTheShapesOwnOrTheFirst) {
+  struct Case {
+    Board::Lines rows;
+    std::optional<GridPosition> swapped;
+    GridPosition birth;
+  };
+  const Case cases[] = {
+      {{"1 1+i1 1"}, std::nullopt, {0, 0}},
+      {{"1+i1 1+i1 1+i1"}, std::nullopt, {0, 1}},
+      {{"1 1+i1 1"}, GridPosition{0, 1}, {0, 1}},  // The swapped cell takes it, cover or not.
+      // A swap elsewhere: the first uncovered piece, or else the first piece.
+      {{"1 2 3", "1+i1 1+i1 1"}, GridPosition{1, 0}, {0, 2}},
+      {{"1 2 3", "1+i1 1+i1 1+i1"}, GridPosition{1, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.rows));
+    const StillBoard board(c.rows);
+    const auto matches =
+        c.swapped ? board.Rules().MatchSynthetic(board.Grid(*c.swapped)) : board.Rules().MatchSynthetic(false);
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].syntheticGrid->Place(), c.birth);
+  }
+}
+
+TEST(MatchOrder, AWaitingThreeKeepsItsStampsWhenItBreaksAndItsNewestCellDecides) {
+  StillBoard board({"1 1 1 2 3"});
+  const auto threesAfter = [&](double seconds) {
+    board.world.GetClock().Pass(TimeSpan::FromSeconds(seconds));
+    return board.Rules().MatchSynthetic(true).size();
+  };
+  const auto move = [&](GridPosition from, GridPosition to) {
+    EliminateItem* piece = board.Item(from);
+    board.Grid(from)->RemoveItem(piece, false);
+    if (EliminateItem* old = board.Item(to)) {
+      board.Grid(to)->RemoveItem(old, false);
+      board.Manager().ReleaseItemInstance(old->GetNode(), old, old->itemType);
+    }
+    board.Grid(to)->ReplaceItem(piece, false, false, false);
+  };
+  EXPECT_EQ(threesAfter(1), 0u) << "first seen";
+  move({0, 2}, {0, 3});
+  EXPECT_EQ(threesAfter(.3), 0u);
+  move({0, 3}, {0, 2});
+  EXPECT_EQ(threesAfter(.3), 1u) << "it has waited since it was first seen";
+
+  EXPECT_EQ(threesAfter(.1), 0u) << "a reported three waits anew";
+  move({0, 0}, {0, 3});
+  EXPECT_EQ(threesAfter(.3), 0u) << "a cell that was not waiting starts the wait again";
+  EXPECT_EQ(threesAfter(.2), 1u);
+}
+
+TEST(BallColour, TheMostUncoveredPiecesAndOnATieTheColourMetFirst) {
+  const std::pair<Board::Lines, Type> cases[] = {
+      {{"3 1 1 3 1+i1 1+i1"}, Type::Match3},
+      {{"1 1 2+i1", "2+i1 2+i1 3"}, Type::Match1},
+      {{"4+i1 2+i1 2+i1"}, Type::Match4},
+  };
+  for (const auto& [rows, colour] : cases) {
+    EXPECT_EQ(StillBoard(rows).Rules().GetGridsMaxMatchType(), colour) << testing::PrintToString(rows);
+  }
+}
+
+struct Hinted {
+  GridPosition from, to;
+  Places others;
+  bool isMatch;
+  bool operator==(const Hinted&) const = default;
+};
+
+void PrintTo(const Hinted& hint, std::ostream* out) {
+  *out << testing::PrintToString(hint.from) << " to " << testing::PrintToString(hint.to) << " with "
+       << testing::PrintToString(hint.others) << (hint.isMatch ? " (a three)" : "");
+}
+
+std::optional<Hinted> HintOn(const Board::Lines& rows) {
+  const StillBoard board(rows);
+  const std::optional<EliminateHintInfo> hint = board.Rules().FindMostHint();
+  if (!hint) return std::nullopt;
+  Hinted hinted{PlaceOf(hint->switchFromGrid), PlaceOf(hint->switchToGrid), {}, hint->isMatch};
+  for (const auto& grid : hint->otherGrids) hinted.others.push_back(grid->Place());
+  return hinted;
+}
+
+TEST(HintOrder, AtOneWindowTheLastPatternOfTheGroupIsHinted) {
+  // Two swaps make a three, and both patterns start at the bottom left: moving the top piece right, and moving
+  // the bottom piece left, which comes later in the table.
+  EXPECT_EQ(HintOn({"1 3 x1", "1 1 x1", "2 1 x1"}), (Hinted{{0, 1}, {0, 0}, {{1, 0}, {2, 0}}, true}));
+}
+
+TEST(HintOrder, ABallTriesItsNeighboursUpDownRightLeftAndOtherPropsTheirTap) {
+  const std::pair<Board::Lines, Hinted> cases[] = {
+      {{"x1 1 x1", "4 E 3", "x1 2 x1"}, {{1, 1}, {2, 1}, {{2, 1}}, false}},
+      {{"x1 x1 x1", "4 E 3", "x1 2 x1"}, {{1, 1}, {0, 1}, {{0, 1}}, false}},
+      {{"x1 x1 x1", "4 E x1", "x1 x1 x1"}, {{1, 1}, {1, 0}, {{1, 0}}, false}},
+      {{"x1 H x1", "4 E 3", "x1 2 x1"}, {{1, 1}, {2, 1}, {{2, 1}}, false}},
+      {{"x1 1 x1", "4 E 3", "x1 2 x1", "fence above b2"}, {{1, 1}, {0, 1}, {{0, 1}}, false}},
+      // The scan starts at the bottom row, so the bomb's tap comes before the ball above it.
+      {{"x1 E x1", "1 2 B"}, {kNowhere, kNowhere, {{0, 2}}, false}},
+  };
+  for (const auto& [rows, expected] : cases) EXPECT_EQ(HintOn(rows), expected) << testing::PrintToString(rows);
+}
+
+struct Move {
+  GridPosition from, to;
+  bool operator==(const Move&) const = default;
+};
+
+void PrintTo(const Move& move, std::ostream* out) {
+  *out << testing::PrintToString(move.from) << " to " << testing::PrintToString(move.to);
+}
+
+std::vector<Move> MovesOf(const std::vector<EliminateRefreshInfo>& plan) {
+  std::vector<Move> moves;
+  for (const EliminateRefreshInfo& info : plan) moves.push_back({PlaceOf(info.fromG), PlaceOf(info.toG)});
+  return moves;
+}
+
+// Each free cell in turn is drawn from what is left of `cells`, then its piece from what is left of `pieces`.
+void DrawRest(RandomStream& random, Places cells, Places pieces, std::vector<Move>& moves) {
+  while (!cells.empty()) {
+    const auto cell = cells.begin() + random.Range(0, 2 * int(cells.size())) % int(cells.size());
+    const auto piece = pieces.begin() + random.Range(0, 2 * int(pieces.size())) % int(pieces.size());
+    moves.push_back({*piece, *cell});
+    cells.erase(cell);
+    pieces.erase(piece);
+  }
+  for (GridPosition piece : pieces) moves.push_back({piece, kNowhere});
+}
+
+TEST(ShuffleOrder, TheSlotsTakeTheFirstColourWithThreeAndTheRestIsDealtAtRandom) {
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    const StillBoard board({"1 2 1 3", "2 1 1 3"});
+    Random::Game() = RandomStream(seed);
+    RandomStream random = Random::Game();
+    std::vector<EliminateRefreshInfo> plan;
+    ASSERT_TRUE(board.Rules().RefreshGrids(plan));
+
+    // The first line of three that one swap completes is two at the bottom left and one above the third cell.
+    // Match1's pieces, bottom row first and right to left, are c1 b1 c2 a2; the third goes to the top slot.
+    std::vector<Move> expected{{{1, 2}, {1, 2}}, {{0, 1}, {0, 1}}, {{0, 2}, {0, 0}}};
+    DrawRest(random, {{0, 2}, {1, 0}, {1, 1}, {0, 3}, {1, 3}}, {{1, 0}, {0, 0}, {1, 1}, {0, 3}, {1, 3}}, expected);
+    EXPECT_THAT(MovesOf(plan), ElementsAreArray(expected)) << "seed " << seed;
+  }
+}
+
+TEST(ShuffleOrder, WithoutThreeOfAColourHiddenPiecesOfADrawnColourFillTheSlots) {
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    const StillBoard board({"4 5 6", "1 2 3"});
+    Random::Game() = RandomStream(seed);
+    RandomStream random = Random::Game();
+    std::vector<EliminateRefreshInfo> plan;
+    ASSERT_TRUE(board.Rules().RefreshGrids(plan));
+
+    const int colour = random.Range(0, 12) % 6;
+    const Places cellOf{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}};
+    std::vector<Move> expected{{kNowhere, {1, 2}}, {kNowhere, {0, 1}}, {cellOf[colour], {0, 0}}};
+    Places others = cellOf;
+    others.erase(others.begin() + colour);
+    DrawRest(random, {{0, 2}, {1, 0}, {1, 1}}, others, expected);
+    ASSERT_THAT(MovesOf(plan), ElementsAreArray(expected)) << "seed " << seed;
+    for (int slot : {0, 1, 2}) EXPECT_EQ(plan[slot].item->itemType, Type(colour + 1));
+  }
+}
+
+TEST(MissileOrder, AmongEqualScoresTheHeaviestThenTheHighestThenTheLeftmostAreDrawnFrom) {
+  const StillBoard board({"1 2 3", "4 5 1", "weight 2 at a1 c1 b2"});
+  RandomStream random = Random::Game();
+  // Sorted: the heavy cells top row first and from the left; the light ones are dropped.
+  const Places sorted{{1, 0}, {1, 2}, {0, 1}};
+  for (int shot = 0; shot < 12; ++shot) {
+    int score = -1;
+    EXPECT_EQ(board.Rules().FindMostDestroyGrid(score, Type::Missle)->Place(), sorted[random.Range(0, 3)]);
+    EXPECT_EQ(score, 0);
+  }
+}
+
+TEST(GivenPropOrder, CellsComeInTheOrderTheyAreDrawn) {
+  const StillBoard board({"1 2 3 x1", "4 _ 5 1"});
+  RandomStream random = Random::Game();
+  Places candidates{{0, 0}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}}, expected;
+  for (int i = 0; i < 4; ++i) {
+    const auto drawn = candidates.begin() + random.Range(0, int(candidates.size()));
+    expected.push_back(*drawn);
+    candidates.erase(drawn);
+  }
+  Places chosen;
+  for (const EliminateGrid* grid : board.Rules().GetCanGenerateGrids(4)) chosen.push_back(grid->Place());
+  EXPECT_THAT(chosen, ElementsAreArray(expected));
+}
+
+}  // namespace
+}  // namespace EliminateModule
