@@ -5,6 +5,7 @@
 #include "engine/presentation/EliminateAnimator.h"
 #include "engine/presentation/ParticleExporterPro.h"
 #include "engine/presentation/SmallComponents.h"
+#include "platform/render/Renderer.h"
 #include "tests/support/TestWorld.h"
 
 namespace EliminateModule {
@@ -229,6 +230,20 @@ TEST(EffectExporter, WritesItsFramesToANewFolderAndRecoversOpacity) {
   EXPECT_NEAR(picture.At(32, 32)[0], 128, 2);
   EXPECT_NEAR(picture.At(32, 32)[3], 128, 2);
   EXPECT_EQ(picture.At(0, 0)[3], 0);
+}
+
+// A shadow in the piece's own outline trails beside it like a second, darker piece.
+TEST(FlyingCopy, CastsOneSoftShadowAndNeverItsOwnOutline) {
+  TestWorld world;
+  const Sprite* shadow = nullptr;
+  for (const char* flight :
+       {"e_m1_fly", "eb_match3", "e_coinfly", "e_shellfly", "e_misl_fly", "e_misb_fly", "e_step1_fly"}) {
+    const Node* copy = Assets::Instantiate(fmt::format("eliminate/flying/{}", flight));
+    const Sprite* cast = copy->Find("shadow")->Require<SpriteRenderer>()->sprite;
+    EXPECT_NE(cast, copy->Find("show")->Require<SpriteRenderer>()->sprite) << flight;
+    if (!shadow) shadow = cast;
+    EXPECT_EQ(cast, shadow) << flight;
+  }
 }
 
 }  // namespace
