@@ -6,6 +6,7 @@
 #include "engine/presentation/ParticleExporterPro.h"
 #include "engine/presentation/SmallComponents.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 namespace EliminateModule {
@@ -243,6 +244,25 @@ TEST(FlyingCopy, CastsOneSoftShadowAndNeverItsOwnOutline) {
     EXPECT_NE(cast, copy->Find("show")->Require<SpriteRenderer>()->sprite) << flight;
     if (!shadow) shadow = cast;
     EXPECT_EQ(cast, shadow) << flight;
+  }
+}
+
+// The goal panel counts what the board shows: the icon is the picture that the piece starts with on the board.
+TEST(TargetIcon, IsThePieceAsTheBoardFirstShowsIt) {
+  TestWorld world;
+  constexpr std::pair<const char*, const char*> kIconAndPiece[] = {
+      {"middle/14shell/target_shell", "obstacles/e_shell"},
+      {"middle/12obstacles/target_obstacles", "obstacles/e_ob1"},
+      {"middle/05cookie/target_cookie", "obstacles/e_cook2"},
+      {"middle/04coconut/target_coconut", "obstacles/e_coco1"},
+      {"middle/20acorn/target_acorn", "obstacles/e_acorn"},
+      {"middle/18jam_jar/target_jam_jar", "obstacles/e_jam_jar"},
+      {"middle/29flower/target_flower", "obstacles/e_flower"}};
+  for (const auto& [icon, piece] : kIconAndPiece) {
+    const Sprite* shown =
+        Assets::Instantiate(fmt::format("eliminate/items/{}", icon))->Find("show")->Require<Image>()->sprite;
+    const Node* onBoard = Assets::Instantiate(fmt::format("eliminate/{}", piece));
+    EXPECT_EQ(shown, onBoard->FindDescendant("lifeChangeShow")->Require<SpriteRenderer>()->sprite) << icon;
   }
 }
 
