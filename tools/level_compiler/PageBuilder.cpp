@@ -282,11 +282,27 @@ void PageBuilder::AppendPlaces(const Cells& cells, std::vector<int>& rows, std::
   }
 }
 
-// Above the shown cells when the map has room there; below them it also keeps clear of the hand.
-int PageBuilder::HintRowFor(const std::vector<int>& shownRows) const {
+// Above the shown cells when the map has room there; below them it also keeps clear of the hand. The bubble is about
+// two rows tall, so it goes where it hides neither the shown cells nor a prop that the page lays out; failing that,
+// above.
+int PageBuilder::HintRowFor(const std::vector<int>& shownRows) {
   if (shownRows.empty()) return height_ / 2;
+  std::vector<int> kept = shownRows;
+  for (const Cell* cell : AllCells()) {
+    if (std::ranges::any_of(cell->record.items, [](const auto& item) { return IsProp(item.itemType); }))
+      kept.push_back(cell->record.hIndex);
+  }
+  const auto isClear = [&kept](int row) {
+    return std::ranges::none_of(kept, [row](int keptRow) { return std::abs(keptRow - row) < kHintDistance; });
+  };
   const auto [lowest, highest] = std::minmax_element(shownRows.begin(), shownRows.end());
   const int above = *highest + kHintDistance, below = *lowest - kHintDistance - 1;
+  for (int row = above; row < height_; ++row) {
+    if (isClear(row)) return row;
+  }
+  for (int row = below; row >= 0; --row) {
+    if (isClear(row)) return row;
+  }
   return above < height_ || below < 0 ? std::min(above, kMaxGridHeight - 1) : below;
 }
 

@@ -88,7 +88,7 @@ class PageBuilder {
   void ReadDye(Statement& line);
   void ReadWeight(Statement& line);
   void ReadTeach(Statement& line);
-  int HintRowFor(const std::vector<int>& shownRows) const;
+  int HintRowFor(const std::vector<int>& shownRows);
   // Adds the cells' rows and columns to the two lists of a tutorial step.
   static void AppendPlaces(const Cells& cells, std::vector<int>& rows, std::vector<int>& columns);
 

@@ -13,8 +13,9 @@ using namespace ProConst;
 namespace {
 
 constexpr int kLevelText = 101;
-// The share of the view's height at which the current level comes to rest.
-constexpr float kCurrentLevelHeight = .4f;
+// The share of the view's height at which the current level comes to rest: low, so that its pin stays below the
+// columns of entrances and the road ahead shows.
+constexpr float kCurrentLevelHeight = .25f;
 
 struct PlaySkin {
   const char* picture;

@@ -42,6 +42,7 @@ void TurntableActivityUIForm::Init() {
   ReceiveMessage(TURNTABLE_ACTIVITY_UPDATE, &TurntableActivityUIForm::TurntableActivityUpdate);
   ReceiveMessage(AD_LOAD_SUCCEEDED, &TurntableActivityUIForm::BtnADSpin);
   ShowReward();
+  KeepLabelsUpright();
   TurntableActivityUpdate();
   Light(_CycleLight);
 }
@@ -69,6 +70,11 @@ void TurntableActivityUIForm::ShowReward() {
     const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(Wheel().SlotGift(++slot));
     if (gift && !gift->Content.empty()) cell->ShowLine(gift->LineList().back());
   }
+}
+
+// The labels stand on arms of the disc; turned back against the disc, none reads upside down wherever it stops.
+void TurntableActivityUIForm::KeepLabelsUpright() {
+  for (const Ref<ItemData>& cell : _RewardLiset) cell->text->GetNode()->SetRotation(0);
 }
 
 void TurntableActivityUIForm::Light(bool phase) {
@@ -178,10 +184,12 @@ Routine TurntableActivityUIForm::SpinTheWheel(float time, bool ad) {
   for (float timer = 0; timer < time; timer += Time::Delta()) {
     const float angle = start + (target - start) * animationCurves.Evaluate(timer / time);
     _RollPanel->SetLocalRotation(angle);
+    KeepLabelsUpright();
     if (std::exchange(passed, SlotsPassed(angle)) != SlotsPassed(angle)) PlaySound("UI_tick");
     co_await NextFrame();
   }
   _RollPanel->SetLocalRotation(target);
+  KeepLabelsUpright();
 
   Wheel().ReceiveAnimation(slot, {this, &TurntableActivityUIForm::Schedule});
   isSpinning_ = false;

@@ -37,6 +37,7 @@ class TurntableActivityUIForm : public BaseUIForm {
   void OnCreate() override;
   void TurntableActivityUpdate();
   void ShowReward();
+  void KeepLabelsUpright();
   void Light(bool phase);
   void BtnADSpin();
   void EnableSpin(void (TurntableActivityUIForm::*spin)());

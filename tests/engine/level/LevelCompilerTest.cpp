@@ -177,6 +177,21 @@ TEST(LevelCompiler, OnlyTheSourceOfACurrentSpawnsAndOnlyItsEndHasTheExit) {
   EXPECT_THAT(Cell(page, {0, 0}).exits[int(Side::Right)].outTypes, IsEmpty());
 }
 
+// The bubble is about two rows tall: it stands two rows from what it must not hide, above where there is room.
+TEST(LevelCompiler, ALessonBubbleStandsClearOfTheShownCellsAndOfThePropsOnThePage) {
+  const auto bubbleRow = [](std::string_view thirdRow, std::string_view lesson) {
+    const std::string map =
+        fmt::format(". . . . .\n. . . . .\n{}\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n{}",
+                    thirdRow, lesson);
+    return Page(map).tutoralData.waves.at(0).infoH;
+  };
+  EXPECT_EQ(bubbleRow(". . . . .", "teach 6011 swap b6 c6"), 5);
+  EXPECT_EQ(bubbleRow(". M M . .", "teach 6011 swap b6 c6"), 8) << "above the pinwheels";
+  EXPECT_EQ(bubbleRow(". . . . .", "teach 6011 swap b2 c2"), 4) << "no room above";
+  EXPECT_EQ(bubbleRow(". . B . .", "teach 6011 swap b1 c1"), 4) << "below the bomb too";
+  EXPECT_EQ(bubbleRow(". . B . .", "teach 6011 swap b3 c3"), 8) << "clear of its own cells";
+}
+
 TEST(LevelCompiler, AFaultyMapIsRefusedWithItsFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {". . .\ntargets vi:3", "bad.map:2: Virus has no icon"},

@@ -5,6 +5,8 @@
 #include "engine/presentation/EliminateAnimator.h"
 #include "engine/presentation/ParticleExporterPro.h"
 #include "engine/presentation/SmallComponents.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 namespace EliminateModule {
@@ -229,6 +231,39 @@ TEST(EffectExporter, WritesItsFramesToANewFolderAndRecoversOpacity) {
   EXPECT_NEAR(picture.At(32, 32)[0], 128, 2);
   EXPECT_NEAR(picture.At(32, 32)[3], 128, 2);
   EXPECT_EQ(picture.At(0, 0)[3], 0);
+}
+
+// A shadow in the piece's own outline trails beside it like a second, darker piece.
+TEST(FlyingCopy, CastsOneSoftShadowAndNeverItsOwnOutline) {
+  TestWorld world;
+  const Sprite* shadow = nullptr;
+  for (const char* flight :
+       {"e_m1_fly", "eb_match3", "e_coinfly", "e_shellfly", "e_misl_fly", "e_misb_fly", "e_step1_fly"}) {
+    const Node* copy = Assets::Instantiate(fmt::format("eliminate/flying/{}", flight));
+    const Sprite* cast = copy->Find("shadow")->Require<SpriteRenderer>()->sprite;
+    EXPECT_NE(cast, copy->Find("show")->Require<SpriteRenderer>()->sprite) << flight;
+    if (!shadow) shadow = cast;
+    EXPECT_EQ(cast, shadow) << flight;
+  }
+}
+
+// The goal panel counts what the board shows: the icon is the picture that the piece starts with on the board.
+TEST(TargetIcon, IsThePieceAsTheBoardFirstShowsIt) {
+  TestWorld world;
+  constexpr std::pair<const char*, const char*> kIconAndPiece[] = {
+      {"middle/14shell/target_shell", "obstacles/e_shell"},
+      {"middle/12obstacles/target_obstacles", "obstacles/e_ob1"},
+      {"middle/05cookie/target_cookie", "obstacles/e_cook2"},
+      {"middle/04coconut/target_coconut", "obstacles/e_coco1"},
+      {"middle/20acorn/target_acorn", "obstacles/e_acorn"},
+      {"middle/18jam_jar/target_jam_jar", "obstacles/e_jam_jar"},
+      {"middle/29flower/target_flower", "obstacles/e_flower"}};
+  for (const auto& [icon, piece] : kIconAndPiece) {
+    const Sprite* shown =
+        Assets::Instantiate(fmt::format("eliminate/items/{}", icon))->Find("show")->Require<Image>()->sprite;
+    const Node* onBoard = Assets::Instantiate(fmt::format("eliminate/{}", piece));
+    EXPECT_EQ(shown, onBoard->FindDescendant("lifeChangeShow")->Require<SpriteRenderer>()->sprite) << icon;
+  }
 }
 
 }  // namespace

@@ -523,7 +523,7 @@ TEST_F(Journey, ACoinLevelIsPlayedOnceAndTheRoadEndsAfterTheLastLevel) {
 // Coming back in another language ends the level on screen without the level's own end.
 TEST_F(Journey, ALevelEndedByALanguageReloadIsOverForTheShellToo) {
   OpenMapAt(12);
-  StartLevel(10);
+  StartLevel(11);
   world.Get().SetPaused(true);
   world.Get().Settings().locale = "de_DE";
   world.Get().SetPaused(false);

@@ -128,6 +128,23 @@ TEST_F(TurntableTest, TheLightsTakeTurnsEveryHalfSecondAndKeepTheirTurnWhenTheFo
   EXPECT_EQ(lit(), oddLit(false, count)) << "the turn goes on from where it was";
 }
 
+TEST_F(TurntableTest, EveryLabelReadsUprightWhereverTheDiscStands) {
+  LaunchAt(January(5, 12));
+  Tap("Map/Wheel");
+  const auto& form = *Shown<TurntableActivityUIForm>();
+  const auto expectUpright = [&form](std::string_view when) {
+    for (const Ref<ItemData>& slot : form._RewardLiset)
+      EXPECT_NEAR(std::remainder(slot->text->GetNode()->Rotation(), 360.f), 0, .01f) << when;
+  };
+  expectUpright("at rest");
+  TapSpin();
+  PassTime(TimeSpan::FromSeconds(1));
+  ASSERT_GT(std::abs(std::remainder(form._RollPanel->LocalRotation() - 22.5f, 45.f)), 1) << "between two slots";
+  expectUpright("turning");
+  PassTime(TimeSpan::FromSeconds(5));
+  expectUpright("stopped");
+}
+
 TEST_F(TurntableTest, TheDayBeginsAtSixAndIsGivenOnlyOnce) {
   LaunchAt(January(5, 12));
   Wheel().AddFreeNum();
