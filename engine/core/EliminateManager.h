@@ -463,7 +463,7 @@ class EliminateManager : public Component {
   void BeginPageMove();
   Routine ChangeViewPageToNextMove();
   Routine PreViewPageMove();
-  Routine SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 offset, float* rate);
+  Routine SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 leavingTo, Vec3 enteringFrom, float* rate);
 
   Routine EndLoopRound(Ref<EliminateItem> destroyedItem, float delay);
 
