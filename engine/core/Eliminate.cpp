@@ -63,12 +63,18 @@ void Eliminate::AddReleaseAssetBundleAssetFunction(std::function<void(const std:
 }
 
 std::optional<Eliminate::Targets> Eliminate::GetPreShowInfo(int level, int times) {
-  // The record of a level that is being played stays in place.
-  int subLevelIndex = 0;
-  const auto levelData = manager_->resources->LoadLevelData(level, times, manager_->playerType, subLevelIndex);
-  if (!levelData) return std::nullopt;
+  // The record becomes the one that `Show` with the same level and play count builds on, except that a level in
+  // play keeps its own.
+  std::optional<EliminateLevelData> looked;
+  if (manager_->isShowing) {
+    int subLevelIndex = 0;
+    looked = manager_->resources->LoadLevelData(level, times, manager_->playerType, subLevelIndex);
+  } else if (!manager_->LoadLevelData(level, times)) {
+    looked = manager_->currentLevelData;
+  }
+  if (!looked) return std::nullopt;
   Targets targets;
-  for (const EliminateTargetData& target : levelData->targets) {
+  for (const EliminateTargetData& target : looked->targets) {
     const Node* icon = manager_->GetTargetInstance(target.targetType);
     if (!icon) return std::nullopt;
     targets.push_back({icon->Require("show"), target.Count, target.targetType});

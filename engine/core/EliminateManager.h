@@ -48,7 +48,7 @@ class EliminateManager : public Component {
   // A run (EliminateManagerRun.cpp).
 
   EliminateManager* InitialManager(LoadProgress onResourceLoading);
-  // True on failure, which changes nothing.
+  // True on failure, which leaves no record, so that the next `Show` asks again.
   bool LoadLevelData(int level, int times);
   LoadingState Show(int level, int times, LevelDifficulty difficulty);
   void Close();
@@ -463,7 +463,7 @@ class EliminateManager : public Component {
   void BeginPageMove();
   Routine ChangeViewPageToNextMove();
   Routine PreViewPageMove();
-  Routine SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 offset, float* rate);
+  Routine SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 leavingTo, Vec3 enteringFrom, float* rate);
 
   Routine EndLoopRound(Ref<EliminateItem> destroyedItem, float delay);
 

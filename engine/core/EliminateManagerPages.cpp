@@ -124,19 +124,21 @@ void EliminateManager::BeginPageMove() {
   gamingUI->ClearFunctionButtonState();
 }
 
-// Takes a second. `rate` says how far it is at the start, and afterwards how far it overshot.
-Routine EliminateManager::SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 offset, float* rate) {
+// Takes a second. `rate` says how far it is at the start, and afterwards how far it overshot. The entering page is
+// left where the last frame put it, which a long frame leaves short of the middle.
+Routine EliminateManager::SlidePages(Ref<Node> leaving, Ref<Node> entering, Vec3 leavingTo, Vec3 enteringFrom,
+                                     float* rate) {
   BringOut(*entering);
+  const Vec3 leavingFrom = leaving->Position();
   while (*rate < 1) {
-    leaving->SetPosition(offset * *rate);
-    entering->SetPosition(offset * (*rate - 1));
+    leaving->SetPosition(leavingFrom + (leavingTo - leavingFrom) * *rate);
+    entering->SetPosition(enteringFrom - enteringFrom * *rate);
     *rate += Time::Delta();
     co_await NextFrame();
   }
   *rate -= 1;
   leaving->SetActive(false);
   leaving->SetPosition(Vec3(0));
-  entering->SetPosition(Vec3(0));
 }
 
 Routine EliminateManager::ChangeViewPageToNextMove() {
@@ -148,8 +150,10 @@ Routine EliminateManager::ChangeViewPageToNextMove() {
   SetScreenMask(*backgroundStaticGO, nullptr);
   leaving->ShowBackgroundStaticPieces();
   ShowLiveBackground(true);
+  const Vec3 offset = SlideOffsetOf(*leaving);
   float rate = 0;
-  co_await SlidePages(leaving->GetNode(), next->GetNode(), SlideOffsetOf(*leaving), &rate);
+  co_await SlidePages(leaving->GetNode(), next->GetNode(), offset, -offset, &rate);
+  next->GetNode()->SetPosition(Vec3(0));
   currentPage = next;
   next->AddPrePageItems(leaving->GetGrids());
 
@@ -168,8 +172,11 @@ Routine EliminateManager::PreViewPageMove() {
 
   float rate = 0;
   for (size_t index = pages.size() - 1; index-- > 0;) {
-    co_await SlidePages(pages[index + 1]->GetNode(), pages[index]->GetNode(), -SlideOffsetOf(*pages[index]), &rate);
+    // The forward slide played backwards: the page that leaves goes from wherever its own entry stopped.
+    const Vec3 offset = SlideOffsetOf(*pages[index]);
+    co_await SlidePages(pages[index + 1]->GetNode(), pages[index]->GetNode(), -offset, offset, &rate);
   }
+  pages.front()->GetNode()->SetPosition(Vec3(0));
   co_await NextFrame();
   co_await NextFrame();
   startForbidCountDown = -1;

@@ -71,12 +71,10 @@ EliminateManager* EliminateManager::InitialManager(LoadProgress onResourceLoadin
 }
 
 bool EliminateManager::LoadLevelData(int level, int times) {
-  std::optional<EliminateLevelData> loaded = resources->LoadLevelData(level, times, playerType, subLevelIndex);
-  if (!loaded) return true;
   currentLevel = level;
   currentLevelPlayTimes = times;
-  currentLevelData = std::move(loaded);
-  return false;
+  currentLevelData = resources->LoadLevelData(level, times, playerType, subLevelIndex);
+  return !currentLevelData;
 }
 
 LoadingState EliminateManager::Show(int level, int times, LevelDifficulty difficulty) {
