@@ -1,4 +1,5 @@
 #include "engine/core/EliminatePool.h"
+#include "platform/scene/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace EliminateModule {
@@ -70,6 +71,20 @@ TEST(PoolOrder, AfterALowMemoryNoticeEveryPoolKeepsOnlyTheLastThreeGivenBack) {
     const std::vector<Ref<Node>> kept(copies.end() - 3, copies.end());
     EXPECT_THAT(PoolFixture::Alive(copies), ElementsAreArray(kept));
     EXPECT_THAT(f.Take(toy, 3), ElementsAreArray(kept));
+  }
+}
+
+TEST(PoolOrder, EveryLowMemoryNoticeOfThePlatformEmptiesTheFreeListsAgain) {
+  PoolFixture f;
+  for (const size_t kept : {5, 3}) {
+    SCOPED_TRACE(kept);
+    const std::vector<Ref<Node>> copies = f.Take(f.toy, 5);
+    f.GiveBack(copies);
+    f.world.Step();
+    EXPECT_EQ(PoolFixture::Alive(copies).size(), kept);
+    World::Current().onLowMemory();
+    f.world.Step();
+    EXPECT_TRUE(PoolFixture::Alive(copies).empty());
   }
 }
 
