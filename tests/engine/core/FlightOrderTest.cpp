@@ -40,5 +40,62 @@ TEST(FlightOrder, LaterFlightsAreDrawnBelowEarlierOnesUntilTheBoardHasSettled) {
   EXPECT_EQ(OrdersOf(later), std::pair(9000, 8999));
 }
 
+struct Report {
+  bool isFinished;
+  float rate;
+};
+
+// What a pop and the arc after it report, frame by frame, worked out from their clocks.
+std::vector<Report> PopThenArc(float delay, float popTime, float arcTime) {
+  std::vector<Report> reports;
+  for (; delay > 0; delay -= Time::kStep) reports.push_back({false, 0});
+  for (float rate = Time::kStep / popTime; rate < 1;) {
+    rate += Time::kStep / popTime;
+    reports.push_back({false, rate});
+  }
+  float speedScale = 4, time = Time::kStep * speedScale;
+  while (time < arcTime) {
+    time += Time::kStep * speedScale;
+    speedScale = std::max(speedScale - 1.2f * Time::kStep, .1f);
+    reports.push_back({false, time / arcTime});
+  }
+  reports.push_back({true, 1});
+  return reports;
+}
+
+TEST(FlightOrder, APopReportsItsOwnClockAndThenTheArcsWhichStartsFastAndSlowsDown) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  Node* copy = manager.GetEffect("e_m1_fly", false);
+  std::vector<std::pair<int, Report>> reports;
+  int frame = 0;
+  const WindUpFlight pop{.delay = .1f, .windUpTimeCost = .8f, .moveTimeCost = 1.8f, .end = {1, 4, 0}};
+  manager.GetMover()->StartRoutine(manager.GetMover()->PopFly(copy, pop, [&](bool isFinished, float rate, float) {
+    reports.push_back({frame, {isFinished, rate}});
+  }));
+  ASSERT_FALSE(reports.empty());
+  while (frame < 400 && !reports.back().second.isFinished) {
+    ++frame;
+    board.Step();
+  }
+
+  const std::vector<Report> expected = PopThenArc(.1f, .8f, 1.8f);
+  ASSERT_EQ(reports.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    // One report a frame, the first in the starting call.
+    EXPECT_EQ(reports[i].first, int(i));
+    EXPECT_EQ(reports[i].second.isFinished, expected[i].isFinished);
+    EXPECT_NEAR(reports[i].second.rate, expected[i].rate, 1e-4f);
+  }
+  // The arc of 1.8 s is over in about half a second.
+  const auto arcStart = std::adjacent_find(reports.begin(), reports.end(), [](const auto& before, const auto& after) {
+    return after.second.rate < before.second.rate;
+  });
+  ASSERT_NE(arcStart, reports.end());
+  EXPECT_NEAR(float(reports.back().first - arcStart->first) * Time::kStep, .49f, .02f);
+  EXPECT_LT(Distance(copy->Position(), pop.end), 1e-4f);
+}
+
 }  // namespace
 }  // namespace EliminateModule
