@@ -1,5 +1,7 @@
 #include "engine/core/EliminateItemFly.h"
 #include "engine/core/EliminateMove.h"
+#include "engine/core/EliminateUtility.h"
+#include "engine/presentation/EliminateGamingUI.h"
 #include "platform/render/Renderer.h"
 #include "tests/engine/support/Board.h"
 
@@ -7,6 +9,13 @@ namespace EliminateModule {
 namespace {
 
 using testing::ElementsAre;
+
+// Frames that a delay lasts when it is counted down by the frame time while it is above zero.
+int FramesOf(float delay) {
+  int frames = 0;
+  for (; delay > 0; delay -= Time::kStep) ++frames;
+  return frames;
+}
 
 // The orders of a flying copy's picture and of its shadow.
 std::pair<int, int> OrdersOf(const Node* copy) {
@@ -95,6 +104,66 @@ TEST(FlightOrder, APopReportsItsOwnClockAndThenTheArcsWhichStartsFastAndSlowsDow
   ASSERT_NE(arcStart, reports.end());
   EXPECT_NEAR(float(reports.back().first - arcStart->first) * Time::kStep, .49f, .02f);
   EXPECT_LT(Distance(copy->Position(), pop.end), 1e-4f);
+}
+
+// The corner points of a missile's arc, drawn from a copy of the game's random stream in the order the flight draws.
+std::pair<std::vector<Vec2>, float> MissilePath(const EliminateManager& manager, RandomStream random, Vec2 start,
+                                                Vec2 target) {
+  const Vec3 topLeft = manager.GetScreenCornerPosition(EliminateSceneCorner::TopLeft);
+  const Vec3 bottomRight = manager.GetScreenCornerPosition(EliminateSceneCorner::BottomRight);
+  const auto limit = [&](Vec2 p) {
+    return Vec2{std::max(std::min(bottomRight.x, p.x), topLeft.x), std::max(std::min(topLeft.y, p.y), bottomRight.y)};
+  };
+  const float m = std::max(std::sqrt(Distance(start, target)), 2.28f);
+  const float u1 = random.Range(.8f, 1.2f), u2 = random.Range(.8f, 1.2f);
+  std::vector<Vec2> points{start, limit({start.x - m * u1, start.y + m * u2})};
+  const Vec2 rest = target - points[1];
+  if (rest.y < 0 && rest.x > 0) {
+    const float a = Length(rest) * random.Range(.8f, 1.2f), b = Length(rest) * random.Range(.8f, 1.2f);
+    points.push_back(limit(std::abs(rest.x) > std::abs(rest.y) ? points[1] + Vec2(a, b) : points[1] - Vec2(a, b)));
+  }
+  points.push_back(target);
+  float length = 0;
+  for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+  return {points, length * .03f + random.Range(.2f, .35f)};
+}
+
+TEST(FlightOrder, AMissileWaitsTurnedAndThenFliesAnArcUpAndLeftWithASecondTurnWhenItsTargetLiesBehind) {
+  Board board{"1 2 1 3", "3 1 2 1", "1 2 1 3"};
+  EliminateManager& manager = board.Manager();
+  EliminateMove& mover = *manager.GetMover();
+  const EliminateGrid* cell = board.Grid({1, 1});
+  const Vec2 start = cell->Position();
+  for (const auto& [target, corners] : {std::pair(start + Vec2(-1, 4), 3), std::pair(start + Vec2(3, -1), 4)}) {
+    SCOPED_TRACE(corners);
+    const auto [points, timeCost] = MissilePath(manager, Random::Game(), start, target);
+    EXPECT_EQ(points.size(), size_t(corners));
+    Node* missile = manager.GetEffect("e_mis_fly", false);
+    std::vector<std::pair<float, Vec2>> moves;
+    bool isLanded = false;
+    manager.MissleFly(cell, Vec3(target, 0), missile, .1f, [&](bool isFinished, float rate, float) {
+      isLanded |= isFinished;
+      if (!isFinished && rate > 0) moves.emplace_back(rate, Vec2(missile->Position()));
+    });
+    EXPECT_FLOAT_EQ(missile->Rotation(), 45);
+    EXPECT_FALSE(missile->IsActiveSelf());
+    board.Step(FramesOf(.1f));
+    EXPECT_TRUE(missile->IsActiveSelf());
+    EXPECT_FLOAT_EQ(missile->Rotation(), 45);
+    EXPECT_TRUE(moves.empty());
+    ASSERT_TRUE(board.RunUntil([&] { return isLanded; }, 5));
+
+    ASSERT_FALSE(moves.empty());
+    float rate = .01f;
+    for (const auto& [reported, at] : moves) {
+      rate += Time::kStep / timeCost;
+      ASSERT_NEAR(reported, rate, 1e-4f);
+      const float eased = mover.missleFlyCurve.Evaluate(rate);
+      ASSERT_LT(Distance(at, EliminateUtility::GetBesierPoint({}, points, eased)), 1e-3f) << rate;
+    }
+    EXPECT_GE(rate, 1);
+    EXPECT_LT(Distance(Vec2(missile->Position()), target), 1e-4f);
+  }
 }
 
 }  // namespace
