@@ -166,5 +166,61 @@ TEST(FlightOrder, AMissileWaitsTurnedAndThenFliesAnArcUpAndLeftWithASecondTurnWh
   }
 }
 
+struct Leg {
+  Vec3 position;
+  float progress, step;
+};
+
+// A polyline flight worked out frame by frame: each leg at the speed its curve gives for how far along it is.
+std::vector<Leg> Legs(const std::vector<Curve>& curves, const std::vector<Vec3>& path) {
+  std::vector<float> marks{0};
+  for (size_t k = 1; k < path.size(); ++k) marks.push_back(marks.back() + Distance(Vec2(path[k - 1]), Vec2(path[k])));
+  for (float& mark : marks) mark /= marks.back();
+  const float factor = 1 + .1f * Distance(Vec2(path.front()), Vec2(path.back()));
+  std::vector<Leg> legs;
+  Vec3 at = path.front();
+  for (size_t k = 1; k < path.size(); ++k) {
+    const Vec3 direction = Normalized(path[k] - path[k - 1]);
+    const float length = Distance(Vec2(path[k - 1]), Vec2(path[k]));
+    for (float travelled = Distance(Vec2(path[k - 1]), Vec2(at)); travelled < length;) {
+      const float t = travelled / length, step = curves.at(k - 1).Evaluate(t) * factor * Time::kStep;
+      at += direction * step;
+      travelled = Distance(Vec2(path[k - 1]), Vec2(at));
+      if (k + 1 == path.size() && travelled > length) at = path.back();
+      legs.push_back({at, marks[k - 1] + t * (marks[k] - marks[k - 1]), step});
+    }
+  }
+  return legs;
+}
+
+TEST(FlightOrder, APolylineFlightRunsEachLegAtItsOwnCurveScaledByTheWholeDistance) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  const EliminateMove& mover = *manager.GetMover();
+  const std::vector<Vec3> path{{0, -2, 0}, {2, 0, 0}, {-1, 3, 0}};
+  for (const SegmentMoveType type : {SegmentMoveType::Normal, SegmentMoveType::Coin}) {
+    SCOPED_TRACE(int(type));
+    Node* copy = manager.GetEffect("e_m1_fly", false);
+    std::vector<Leg> legs;
+    bool isLanded = false;
+    manager.SegmentMove(copy, {path, type, {0, 10, 0}, {1, 2, 1}, std::vector(3, Vec3(0))},
+                        [&](bool isFinished, float progress, float step) {
+                          isLanded |= isFinished;
+                          if (!isFinished) legs.push_back({copy->Position(), progress, step});
+                        });
+    ASSERT_TRUE(board.RunUntil([&] { return isLanded; }, 10));
+    const std::vector<Leg> expected =
+        Legs(type == SegmentMoveType::Coin ? mover.targetCoinCurves : mover.targetNormalCurves, path);
+    ASSERT_EQ(legs.size(), expected.size());
+    for (size_t i = 0; i < legs.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_LT(Distance(legs[i].position, expected[i].position), 1e-4f);
+      ASSERT_NEAR(legs[i].progress, expected[i].progress, 1e-5f);
+      ASSERT_NEAR(legs[i].step, expected[i].step, 1e-5f);
+    }
+    EXPECT_EQ(copy->Position(), path.back());
+  }
+}
+
 }  // namespace
 }  // namespace EliminateModule
