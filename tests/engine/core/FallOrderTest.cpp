@@ -88,6 +88,18 @@ TEST(FallOrder, AColumnPeelsOffOnePieceEveryTwoFramesFromTheBottom) {
   EXPECT_THAT(starts, ElementsAre(starts[0], starts[0] + 2, starts[0] + 4));
 }
 
+TEST(FallOrder, APieceOverALockedCellWaitsForItRatherThanSlideIntoAFreeDiagonal) {
+  Board board({.waits = false}, {"x1 1 x1", "x1 2 x1", "_ _ _"});
+  EliminateGrid* below = board.Grid({0, 1});
+  const EliminateItem* piece = board.Item({1, 1});
+  below->FallLockCountDown(.5f);
+  board.Run(.45f);
+  EXPECT_EQ(piece->parentGrid.Get(), board.Grid({1, 1}));
+  EXPECT_FALSE(piece->falling);
+  board.Settle();
+  EXPECT_EQ(piece->parentGrid.Get(), below);
+}
+
 TEST(FallOrder, APieceLeavesByTheExitWhereItLandsUnlessAFallingCoverHoldsIt) {
   const struct {
     Board::Lines map;
