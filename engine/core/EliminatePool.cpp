@@ -1,6 +1,13 @@
 #include "engine/core/EliminatePool.h"
 
+#include "platform/scene/World.h"
+
 namespace EliminateModule {
+
+void EliminatePool::InitialManager(Node* root) {
+  poolRoot_ = root;
+  World::Current().onLowMemory.Add(root, [this] { OnLowMemory(); });
+}
 
 Node* EliminatePool::GetInstance(const Node& objTemplate) {
   OnePool& pool = pools_[objTemplate.name];

@@ -11,7 +11,8 @@ namespace EliminateModule {
 // Copies of templates, kept for reuse. A copy belongs to the pool that has its name.
 class EliminatePool {
  public:
-  void InitialManager(Node* root) { poolRoot_ = root; }
+  // Every low-memory notice of the platform empties the free lists again; the pool answers it while its root lives.
+  void InitialManager(Node* root);
 
   // Inactive, and with its template's values.
   Node* GetInstance(const Node& objTemplate);

@@ -11,7 +11,15 @@ EliminateResource* EliminateResource::InitialManager(Progress OnResourceLoading)
   std::vector<ResourceInfo> background;
   const std::string list = fmt::format("eliminate/{}", EliminateConstant::PreloadList);
   for (const ResourceInfo& info : Assets::LoadRecord<ResourcesInfoCover>(list).resInfos) {
-    (info.pre == "yes" ? background.emplace_back() : lazyInfos_[info.name]) = info;
+    if (info.pre == "yes") {
+      background.push_back(info);
+      continue;
+    }
+    // A later entry of the same name takes over the path, and the companions only when it names some.
+    ResourceInfo& lazy = lazyInfos_[info.name];
+    lazy.name = info.name;
+    lazy.path = info.path;
+    if (info.relate.size() > 2) lazy.relate = info.relate;
   }
   const auto secondHalf = background.begin() + std::ptrdiff_t(background.size() / 3 * 2);
   lastHalfResourceInfos_.assign(secondHalf, background.end());
