@@ -178,7 +178,8 @@ Routine EliminateMiniGame::DelayChangeSkin(float delayTime) {
 }
 
 void EliminateMiniGame::TowelOff(Node* go) {
-  for (ParticleSystem* foam : soapBubbleEffectGO->GetComponentsInChildren<ParticleSystem>()) foam->Stop();
+  // The towel leaves the foam no particles at all, not even those already in the air.
+  for (ParticleSystem* foam : soapBubbleEffectGO->GetComponentsInChildren<ParticleSystem>()) foam->Clear();
   PlayAudio(audioTowelWipe);
   StartRoutine(DelayPlayTowerlOffAnimation());
   FinishCare(go, "wipe", towelTime);

@@ -224,10 +224,11 @@ void UVMove::Start() {
 }
 
 void UVMove::Update() {
-  if (!material_) return;
   // The pool gives a reused renderer its template's material back.
-  GetComponent<Renderer>()->material = material_;
-  if (std::exchange(PerWorld<ScrollState>().lastMovedFrame, Time::Frame()) == Time::Frame() || !Run) return;
+  if (material_) GetComponent<Renderer>()->material = material_;
+  // The first to run in a frame takes the frame's move, also when it has nothing to scroll or is not running.
+  if (std::exchange(PerWorld<ScrollState>().lastMovedFrame, Time::Frame()) == Time::Frame() || !Run || !material_)
+    return;
   Vec2& offset = material_->mainTextureOffset;
   if (horizontal) offset.x = Scrolled(offset.x, horizontalSpeed);
   if (vertical) offset.y = Scrolled(offset.y, verticalSpeed);
