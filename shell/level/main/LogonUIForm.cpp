@@ -72,8 +72,10 @@ void LogonUIForm::DivideLevelsIntoPages() {
 
 void LogonUIForm::OnPageRefreshed(const Payload& payload) {
   const auto& page = payload.Get<MessageMapPage>();
-  const int minLevel = mapMinMaxLevelDic_.at(size_t(page.id)).MinLevel;
-  page.obj->Require<MapItem>()->Init(minLevel, page.mMaxIndex, page.mMaxShowCount);
+  if (page.id >= 0 && size_t(page.id) < mapMinMaxLevelDic_.size()) {
+    const int minLevel = mapMinMaxLevelDic_[size_t(page.id)].MinLevel;
+    page.obj->Require<MapItem>()->Init(minLevel, page.mMaxIndex, page.mMaxShowCount);
+  }
   SendMessage(MESSAGE_REVISE_SORT_ORDER);
 }
 

@@ -59,7 +59,9 @@ void MapLevelBtn::Init(int level, int /*maxIndex*/, int /*maxShowCount*/) {
   GetNode()->SetActive(LevelKinds::Find(level).has_value());
   if (!GetNode()->IsActiveSelf()) return;
   Refresh();
-  ReceiveMessage(RefreshMessage(level), &MapLevelBtn::Refresh);
+  ReceiveMessage(RefreshMessage(level), [this](const Payload& payload) {
+    if (const int* named = payload.As<int>(); named && *named == lv_) Refresh();
+  });
 }
 
 void MapLevelBtn::Refresh() {

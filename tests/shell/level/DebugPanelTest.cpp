@@ -68,6 +68,28 @@ TEST_F(DebugPanel, JumpsOnlyToLevelsOfTheSheet) {
   EXPECT_EQ(Progress().GetLevelDic(2)->Star, 0);
 }
 
+// Every button from the first to the highest level before or after the jump hears of it, in level order and with
+// its own number; "0" takes every record away.
+TEST_F(DebugPanel, AJumpTellsEachLevelsButtonInOrder) {
+  ReachLevel(4);
+  Open();
+  std::vector<std::string> heard;
+  Object listener;
+  for (int level = 0; level <= 5; ++level) {
+    const std::string key = ProConst::MESSAGE_MAP_REFRESH_BYTTEN + std::to_string(level);
+    MessageCenter::AddMsgListener(key, {&listener, [&heard, level](const Payload& payload) {
+                                          heard.push_back(fmt::format("{}:{}", level, payload.Get<int>()));
+                                        }});
+  }
+  JumpTo("2");
+  EXPECT_THAT(heard, testing::ElementsAre("1:1", "2:2", "3:3", "4:4"));
+  heard.clear();
+  JumpTo("0");
+  EXPECT_THAT(heard, testing::ElementsAre("1:1", "2:2"));
+  using Records = std::map<int, LevelData>;
+  EXPECT_TRUE(DataMgr::GetObjectData<Records>(ProConst::ALL_LEVEL_DATA, {}).empty());
+}
+
 TEST_F(DebugPanel, TheLevelFieldIsReplacedByWhatIsTypedAfterItTakesTheFocus) {
   Open();
   const auto typeInto = [this](std::string_view text) {
