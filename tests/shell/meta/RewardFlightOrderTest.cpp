@@ -1,3 +1,4 @@
+#include "shell/meta/rewards/ItemData.h"
 #include "shell/meta/rewards/RewardAnimationUIForm.h"
 #include "tests/shell/meta/RewardFixture.h"
 
@@ -104,6 +105,31 @@ TEST_F(RewardFlightOrder, APropThatIsStillOnItsWayWhenTheTimerEndsTheFlightArriv
     EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_DATA_HORIZ)) << phase;
     EXPECT_EQ(std::exchange(finished, 0), 1);
   }
+}
+
+TEST_F(RewardFlightOrder, InTheShortFlightAllCellsLeaveTogetherAfterOneAndAHalfSeconds) {
+  DailyBonusRewardAnimationUIForm& flight = *ShowForm<DailyBonusRewardAnimationUIForm>();
+  flight.Init(LinesOf(kMixed), CountFinish());
+  std::vector<Vec3> places;
+  for (const Node* cell : flight._BG->Children()) {
+    if (cell->GetComponent<ItemData>()) places.push_back(cell->LocalPosition());
+  }
+  EXPECT_THAT(places, ElementsAre(Vec3(150, 0, 0), Vec3(50, 0, 0), Vec3(-50, 0, 0)));
+
+  int buttonHiddenAt = -1;
+  std::vector<std::pair<std::string, int>> arrivals;
+  for (int frame = 1; frame <= 200; ++frame) {
+    const size_t before = heard.size();
+    world.Step();
+    for (size_t i = before; i < heard.size(); ++i) arrivals.emplace_back(heard[i], frame);
+    if (buttonHiddenAt < 0 && !flight._Btn->IsActiveSelf()) buttonHiddenAt = frame;
+  }
+  EXPECT_NEAR(buttonHiddenAt, 90, 1);
+  // Sequences that end in the same frame run from the last made to the first.
+  EXPECT_THAT(arrivals,
+              ElementsAre(ArrivesAt(MESSAGE_UPDATE_DATA_HAMMER, 120), ArrivesAt(MESSAGE_UPDATE_DATA_GOLD, 120),
+                          ArrivesAt(MESSAGE_UPDATE_DATA_LIFE, 120)));
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(RewardFlightOrder, KindsWithoutACounterOrOutsideThePhasesGoAtOnce) {
