@@ -43,7 +43,13 @@ void FreeAdvertisingServices::TurnOn() {
     data_.StratDateTime = TimeMgr::Now();
     Save();
   }
-  midnight_.RunAt(Offers::MidnightAfter(data_.StratDateTime), {this, &FreeAdvertisingServices::Init});
+  midnight_.RunAt(Offers::MidnightAfter(data_.StratDateTime), {this, &FreeAdvertisingServices::OnMidnight});
+  MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
+}
+
+// The entrance hears of the new day twice: as the record is read again, and as the day's timer ends.
+void FreeAdvertisingServices::OnMidnight() {
+  Init();
   MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
 }
 

@@ -31,6 +31,7 @@ class FreeAdvertisingServices : public Service {
   DateTime GetStratDateTime() const { return data_.StratDateTime; }
 
  private:
+  void OnMidnight();
   void Save() const;
 
   FreeAdvertisingData data_;

@@ -32,7 +32,7 @@ void RewardChestUIForm::Open(Skeleton& box, int id, const std::string& ad, Handl
 }
 
 void RewardChestUIForm::ShowReward(const GiftData& giftData, const std::string& ad, Handler<> action) {
-  OfferDoubling(_ADBtn, ad, giftData, [this] { ShowDoubled(); });
+  OfferDoubling(_ADBtn, ad, giftData, ClickTracked::BeforeAdvert, [this] { ShowDoubled(); });
   BringOutCells(giftData, [this, action = std::move(action)] {
     _ADBtn->SetActive(true);
     _CloseText->SetActive(false);
@@ -56,6 +56,14 @@ void RewardChestUIForm::Hiding() {
 void RewardOptimizationUIForm::Display() {
   RewardBurstDisplay::Display();
   _TapToContinue->SetActive(false);
+}
+
+void RewardOptimizationUIForm::Hiding() {
+  RewardDisplay::Hiding();
+  itemDataList_.clear();
+  const std::vector<Node*> cells = _Item->Children();
+  for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell)
+    ObjectPoolMgr::GetInstance()->SavePrefab(ProConst::Reward_Item, *cell);
 }
 
 void RewardOptimizationUIForm::Giftbox(int id, Handler<> action) {

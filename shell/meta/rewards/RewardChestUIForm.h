@@ -30,6 +30,8 @@ class RewardOptimizationUIForm : public RewardBurstDisplay {
   FIELDS_OF(RewardBurstDisplay, _TapToContinue)
 
   void Display() override;
+  // Every cell under `_Item` goes back to the pool, from the last to the first.
+  void Hiding() override;
 
   void Giftbox(int id, Handler<> action = {});
   void Init(int id, Handler<> action = {}) { ShowReward(FindGift(id), std::move(action)); }

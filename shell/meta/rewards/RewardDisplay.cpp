@@ -51,15 +51,17 @@ void RewardDisplay::FlyOnTap(Handler<> action) {
   });
 }
 
-void RewardDisplay::OfferDoubling(Node* button, const std::string& page, const GiftData& gift, Action onDoubled) {
+void RewardDisplay::OfferDoubling(Node* button, const std::string& page, const GiftData& gift, ClickTracked tracked,
+                                  Action onDoubled) {
   TrackerExtension::TrackAdShowButton(page);
   const auto grantAgain = [gift, onDoubled = std::move(onDoubled)] {
     ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(gift, false);
     onDoubled();
   };
-  OnTap(button, [this, page, grantAgain] {
-    TrackerExtension::TrackAdClickButton(page);
+  OnTap(button, [this, page, tracked, grantAgain] {
+    if (tracked == ClickTracked::BeforeAdvert) TrackerExtension::TrackAdClickButton(page);
     ServiceMgr::Get<AdvertisingServices>()->ShowVideo(page, {this, grantAgain});
+    if (tracked == ClickTracked::AfterAdvert) TrackerExtension::TrackAdClickButton(page);
   });
 }
 

@@ -29,8 +29,11 @@ class RewardDisplay : public BaseUIForm {
   void UnRegisterAll();
   // `action` runs at the end of the flight.
   void FlyOnTap(Handler<> action);
+  // Whether a click on the advert button is tracked before or after the advert is asked for.
+  enum class ClickTracked { BeforeAdvert, AfterAdvert };
   // Makes the button grant the gift once more for an advert.
-  void OfferDoubling(Node* button, const std::string& page, const GiftData& gift, Action onDoubled);
+  void OfferDoubling(Node* button, const std::string& page, const GiftData& gift, ClickTracked tracked,
+                     Action onDoubled);
 
   std::vector<GiftItemType> giftItemTypeList_;
 

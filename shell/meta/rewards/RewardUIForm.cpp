@@ -15,7 +15,7 @@ void RewardUIForm::Init(int id, Handler<> action, const std::string& AD) { Init(
 void RewardUIForm::Init(const GiftData& giftData, Handler<> action, const std::string& AD) {
   ShowPrompt(!AD.empty());
   if (!AD.empty()) {
-    OfferDoubling(_ADBtn, AD, giftData, [this, giftData] {
+    OfferDoubling(_ADBtn, AD, giftData, ClickTracked::AfterAdvert, [this, giftData] {
       ShowReward(giftData, true);
       ShowPrompt(false);
     });

@@ -71,6 +71,27 @@ TEST_F(Guides, StepsWithoutTheirMaskOrTargetAreLoggedAndPassedOver) {
   EXPECT_FALSE(Mrg().IsGuide("Screen"));
 }
 
+TEST_F(Guides, DueGuidesStartInSheetOrderAndEachIsSavedBeforeItsGiftIsAnnounced) {
+  ReachLevel(4);
+  EXPECT_FALSE(Mrg().IsGuide("Screen"));
+  ReachLevel(5);
+  std::vector<int> seen = DataMgr::GetObjectData<std::vector<int>>(ProConst::GUIDE_STEP);
+  std::vector<std::vector<int>> savedAtGift;
+  MessageCenter::AddMsgListener(
+      ProConst::MESSAGE_UPDATE_DATA_GOLD,
+      {&owner,
+       [&savedAtGift] { savedAtGift.push_back(DataMgr::GetObjectData<std::vector<int>>(ProConst::GUIDE_STEP)); }});
+  Mrg().IsStartGuide("Screen");
+  EXPECT_EQ(TopForm(), "Guide91");
+  Mrg().IsStartGuide("Screen");
+  seen.push_back(91);
+  const std::vector<int> first = seen;
+  seen.push_back(92);
+  EXPECT_EQ(savedAtGift, (std::vector{first, seen}));
+  EXPECT_EQ(finished, 1) << "the second guide's steps are passed over";
+  EXPECT_FALSE(Mrg().IsGuide("Screen"));
+}
+
 TEST_F(Guides, ASoftRestartForgetsTheActionsOfTheOldScreens) {
   ReachLevel(5);
   DataMgr::SaveObjectData(ProConst::GUIDE_STEP, std::vector{91});

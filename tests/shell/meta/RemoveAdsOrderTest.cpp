@@ -1,0 +1,65 @@
+#include "shell/meta/offers/RemoveAds.h"
+#include "tests/shell/meta/RewardFixture.h"
+
+using namespace ProConst;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class RemoveAdsOrder : public RewardFixture {
+ protected:
+  void SetUp() override {
+    Launch();
+    Listen({MESSAGE_UPDATE_REMOVE_ADS, MESSAGE_REMOVE_ADS});
+  }
+  static RemoveAdsServices& Offer() { return *ServiceMgr::Get<RemoveAdsServices>(); }
+  std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+};
+
+TEST_F(RemoveAdsOrder, TheSecondShopPurchaseTurnsAdvertsOffAndTheOfferIsFinal) {
+  Offer().AddBuyNum();
+  EXPECT_THAT(Heard(), ElementsAre(MESSAGE_REMOVE_ADS));
+  EXPECT_TRUE(Offer().IsBuyNum());
+
+  Offer().AddBuyNum();
+  // The inventory's message moves the offer on, and then the count's own message follows. The service hears the
+  // inventory's message before this test does, so the offer's message is written down first.
+  EXPECT_THAT(Heard(), ElementsAre(MESSAGE_REMOVE_ADS, MESSAGE_UPDATE_REMOVE_ADS, MESSAGE_REMOVE_ADS));
+  EXPECT_EQ(DataMgr::GetObjectData<RemoveAdsData>(MYSTERY_BOX_REMOVEADS_DATA).removeAdsEnum, RemoveAdsEnum::ToBuy);
+  EXPECT_EQ(Count(GameDataEnum::REMOVEADS), 1);
+  EXPECT_FALSE(Offer().IsBuyNum());
+  EXPECT_FALSE(Offer().IsTurnOn());
+  EXPECT_EQ(DataMgr::GetObjectData<RemoveAdsData>(MYSTERY_BOX_REMOVEADS_DATA).buyNum, 2);
+
+  Offer().AddBuyNum();
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(RemoveAdsOrder, WithAdvertsAlreadyOffTheSecondPurchaseOnlyCounts) {
+  GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1, false);
+  Offer().AddBuyNum();
+  Heard();
+  Offer().AddBuyNum();
+  EXPECT_THAT(Heard(), ElementsAre(MESSAGE_REMOVE_ADS));
+  EXPECT_EQ(DataMgr::GetObjectData<RemoveAdsData>(MYSTERY_BOX_REMOVEADS_DATA).buyNum, 2);
+}
+
+TEST_F(RemoveAdsOrder, EveryFifthAdvertAfterTheLastOfferBringsItBack) {
+  ReachLevel(Common::Row("RemoveAdsStart").Consume);
+  Offer().AddNum();  // Not offered yet: nothing counts.
+  ASSERT_TRUE(Offer().IsTurnOn());
+  Offer().PopUp();
+  EXPECT_THAT(Heard(), ElementsAre(MESSAGE_REMOVE_ADS));
+  EXPECT_EQ(TopForm(), "RemoveAdsUIForm");
+  std::vector<bool> due;
+  for (int advert = 1; advert <= 5; ++advert) {
+    Offer().AddNum();
+    due.push_back(Offer().IsPop());
+  }
+  EXPECT_EQ(due, (std::vector<bool>{false, false, false, false, true}));
+  Offer().PopUp();
+  EXPECT_FALSE(Offer().IsPop());
+}
+
+}  // namespace
