@@ -71,5 +71,40 @@ TEST(BonusTimeOrder, ABombOnACoinLevelSendsNoCoins) {
   EXPECT_EQ(flights.bonus, 0);
 }
 
+// Prop i of n waits on its cell 0.3 n + 0.1 i - 0.3 (i + 1) + 0.2 s, so with three the first waits 0.8 s, then 0.6 and
+// 0.4: they fire a tenth of a second apart, less the time of their own flights.
+TEST(BonusTimeOrder, MovePropsFireInTheOrderTheyLeftTheCounter) {
+  Board board{". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "moves 3"};
+  BoardMap<bool> everywhere{};
+  for (auto& row : everywhere) row.fill(true);
+  board.Manager().isWin = true;
+  board.Reactions().SetInteractionToProps(everywhere);
+  struct Stay {
+    const EliminateItem* prop;
+    int landed, fired = -1;
+  };
+  std::vector<Stay> stays;
+  for (int frame = 1; frame <= 240; ++frame) {
+    board.Step();
+    for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {
+      const EliminateItem* item = grid->GetMatchItem();
+      const bool isKnown =
+          std::any_of(stays.begin(), stays.end(), [item](const Stay& stay) { return stay.prop == item; });
+      if (item && IsProp(item->itemType) && !item->dying && !isKnown) stays.push_back({item, frame});
+    }
+    for (Stay& stay : stays) {
+      if (stay.fired < 0 && stay.prop->dying) stay.fired = frame;
+    }
+  }
+  ASSERT_EQ(stays.size(), 3u);
+  const float waits[] = {.8f, .6f, .4f};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(stays[i].fired - stays[i].landed, RoundToInt(waits[i] * 60), 1) << i;
+    if (i > 0) {
+      EXPECT_GT(stays[i].landed, stays[i - 1].landed);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace EliminateModule
