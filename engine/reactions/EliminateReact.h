@@ -318,7 +318,7 @@ class EliminateReact : public Component {
                                      Ref<EliminateGrid> replaceGrid);
   void LandMoveProp(EliminateItemType propType, EliminateGrid* grid, float delay);
   void AddBonusCountAfterPropReact(EliminateItemType propType, Vec3 position);
-  Routine DelayOneBonusCoinFly(float delay, Vec3 start, Vec3 corner, Vec3 end);
+  Routine DelayOneBonusCoinFly(Ref<Node> flyGO, float delay, Vec3 start, Vec3 corner, Vec3 end);
 
   // Spreading, generators, bubbles and elements.
   EliminateGrid* Creep(const Creeper& creeper);

@@ -98,17 +98,17 @@ void EliminateReact::LandMoveProp(EliminateItemType propType, EliminateGrid* gri
 // A prop that fires in bonus time sends coins to the bonus counter, unless coins are what the level is played for.
 void EliminateReact::AddBonusCountAfterPropReact(EliminateItemType propType, Vec3 position) {
   if (!manager_->isWin || manager_->isWinBonusTimeEnd || manager_->ExistCoinTarget()) return;
+  // Every coin's copy is taken now, in order, though it waits out of sight until its turn comes.
   for (int i = 0; i < kBonusCoins.at(PropIndex(propType)); ++i) {
-    StartRoutine(DelayOneBonusCoinFly(kFirstCoinDelay + kCoinStagger * i, position, TargetFlyCorner(position, 1),
-                                      manager_->GetBonusUIPosition()));
+    StartRoutine(DelayOneBonusCoinFly(TakeFlyCopy(Coin), kFirstCoinDelay + kCoinStagger * i, position,
+                                      TargetFlyCorner(position, 1), manager_->GetBonusUIPosition()));
   }
 }
 
-Routine EliminateReact::DelayOneBonusCoinFly(float delay, Vec3 start, Vec3 corner, Vec3 end) {
+Routine EliminateReact::DelayOneBonusCoinFly(Ref<Node> flyGO, float delay, Vec3 start, Vec3 corner, Vec3 end) {
   co_await CountDown(delay, &somethingFlying_);
-  const Ref<Node> coin = TakeFlyCopy(Coin);
   const FlyInfo flight{.targetType = Coin, .position = start, .flyType = EliminateFlyType::TargetPop};
-  OneTargetFlyReaction(coin, flight, corner, end, [this] { manager_->AddBonusCount(1); });
+  OneTargetFlyReaction(flyGO, flight, corner, end, [this] { manager_->AddBonusCount(1); });
 }
 
 int EliminateReact::PropCoveredCoinCount() const {

@@ -1,0 +1,104 @@
+#include "engine/reactions/EliminateReact.h"
+#include "engine/reactions/EliminateScore.h"
+#include "tests/engine/support/Board.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+using Lines = Board::Lines;
+
+// The frame, counted from the call, in which a wait of that many seconds has run out.
+int FramesOf(float seconds) {
+  int frames = 0;
+  for (; seconds > 0; seconds -= Time::Delta()) ++frames;
+  return frames;
+}
+
+// Steps until the piece has started dying, and answers in which frame that was.
+int FrameItDies(Board& board, const EliminateItem* item, int most = 200) {
+  for (int frame = 0; frame <= most; ++frame) {
+    if (frame > 0) board.Step();
+    if (item->dying) return frame;
+  }
+  return -1;
+}
+
+// Nothing in its area but empty cells and holes.
+TEST(PropReactionOrder, ABlastThatFindsNothingToBreakStillReportsOnce) {
+  Board board{"_ _ _ _ _ _ _", "2 - _ _ _ - 1", "1 _ _ B _ _ 2", "noslide"};
+  int reports = 0;
+  board.Reactions().PropReactions({board.Manager().Combine(board.Item({0, 3}), nullptr)}, -1, [&] { ++reports; });
+  EXPECT_EQ(reports, 1) << "at once";
+  board.Settle();
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(board.Rows(), (Lines{"_ _ _ _ _ _ _", "2 - _ _ _ - 1", "1 _ _ _ _ _ 2"}));
+}
+
+TEST(PropReactionOrder, APropWithNothingToFireReportsAtOnceAndAnEmptyListToo) {
+  Board board{"1 2 B"};
+  int reports = 0;
+  board.Reactions().PropReactions({}, -1, [&] { ++reports; });
+  EXPECT_EQ(reports, 1);
+  EliminateReactInfo bomb = board.Manager().Combine(board.Item({0, 2}), nullptr);
+  board.Item({0, 2})->ForceDestroy(-1, -1);
+  board.Reactions().PropReactions({bomb}, 2, [&] { ++reports; });
+  EXPECT_EQ(reports, 2);
+}
+
+// Each prop draws its wait in the list's order, and fires in the frame in which that wait has run out.
+TEST(PropReactionOrder, StaggeredPropsDrawTheirWaitsInTheListsOrder) {
+  Board board{"B 1 2 1 2 1 2 1 B", "2 1 2 1 2 1 2 1 2"};
+  EliminateItem *first = board.Item({1, 8}), *second = board.Item({1, 0});
+  RandomStream expected = Random::Game();
+  const float firstWait = expected.Range(0.f, 2.f), secondWait = expected.Range(0.f, 2.f);
+  board.Reactions().PropReactions({board.Manager().Combine(first, nullptr), board.Manager().Combine(second, nullptr)},
+                                  2, nullptr);
+  EXPECT_EQ(Random::Game().Next(), expected.Next());
+  const int firstDies = FramesOf(firstWait), secondDies = FramesOf(secondWait);
+  const auto [earlier, later] = std::minmax(std::pair(firstDies, first), std::pair(secondDies, second));
+  EXPECT_EQ(FrameItDies(board, earlier.second), earlier.first);
+  EXPECT_EQ(FrameItDies(board, later.second) + earlier.first, later.first);
+}
+
+// A bomb next to a bomb fires when the first blast's delay for its cell, 0.16 s, has run out, and scores as the
+// second prop of the move.
+TEST(PropReactionOrder, ABombInABlastFiresWhenTheBlastReachesItsCell) {
+  Board board{"1 2 1 2 1", "2 1 B B 2", "1 2 1 2 1"};
+  EliminateItem* chained = board.Item({1, 3});
+  EliminateScore& score = board.Manager().score;
+  score.ResetCounter();
+  const int scoreBefore = board.Score();
+  board.Reactions().PropReactions({board.Manager().Combine(board.Item({1, 2}), nullptr)}, -1, nullptr);
+  EXPECT_EQ(board.Score(), scoreBefore + 90);
+  EXPECT_EQ(FrameItDies(board, chained), FramesOf(.16f));
+  EXPECT_EQ(board.Score(), scoreBefore + 90 + 2 * 90);
+}
+
+// A line and a bomb sweep three rows and three columns through the line's cell, all at once after 0.56 s, and only
+// then is the pair scored.
+TEST(PropReactionOrder, ALineAndABombSweepThreeRowsAndColumnsAfterTheirWait) {
+  Board board{"1 2 3 4 5 6", "2 3 4 5 6 1", "3 4 5 6 1 2", "4 H B 1 2 3", "5 6 1 2 3 4", "6 1 2 3 4 5", "noslide"};
+  EliminateReactInfo pair = board.Manager().Combine(board.Item({2, 1}), board.Item({2, 2}));
+  ASSERT_EQ(pair.reactType, EliminateReactType::lineBomb);
+  board.Manager().score.ResetCounter();
+  const int scoreBefore = board.Score();
+  board.Reactions().PropReactions({pair}, -1, nullptr);
+  const int wait = FramesOf(.56f);
+  board.Step(wait - 1);
+  EXPECT_EQ(board.Score(), scoreBefore);
+  for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {
+    const EliminateItem* item = grid->GetMatchItem();
+    if (item && !IsProp(item->itemType)) {
+      EXPECT_FALSE(item->dying) << grid->hIndex << grid->wIndex;
+    }
+  }
+  board.Step();
+  EXPECT_EQ(board.Score(), scoreBefore + 1000);
+  board.Settle();
+  EXPECT_EQ(board.Rows(),
+            (Lines{"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ 4 5 6", "_ _ _ 5 6 1", "_ _ _ 3 4 5"}));
+}
+
+}  // namespace
+}  // namespace EliminateModule
