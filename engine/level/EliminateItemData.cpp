@@ -50,9 +50,14 @@ EliminateItemData EliminateItemData::ToItemData(std::string_view text, int symbo
   item.controllerType = record.Number<EliminateItemType>(2);
   item.itemListeners = record.Records(3, ToItemData, 2);
   item.tails = record.Records(4, ToItemData, 2);
+  // The columns field gives the length of `pathW`, but only the columns of the path's rows are read.
   item.pathH = ReadLetters(record[5]);
-  if (!item.pathH.empty()) item.pathW = ReadLetters(record[6]);
-  if (item.pathW.size() < item.pathH.size()) throw LevelFormatError("a path has more rows than columns");
+  if (!item.pathH.empty()) {
+    const std::string_view columns = record[6];
+    if (columns.size() < item.pathH.size()) throw LevelFormatError("a path has more rows than columns");
+    item.pathW.assign(columns.size(), 0);
+    for (size_t i = 0; i < item.pathH.size(); ++i) item.pathW[i] = ReadLetter(columns[i]);
+  }
   if (record[7].size() >= 2) item.collectData = EliminateCollectData::ToCollectData(record[7], record.ChildIndex());
 
   if (record.Has(8)) {
