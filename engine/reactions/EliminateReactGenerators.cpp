@@ -88,7 +88,9 @@ void EliminateReact::ApplyGenerateRule(const EliminateItem* generator, const Eli
     GenerateOneItemFly(generator->itemType, type, None, generator->Position(), {grid}, TakeFlyCopy(type));
   };
   for (const EliminateItemType type : rule.mustTypes) throwOne(type);
-  for (int i = 0; i < rule.mayCount; ++i) throwOne(RandomGetItemType(rule.mayTypes, rule.mayRates));
+  // Nothing is drawn for a piece that could find no cell.
+  for (int i = 0; i < rule.mayCount && !candidates.empty(); ++i)
+    throwOne(RandomGetItemType(rule.mayTypes, rule.mayRates));
 }
 
 // The generators of `Match6` together make what the level and its collectors need, rounded up, and then close.
