@@ -187,10 +187,12 @@ void EliminateReact::GenerateOneItemFly(EliminateItemType generatorType, Elimina
   Vec3 end{};
   for (EliminateGrid* grid : generateGrids) {
     grid->MissleLock(true, false);
-    grid->FallLockCountDown(kEndlessHold);
     end += grid->Position() / float(generateGrids.size());
   }
+  // Without a copy nothing flies, so nothing is held either.
+  if (!flyGO) return GenerateOneItem(generateType, listenerType, generateGrids);
   if (generatorType == Generator3) manager_->PlaySound(EliminateSoundType::GeneratorCreateFly, startPosition);
+  for (EliminateGrid* grid : generateGrids) grid->FallLockCountDown(kEndlessHold);
   FlyAlongCurve(flyGO, ThrowArc(startPosition, end), [this, generateType, listenerType, generateGrids] {
     GenerateOneItem(generateType, listenerType, generateGrids);
     for (EliminateGrid* grid : generateGrids) grid->FallLockCountDown(kHoldRelease);
