@@ -260,7 +260,13 @@ class EliminateReact : public Component {
   void ReactionDyeItem(EliminateItem* dyeItem, int reactionIndex);
   DestroyedCallback PropDestroyItemPop(Vec3 position, Action onComplete = nullptr);
   void DestroyCoveredClapBoards(const Area& area, GridPosition center);
-  Routine DelayDestroyClapboard(Ref<EliminateGrid> grid, std::vector<EliminateDirection> sides, float delay);
+  // The fences of one cell that an area breaks, and when.
+  struct FencedGrid {
+    Ref<EliminateGrid> grid;
+    std::vector<EliminateDirection> sides;
+    float delay;
+  };
+  Routine DelayDestroyClapboard(std::vector<FencedGrid> fenced);
   void OnOneClapboardDestroyed(Node* clapboard);
 
   // Lines and bombs.

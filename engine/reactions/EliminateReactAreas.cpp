@@ -191,18 +191,36 @@ void EliminateReact::DestroyCoveredClapBoards(const Area& area, GridPosition cen
     isCovered[at.h][at.w] = true;
     delays[at.h][at.w] = cell.delay;
   }
+  std::vector<FencedGrid> fenced;
   for (EliminateGrid* grid : *grids) {
     const int h = grid->hIndex + 1, w = grid->wIndex + 1;
     if (!isCovered[h][w]) continue;
     std::vector<EliminateDirection> sides = grid->CoveredClapBoard(isCovered);
-    if (!sides.empty()) StartRoutine(DelayDestroyClapboard(grid, std::move(sides), delays[h][w]));
+    if (!sides.empty()) fenced.push_back({grid, std::move(sides), delays[h][w]});
   }
+  if (!fenced.empty()) StartRoutine(DelayDestroyClapboard(std::move(fenced)));
 }
 
-Routine EliminateReact::DelayDestroyClapboard(Ref<EliminateGrid> grid, std::vector<EliminateDirection> sides,
-                                              float delay) {
-  co_await CountDown(delay);
-  grid->RemoveClapBoard(sides, std::bind_front(&EliminateReact::OnOneClapboardDestroyed, this));
+// The time is added up frame by frame, so a delay of a whole number of frames is met on that frame.
+Routine EliminateReact::DelayDestroyClapboard(std::vector<FencedGrid> fenced) {
+  std::vector<bool> isDone(fenced.size());
+  for (float time = 0;; time += Time::Delta()) {
+    bool isWaiting = false;
+    for (size_t i = 0; i < fenced.size(); ++i) {
+      if (isDone[i]) continue;
+      if (fenced[i].delay > time) {
+        isWaiting = true;
+        continue;
+      }
+      isDone[i] = true;
+      if (fenced[i].grid) {
+        fenced[i].grid->RemoveClapBoard(fenced[i].sides,
+                                        std::bind_front(&EliminateReact::OnOneClapboardDestroyed, this));
+      }
+    }
+    if (!isWaiting) co_return;
+    co_await NextFrame();
+  }
 }
 
 void EliminateReact::OnOneClapboardDestroyed(Node* clapboard) {

@@ -88,7 +88,9 @@ void EliminateReact::ApplyGenerateRule(const EliminateItem* generator, const Eli
     GenerateOneItemFly(generator->itemType, type, None, generator->Position(), {grid}, TakeFlyCopy(type));
   };
   for (const EliminateItemType type : rule.mustTypes) throwOne(type);
-  for (int i = 0; i < rule.mayCount; ++i) throwOne(RandomGetItemType(rule.mayTypes, rule.mayRates));
+  // Nothing is drawn for a piece that could find no cell.
+  for (int i = 0; i < rule.mayCount && !candidates.empty(); ++i)
+    throwOne(RandomGetItemType(rule.mayTypes, rule.mayRates));
 }
 
 // The generators of `Match6` together make what the level and its collectors need, rounded up, and then close.
@@ -185,10 +187,12 @@ void EliminateReact::GenerateOneItemFly(EliminateItemType generatorType, Elimina
   Vec3 end{};
   for (EliminateGrid* grid : generateGrids) {
     grid->MissleLock(true, false);
-    grid->FallLockCountDown(kEndlessHold);
     end += grid->Position() / float(generateGrids.size());
   }
+  // Without a copy nothing flies, so nothing is held either.
+  if (!flyGO) return GenerateOneItem(generateType, listenerType, generateGrids);
   if (generatorType == Generator3) manager_->PlaySound(EliminateSoundType::GeneratorCreateFly, startPosition);
+  for (EliminateGrid* grid : generateGrids) grid->FallLockCountDown(kEndlessHold);
   FlyAlongCurve(flyGO, ThrowArc(startPosition, end), [this, generateType, listenerType, generateGrids] {
     GenerateOneItem(generateType, listenerType, generateGrids);
     for (EliminateGrid* grid : generateGrids) grid->FallLockCountDown(kHoldRelease);
