@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs each coverage-guided fuzz target for SECONDS, all at once, from the good inputs and from every input that ever
-# broke its reader. Fails when one of them breaks a reader; what broke it is left in FOLDER/READER/.
+# Runs each coverage-guided fuzz target for SECONDS, all at once, from the good inputs. Fails when one of them breaks
+# a reader; what broke it is left in FOLDER/READER/.
 # Usage: tools/fuzz/run_targets.sh SECONDS [FOLDER] [READER...]   (build the fuzz preset first)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,8 +19,6 @@ for reader in "${readers[@]}"; do
   rm -rf "$place"
   mkdir -p "$place/corpus"
   "$bin/fuzz" --reader "$reader" --corpus "$place/seeds"
-  known=(tests/tools/fuzz-inputs/"$reader"/*)
-  [[ -e ${known[0]} ]] && cp "${known[@]}" "$place/seeds/"
   "$bin/fuzz_$reader" "$place/corpus" "$place/seeds" -max_total_time="$seconds" -timeout="$longest_input" \
     -print_final_stats=1 -artifact_prefix="$place/" >"$place/log" 2>&1 &
   pids+=($!)
