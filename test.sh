@@ -8,4 +8,4 @@ preset=${PRESET:-release}
 scripts/install-packages.sh
 cmake --preset "$preset" --log-level=WARNING
 cmake --build --preset "$preset"
-ctest --preset "$preset" --parallel "$(nproc)" "$@"
+ctest --preset "$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"

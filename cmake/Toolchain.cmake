@@ -12,3 +12,13 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# The coverage-guided fuzz targets need clang: everything is instrumented for coverage, and only they link the fuzzer.
+option(TUMBLESWEET_LIBFUZZER "Instrument the build for the coverage-guided fuzz targets, and build them" OFF)
+if(TUMBLESWEET_LIBFUZZER)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The coverage-guided fuzz targets need clang: use the fuzz preset")
+  endif()
+  # The components' field lists are declared by a macro that cannot say override for the root of them.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-inconsistent-missing-override)
+endif()

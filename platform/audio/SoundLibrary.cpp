@@ -48,7 +48,8 @@ auto Within(std::string_view place, Read read) {
 
 template <class Read>
 void ForEachField(const Json& object, Read read) {
-  for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) Within(key, [&] { read(key, value); });
+  for (const auto& field : object.get_ref<const Json::object_t&>())
+    Within(field.first, [&] { read(field.first, field.second); });
 }
 
 float Positive(const Json& value) {

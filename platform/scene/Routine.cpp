@@ -50,7 +50,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return {};
   }
   const Routine::Frame frame = routine.frame_;
-  const auto run = std::make_shared<RoutineRun>(std::move(routine), frame, &owner, owner.routineEpoch_);
+  const auto run = std::make_shared<RoutineRun>(
+      RoutineRun{.root = std::move(routine), .innermost = frame, .owner = &owner, .ownerEpoch = owner.routineEpoch_});
   frame.promise().run = run.get();
   runs_.push_back(run);
   Resume(*run);

@@ -108,12 +108,30 @@ int Run(const std::string& name, uint64_t seed, uint64_t first, uint64_t count, 
   return tally.faults.empty() ? 0 : 1;
 }
 
+// The good inputs, and with `count` inputs of the mutator, into a corpus for the coverage-guided targets.
+int WriteCorpus(const std::string& name, uint64_t seed, uint64_t first, std::optional<uint64_t> count,
+                const std::filesystem::path& folder) {
+  const TemporaryFolder saves;
+  World world(WorldSettings{.dataFolder = saves.Path(), .cacheFolder = saves / "cache"});
+  const Fuzz::Reader reader = Fuzz::MakeReader(name);
+  std::filesystem::create_directories(folder);
+  for (size_t sample = 0; sample < reader.samples.size(); ++sample) {
+    const Mutator::Input input{.bytes = reader.samples[sample], .sample = sample};
+    if (!ReplaceFile(folder / fmt::format("{}-sample-{}", name, sample), Fuzz::ToCorpusEntry(input))) return 2;
+  }
+  const Mutator mutator(reader.samples, reader.openers, seed);
+  for (uint64_t index = first; count && index < first + *count; ++index) {
+    if (!ReplaceFile(folder / fmt::format("{}-{}", name, index), Fuzz::ToCorpusEntry(mutator.Make(index)))) return 2;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string reader;
   uint64_t count = 10000, seed = 1, first = 0;
-  std::filesystem::path faults = "fuzz-faults";
+  std::filesystem::path faults = "fuzz-faults", corpus;
   std::vector<std::string> names;
   for (const Fuzz::NamedReader& named : Fuzz::kReaders) names.emplace_back(named.name);
   CLI::App app("Drives one of the game's readers with damaged inputs. Build it with the asan preset.");
@@ -122,11 +140,18 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "Which inputs");
   app.add_option("--first", first, "The index of the first input, to make one again");
   app.add_option("--faults", faults, "Where each input that broke the reader is written");
+  app.add_option("--corpus", corpus,
+                 "Writes the good inputs, and the --count inputs when it is given, as a corpus of the coverage-guided "
+                 "target, rather than driving the reader");
   CLI11_PARSE(app, argc, argv);
 
-  CatchCrashes();
   // The readers log every refusal, and the leaderboard replies trace to the standard output.
   Log::SetSink([](Log::Level, std::string_view) {});
+  if (!corpus.empty()) {
+    return WriteCorpus(reader, seed, first, app.count("--count") ? std::optional(count) : std::nullopt, corpus);
+  }
+
+  CatchCrashes();
   if (!std::freopen("/dev/null", "w", stdout)) return 2;
   return Run(reader, seed, first, count, faults);
 }

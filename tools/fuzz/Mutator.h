@@ -32,6 +32,13 @@ class Mutator {
     return input;
   }
 
+  // The same kind of changes to bytes that came from elsewhere, made from `seed` alone: what a coverage-guided fuzzer
+  // adds to its own.
+  void Damage(std::string& bytes, uint64_t seed) const {
+    Random random(Mix(seed_ ^ Mix(seed)));
+    for (int changes = 1 + int(Pick(random, 4)); changes > 0; --changes) Change(bytes, random);
+  }
+
   // A few changes to one text, each one that keeps the characters' classes as likely as all the others together:
   // those get furthest into a text reader.
   static std::string Mutated(std::string text, std::mt19937_64& random) {

@@ -13,6 +13,26 @@ Reader MakeReader(std::string_view name) {
   throw std::invalid_argument(fmt::format("There is no reader called {}", name));
 }
 
+std::string ToCorpusEntry(const Mutator::Input& input) { return char(input.sample) + input.bytes; }
+
+Mutator::Input FromCorpusEntry(std::string_view entry, size_t samples) {
+  if (entry.empty() || samples == 0) return {};
+  return {.bytes = std::string(entry.substr(1)), .sample = uint8_t(entry[0]) % samples};
+}
+
+std::string Check(const Reader& reader, const Mutator::Input& input, Tally& tally) {
+  const int faultCount = World::Current().FaultCount();
+  try {
+    ++(reader.read(input) == Verdict::Read ? tally.read : tally.refused);
+    if (World::Current().FaultCount() != faultCount) throw Fault("the game counted a fault");
+  } catch (const Fault& error) {
+    return error.what();
+  } catch (const std::exception& error) {
+    return fmt::format("let {} escape: {}", typeid(error).name(), error.what());
+  }
+  return {};
+}
+
 Tally Drive(const Reader& reader, const Mutator& mutator, uint64_t first, uint64_t count,
             const std::function<void(uint64_t, const Mutator::Input&, const std::string&)>& onFault,
             const std::function<void(uint64_t, const Mutator::Input&)>& onInput) {
@@ -20,16 +40,7 @@ Tally Drive(const Reader& reader, const Mutator& mutator, uint64_t first, uint64
   for (uint64_t index = first; index < first + count; ++index) {
     const Mutator::Input input = mutator.Make(index);
     if (onInput) onInput(index, input);
-    std::string fault;
-    const int faultCount = World::Current().FaultCount();
-    try {
-      ++(reader.read(input) == Verdict::Read ? tally.read : tally.refused);
-      if (World::Current().FaultCount() != faultCount) throw Fault("the game counted a fault");
-    } catch (const Fault& error) {
-      fault = error.what();
-    } catch (const std::exception& error) {
-      fault = fmt::format("let {} escape: {}", typeid(error).name(), error.what());
-    }
+    const std::string fault = Check(reader, input, tally);
     if (fault.empty()) continue;
     tally.faults.push_back(fmt::format("input {}: {}", index, fault));
     if (onFault) onFault(index, input, fault);

@@ -48,6 +48,11 @@ inline constexpr NamedReader kReaders[] = {{"levels", &LevelReader},
 // Throws std::invalid_argument for an unknown name.
 Reader MakeReader(std::string_view name);
 
+// An input as a coverage-guided fuzzer keeps it, in one file: a byte that names the good input that it grew from
+// (which picks the request or the save key that it answers), then the bytes.
+std::string ToCorpusEntry(const Mutator::Input& input);
+Mutator::Input FromCorpusEntry(std::string_view entry, size_t samples);
+
 // The text that the build compiles from shipped map `number`, the first being 1.
 std::optional<std::string> BuiltInLevel(int number);
 
@@ -55,6 +60,9 @@ struct Tally {
   int64_t read = 0, refused = 0;
   std::vector<std::string> faults;  // "input N: what happened"
 };
+
+// What `input` did to the reader: empty when it read or refused it as a reader should, else what went wrong.
+std::string Check(const Reader& reader, const Mutator::Input& input, Tally& tally);
 
 // Inputs `first` to `first + count` of the mutator. `onFault` hears each input that broke the reader.
 Tally Drive(const Reader& reader, const Mutator& mutator, uint64_t first, uint64_t count,
