@@ -5,6 +5,7 @@
 #include "shell/level/play/LevelEntryForms.h"
 #include "shell/meta/PopUpServices.h"
 #include "shell/meta/guides/GuideMrg.h"
+#include "shell/ui/UGUIScreen.h"
 
 REGISTER_COMPONENT(LogonUIForm);
 
@@ -16,6 +17,9 @@ constexpr int kLevelText = 101;
 // The share of the view's height at which the current level comes to rest: low, so that its pin stays below the
 // columns of entrances and the road ahead shows.
 constexpr float kCurrentLevelHeight = .25f;
+// Width to height of the shortest screen on which the entrances stand in single columns.
+constexpr Vec2 kTallScreen{9, 16};
+constexpr int kEntrancesAbreastOnShortScreens = 2;
 
 struct PlaySkin {
   const char* picture;
@@ -52,11 +56,20 @@ void LogonUIForm::Start() {
   ReceiveMessage(MAIN_UI_FORM_DISPKAY, &LogonUIForm::ScrollToCurrentLevel);
   ReceiveMessage(MAIN_UI_FORM_DISPKAY, &LogonUIForm::SkinPlayButton);
   ReceiveMessage(MESSAGE_UPDATE_LAUGUAGE, &LogonUIForm::SkinPlayButton);
+  FitEntrancesToScreen();
   DivideLevelsIntoPages();
   road->SetCount(int(mapMinMaxLevelDic_.size()));
   ScrollToCurrentLevel();
   ArmPlayButton();
   SkinPlayButton();
+}
+
+// On a screen shorter than 9:16 a single column of entrances would reach down to the current level's pin, so there
+// they stand two abreast.
+void LogonUIForm::FitEntrancesToScreen() {
+  const Vec2 canvas = UGUIScreen::GetInstance()->UGUIScreenSize();
+  if (canvas.y * kTallScreen.x >= canvas.x * kTallScreen.y) return;
+  for (const Ref<LayoutGroup>& column : entrances) column->columns = kEntrancesAbreastOnShortScreens;
 }
 
 // The road runs on beyond the last level, so that it can be scrolled clear of the top bar.

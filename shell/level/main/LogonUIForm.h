@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Layout.h"
 #include "shell/level/main/MapItems.h"
 #include "shell/ui/SlideList.h"
 
@@ -9,7 +10,9 @@ class LogonUIForm : public BaseItem {
   Ref<SlideList> road;
   Ref<Image> play;
   Ref<Text> playText;
-  FIELDS_OF(BaseItem, road, play, playText)
+  // The columns of activities' buttons at the sides.
+  std::vector<Ref<LayoutGroup>> entrances;
+  FIELDS_OF(BaseItem, road, play, playText, entrances)
 
   void ShowLevelFrontUIForm(int level);
 
@@ -19,6 +22,7 @@ class LogonUIForm : public BaseItem {
   };
 
   void Start() override;
+  void FitEntrancesToScreen();
   void DivideLevelsIntoPages();
   void OnPageRefreshed(const Payload& payload);
   void ScrollToCurrentLevel();

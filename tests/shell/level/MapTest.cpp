@@ -89,15 +89,13 @@ class MapWhereTheGamePutsIt : public ShellFixture, public testing::WithParamInte
   MapWhereTheGamePutsIt() : ShellFixture({.screenSize = std::get<0>(GetParam())}) {}
 };
 
-// What the map's own controls and bars cover. On a screen shorter than 9:16 the columns of entrances at the sides leave
-// too little height beside them for a level and its pin, so there only the bars and the play button's counter count.
-std::vector<std::pair<std::string, Rect>> Covers(Node* form, glm::ivec2 screen) {
+// What the map's own controls, bars and columns of entrances cover.
+std::vector<std::pair<std::string, Rect>> Covers(Node* form) {
   std::vector<std::pair<std::string, Rect>> covers;
   for (const char* name : {"Life", "Coin", "Navigation", "Dock", "Play", "MysteryBox"}) {
     Node* node = form->FindDescendant(name);
     if (node->IsActiveInScene()) covers.emplace_back(name, node->WorldRect());
   }
-  if (screen.y * 9 < screen.x * 16) return covers;
   for (const char* column : {"EntrancesLeft", "EntrancesRight"}) {
     Node* entrances = form->FindDescendant(column);
     for (int i = 0; i < entrances->ChildCount(); ++i) {
@@ -141,7 +139,7 @@ TEST_P(MapWhereTheGamePutsIt, ShowsTheCurrentLevelAndItsPinClearOfTheBarsAndCont
   for (const Rect& rect : shown) {
     EXPECT_GE(rect.min.y, screenRect.min.y);
     EXPECT_LE(rect.max.y, screenRect.max.y);
-    for (const auto& [name, cover] : Covers(form, screen))
+    for (const auto& [name, cover] : Covers(form))
       EXPECT_FALSE(rect.Overlaps(cover)) << name << " hides level " << level;
   }
 }
