@@ -28,6 +28,13 @@ void KeepLargeBlocksMapped() {
   mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
 }
 
+// What leaves the window's pixels undefined.
+bool IsRedrawnOn(Uint8 windowEvent) {
+  constexpr std::array kEvents{SDL_WINDOWEVENT_SHOWN,        SDL_WINDOWEVENT_EXPOSED,   SDL_WINDOWEVENT_RESIZED,
+                               SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED};
+  return std::find(kEvents.begin(), kEvents.end(), windowEvent) != kEvents.end();
+}
+
 void StartVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
   // With no display SDL falls back on a driver that shows nothing, which is only of use to those who ask for it.
@@ -73,9 +80,14 @@ void Window::UseOffscreenContext() {
   }();
 }
 
-Rect Window::Viewport() const {
+glm::ivec2 Window::DrawableSize() const {
   glm::ivec2 size{};
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+Rect Window::Viewport() const {
+  const glm::ivec2 size = DrawableSize();
   const Vec2 ratio = Vec2(size) / Vec2(screenSize_), shown = glm::round(Vec2(screenSize_) * std::min(ratio.x, ratio.y));
   const Vec2 corner = glm::floor((Vec2(size) - shown) * .5f);
   return {corner, corner + shown};
@@ -117,6 +129,7 @@ void Window::PumpEvents(bool wait) {
       }
       case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
       case SDL_WINDOWEVENT: {
+        isExposed_ |= IsRedrawnOn(event.window.event);
         const bool minimised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
         if (minimised != isMinimised_) SetMinimised(minimised);
       }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/base/Math.h"
 
@@ -23,6 +24,9 @@ class Window {
   glm::ivec2 ScreenSize() const { return screenSize_; }
   // Where the screen lies in the window's pixels.
   Rect Viewport() const;
+  glm::ivec2 DrawableSize() const;
+  // Whether the window was shown, exposed, resized or restored since the last call: its picture must be drawn whole.
+  bool TakeExposure() { return std::exchange(isExposed_, false); }
   // Hands what has happened to the current world. With `wait`, sleeps until something does.
   void PumpEvents(bool wait);
   bool IsMinimised() const { return isMinimised_; }
@@ -35,5 +39,5 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
-  bool isMinimised_ = false;
+  bool isMinimised_ = false, isExposed_ = true;
 };
