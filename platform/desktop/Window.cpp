@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -49,6 +50,8 @@ void StartVideo() {
 Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   KeepLargeBlocksMapped();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // EGL can be asked to keep the picture through a swap, which lets a frame redraw only what changed.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   StartVideo();
   screenSize_ = screenSize ? *screenSize : SizeForDesktop();
@@ -63,6 +66,9 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
+  const EGLDisplay display = eglGetCurrentDisplay();
+  keepsPicture_ = display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
+                                                                EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 Window::~Window() {

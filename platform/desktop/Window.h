@@ -27,6 +27,8 @@ class Window {
   glm::ivec2 DrawableSize() const;
   // Whether the window was shown, exposed, resized or restored since the last call: its picture must be drawn whole.
   bool TakeExposure() { return std::exchange(isExposed_, false); }
+  // Whether what was drawn stays in the window's buffer after `Present`, so that the next frame can draw over it.
+  bool KeepsPicture() const { return keepsPicture_; }
   // Hands what has happened to the current world. With `wait`, sleeps until something does.
   void PumpEvents(bool wait);
   bool IsMinimised() const { return isMinimised_; }
@@ -39,5 +41,5 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
-  bool isMinimised_ = false, isExposed_ = true;
+  bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
 };

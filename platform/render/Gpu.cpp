@@ -221,10 +221,26 @@ bool Gpu::UsesTime(const Material* material) {
 }
 
 void Gpu::Replay(const FrameRecord& record, GpuTexture& target, std::span<const Rect> areas) {
-  drawCalls_ = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
   viewport_ = {{}, target.size_};
-  glViewport(0, 0, target.size_.x, target.size_.y);
+  Replay(record, areas);
+}
+
+void Gpu::ReplayOnWindow(const FrameRecord& record, const Rect& viewport, glm::ivec2 windowSize,
+                         std::span<const Rect> areas, bool isWhole) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (isWhole && viewport != Rect{{}, windowSize}) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  viewport_ = viewport;
+  Replay(record, areas);
+}
+
+void Gpu::Replay(const FrameRecord& record, std::span<const Rect> areas) {
+  drawCalls_ = 0;
+  glViewport(int(viewport_.min.x), int(viewport_.min.y), int(viewport_.Width()), int(viewport_.Height()));
   glClearColor(0, 0, 0, 1);
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& area : areas) GatherArea(record, area);
@@ -236,12 +252,12 @@ void Gpu::Replay(const FrameRecord& record, GpuTexture& target, std::span<const 
 // buffer while the driver still draws from it would make it wait for each call.
 void Gpu::GatherArea(const FrameRecord& record, const Rect& area) {
   const Vec2 scale = viewport_.Size() / Vec2(screenSize_);
-  const glm::ivec2 low = glm::max(glm::floor(area.min * scale) - 1.f, 0.f);
-  const glm::ivec2 high = glm::min(glm::ceil(area.max * scale) + 1.f, viewport_.Size());
+  const glm::ivec2 low = glm::max(glm::floor(viewport_.min + area.min * scale) - 1.f, viewport_.min);
+  const glm::ivec2 high = glm::min(glm::ceil(viewport_.min + area.max * scale) + 1.f, viewport_.max);
   if (high.x <= low.x || high.y <= low.y) return;
   const glm::ivec4 limit(low, high);
   batches_.push_back({{}, limit, vertices_.size() / 4, 0, true});
-  const Rect reach{Vec2(low) / scale, Vec2(high) / scale};
+  const Rect reach{(Vec2(low) - viewport_.min) / scale, (Vec2(high) - viewport_.min) / scale};
   for (const FrameRecord::Quad& quad : record.Quads()) {
     if (!quad.bounds.Overlaps(reach)) continue;
     if (vertices_.size() == kMaxQuads * 4) DrawGathered();

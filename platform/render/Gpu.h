@@ -70,6 +70,9 @@ class Gpu {
   uint64_t KeyOf(const State& state);
   // Draws the record again into `target`, of the screen's proportions, within each of `areas` (screen pixels).
   void Replay(const FrameRecord& record, GpuTexture& target, std::span<const Rect> areas);
+  // The same into `viewport` of the window, which still shows the last picture; `isWhole` first clears it all.
+  void ReplayOnWindow(const FrameRecord& record, const Rect& viewport, glm::ivec2 windowSize,
+                      std::span<const Rect> areas, bool isWhole);
   // Copies the picture into `viewport` of the window, which is of `windowSize`, with black around it.
   void Show(const GpuTexture& picture, const Rect& viewport, glm::ivec2 windowSize);
   // Waits for the driver to finish.
@@ -106,6 +109,7 @@ class Gpu {
     size_t firstQuad = 0, quadCount = 0;
     bool clears = false;
   };
+  void Replay(const FrameRecord& record, std::span<const Rect> areas);
   void GatherArea(const FrameRecord& record, const Rect& area);
   void DrawGathered();
   glm::ivec4 ScissorOf(const std::optional<Rect>& clip, const std::optional<glm::ivec4>& limit) const;

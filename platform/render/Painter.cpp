@@ -3,12 +3,16 @@
 #include "platform/render/Brush.h"
 #include "platform/scene/World.h"
 
-bool Painter::Draw(const Rect& viewport, glm::ivec2 windowSize) {
+bool Painter::Draw(const Rect& viewport, glm::ivec2 windowSize, bool windowKeepsPicture) {
   RecordViews();
-  FindDamage(viewport);
+  const bool isWhole = FindDamage(viewport, windowKeepsPicture);
   if (damage_.empty()) return false;
-  World::Current().Guard([this] { gpu_.Replay(record_, *kept_, damage_); });
-  gpu_.Show(*kept_, viewport, windowSize);
+  if (windowKeepsPicture) {
+    World::Current().Guard([&] { gpu_.ReplayOnWindow(record_, viewport, windowSize, damage_, isWhole); });
+  } else {
+    World::Current().Guard([this] { gpu_.Replay(record_, *kept_, damage_); });
+    gpu_.Show(*kept_, viewport, windowSize);
+  }
   return true;
 }
 
@@ -21,26 +25,28 @@ void Painter::RecordViews() {
   World::Current().Guard([this] { record_.Seal([this](const Gpu::State& state) { return gpu_.KeyOf(state); }); });
 }
 
-// The whole screen when the kept picture is new or stale, else where this picture differs from the last.
-void Painter::FindDamage(const Rect& viewport) {
+// The whole screen when the kept picture is new or stale, else where this picture differs from the last. Answers
+// whether it is the whole. The picture is kept by the window when it can, else in a texture of its own.
+bool Painter::FindDamage(const Rect& viewport, bool windowKeepsPicture) {
   damage_.clear();
-  const glm::ivec2 size = viewport.Size();
-  if (!kept_ || kept_->Size() != size || viewport != keptViewport_) {
-    kept_ = std::make_unique<GpuTexture>(size);
+  const bool hasKept = windowKeepsPicture ? !kept_ : kept_ && kept_->Size() == glm::ivec2(viewport.Size());
+  if (!hasKept || viewport != keptViewport_) {
+    kept_ = windowKeepsPicture ? nullptr : std::make_unique<GpuTexture>(viewport.Size());
     keptViewport_ = viewport;
     isKeptStale_ = true;
   }
+  const Vec2 screen = gpu_.ScreenSize();
   if (std::exchange(isKeptStale_, false)) {
-    damage_.push_back({{}, gpu_.ScreenSize()});
-    return;
+    damage_.push_back({{}, screen});
+    return true;
   }
   record_.AddDamageSince(lastRecord_, damage_);
   // Each area costs a pass over the quads; past this share of the screen one pass over all of it is cheaper.
   constexpr float kMostDamagedShare = .5f;
   float damaged = 0;
   for (const Rect& area : damage_) damaged += area.Width() * area.Height();
-  const Vec2 screen = gpu_.ScreenSize();
   if (damaged > kMostDamagedShare * screen.x * screen.y) damage_.assign(1, {{}, screen});
+  return false;
 }
 
 void Painter::Draw(GpuTexture& target) {

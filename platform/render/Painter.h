@@ -14,7 +14,8 @@ class Painter {
   // Brings the picture in that part of the window, of `windowSize`, up to date, with black around it. It keeps the
   // last picture and draws again only where something drawn has changed since; it answers false when nothing has, and
   // then the window need not be presented.
-  bool Draw(const Rect& viewport, glm::ivec2 windowSize);
+  // When the window keeps its picture through a swap, that is the kept picture.
+  bool Draw(const Rect& viewport, glm::ivec2 windowSize, bool windowKeepsPicture = false);
   // The next `Draw` draws the whole window: for one that was exposed, resized or restored.
   void Invalidate() { isKeptStale_ = true; }
   void Draw(GpuTexture& target);
@@ -32,7 +33,7 @@ class Painter {
  private:
   void DrawViews();
   void RecordViews();
-  void FindDamage(const Rect& viewport);
+  bool FindDamage(const Rect& viewport, bool windowKeepsPicture);
   void DrawItem(const DrawList::Item& item, const Affine& view);
   void Flush();
 
