@@ -121,6 +121,30 @@ TEST_F(DrawOnDemand, AnAnimatedShaderAndANewCaptureDrawAgainAndInvalidatingDraws
   EXPECT_EQ(DamagedShare(), 1);
 }
 
+TEST_F(DrawOnDemand, OverAWindowThatKeepsItsPictureAChangeLooksAsIfAllWereDrawnAgain) {
+  // The window of the tests is 16 pixels square, with a buffer that nothing replaces.
+  constexpr Rect kSmallWindow{{3, 0}, {12, 16}};
+  constexpr glm::ivec2 kWindowSize{16, 16};
+  Node* red = Square("#f00", 1, {0, 0});
+  Square("#00f", 2, {3, 3});
+  Square("#0f0", 0, {-3, -5});
+  const auto draw = [&] { return painter->Draw(kSmallWindow, kWindowSize, true); };
+  world.Step();
+  EXPECT_TRUE(draw());
+  world.Step();
+  EXPECT_FALSE(draw());
+  for (const Vec2 to : {Vec2(2.5f, 3), Vec2(-3, -4), Vec2(4, 0)}) {
+    red->SetPosition(to);
+    world.Step();
+    EXPECT_TRUE(draw());
+    EXPECT_LT(painter->Damage().size(), 3);
+    const Bitmap drawnOver = painter->GetGpu().ReadBack();
+    painter->Invalidate();
+    EXPECT_TRUE(draw());
+    EXPECT_TRUE(drawnOver.pixels == painter->GetGpu().ReadBack().pixels);
+  }
+}
+
 TEST(DamageAreas, TouchingAreasJoinAndNoMoreThanAFewStaySeparate) {
   const auto square = [](float x, float y) { return Rect{{x, y}, {x + 10, y + 10}}; };
   std::vector<Rect> areas;
