@@ -226,7 +226,11 @@ void EliminatePage::InitialItemController(const EliminateItemData& record) {
     default: break;
   }
   AddCollector(*controller, record);
-  if (listeners.front()->enableFall) controller->SetControllerMove(std::make_shared<ControllerMove>(listeners.front()));
+  if (listeners.front()->enableFall) {
+    auto block = std::make_shared<ControllerMove>();
+    block->Initialize(listeners.front());
+    controller->SetControllerMove(std::move(block));
+  }
 }
 
 EliminateItem* EliminatePage::PutItem(EliminateGrid& cell, EliminateItemType type, EliminateItem* controller) {

@@ -2,62 +2,85 @@
 
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
+#include "engine/board/GridTable.h"
 
 namespace EliminateModule {
+namespace {
 
-ControllerMove::ControllerMove(const EliminateItem* listener) {
-  EliminateItem* controller = listener->GetItemController();
-  std::vector<Ref<EliminateItem>> items = controller->GetListeners();
-  std::stable_sort(items.begin(), items.end(), [](const EliminateItem* a, const EliminateItem* b) {
-    return std::pair(a->parentGrid->hIndex, a->parentGrid->wIndex) <
-           std::pair(b->parentGrid->hIndex, b->parentGrid->wIndex);
-  });
-  leader_ = items.at(0);
-  const auto memberFor = [this](EliminateItem* item) {
-    return Member{item, item->Position() - leader_->Position(),
-                  item->parentGrid->Place() + leader_->parentGrid->Place() * -1};
-  };
-  controller_ = memberFor(controller);
-  for (EliminateItem* item : std::span(items).subspan(1)) {
-    const GridPosition offset = others_.emplace_back(memberFor(item)).offsetIndex;
-    extent_ = {std::max(extent_.h, offset.h), std::max(extent_.w, offset.w)};
-  }
+bool SortLeftToRight(const EliminateItem* a, const EliminateItem* b) {
+  const GridPosition first = a->parentGrid->Place(), second = b->parentGrid->Place();
+  return first.h < second.h || (first.h == second.h && first.w < second.w);
 }
 
-EliminateItem* ControllerMove::ItemToMove() const { return leader_; }
+}  // namespace
+
+void ControllerMove::Initialize(const EliminateItem* item) {
+  controller = item->GetItemController();
+  items = controller->GetListeners();
+  std::stable_sort(items.begin(), items.end(),
+                   [](const EliminateItem* a, const EliminateItem* b) { return SortLeftToRight(a, b); });
+  const EliminateItem& leader = *items.at(0);
+  const GridPosition leaderPlace = leader.parentGrid->Place();
+  const auto offsetOf = [leaderPlace](GridPosition place) { return place + leaderPlace * -1; };
+
+  BoardMap<int> indexAt;
+  for (auto& row : indexAt) row.fill(-1);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const GridPosition place = items[i]->parentGrid->Place();
+    indexAt[size_t(place.h)][size_t(place.w)] = int(i);
+  }
+  offsets.clear();
+  nextItemIndex.clear();
+  offsetIndex.clear();
+  columnCount.clear();
+  for (const EliminateItem* member : items) {
+    const GridPosition place = member->parentGrid->Place();
+    offsets.push_back(member->Position() - leader.Position());
+    nextItemIndex.push_back(place.h > 0 ? indexAt[size_t(place.h - 1)][size_t(place.w)] : -1);
+    offsetIndex.push_back(offsetOf(place));
+  }
+  for (const GridPosition& offset : offsetIndex) {
+    columnCount.push_back(int(std::count_if(offsetIndex.begin(), offsetIndex.end(),
+                                            [&offset](const GridPosition& other) { return other.w == offset.w; })));
+  }
+  controllerOffset = controller->Position() - leader.Position();
+  controllerOffsetIndex = offsetOf(controller->parentGrid->Place());
+}
+
+EliminateItem* ControllerMove::ItemToMove() const { return items.at(0); }
 
 std::vector<EliminateGrid*> ControllerMove::FromtGrids() const {
-  std::vector<EliminateGrid*> fronts = {leader_->parentGrid};
-  for (const Member& member : others_) {
-    if (member.offsetIndex.h == 0) fronts.push_back(member.item->parentGrid);
+  std::vector<EliminateGrid*> fronts;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (offsetIndex[i].h == 0) fronts.push_back(items[i]->parentGrid);
   }
   return fronts;
 }
 
 void ControllerMove::StartFall() const {
-  for (const Member& member : others_) member.item->StartFall(false);
+  for (size_t i = 1; i < items.size(); ++i) items[i]->StartFall(false);
 }
 
 void ControllerMove::LeaveFrom(float speed) const {
-  for (const Member& member : others_) member.item->parentGrid->LeaveFrom(member.item, speed);
+  for (size_t i = 1; i < items.size(); ++i) items[i]->parentGrid->LeaveFrom(items[i], speed);
 }
 
 void ControllerMove::FallTo(EliminateGrid& leadingGrid, const GridTable& grids) const {
-  for (const Member& member : others_) grids.Require(leadingGrid.Place() + member.offsetIndex).FallTo(member.item);
-  leadingGrid.FallTo(leader_);
+  for (size_t i = 1; i < items.size(); ++i) grids.Require(leadingGrid.Place() + offsetIndex[i]).FallTo(items[i]);
+  leadingGrid.FallTo(items.at(0));
   // The controller of a block that was placed only in part may lie beside it, over a hole.
-  EliminateGrid* underController = grids.At(leadingGrid.Place() + controller_.offsetIndex);
-  controller_.item->FallTo(underController ? underController : &leadingGrid);
-  controller_.item->GetNode()->SetPosition(leader_->Position() + controller_.offset);
+  EliminateGrid* underController = grids.At(leadingGrid.Place() + controllerOffsetIndex);
+  controller->FallTo(underController ? underController : &leadingGrid);
+  controller->GetNode()->SetPosition(items[0]->Position() + controllerOffset);
 }
 
 void ControllerMove::UpdatePosition() const {
-  for (const Member& member : others_) member.item->GetNode()->SetPosition(leader_->Position() + member.offset);
-  controller_.item->GetNode()->SetPosition(leader_->Position() + controller_.offset);
+  for (size_t i = 1; i < items.size(); ++i) items[i]->GetNode()->SetPosition(items[0]->Position() + offsets[i]);
+  controller->GetNode()->SetPosition(items[0]->Position() + controllerOffset);
 }
 
 void ControllerMove::FinishFall(float speed) const {
-  for (const Member& member : others_) member.item->FinishFall(speed);
+  for (size_t i = 1; i < items.size(); ++i) items[i]->FinishFall(speed);
 }
 
 }  // namespace EliminateModule

@@ -477,8 +477,10 @@ class EliminateManager : public Component {
   std::vector<EliminateItemType> preSendProps_, activitySendProps_;
   ActivityPropSendShowStyle activityPropSendShowStyle_ = ActivityPropSendShowStyle::None;
 
-  // The frame-rate watch: when its present window began, and how many more slow ones it puts up with.
-  std::optional<std::pair<double, int64_t>> fpsWindow_;
+  // The frame-rate watch: the frames and the frame time of its present window, and how many more slow windows it
+  // puts up with.
+  int FPSframeCount_ = 0;
+  float FPStimeCount_ = 0;
   int lowFPSTimes_ = 5;
 };
 

@@ -266,7 +266,8 @@ void EliminateManager::Close() {
   RemoveWithNode(miniGame);
   backgroundCover->SetActive(false);
   subLevelIndex = 0;
-  fpsWindow_.reset();
+  FPSframeCount_ = 0;
+  FPStimeCount_ = 0;
 }
 
 void EliminateManager::CloseAdvance() {

@@ -143,17 +143,17 @@ void EliminateManager::OnRefreshComplete() {
   lastStateIsBusy = true;
 }
 
+// Counts frames against the frame time, which is what a slow device stretches.
 void EliminateManager::FPS() {
-  constexpr double kWindowSeconds = .5;
-  constexpr int64_t kLowFrameCount = 10;
+  constexpr float kWindowSeconds = .5f;
+  constexpr int lowFPSCount = 10;
   if (devicePerformanceLevel == DevicePerformanceLevel::Low) return;
-  if (fpsWindow_) {
-    const auto [since, framesBefore] = *fpsWindow_;
-    if (Time::Real() - since <= kWindowSeconds) return;
-    const bool wasSlow = Time::DrawnFrames() - framesBefore <= kLowFrameCount;
-    if (wasSlow && --lowFPSTimes_ <= 0) SetDevicePerformanceLevel(DevicePerformanceLevel::Low);
-  }
-  fpsWindow_.emplace(Time::Real(), Time::DrawnFrames());
+  ++FPSframeCount_;
+  FPStimeCount_ += Time::Delta();
+  if (FPStimeCount_ <= kWindowSeconds) return;
+  if (FPSframeCount_ <= lowFPSCount && --lowFPSTimes_ <= 0) SetDevicePerformanceLevel(DevicePerformanceLevel::Low);
+  FPSframeCount_ = 0;
+  FPStimeCount_ = 0;
 }
 
 void EliminateManager::SetDevicePerformanceLevel(DevicePerformanceLevel level) {

@@ -245,18 +245,26 @@ EliminateMove::NextMove EliminateMove::NextGridToFall(const EliminateItem& fallI
   return {diagonal};
 }
 
+// The leading row, and on a slide the side that it slides to, must each find a way at the same step. Members whose way
+// leads into the block's own cells follow their neighbours; any other member needs a free cell too, so that no shape
+// can fall onto a piece beside it.
 EliminateMove::NextMove EliminateMove::ControllerNextGrid(const ControllerMove& block) const {
   const EliminateItem& leader = *block.ItemToMove();
   const NextMove next = NextGridToFall(leader);
   if (!next.grid) return {};
   const GridPosition from = leader.parentGrid->Place(), step = next.grid->Place() + from * -1;
   if (manager_->IsLogEnable())
-    Log::Info("ControllerNextGrid() [{},{}] fallItem is the first item ? True", from.h, from.w);
+    Log::Info("ControllerNextGrid() [{},{}] fallItem is the first item ? {}", from.h, from.w,
+              &leader == block.items.at(0) ? "True" : "False");
   if (next.existPortal) return ControllerPortalMove(block, next);
 
-  for (const auto& [item, offset, offsetIndex] : block.Others()) {
-    const bool isOnLeadingSide = offsetIndex.h == 0 || (step.w == 1 && offsetIndex.w == block.Extent().w) ||
-                                 (step.w == -1 && offsetIndex.w == 0);
+  int rightmost = 0;
+  for (const GridPosition& offset : block.offsetIndex) rightmost = std::max(rightmost, offset.w);
+  for (size_t i = 1; i < block.items.size(); ++i) {
+    const EliminateItem* item = block.items[i];
+    const GridPosition offset = block.offsetIndex[i];
+    const bool isOnLeadingSide =
+        offset.h == 0 || (step.w == 1 && offset.w == rightmost) || (step.w == -1 && offset.w == 0);
     const EliminateGrid* target = manager_->GetCurrentGrids()->At(item->parentGrid->Place() + step);
     if (!target) return {};
     const EliminateItem* occupant = target->GetItemInLayer(item->layer);
@@ -270,19 +278,21 @@ EliminateMove::NextMove EliminateMove::ControllerNextGrid(const ControllerMove& 
   return next;
 }
 
-// A block passes a portal whole: its front goes in side by side, and all of it must fit beyond the outlets.
+// A block passes a portal whole: its front goes in side by side, and all of it must fit beyond the outlets, as deep as
+// its leading column is tall.
 EliminateMove::NextMove EliminateMove::ControllerPortalMove(const ControllerMove& block, NextMove next) const {
   const GridTable& grids = *manager_->GetCurrentGrids();
   const EliminateLayer layer = block.ItemToMove()->layer;
   const GridPosition outlet = next.grid->Place();
-  for (int row = 0; row < block.Extent().h && next.grid; ++row) next.grid = StraightNextOf(*next.grid);
+  for (int row = 1; row < block.columnCount.at(0) && next.grid; ++row) next.grid = StraightNextOf(*next.grid);
   if (!next.grid || !next.grid->CanFallTo(layer)) return {};
 
-  for (const auto& [item, offset, offsetIndex] : block.Others()) {
-    const EliminateGrid* target = grids.At(next.grid->Place() + offsetIndex);
+  for (size_t i = 1; i < block.items.size(); ++i) {
+    const GridPosition offset = block.offsetIndex[i];
+    const EliminateGrid* target = grids.At(next.grid->Place() + offset);
     if (!target || !target->CanFallTo(layer)) return {};
-    const auto portal = item->parentGrid->ExistPortal();
-    if (offsetIndex.h == 0 && (!portal || portal->outterGrid != grids.At(outlet + offsetIndex))) return {};
+    const auto portal = block.items[i]->parentGrid->ExistPortal();
+    if (offset.h == 0 && (!portal || portal->outterGrid != grids.At(outlet + offset))) return {};
   }
   return next;
 }

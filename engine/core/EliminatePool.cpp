@@ -21,7 +21,7 @@ void EliminatePool::ReleaseInstance(Node* objInstance) {
   const auto found = objInstance ? pools_.find(objInstance->name) : pools_.end();
   if (found == pools_.end()) return;
   OnePool& pool = found->second;
-  if (std::erase(pool.surplusGOs, objInstance) > 0) return objInstance->Destroy();
+  // A copy made beyond the limit is neither reused nor destroyed when it comes back.
   if (std::erase(pool.busyGOs, objInstance) == 0) return;
   pool.availableGOs.push_back(objInstance);
   const size_t cacheMaxCount = lowMemoryMode_ ? LowMemoryCacheMaxCount : kCacheMaxCount;
@@ -48,6 +48,7 @@ void EliminatePool::OnePool::Trim(size_t keep) {
   }
 }
 
+// The copies made beyond the limit go too: the root outlives the run, and would otherwise gather them run after run.
 void EliminatePool::OnePool::Clear() {
   for (auto* inUse : {&busyGOs, &surplusGOs}) {
     availableGOs.insert(availableGOs.end(), inUse->begin(), inUse->end());

@@ -15,12 +15,12 @@ class EliminatePool {
 
   // Inactive, and with its template's values.
   Node* GetInstance(const Node& objTemplate);
-  // Ignores what was not handed out, or has been given back already.
+  // Ignores what was not handed out, or has been given back already, and a copy made beyond the limit.
   void ReleaseInstance(Node* objInstance);
 
   // Keeps next to nothing from now on.
   void OnLowMemory();
-  // Destroys the copies, whether in use or not.
+  // Destroys the copies, whether in use or not, those made beyond the limit included.
   void Clear(std::string_view objName);
   void Clear();
 
@@ -33,7 +33,7 @@ class EliminatePool {
 
     std::deque<Ref<Node>> availableGOs;  // Oldest first.
     std::vector<Ref<Node>> busyGOs;
-    std::vector<Ref<Node>> surplusGOs;  // Made beyond the limit, and never reused.
+    std::vector<Ref<Node>> surplusGOs;  // Made beyond the limit: never reused, and destroyed only by `Clear`.
   };
 
   Ref<Node> poolRoot_;

@@ -64,15 +64,21 @@ void EliminateInteraction::DragOff(EliminateGrid* grid, Vec2 screenPosition) {
   ClearInteractInfo();
 }
 
-EliminateInteraction::InteractInfo EliminateInteraction::GetInteractInfo() {
-  const std::optional<Touch>& touch = Input::Current().GetTouch();
-  if (!touch) return {};
-  switch (touch->phase) {
-    case TouchPhase::Began: return {InteractType::begin, touch->position};
-    case TouchPhase::Moved: return {InteractType::move, touch->position};
-    case TouchPhase::Ended: return {InteractType::end, touch->position};
-    default: return {InteractType::none, touch->position};
+// The touches are read in order until one lies on a cell, so the first finger on the board decides, and a later one off
+// it changes nothing.
+EliminateInteraction::InteractInfo EliminateInteraction::GetInteractInfo() const {
+  static constexpr std::pair<TouchPhase, InteractType> kTypes[] = {{TouchPhase::Began, InteractType::begin},
+                                                                   {TouchPhase::Moved, InteractType::move},
+                                                                   {TouchPhase::Ended, InteractType::end}};
+  InteractInfo info;
+  for (const Touch& touch : Input::Current().Touches()) {
+    info.position = touch.position;
+    for (const auto& [phase, type] : kTypes) {
+      if (touch.phase == phase) info.type = type;
+    }
+    if (GetRaycastGrid(manager_->baseCamera->ScreenToWorld(touch.position))) break;
   }
+  return info;
 }
 
 EliminateGrid* EliminateInteraction::GetRaycastGrid(Vec2 position) const {

@@ -22,7 +22,7 @@ class EliminateInteraction : public Component {
   bool WinInteraction() const;
   void ClearInteractInfo() { currentSelectedGrid_ = nullptr; }
 
-  static InteractInfo GetInteractInfo();
+  InteractInfo GetInteractInfo() const;
   // The cell under a world point, or null.
   EliminateGrid* GetRaycastGrid(Vec2 position) const;
   // The neighbour that the vector mostly points at, or null. A diagonal counts as vertical.

@@ -16,14 +16,20 @@ struct MoveProp {
   EliminateGrid* grid;
 };
 
-// When too many moves find no cell of their own, they all wait for the next round.
+// A kind that finds no free cell is out of the draw, and the drawing goes on until none is left, so the number of
+// draws, and with it every later one, does not depend on when the board ran out of free cells. When too many moves find
+// no cell of their own, they all wait for the next round.
 std::vector<MoveProp> ChooseMoveProps(UnCoverMap map, size_t moves) {
   const std::vector kinds{Missle, Horizon, Vertical, Bomb};
+  std::vector<EliminateItemType> candidates = kinds;
   std::vector<MoveProp> props;
-  while (props.size() < moves) {
-    const EliminateItemType kind = PickRandom(kinds);
+  while (!candidates.empty() && props.size() < moves) {
+    const EliminateItemType kind = PickRandom(candidates);
     EliminateGrid* grid = map.GetGridFromUnCoverMap();
-    if (!grid) break;
+    if (!grid) {
+      std::erase(candidates, kind);
+      continue;
+    }
     map.SetUnCoverMap(kind, grid->Place());
     props.push_back({kind, grid});
   }

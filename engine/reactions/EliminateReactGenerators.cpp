@@ -246,7 +246,11 @@ void EliminateReact::PlaceMultiCellItem(EliminateItem* controller, EliminateItem
   controller->SetSortingOrder(first->hIndex, first->wIndex);
   controller->SetItemListeners(listeners, controller->itemType);
   ShowBaseParticle("ef_generate", controller->Position());
-  if (listeners.front()->enableFall) controller->SetControllerMove(std::make_shared<ControllerMove>(listeners.front()));
+  if (listeners.front()->enableFall) {
+    auto block = std::make_shared<ControllerMove>();
+    block->Initialize(listeners.front());
+    controller->SetControllerMove(std::move(block));
+  }
 }
 
 // A piece that cannot be placed counts as destroyed where it would have stood.

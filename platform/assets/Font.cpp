@@ -69,8 +69,7 @@ struct DistanceField {
 
 class Font::Face {
  public:
-  // `extraWeight` evens out faces that are drawn thinner than the standard one.
-  Face(const char* file, float extraWeight) : extraWeight(extraWeight), file_(file) {}
+  explicit Face(const char* file) : file_(file) {}
 
   // Nothing for a glyph that the face lacks.
   std::optional<float> Advance(char32_t code) {
@@ -88,8 +87,6 @@ class Font::Face {
     if (isNew) entry->second = Measure(code);
     return entry->second;
   }
-
-  const float extraWeight;
 
  private:
   TTF_Font* Open() {
@@ -134,16 +131,17 @@ class Font::Face {
 };
 
 const Font& Font::Named(std::string_view name) {
-  // Never closed: text may be measured until the process ends.
-  static const Font bold(*new Face("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0));
-  static const Font regular(*new Face("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf", 0));
-  static const Font light(*new Face("/usr/share/fonts/truetype/comfortaa/Comfortaa-Light.ttf", 0));
+  // Never closed: text may be measured until the process ends. The East Asian face has one weight, with stems of
+  // about .077 of the font size against .104, .080 and .061 in these faces, so its glyphs are grown or thinned by as
+  // much as makes their stems as wide as those of the face they stand in.
+  static const Font bold(*new Face("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"), .015f);
+  static const Font regular(*new Face("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"), .0045f);
+  static const Font light(*new Face("/usr/share/fonts/truetype/comfortaa/Comfortaa-Light.ttf"), -.005f);
   return name == "regular" ? regular : name == "light" ? light : bold;
 }
 
 Font::Face& Font::FaceFor(char32_t code) const {
-  // Its strokes lie close together, so it takes less thickening than it is asked for.
-  static Face& eastAsian = *new Face("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", -.006f);
+  static Face& eastAsian = *new Face("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
   return face_.Advance(code) ? face_ : eastAsian;
 }
 
@@ -155,7 +153,8 @@ Font::Picture Font::Draw(char32_t code, int pixels, float thickening) const {
   Face& face = FaceFor(code);
   const DistanceField& field = face.Field(code);
   const float scale = float(pixels) / kMasterSize;
-  const float grown = std::min((thickening + face.extraWeight) * kMasterSize, kReach - 2.f);
+  const float weight = &face == &face_ ? 0 : fallbackWeight_;
+  const float grown = std::min((thickening + weight) * kMasterSize, kReach - 2.f);
   const Vec2 low = glm::floor((field.ink.min - grown) * scale) - 1.f,
              high = glm::ceil((field.ink.max + grown) * scale) + 1.f;
 

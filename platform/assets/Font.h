@@ -29,8 +29,10 @@ class Font {
   class Face;
 
  private:
-  explicit Font(Face& face) : face_(face) {}
+  Font(Face& face, float fallbackWeight) : face_(face), fallbackWeight_(fallbackWeight) {}
   Face& FaceFor(char32_t code) const;
 
   Face& face_;
+  // How much the glyphs of the fallback face are grown all round, as a share of the font size, to match this one's.
+  float fallbackWeight_;
 };

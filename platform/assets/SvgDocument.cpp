@@ -1,6 +1,7 @@
 #include "platform/assets/SvgDocument.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 #include <charconv>
 #include <stdexcept>
@@ -21,88 +22,38 @@ void ReadStyle(std::string_view style, SvgAttributes& attributes) {
   }
 }
 
-// Reads as much of XML as art needs: elements, attributes, text, comments and a prolog.
-class XmlReader {
- public:
-  explicit XmlReader(std::string_view text) : text_(text) {}
-
-  SvgElement ReadRoot() {
-    TextBeforeTag();
-    return ReadElement();
-  }
-
- private:
-  [[noreturn]] void Fail(std::string_view problem) const {
-    const auto line = 1 + std::count(text_.begin(), text_.begin() + at_, '\n');
-    throw std::runtime_error(fmt::format("line {}: {}", line, problem));
-  }
-
-  bool Take(std::string_view token) {
-    if (!text_.substr(at_).starts_with(token)) return false;
-    at_ += token.size();
-    return true;
-  }
-
-  std::string_view TakeThrough(std::string_view end) {
-    const size_t found = text_.find(end, at_);
-    if (found == std::string_view::npos) Fail(fmt::format("expected {}", end));
-    const std::string_view taken = text_.substr(at_, found - at_);
-    at_ = found + end.size();
-    return taken;
-  }
-
-  void SkipSpace() { at_ = std::min(text_.find_first_not_of(kSpace, at_), text_.size()); }
-
-  std::string TakeName() {
-    const size_t end = std::min(text_.find_first_of(" \t\r\n=/<>", at_), text_.size());
-    if (end == at_) Fail("expected a name");
-    std::string name(text_.substr(at_, end - at_));
-    at_ = end;
-    return name;
-  }
-
-  // Stops just after the "<" of the next opening or closing tag.
-  std::string TextBeforeTag() {
-    for (std::string text;;) {
-      text += TrimBlanks(TakeThrough("<"));
-      if (Take("!--")) {
-        TakeThrough("-->");
-      } else if (Take("?") || Take("!")) {
-        TakeThrough(">");
-      } else {
-        return text;
-      }
-    }
-  }
-
-  void ReadAttribute(SvgAttributes& attributes) {
-    const std::string name = TakeName();
-    const std::string_view quote = Take("=\"") ? "\"" : Take("='") ? "'" : "";
-    if (quote.empty()) Fail(fmt::format("{} has no quoted value", name));
-    const std::string_view value = TakeThrough(quote);
+SvgElement ReadElement(const pugi::xml_node& node) {
+  SvgElement element{node.name()};
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    const std::string_view name = attribute.name();
     if (name == "style") {
-      ReadStyle(value, attributes);
+      ReadStyle(attribute.value(), element.attributes);
     } else {
-      attributes.emplace(name == "xlink:href" ? "href" : name, value);
+      // The declarations of `style` take the place of the attributes of the same name.
+      element.attributes.emplace(name == "xlink:href" ? "href" : name, attribute.value());
     }
   }
-
-  SvgElement ReadElement() {
-    SvgElement element{TakeName()};
-    for (SkipSpace(); !Take(">"); SkipSpace()) {
-      if (Take("/>")) return element;
-      ReadAttribute(element.attributes);
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() == pugi::node_element) {
+      element.children.push_back(ReadElement(child));
+    } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+      element.text += TrimBlanks(child.value());
     }
-    for (element.text = TextBeforeTag(); !Take("/"); element.text += TextBeforeTag()) {
-      element.children.push_back(ReadElement());
-    }
-    if (TrimBlanks(TakeThrough(">")) != element.tag) Fail(fmt::format("expected </{}>", element.tag));
-    return element;
   }
+  return element;
+}
 
-  std::string_view text_;
-  size_t at_ = 0;
-};
+SvgElement ReadRoot(std::string_view text) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!result) {
+    const size_t offset = std::min(size_t(std::max<ptrdiff_t>(result.offset, 0)), text.size());
+    const auto line = 1 + std::count(text.begin(), text.begin() + ptrdiff_t(offset), '\n');
+    throw std::runtime_error(fmt::format("line {}: {}", line, result.description()));
+  }
+  return ReadElement(document.document_element());
+}
 
 Affine TransformStep(std::string_view name, std::vector<float> v) {
   const size_t given = v.size();
@@ -129,7 +80,7 @@ float SvgElement::Number(std::string_view name, float otherwise) const {
   return numbers.empty() ? otherwise : numbers.front();
 }
 
-SvgDocument::SvgDocument(std::string_view text) : root_(XmlReader(text).ReadRoot()) { Index(root_); }
+SvgDocument::SvgDocument(std::string_view text) : root_(ReadRoot(text)) { Index(root_); }
 
 const SvgElement* SvgDocument::Find(std::string_view id) const {
   const auto found = byId_.find(id);

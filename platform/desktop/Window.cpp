@@ -77,13 +77,14 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::UseOffscreenContext() {
+Window& Window::UseOffscreenContext() {
   // `used` keeps the pointer in memory, so that the window does not count as leaked.
   [[gnu::used]] static const Window* const window = [] {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return new Window("", glm::ivec2(16));
   }();
+  return *const_cast<Window*>(window);
 }
 
 glm::ivec2 Window::DrawableSize() const {
@@ -99,16 +100,41 @@ Rect Window::Viewport() const {
   return {corner, corner + shown};
 }
 
-Vec2 Window::ToScreen(int x, int y) const {
+Vec2 Window::ToScreen(float x, float y) const {
   int height = 0;
   SDL_GetWindowSize(window_, nullptr, &height);
   const Rect viewport = Viewport();
-  return (Vec2(x, height - y) - viewport.min) / glm::max(viewport.Size(), 1.f) * Vec2(screenSize_);
+  return (Vec2(x, float(height) - y) - viewport.min) / glm::max(viewport.Size(), 1.f) * Vec2(screenSize_);
+}
+
+// A finger keeps the lowest id that was free when it went down; the mouse is 0.
+void Window::QueueFinger(const SDL_TouchFingerEvent& finger) {
+  const std::pair key(int64_t(finger.touchId), int64_t(finger.fingerId));
+  auto known = fingers_.find(key);
+  if (known == fingers_.end()) {
+    if (finger.type != SDL_FINGERDOWN) return;
+    int id = Input::kMouse + 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
+    known = fingers_.emplace(key, id).first;
+  }
+  glm::ivec2 size{};
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  const Vec2 at = ToScreen(finger.x * float(size.x), finger.y * float(size.y));
+  Input& input = Input::Current();
+  const int id = known->second;
+  switch (finger.type) {
+    case SDL_FINGERDOWN: input.QueuePress(at, id); break;
+    case SDL_FINGERMOTION: input.QueueMove(at, id); break;
+    default: input.QueueRelease(at, id); fingers_.erase(known);
+  }
 }
 
 void Window::SetMinimised(bool minimised) {
   isMinimised_ = minimised;
-  if (minimised) Input::Current().QueueCancel();
+  if (minimised) {
+    Input::Current().QueueCancel();
+    fingers_.clear();
+  }
   World::Current().SetPaused(minimised);
 }
 
@@ -119,13 +145,21 @@ void Window::PumpEvents(bool wait) {
     switch (event.type) {
       case SDL_QUIT: World::Current().RequestQuit(); break;
       case SDL_APP_LOWMEMORY: World::Current().Guard(World::Current().onLowMemory); break;
-      case SDL_MOUSEMOTION: input.QueueMove(ToScreen(event.motion.x, event.motion.y)); break;
+      // A finger also moves the mouse, which would make one touch two.
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) input.QueueMove(ToScreen(event.motion.x, event.motion.y));
+        break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input.QueuePress(ToScreen(event.button.x, event.button.y));
+      case SDL_MOUSEBUTTONUP: {
+        const SDL_MouseButtonEvent& button = event.button;
+        if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) break;
+        const Vec2 at = ToScreen(button.x, button.y);
+        event.type == SDL_MOUSEBUTTONDOWN ? input.QueuePress(at) : input.QueueRelease(at);
         break;
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.QueueRelease(ToScreen(event.button.x, event.button.y));
-        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: QueueFinger(event.tfinger); break;
       case SDL_MOUSEWHEEL: input.QueueWheel(event.wheel.preciseY); break;
       case SDL_KEYDOWN: {
         const SDL_Keysym& key = event.key.keysym;

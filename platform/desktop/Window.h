@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "platform/base/Math.h"
 
 struct SDL_Window;
+struct SDL_TouchFingerEvent;
 
 // A window with a current OpenGL ES 3 context. The screen keeps the size it had at first, whatever is done to the
 // window. Making one throws when there is no display or no such context.
@@ -18,8 +21,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Gives this process a context that needs no display, and keeps it until the process ends.
-  static void UseOffscreenContext();
+  // Gives this process a context that needs no display, and keeps it until the process ends. Its window is 16 pixels
+  // square.
+  static Window& UseOffscreenContext();
 
   glm::ivec2 ScreenSize() const { return screenSize_; }
   // Where the screen lies in the window's pixels.
@@ -35,11 +39,15 @@ class Window {
   void Present();
 
  private:
-  Vec2 ToScreen(int x, int y) const;
+  // From the window's points, top left first.
+  Vec2 ToScreen(float x, float y) const;
+  void QueueFinger(const SDL_TouchFingerEvent& finger);
   void SetMinimised(bool minimised);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
   bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
+  // The fingers that are down, by device and finger, with the ids that they were given.
+  std::map<std::pair<int64_t, int64_t>, int> fingers_;
 };

@@ -42,11 +42,14 @@ struct HttpTransfer {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeout));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
   }
 
   void ConfigureMessage() {
     for (const auto& [name, value] : request.headers) {
-      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+      // A bare "Name:" is how curl is told to leave a header out.
+      headers = curl_slist_append(headers, (value.empty() ? name + ":" : name + ": " + value).c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     if (request.rangeFrom) curl_easy_setopt(easy, CURLOPT_RANGE, (std::to_string(*request.rangeFrom) + "-").c_str());
@@ -59,6 +62,22 @@ struct HttpTransfer {
   static size_t Receive(char* bytes, size_t size, size_t count, void* self) {
     static_cast<HttpTransfer*>(self)->response.body.append(bytes, size * count);
     return size * count;
+  }
+
+  // Every status line starts a new reply (after a redirect or an interim answer), so the last one read is the final
+  // one.
+  static size_t ReceiveHeader(char* bytes, size_t size, size_t count, void* self) {
+    const std::string_view line(bytes, size * count);
+    if (line.starts_with("HTTP/")) static_cast<HttpTransfer*>(self)->response.reason = ReasonOf(line);
+    return size * count;
+  }
+
+  static std::string ReasonOf(std::string_view statusLine) {
+    const std::string_view line = statusLine.substr(0, statusLine.find_last_not_of(" \r\n") + 1);
+    const size_t codeStart = line.find(' ');
+    const size_t reasonStart = codeStart == line.npos ? line.npos : line.find(' ', codeStart + 1);
+    const std::string_view reason = reasonStart == line.npos ? "" : line.substr(reasonStart + 1);
+    return std::string(reason.empty() ? line : reason);
   }
 
   void Deliver() {

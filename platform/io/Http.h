@@ -13,6 +13,7 @@ struct HttpRequest {
   std::string url;
   // With a body the request is a POST, otherwise a GET.
   std::optional<std::string> body;
+  // A header with an empty value is not sent at all, also one that the client would otherwise add of its own.
   std::vector<std::pair<std::string, std::string>> headers;
   // Asks for the bytes from this offset on ("Range: bytes=N-").
   std::optional<std::int64_t> rangeFrom;
@@ -27,6 +28,8 @@ struct HttpRequest {
 struct HttpResponse {
   // 0 when no reply came.
   int status = 0;
+  // The reason phrase of the status line, as in "Not Found"; the whole status line when it has none (HTTP/2).
+  std::string reason;
   std::string body;
   // What went wrong on the network; empty when the whole reply arrived, whatever its status.
   std::string error;

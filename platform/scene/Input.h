@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{}, delta{};
+  int fingerId = 0;  // 0 is the mouse; fingers count from 1.
 };
 
 // Keys without a letter; any other key is its lower-case character.
@@ -25,10 +27,15 @@ constexpr int WithControl(int key) { return key | 1 << 29; }
 // What the player does, handed out frame by frame. A press and its release never share a frame.
 class Input {
  public:
+  static constexpr int kMouse = 0;
+
   static Input& Current();
 
-  // Touch 0, which is also the mouse while its button is down.
-  const std::optional<Touch>& GetTouch() const { return touch_; }
+  // The touches of this frame, in the order in which they went down. The mouse is one of them while its button is
+  // down, with the id 0. A touch that has ended or been cancelled is listed for that one frame.
+  std::span<const Touch> Touches() const { return touches_; }
+  // The touch that the pointer follows: the one that went down while no other was down, for as long as it lasts.
+  const std::optional<Touch>& GetTouch() const { return primary_; }
   Vec2 PointerPosition() const { return position_; }
   // Notches turned in this frame; positive is away from the player.
   float Wheel() const { return now_.wheel; }
@@ -36,10 +43,15 @@ class Input {
   const std::string& TypedText() const { return now_.text; }
 
   // From the window or a test.
-  void QueuePress(Vec2 position) { pointerQueue_.push_back({TouchPhase::Began, position}); }
-  void QueueMove(Vec2 position);
-  void QueueRelease(Vec2 position) { pointerQueue_.push_back({TouchPhase::Ended, position}); }
-  void QueueCancel() { pointerQueue_.push_back({TouchPhase::Canceled, position_}); }
+  void QueuePress(Vec2 position, int fingerId = kMouse) {
+    pointerQueue_.push_back({TouchPhase::Began, position, {}, fingerId});
+  }
+  void QueueMove(Vec2 position, int fingerId = kMouse);
+  void QueueRelease(Vec2 position, int fingerId = kMouse) {
+    pointerQueue_.push_back({TouchPhase::Ended, position, {}, fingerId});
+  }
+  // Every touch that is down.
+  void QueueCancel();
   void QueueWheel(float notches) { next_.wheel += notches; }
   void QueueKey(int key) { next_.keys.push_back(key); }
   void QueueText(std::string_view text) { next_.text += text; }
@@ -53,8 +65,15 @@ class Input {
     std::string text;
   };
 
-  std::deque<Touch> pointerQueue_;
-  std::optional<Touch> touch_;
+  // Takes the next event of its touch, when it still makes sense.
+  bool Take(const Touch& next);
+  Touch* Find(int fingerId);
+
+  std::deque<Touch> pointerQueue_, waiting_;
+  std::vector<int> served_;  // The touches that have had their event in this frame.
+  std::vector<Touch> touches_;
+  std::optional<int> primaryId_;
+  std::optional<Touch> primary_;
   Vec2 position_{};
   Strokes now_, next_;
 };

@@ -73,29 +73,40 @@ void InputField::SetValue(std::string value) {
   if (hasChanged) onValueChanged(value_);
 }
 
+void InputField::OnSelect() {
+  isAllSelected_ = selectOnFocus && !value_.empty();
+  Show(false);
+}
+
 void InputField::OnUpdateSelected() {
   const Input& input = Input::Current();
   std::string value = value_;
-  if (input.WasKeyPressed(Key::kBackspace)) {
+  std::string typed = input.TypedText();
+  if (digitsOnly) std::erase_if(typed, [](char c) { return c < '0' || c > '9'; });
+  const bool isErasing = input.WasKeyPressed(Key::kBackspace);
+  if (std::exchange(isAllSelected_, isAllSelected_ && !isErasing && typed.empty())) {
+    if (isErasing || !typed.empty()) value.clear();
+  } else if (isErasing) {
     while (!value.empty() && (value.back() & 0xC0) == 0x80) value.pop_back();
     if (!value.empty()) value.pop_back();
   }
-  std::string typed = input.TypedText();
-  if (digitsOnly) std::erase_if(typed, [](char c) { return c < '0' || c > '9'; });
   if (int(value.size() + typed.size()) <= maxLength) value += typed;
   SetValue(std::move(value));
-  Show(std::fmod(Time::Real(), 1) < .5);
+  Show(!isAllSelected_ && std::fmod(Time::Real(), 1) < .5);
   if (input.WasKeyPressed(Key::kEnter)) onEndEdit(value_);
 }
 
 void InputField::OnDeselect() {
+  isAllSelected_ = false;
   Show(false);
   onEndEdit(value_);
 }
 
 void InputField::Show(bool withCaret) {
+  constexpr std::string_view kSelectedColour = "#3f7fe8";
   // The caret keeps its room while it is hidden, so that centred text does not jump.
-  if (label) label->text = value_ + (withCaret ? "|" : "<color=clear>|</color>");
+  const std::string shown = isAllSelected_ ? fmt::format("<color={}>{}</color>", kSelectedColour, value_) : value_;
+  if (label) label->text = shown + (withCaret ? "|" : "<color=clear>|</color>");
   if (placeholder) placeholder->SetActive(value_.empty());
 }
 

@@ -82,12 +82,16 @@ class InputField : public Component, public PressHandler {
   Ref<Node> placeholder;
   bool digitsOnly = false;
   int maxLength = 32;
-  FIELDS_OF(Component, label, placeholder, digitsOnly, maxLength, value_)
+  // Taking the focus selects the whole text, so that what is typed next replaces it.
+  bool selectOnFocus = false;
+  FIELDS_OF(Component, label, placeholder, digitsOnly, maxLength, selectOnFocus, value_)
 
   Event<const std::string&> onValueChanged, onEndEdit;
 
   const std::string& Value() const { return value_; }
   void SetValue(std::string value);
+  bool IsAllSelected() const { return isAllSelected_; }
+  void OnSelect() override;
   void OnUpdateSelected() override;
   void OnDeselect() override;
 
@@ -97,6 +101,7 @@ class InputField : public Component, public PressHandler {
  private:
   void Show(bool withCaret);
   std::string value_;
+  bool isAllSelected_ = false;
 };
 
 // A button that opens `list`, where `row` (a button with a text, authored inactive) is copied once for each option.

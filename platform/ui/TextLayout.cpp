@@ -4,20 +4,11 @@
 
 #include "platform/assets/Font.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/LineBreaks.h"
 
 namespace {
 
 using Glyph = TextLayout::Glyph;
-
-// Scripts without spaces, in which a line may end after any character.
-bool IsIdeographic(char32_t code) { return (code >= 0x2E80 && code < 0xA000) || (code >= 0xFF00 && code < 0xFFF0); }
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ーっゃゅょッャュョ…!?:;,. ",
-                                kNeverLast = U"（「『";
-  if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-  return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
-}
 
 // Follows the markup through a text.
 class Markup {
@@ -63,19 +54,7 @@ void ReadGlyphs(std::string_view text, const TextStyle& style, std::vector<Glyph
     const float advance = code < ' ' ? 0 : (style.font->Advance(code) + style.tracking) * markup.Size();
     glyphs.push_back({code, {}, advance, markup.Size(), markup.Tint()});
   }
-}
-
-// One past the last glyph of the line that begins at `first`. A word longer than `limit` sticks out.
-size_t LineEnd(const std::vector<Glyph>& glyphs, size_t first, float limit) {
-  size_t lastBreak = first;
-  float width = 0;
-  for (size_t i = first; i < glyphs.size(); ++i) {
-    if (glyphs[i].code == '\n') return i + 1;
-    if (i > first && MayBreakBetween(glyphs[i - 1].code, glyphs[i].code)) lastBreak = i;
-    width += glyphs[i].advance;
-    if (width > limit && glyphs[i].code != ' ' && lastBreak > first) return lastBreak;
-  }
-  return glyphs.size();
+  LineBreaks::Find(glyphs);
 }
 
 // Fills the lines and the size, at full scale, with the block's top left corner at the origin.
@@ -84,7 +63,7 @@ void BreakLines(TextLayout& layout, float limit, float lineSpacing) {
   layout.size = {};
   float top = 0;
   for (size_t first = 0, end = 0; first < layout.glyphs.size(); first = end) {
-    end = LineEnd(layout.glyphs, first, limit);
+    end = LineBreaks::LineEnd(layout.glyphs, first, limit);
     TextLayout::Line line{first, end - first};
     float pen = 0, largest = 0;
     for (const Glyph& glyph : std::span(layout.glyphs).subspan(first, end - first)) {

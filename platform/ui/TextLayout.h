@@ -33,6 +33,8 @@ struct TextLayout {
     Vec2 pen{};
     float advance = 0, size = 0;
     std::optional<Color> color;
+    // Whether a line may end after it.
+    bool mayEndLine = false;
   };
   struct Line {
     size_t firstGlyph = 0, glyphCount = 0;

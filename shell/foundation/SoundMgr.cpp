@@ -24,12 +24,13 @@ void SoundMgr::OnCreate() {
   bgAudioSource_->loop = true;
 }
 
+// From the last to the first, so that players that finish together go back to the pool newest first.
 void SoundMgr::Update() {
-  std::erase_if(audioSourceEffect_, [](const Ref<AudioSource>& player) {
-    if (player->IsPlaying()) return false;
-    GiveBack(*player);
-    return true;
-  });
+  for (size_t i = audioSourceEffect_.size(); i-- > 0;) {
+    if (audioSourceEffect_[i]->IsPlaying()) continue;
+    GiveBack(*audioSourceEffect_[i]);
+    audioSourceEffect_.erase(audioSourceEffect_.begin() + ptrdiff_t(i));
+  }
 }
 
 void SoundMgr::PlayAudioEffect(std::string_view audioEffectName) {

@@ -51,6 +51,8 @@ const TimerComponent* TimeMgr::GetTimer(int tag) const {
   return found == timers_.end() ? nullptr : &found->second;
 }
 
+constexpr double kTickSeconds = 1;
+
 Routine TimeMgr::TickEverySecond() {
   for (;;) {
     SetClock(dateTime_.AddSeconds(Time::Real() - clockSetAt_));
@@ -59,7 +61,9 @@ Routine TimeMgr::TickEverySecond() {
     const int lastOldTag = tagCount_;
     TickTimers(0, lastOldTag);
     TickTimers(lastOldTag, tagCount_);
-    co_await WaitSeconds(1);
+    // Counted in doubles: in floats, sixty frames of 1/60 s come to a hair less than a second, and the wait would
+    // take a sixty-first.
+    for (double waited = 0; waited < kTickSeconds; waited += Time::Delta()) co_await NextFrame{};
   }
 }
 

@@ -37,9 +37,11 @@ void Tell(const Callback& callback, const Values&... values) {
 void LogBindFailure(std::string_view reason) { Log::Error("{}，第三方渠道绑定失败", reason); }
 
 void Post(CloverPeak::HttpPost post, float timeout, std::function<void(const CloverPeak::HttpAnswer&)> onAnswer) {
+  // The backend is sent its content type and nothing else of ours; the empty values keep out the headers that the
+  // HTTP client would add of its own accord.
   HttpRequest request{.url = std::move(post.url),
                       .body = std::move(post.body),
-                      .headers = {{"Content-Type", post.contentType}},
+                      .headers = {{"Content-Type", post.contentType}, {"Accept", ""}, {"Expect", ""}},
                       .timeout = timeout,
                       .stallTimeout = 0};
   World::Current()

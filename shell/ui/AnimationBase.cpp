@@ -16,12 +16,14 @@ void AnimationBase::MaxDistanceDelta() {
 
 bool AnimationBase::UpDate(float time) {
   useDuration_ += time;
-  if (useDuration_ < duration_) {
-    if (step_) step_(maxDistanceDelta_ / duration_ * time, useDuration_ / duration_);
-    return true;
+  const bool finished = useDuration_ >= duration_;
+  if (step_) {
+    // A tween without duration goes all the way at once.
+    constexpr float kAllTheWay = std::numeric_limits<float>::infinity();
+    const float share = duration_ > 0 ? time / duration_ : kAllTheWay;
+    step_(duration_ > 0 ? maxDistanceDelta_ / duration_ * time : kAllTheWay, share, finished);
   }
-  // The last step goes all the way, whatever rounding has left over.
-  if (step_) step_(std::numeric_limits<float>::infinity(), 1);
+  if (!finished) return true;
   Reset();
   return false;
 }

@@ -12,8 +12,9 @@
 class AnimationBase {
  public:
   using Reader = std::function<Vec3()>;
-  // Is given how far the value may move in this frame, and the share of the duration that has passed.
-  using Step = std::function<void(float maxMove, float progress)>;
+  // Is given how far the value may move in this frame, which share of the start distance that is, and whether this is
+  // the tween's last frame. A step moves its value towards the end by that much and never past it.
+  using Step = std::function<void(float maxMove, float share, bool last)>;
 
   // A pause.
   explicit AnimationBase(float duration) : duration_(duration) {}

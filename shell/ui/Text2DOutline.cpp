@@ -9,22 +9,55 @@ namespace {
 
 constexpr size_t kCorners = 4;
 
-// Grows a glyph's quad, and its texture coordinates with it, to make room for the outline. The shader is given the
-// glyph's own box, to keep out its neighbours in the atlas, and the length of one unit in texture coordinates.
+// How one triangle of a glyph grows: its corners move by the width in x and in y, away from the middle of its bounding
+// box, and their texture coordinates follow along its two edges, the one nearer to horizontal standing for x. The
+// shader is given the glyph's own box, to keep out its neighbours in the atlas, and the length of one unit of width in
+// texture coordinates.
+struct Widening {
+  Vec2 centre, uvPerX, uvPerY;
+  Vec4 box;
+  float unit = 0;
+};
+
+// How far along the x axis an edge runs, from 0 (upright) to 1 (flat); 0 for an edge of no length.
+float Flatness(Vec2 edge) { return Length(edge) > 0 ? std::abs(edge.x) / Length(edge) : 0; }
+
+// The texture coordinates gained for each unit moved along the axis that this edge stands for, towards its positive
+// side (`sign`: +1 when the edge itself points that way).
+Vec2 UvPerUnit(Vec2 edge, Vec2 uvChange, float sign) {
+  return Length(edge) > 0 ? uvChange / Length(edge) * sign : Vec2(0);
+}
+
+Widening Measure(const Vertex& a, const Vertex& b, const Vertex& c) {
+  const Vec2 low = glm::min(glm::min(a.position, b.position), c.position);
+  const Vec2 high = glm::max(glm::max(a.position, b.position), c.position);
+  const Vec2 first = b.position - a.position, second = c.position - b.position;
+  const Vec2 firstUv = b.uv - a.uv, secondUv = c.uv - b.uv;
+  const bool firstIsX = Flatness(first) > Flatness(second);
+  const auto [xEdge, xUv] = firstIsX ? std::pair(first, firstUv) : std::pair(second, secondUv);
+  const auto [yEdge, yUv] = firstIsX ? std::pair(second, secondUv) : std::pair(first, firstUv);
+  Widening widening{(low + high) / 2.f, UvPerUnit(xEdge, xUv, xEdge.x > 0 ? 1 : -1),
+                    UvPerUnit(yEdge, yUv, yEdge.y > 0 ? 1 : -1),
+                    Vec4(glm::min(glm::min(a.uv, b.uv), c.uv), glm::max(glm::max(a.uv, b.uv), c.uv))};
+  widening.unit = Length(widening.uvPerX);
+  return widening;
+}
+
+void Move(Vertex& vertex, const Widening& widening, float width) {
+  const Vec2 move(vertex.position.x > widening.centre.x ? width : -width,
+                  vertex.position.y > widening.centre.y ? width : -width);
+  vertex.position += move;
+  vertex.uv += widening.uvPerX * move.x + widening.uvPerY * move.y;
+  vertex.box = widening.box;
+  vertex.extra.y = widening.unit;
+}
+
+// A quad is drawn as the triangles of corners 0, 1, 2 and 2, 3, 0, and each is widened as a triangle: the corners they
+// share take the first one's way, which for an upright glyph is also the second one's.
 void WidenQuad(std::span<Vertex> quad, float width) {
-  // Bottom left is corner 0; the quad may have been turned by an earlier effect.
-  const Vec2 across = quad[3].position - quad[0].position, up = quad[1].position - quad[0].position;
-  if (Length(across) == 0 || Length(up) == 0) return;
-  const Vec2 uvAcross = (quad[3].uv - quad[0].uv) / Length(across), uvUp = (quad[1].uv - quad[0].uv) / Length(up);
-  const Vec4 box(glm::min(quad[0].uv, quad[2].uv), glm::max(quad[0].uv, quad[2].uv));
-  constexpr Vec2 kOutwards[kCorners] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-  for (size_t corner = 0; corner < kCorners; ++corner) {
-    const Vec2 move = kOutwards[corner] * width;
-    quad[corner].position += Normalized(across) * move.x + Normalized(up) * move.y;
-    quad[corner].uv += uvAcross * move.x + uvUp * move.y;
-    quad[corner].box = box;
-    quad[corner].extra.y = Length(uvAcross);
-  }
+  const Widening first = Measure(quad[0], quad[1], quad[2]), second = Measure(quad[2], quad[3], quad[0]);
+  Move(quad[3], second, width);
+  for (size_t corner = 0; corner < 3; ++corner) Move(quad[corner], first, width);
 }
 
 void Widen(std::span<Vertex> vertices, float width) {

@@ -5,6 +5,18 @@
 
 namespace {
 
+// The steps of a tween add up to its whole way when its duration is reached, but in floats they may fall a hair short.
+// The last step makes up such a hair, and no more: a value that something else moved is not pulled to the end.
+constexpr float kRoundingSlack = 1e-5f;
+
+Vec3 SnapWhenRoundingOff(Vec3 value, Vec3 end, bool last) {
+  return last && Distance(value, end) <= kRoundingSlack * (1 + Length(end)) ? end : value;
+}
+
+double SnapWhenRoundingOff(double value, double end, bool last) {
+  return last && std::abs(value - end) <= kRoundingSlack * (1 + std::abs(end)) ? end : value;
+}
+
 Tween Start(Node* target, AnimationBase::Reader read, Vec3 end, float duration, AnimationBase::Step step) {
   auto tween = std::make_shared<AnimationBase>(target, std::move(read), end, duration, std::move(step));
   AnimationMrg::GetInstance()->AddAnimation(tween);
@@ -15,7 +27,9 @@ Tween Start(Node* target, AnimationBase::Reader read, Vec3 end, float duration, 
 Tween Drive(Ref<Node> node, Vec3 end, float duration, Vec3 (*get)(const Node&), void (*set)(Node&, Vec3)) {
   return Start(
       node, [=] { return get(*node); }, end, duration,
-      [=](float maxMove, float) { set(*node, MoveTowards(get(*node), end, maxMove)); });
+      [=](float maxMove, float, bool last) {
+        set(*node, SnapWhenRoundingOff(MoveTowards(get(*node), end, maxMove), end, last));
+      });
 }
 
 }  // namespace
@@ -49,23 +63,40 @@ Tween DOCanvasGroupAlpha(AnyNode target, float alpha, float duration) {
 Tween DOScrollText(AnyNode target, int maxNum, float duration) {
   const Ref<Text> label = target->GetComponent<Text>();
   if (!label) return nullptr;
-  const double from = ParseNumber<int>(label->text).value_or(0);
-  return Start(target.Get(), {}, Vec3(maxNum, 0, 0), duration, [=](float, float progress) {
-    label->text = std::to_string(int(std::lerp(from, double(maxNum), double(progress))));
-  });
+  // The count is the tween's own, in doubles so that any int ends exactly; the label only shows it.
+  const auto count = std::make_shared<double>(ParseNumber<int>(label->text).value_or(0));
+  const double distance = std::abs(maxNum - *count);
+  return Start(
+      target.Get(), [count] { return Vec3(float(*count), 0, 0); }, Vec3(float(maxNum), 0, 0), duration,
+      [=](float, float share, bool last) {
+        const double step = distance == 0 ? 0 : distance * share;
+        *count += std::clamp(maxNum - *count, -step, step);
+        *count = SnapWhenRoundingOff(*count, double(maxNum), last);
+        label->text = std::to_string(int64_t(*count));
+      });
 }
 
+// The value is kept a hundred times larger, as the tween measures its way in hundredths.
 Tween DO(AnyNode target, Handler<float> action, float crrNum, float maxNum, float duration) {
-  return Start(target.Get(), {}, {maxNum, 0, 0}, duration,
-               [=](float, float progress) { action(std::lerp(crrNum, maxNum, progress)); });
+  constexpr float kScale = 100;
+  const auto value = std::make_shared<float>(crrNum * kScale);
+  return Start(
+      target.Get(), [value] { return Vec3(*value, 0, 0); }, {maxNum * kScale, 0, 0}, duration,
+      [=](float maxMove, float, bool last) {
+        *value = float(SnapWhenRoundingOff(MoveTowards(*value, maxNum * kScale, maxMove), maxNum * kScale, last));
+        action(*value / kScale);
+      });
 }
 
+// The curve time is the tween's own and stops at the duration, which the last frame reaches.
 Tween DOLocalCurveMove(AnyNode target, std::vector<Vec3> points, float duration) {
   if (points.empty()) return nullptr;
   points.insert(points.begin(), target->LocalPosition());
+  const auto curveShare = std::make_shared<float>(0);
   return Start(target.Get(), {}, points.back(), duration,
-               [node = Ref<Node>(target.Get()), points](float, float progress) {
-                 node->SetLocalPosition(CreatCurvePoints::GetPos(points, progress));
+               [node = Ref<Node>(target.Get()), points, curveShare](float, float share, bool last) {
+                 *curveShare = last ? 1 : std::min(*curveShare + share, 1.f);
+                 node->SetLocalPosition(CreatCurvePoints::GetPos(points, *curveShare));
                });
 }
 

@@ -26,6 +26,15 @@ struct LoopbackServer::State {
     // The library cuts the body to whatever ranges the request still holds.
     if (!reply.honoursRange || reply.status != 200) const_cast<httplib::Request&>(raw).ranges.clear();
     response.status = raw.ranges.empty() ? reply.status : 206;
+    if (reply.hangAfter >= 0) {
+      return response.set_content_provider(
+          reply.body.size(), "application/octet-stream", [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset == 0) sink.write(reply.body.data(), std::min<size_t>(reply.body.size(), reply.hangAfter));
+            std::unique_lock lock(mutex);
+            closing.wait(lock, [&] { return isClosing; });
+            return false;
+          });
+    }
     if (reply.breakAfter < 0) return response.set_content(reply.body, "application/octet-stream");
 
     response.set_content_provider(reply.body.size(), "application/octet-stream",
@@ -46,15 +55,18 @@ struct LoopbackServer::State {
   std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer() : LoopbackServer(0) {}
+
+LoopbackServer::LoopbackServer(int port) : state_(std::make_unique<State>()) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto respond = [this](const httplib::Request& raw, httplib::Response& response) {
     state_->Respond(raw, response);
   };
   // A connection kept alive would hold up the destructor.
   state_->server.Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
-  state_->port = state_->server.bind_to_any_port("127.0.0.1");
-  if (state_->port < 0) throw std::runtime_error("No free loopback port");
+  const bool isBound = port == 0 ? (state_->port = state_->server.bind_to_any_port("127.0.0.1")) >= 0
+                                 : state_->server.bind_to_port("127.0.0.1", state_->port = port);
+  if (!isBound) throw std::runtime_error("No free loopback port");
   state_->listener = std::thread([this] { state_->server.listen_after_bind(); });
   while (!state_->server.is_running()) std::this_thread::yield();
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// A web server on a free loopback port, for as long as the object lives. An unknown path answers 404.
+// A web server on a free loopback port (or a given one), for as long as the object lives. An unknown path answers 404.
 class LoopbackServer {
  public:
   struct Request {
@@ -22,13 +22,17 @@ class LoopbackServer {
     bool honoursRange = true;
     // When not negative, the connection breaks after this many bytes of the body.
     int breakAfter = -1;
-    // Keeps the client waiting until the server is destroyed.
+    // Keeps the client waiting until the server is destroyed: from the start, or once this many bytes of the body
+    // have been sent when it is not negative.
     bool hangs = false;
+    int hangAfter = -1;
   };
   // Runs on one of the server's threads.
   using Handler = std::function<Reply(const Request&)>;
 
   LoopbackServer();
+  // On this port, as a server that comes back after an outage does.
+  explicit LoopbackServer(int port);
   ~LoopbackServer();
 
   int Port() const;

@@ -216,8 +216,9 @@ int ShowOneForm(const Visit& visit, const std::string& form, int level, ContactS
 }  // namespace
 
 int ShowForms(const Visit& visit) {
-  const int level = std::min(kReachedLevel, Stage::BuiltInLevelCount());
-  Stage::WriteSave(visit.setup, kReachedLevel);
+  const int reached = visit.level > 0 ? visit.level : kReachedLevel;
+  const int level = std::min(reached, Stage::BuiltInLevelCount());
+  Stage::WriteSave(visit.setup, reached);
   create_directories(visit.out / "forms");
   ContactSheet sheet(visit.out / "forms", visit.setup.screenSize / 2, {6, 2});
   int faults = 0;

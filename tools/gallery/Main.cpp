@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
       ->option_text("WxH");
   app.add_option("--only", only, "One kind of picture")->check(CLI::IsMember(kRooms));
   app.add_option("--match", visit.match, "Only what has this in its name");
+  app.add_option("--level", visit.level, "The level in play on the forms")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   visit.setup.locale = kLocales.at(language);
   visit.setup.screenSize = {size[0], size[1]};

@@ -11,6 +11,8 @@ struct Visit {
   Stage::Setup setup;
   // Only the levels, forms, effects, pictures and sounds whose names hold this.
   std::string match;
+  // The level that the forms stand for; the save has reached it. Zero leaves it to the forms' room.
+  int level = 0;
 
   bool Wants(std::string_view name) const { return name.find(match) != std::string_view::npos; }
 };

@@ -78,9 +78,12 @@ PageBuilder::Cell* PageBuilder::AcrossGap(const Cell& cell, GridPosition step, W
   return beyond && GravityOf(*beyond, weather) == GravityOf(cell, weather) ? beyond : nullptr;
 }
 
+// A portal cell also feeds the cell straight ahead of it, whenever the far end of its portal is full.
 bool PageBuilder::IsFed(const Cell& cell, Weather weather) {
   const Cells cells = AllCells();
-  return std::any_of(cells.begin(), cells.end(), [&](Cell* other) { return Downstream(*other, weather) == &cell; });
+  return std::any_of(cells.begin(), cells.end(), [&](Cell* other) {
+    return Downstream(*other, weather) == &cell || StraightNext(*other, weather) == &cell;
+  });
 }
 
 void PageBuilder::Connect(Cell& inner, const Cell& outer, bool visible) {
@@ -121,16 +124,16 @@ void PageBuilder::PlaceSpawners(Weather weather) {
 }
 
 // Straight ahead first, then the two diagonals. Pieces slide neither into another current nor under a spawner.
+// A portal cell has them too: its pieces fall this way whenever the far end of the portal cannot take them.
 void PageBuilder::LinkFalls(Weather weather) {
   for (Cell* cell : AllCells()) {
     const EliminateDirection gravity = GravityOf(*cell, weather);
     const GridPosition step = StepToward(gravity), across{std::abs(step.w), std::abs(step.h)};
-    const EliminatePortalData& portal = cell->record.portal;
     Cells nexts;
-    if (Cell* straight = StraightNext(*cell, weather); straight && !Exists(portal)) nexts.push_back(straight);
+    if (Cell* straight = StraightNext(*cell, weather)) nexts.push_back(straight);
     for (int side : {-1, 1}) {
       Cell* next = At(PositionOf(*cell) + step + across * side);
-      if (!next || !cell->slides || portal.visible || GravityOf(*next, weather) != gravity) continue;
+      if (!next || !cell->slides || GravityOf(*next, weather) != gravity) continue;
       if (!Exists(next->record.spawners[int(gravity)])) nexts.push_back(next);
     }
 

@@ -124,6 +124,7 @@ struct Summary {
       if (isLost) unmetShare += game.unmetShare;
       if (!isWon) continue;
       movesLeft += float(game.movesLeft);
+      winningMovesLeft.push_back(game.movesLeft);
       winningMoves.push_back(game.movesMade);
       winningScores.push_back(game.score);
     }
@@ -134,9 +135,16 @@ struct Summary {
   int level, runs, wins = 0, losses = 0, stalls = 0, faults = 0;
   int64_t frames = 0;
   float movesLeft = 0, unmetShare = 0;  // Means of the wins, and of the losses.
-  std::vector<int> winningMoves, winningScores;
+  std::vector<int> winningMovesLeft, winningMoves, winningScores;
   Digest digest;
 };
+
+// The upper median, as the quartiles take it, or `none` without values.
+std::string Median(std::vector<int> values, std::string_view none) {
+  if (values.empty()) return std::string(none);
+  std::nth_element(values.begin(), values.begin() + ptrdiff_t(values.size() / 2), values.end());
+  return std::to_string(values[values.size() / 2]);
+}
 
 std::string Quartiles(std::vector<int> values) {
   if (values.empty()) return "-";
@@ -145,21 +153,26 @@ std::string Quartiles(std::vector<int> values) {
 }
 
 void PrintTable(const std::vector<Summary>& summaries) {
-  fmt::print("level runs wins losses stalls faults moves left   frames digest           unmet moves made score\n");
+  fmt::print(
+      "level runs wins losses stalls faults moves left median   frames digest           unmet moves made score\n");
   for (const Summary& s : summaries) {
-    fmt::print("{:5} {:4} {:4} {:6} {:6} {:6} {:10.1f} {:8} {:016x} {:4.0f}% {:>10} {}\n", s.level, s.runs, s.wins,
-               s.losses, s.stalls, s.faults, s.movesLeft, s.frames, s.digest.value, s.unmetShare * 100,
-               Quartiles(s.winningMoves), Quartiles(s.winningScores));
+    fmt::print("{:5} {:4} {:4} {:6} {:6} {:6} {:10.1f} {:>6} {:8} {:016x} {:4.0f}% {:>10} {}\n", s.level, s.runs,
+               s.wins, s.losses, s.stalls, s.faults, s.movesLeft, Median(s.winningMovesLeft, "-"), s.frames,
+               s.digest.value, s.unmetShare * 100, Quartiles(s.winningMoves), Quartiles(s.winningScores));
   }
 }
 
 void PrintJson(const std::vector<Summary>& summaries) {
   std::vector<std::string> objects;
   for (const Summary& s : summaries) {
+    std::vector<int> winningMoves = s.winningMoves;
+    std::sort(winningMoves.begin(), winningMoves.end());
     objects.push_back(fmt::format(R"(  {{"level": {}, "runs": {}, "wins": {}, "losses": {}, "stalls": {}, )"
-                                  R"("faults": {}, "moves_left": {:.2f}, "frames": {}, "digest": "{:016x}"}})",
-                                  s.level, s.runs, s.wins, s.losses, s.stalls, s.faults, s.movesLeft, s.frames,
-                                  s.digest.value));
+                                  R"("faults": {}, "moves_left": {:.2f}, "moves_left_median": {}, "frames": {}, )"
+                                  R"("digest": "{:016x}", "winning_moves": [{}]}})",
+                                  s.level, s.runs, s.wins, s.losses, s.stalls, s.faults, s.movesLeft,
+                                  Median(s.winningMovesLeft, "null"), s.frames, s.digest.value,
+                                  fmt::join(winningMoves, ", ")));
   }
   fmt::print("[\n{}\n]\n", fmt::join(objects, ",\n"));
 }

@@ -81,6 +81,12 @@ void GMUIForm::OnCreate() {
   BindCheats();
   BindServiceTools();
   UpdateSwitchServerButtonText();
+  // What comes next on the road of a level is not for the panel to cover.
+  for (const char* key : {MESSAGE_UPDATE_ENTER_GAME, MESSAGE_UPDATE_VICTORY, MESSAGE_UPDATE_FAIL}) {
+    ReceiveMessage(key, [this] {
+      if (UIMgr::GetInstance()->GetCurrentShowUIForm(GM_UI_FROMS)) CloseUIForm();
+    });
+  }
 }
 
 void GMUIForm::BindCheats() {

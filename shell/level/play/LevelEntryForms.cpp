@@ -113,7 +113,7 @@ void LevelFrontUIForm::Init(int lv, Handler<> action) {
   ArrangeButtons(!isCoinLevel && OfferAdvert(adPlay, AD_PAGE_PLAY));
 }
 
-void LevelFrontUIForm::InitElements(int lv) {
+void LevelEntryForm::InitElements(int lv) {
   CollectionTarget::Fill(elementObjs, Eliminate::Instance().GetPreShowInfo(lv, 0));
 }
 
@@ -143,7 +143,9 @@ void LevelRestartUIForm::OnCreate() {
 }
 
 void LevelRestartUIForm::Init(int lv) {
-  if (Present(lv, false)) ShowLifeCost(lifeNum);
+  if (!Present(lv, false)) return;
+  ShowLifeCost(lifeNum);
+  InitElements(lv);
 }
 
 void LevelRestartUIForm::Display() {

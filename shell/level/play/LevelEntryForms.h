@@ -11,7 +11,9 @@ class LevelEntryForm : public LevelPopUp {
   Ref<Node> close, play, adPlay, target;
   std::vector<Ref<LevelFrontProp>> propList;
   Ref<LevelFrontThirdOrderActivity> streak;
-  FIELDS_OF(LevelPopUp, close, play, adPlay, target, propList, streak)
+  // The level's goals, under `target`.
+  std::vector<Ref<CollectionTarget>> elementObjs;
+  FIELDS_OF(LevelPopUp, close, play, adPlay, target, propList, streak, elementObjs)
 
   void Display() override;
   // Closes all forms, spends the chosen boosters, stakes the win streak and starts the level.
@@ -27,6 +29,7 @@ class LevelEntryForm : public LevelPopUp {
 
   // Dresses the form for that level. False when the win streak has taken the place of `target`.
   bool Present(int lv, bool animatesStreak);
+  void InitElements(int lv);
   void ArrangeButtons(bool withAdvert);
 
   int lv_ = 0;
@@ -36,8 +39,7 @@ class LevelEntryForm : public LevelPopUp {
 class LevelFrontUIForm : public LevelEntryForm {
  public:
   Ref<Node> commonLevel, coinLevel;
-  std::vector<Ref<CollectionTarget>> elementObjs;
-  FIELDS_OF(LevelEntryForm, commonLevel, coinLevel, elementObjs)
+  FIELDS_OF(LevelEntryForm, commonLevel, coinLevel)
 
   // `action` runs whenever the player asks to close it.
   void Init(int lv, Handler<> action = {});
@@ -46,13 +48,12 @@ class LevelFrontUIForm : public LevelEntryForm {
 
  private:
   void OnCreate() override;
-  void InitElements(int lv);
   void OnVideoRewarded() { Play(AdvertProps()); }
 
   Handler<> action_;
 };
 
-// After a level that was lost or given up: once more, or back to the map.
+// After a level that was lost or given up: its goals, once more, or back to the map.
 class LevelRestartUIForm : public LevelEntryForm {
  public:
   Ref<Text> lifeNum;

@@ -13,11 +13,14 @@ std::mutex creationMutex;
 
 }  // namespace
 
-void Threading::Dispatcher::Run(Action action) {
+Threading::Dispatcher::Hold::Hold(Dispatcher& dispatcher) : isLocked_(dispatcher.isLocked_) {
   while (isLocked_.exchange(true)) continue;
+}
+
+void Threading::Dispatcher::Run(Action action) {
+  const Hold hold(*this);
   waiting_.push_back(std::move(action));
   isRun_ = true;
-  isLocked_ = false;
 }
 
 void Threading::Dispatcher::Drain() {

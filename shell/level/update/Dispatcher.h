@@ -13,6 +13,18 @@ namespace Threading {
 // Work posted from any thread, run by the main thread in posting order.
 class Dispatcher {
  public:
+  // The lock over the waiting work, taken by spinning, as a poster takes it while it appends.
+  class [[nodiscard]] Hold {
+   public:
+    explicit Hold(Dispatcher& dispatcher);
+    ~Hold() { isLocked_ = false; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    std::atomic<bool>& isLocked_;
+  };
+
   void Run(Action action);
   // Never waits: while a poster holds the lock, the work is left for the next call.
   void Drain();

@@ -33,7 +33,7 @@ std::string Download::ToString() const { return fmt::format("{}, size:{}, hash:{
 void Download::Start() {
   Cancel(true);
   error.clear();
-  wasCut_ = false;
+  retryAt.reset();
   stream_.open(TempPath(), std::ios::binary | std::ios::app);
   if (!stream_) error = "Cannot write " + TempPath().string();
   position = BytesOnDisk();
@@ -63,20 +63,23 @@ void Download::Finish(const HttpResponse& response) {
   stream_.close();
   isFinished = true;
   if (!error.empty() || response.Succeeded()) return;
-  wasCut_ = response.status < 300;
-  error = wasCut_ ? fmt::format("Error downloading [{}]: [{}]", url, response.error)
-                  : fmt::format("Error downloading [{0}]: [{1}] [HTTP {1}]", url, response.status);
+  // A reply whose status is not a success is the server's refusal; anything else went wrong on the way.
+  const bool isRefused = response.status >= 300;
+  error = isRefused ? fmt::format("Error downloading [{}]: [{}] [{}]", url, response.status, response.reason)
+                    : fmt::format("Error downloading [{}]: [{}]", url, response.error);
 }
 
 void Download::Cancel(bool save) {
   request_.Cancel();
   stream_.close();
+  if (save) return;
   std::error_code ignored;
-  if (!save) fs::remove(TempPath(), ignored);
+  fs::remove(TempPath(), ignored);
+  position = 0;
 }
 
 void Download::Retry() {
-  Cancel(wasCut_);
+  Cancel(false);
   Start();
 }
 

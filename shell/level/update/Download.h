@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/io/Http.h"
 
@@ -27,6 +28,8 @@ class Download {
   bool isFinished = false;
   bool isCopying = false;
   int failureCount = 0;
+  // After a failure, when in real time it is to start again from the first byte.
+  std::optional<double> retryAt;
   std::string error;
 
   std::filesystem::path TempPath() const;
@@ -35,10 +38,11 @@ class Download {
 
   // Asks for whatever the temporary file still lacks.
   void Start();
+  // Without `save` the bytes that have arrived are thrown away.
   void Cancel(bool save);
   void Pause() { Cancel(true); }
   void UnPause() { Start(); }
-  // From the first byte, unless all that went wrong is that the connection broke part way.
+  // From the first byte.
   void Retry();
   // Checks length and hash, and sets `error` when they are wrong.
   bool IsValid();
@@ -52,7 +56,6 @@ class Download {
 
   HttpCall request_;
   std::ofstream stream_;
-  bool wasCut_ = false;
 };
 
 }  // namespace MatchGame

@@ -1,14 +1,21 @@
 #include "shell/level/update/Downloader.h"
 
+#include <cmath>
+
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 
 namespace MatchGame {
 namespace {
 
 constexpr int64_t kKilobyte = 1024, kMegabyte = 1024 * 1024;
+// Tells the jitter apart from the streams that the world makes of the same seed.
+constexpr uint64_t kJitterSalt = 0xD0A1'0ADE'5EED'0001;
 
 }  // namespace
+
+Downloader::Downloader() : jitter_(World::Current().Settings().seed ^ kJitterSalt) {}
 
 Download& Downloader::AddDownload(std::string url, std::filesystem::path filename, std::string hash, int64_t len) {
   Download& download = downloads_.emplace_back(std::move(url), std::move(filename), std::move(hash), len);
@@ -62,6 +69,12 @@ bool Downloader::Advance(Download& download) {
     Log::Info("Finish Download：{}", download.url);
     return true;
   }
+  if (download.retryAt) {
+    if (Time::Real() < *download.retryAt) return false;
+    download.Start();
+    Log::Info("Retry Download：{}", download.url);
+    return false;
+  }
   if (!download.isFinished) return false;
   if (!download.error.empty() || !download.IsValid()) {
     OnFailed(download);
@@ -74,12 +87,20 @@ bool Downloader::Advance(Download& download) {
   return false;
 }
 
+// Whatever arrived is thrown away at once, and the download starts again from the first byte after a wait.
 void Downloader::OnFailed(Download& download) {
   Log::Error("Download Error:{}, {}", download.url, download.error);
-  if (++download.failureCount >= kMaxAttempts) error_ = download.error;
-  // Also the last time, since this is what throws bad bytes away; the batch then stops it before anything is sent.
-  download.Retry();
-  if (error_.empty()) Log::Info("Retry Download：{}", download.url);
+  download.Cancel(false);
+  if (++download.failureCount >= kMaxAttempts) {
+    error_ = download.error;
+  } else {
+    download.retryAt = Time::Real() + RetryWait(download.failureCount);
+  }
+}
+
+double Downloader::RetryWait(int failureCount) {
+  const double wait = std::ldexp(kFirstRetrySeconds, failureCount - 1);
+  return wait * (1 + jitter_.Range(-kRetryJitter, kRetryJitter));
 }
 
 void Downloader::Sample() {

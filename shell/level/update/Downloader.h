@@ -4,6 +4,7 @@
 #include <list>
 
 #include "platform/base/Event.h"
+#include "platform/base/Random.h"
 #include "shell/level/update/Download.h"
 
 namespace MatchGame {
@@ -14,7 +15,14 @@ class Downloader {
   static constexpr size_t kMaxDownloads = 3;
   // After this many failures of one download the whole batch gives up.
   static constexpr int kMaxAttempts = 4;
+  // The wait before the first retry of a download; it doubles with each further one. A short outage of the server
+  // would otherwise use up every attempt within a few frames.
+  static constexpr double kFirstRetrySeconds = 1;
+  // A share of the wait, either way, so that many players who lost the same server do not all come back at once.
+  static constexpr float kRetryJitter = .1f;
   static constexpr double kSampleSeconds = 1;
+
+  Downloader();
 
   Event<int64_t, int64_t, float> onUpdate;  // Position, size, bytes per second.
   Event<const std::string&> onFinished;     // The error is empty on success.
@@ -42,12 +50,14 @@ class Downloader {
   // Answers whether the download is complete.
   bool Advance(Download& download);
   void OnFailed(Download& download);
+  double RetryWait(int failureCount);
   void Sample();
 
   std::list<Download> downloads_;
   std::deque<Download*> prepared_;
   std::vector<Download*> progressing_;
   std::string error_;
+  RandomStream jitter_;  // Its own, so that downloads cannot disturb the replay of a game.
   double lastTime_ = 0;
   int64_t lastSize_ = 0;
   bool paused_ = false;

@@ -19,7 +19,9 @@ constexpr int32_t kMemberCount = 3;  // Of either class.
 enum class Record : uint8_t {
   StreamHeader = 0,
   ClassWithId = 1,
+  SystemClassWithMembers = 2,
   ClassWithMembers = 3,
+  SystemClassWithMembersAndTypes = 4,
   ClassWithMembersAndTypes = 5,
   String = 6,
   BinaryArray = 7,
@@ -134,6 +136,7 @@ class Reader {
   struct Class {
     std::string_view name;
     std::array<std::string_view, kMemberCount> members;
+    // Only a class record with member types may write a primitive bare; without them every value is a record.
     std::array<bool, kMemberCount> isPrimitive{};
   };
   struct Instance {
@@ -194,8 +197,10 @@ class Reader {
   Entity ReadEntity(Record record, Id id, int depth) {
     switch (record) {
       case Record::String: return TakeString();
-      case Record::ClassWithMembers: return ReadInstance(classes_[id] = ReadClass(false), depth);
-      case Record::ClassWithMembersAndTypes: return ReadInstance(classes_[id] = ReadClass(true), depth);
+      case Record::SystemClassWithMembers: return ReadInstance(classes_[id] = ReadClass(false, false), depth);
+      case Record::ClassWithMembers: return ReadInstance(classes_[id] = ReadClass(false, true), depth);
+      case Record::SystemClassWithMembersAndTypes: return ReadInstance(classes_[id] = ReadClass(true, false), depth);
+      case Record::ClassWithMembersAndTypes: return ReadInstance(classes_[id] = ReadClass(true, true), depth);
       case Record::ClassWithId: {
         const auto found = classes_.find(Take<Id>());
         Require(found != classes_.end(), "a class is reused before it is described");
@@ -207,17 +212,18 @@ class Reader {
     }
   }
 
-  Class ReadClass(bool hasTypes) {
+  // A system class names no library.
+  Class ReadClass(bool hasTypes, bool hasLibrary) {
     Class type{TakeString()};
     Require(type.name == kHeaderClass || type.name == kFileClass, "it holds another class");
     Require(Take<int32_t>() == kMemberCount, "a class has other members");
     for (std::string_view& member : type.members) member = TakeString();
     const std::string_view types = TakeBytes(hasTypes ? kMemberCount : 0);
-    for (size_t i = 0; i < kMemberCount; ++i) {
-      type.isPrimitive[i] = hasTypes ? MemberType(types[i]) == MemberType::Primitive : type.members[i] == "length";
-      if (hasTypes) SkipTypeDetails(MemberType(types[i]));
+    for (size_t i = 0; i < types.size(); ++i) {
+      type.isPrimitive[i] = MemberType(types[i]) == MemberType::Primitive;
+      SkipTypeDetails(MemberType(types[i]));
     }
-    Take<Id>();  // The library.
+    if (hasLibrary) Take<Id>();
     return type;
   }
 
@@ -250,10 +256,12 @@ class Reader {
     return length;
   }
 
-  // Every element is a file, so each takes up bytes of its own and none is null.
+  // Nulls are read like any other element, and refused when the files are picked out. A run of them takes few bytes,
+  // so the length is held to what the stream could at most describe.
   Array ReadElements(size_t length, int depth) {
+    Require(length <= rest_.size(), "an array is longer than the stream");
     Array values;
-    while (values.size() < length) values.push_back(ReadValue(NextRecord(), depth + 1));
+    while (values.size() < length) AppendValues(values, length, depth);
     return values;
   }
 

@@ -31,6 +31,8 @@ Routine DailyBonusItem::DelayRunEffectCallback(Handler<> callback) {
   callback();
 }
 
+void DailyBonusUIForm::OnCreate() { OnTap(Child("Close"), &DailyBonusUIForm::OnClose); }
+
 void DailyBonusUIForm::Init() {
   constexpr double kClaimDelay = 1;
   openUIFormTime_ = TimeMgr::Now();
@@ -39,8 +41,28 @@ void DailyBonusUIForm::Init() {
     _DayLise[i]->Init(card.GiftOf(int(i) + 1));
     _DayLise[i]->SetShow(!card.receive.at(i));
   }
-  TimeMgr::GetInstance()->SetTimeout(kClaimDelay, {this, [this, card] { ReceiveRaward(card); }});
+  pendingCard_ = card;
+  claimedGift_.reset();
+  claimId_ = TimeMgr::GetInstance()->SetTimeout(kClaimDelay, {this, &DailyBonusUIForm::ClaimNow});
   Countdown();
+}
+
+void DailyBonusUIForm::OnClose() {
+  TimeMgr::GetInstance()->ClearTimer(std::exchange(claimId_, 0));
+  ClaimNow();
+  HandOver();
+}
+
+void DailyBonusUIForm::ClaimNow() {
+  if (const std::optional<DailyBonusData> card = std::exchange(pendingCard_, std::nullopt)) ReceiveRaward(*card);
+}
+
+void DailyBonusUIForm::HandOver() {
+  const std::optional<int> gift = std::exchange(claimedGift_, std::nullopt);
+  if (!gift) return;
+  const Ref<PopUpServices> popUps = ServiceMgr::Get<PopUpServices>();
+  ShowForm<RewardUIForm>()->Init(*gift, {popUps.Get(), &PopUpServices::NextPopUp}, ProConst::AD_PAGE_LOGINDOUBLE);
+  CloseUIForm();
 }
 
 void DailyBonusUIForm::Countdown() {
@@ -62,10 +84,6 @@ void DailyBonusUIForm::ReceiveRaward(DailyBonusData card) {
   DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, card);
   const int giftId = card.GiftOf(int(index) + 1);
   ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(giftId, false);
-
-  const auto handOver = [this, giftId, popUps] {
-    ShowForm<RewardUIForm>()->Init(giftId, {popUps.Get(), &PopUpServices::NextPopUp}, ProConst::AD_PAGE_LOGINDOUBLE);
-    CloseUIForm();
-  };
-  _DayLise.at(index)->OpenAnimation({this, handOver});
+  claimedGift_ = giftId;
+  _DayLise.at(index)->OpenAnimation({this, &DailyBonusUIForm::HandOver});
 }

@@ -33,11 +33,19 @@ class DailyBonusUIForm : public BaseUIForm {
   FIELDS_OF(BaseUIForm, _DayLise, _text)
 
   void Init();
+  // Claims the day at once if it has not been claimed yet, and brings the reward form without waiting.
+  void OnClose() override;
 
  private:
+  void OnCreate() override;
   void Countdown();
+  void ClaimNow();
   void ReceiveRaward(DailyBonusData card);
+  void HandOver();
 
   DateTime openUIFormTime_;
-  int countdownId_ = 0;
+  int countdownId_ = 0, claimId_ = 0;
+  // The card until it is claimed, and then the gift granted, until the reward form has taken it over.
+  std::optional<DailyBonusData> pendingCard_;
+  std::optional<int> claimedGift_;
 };

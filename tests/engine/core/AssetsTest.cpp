@@ -196,12 +196,48 @@ TEST(Pool, KeepsTwentyCopiesOrThreeWhenMemoryIsLowAndLeaksNone) {
   };
   EXPECT_EQ(keptAfterUsing(5), 5);
   EXPECT_EQ(keptAfterUsing(4), 5);
-  EXPECT_EQ(keptAfterUsing(230), 20);
+  // The 29 copies made beyond the limit of 201 stay where they are until the pool is cleared.
+  EXPECT_EQ(keptAfterUsing(230), 20 + 29);
   pool.OnLowMemory();
-  EXPECT_EQ(keptAfterUsing(25), 3);
+  EXPECT_EQ(keptAfterUsing(25), 3 + 29);
   pool.GetInstance(*toy);
   pool.Clear();
   EXPECT_EQ(keptAfterUsing(0), 0);
+}
+
+TEST(Pool, HandsOutTheOldestFreeCopyFirst) {
+  TestWorld world;
+  const Node* toy = world.Build("{}");
+  EliminatePool pool;
+  pool.InitialManager(Node::Create("pool"));
+  Node *a = pool.GetInstance(*toy), *b = pool.GetInstance(*toy), *c = pool.GetInstance(*toy);
+  for (Node* copy : {c, a, b}) pool.ReleaseInstance(copy);
+  EXPECT_EQ(pool.GetInstance(*toy), c);
+  EXPECT_EQ(pool.GetInstance(*toy), a);
+  EXPECT_EQ(pool.GetInstance(*toy), b);
+}
+
+TEST(Pool, ACopyBeyondTheLimitIsHandedOutInactiveAndNeitherReusedNorDestroyedWhenGivenBack) {
+  TestWorld world;
+  const Node* toy = world.Build("{}");
+  Node* root = Node::Create("pool");
+  EliminatePool pool;
+  pool.InitialManager(root);
+  std::vector<Node*> tracked;
+  for (int i = 0; i < 201; ++i) tracked.push_back(pool.GetInstance(*toy));
+  for (Node* copy : tracked) copy->SetActive(true);
+  Node* surplus = pool.GetInstance(*toy);
+  EXPECT_FALSE(surplus->IsActiveSelf());
+  pool.ReleaseInstance(surplus);
+  world.Step();
+  EXPECT_FALSE(surplus->IsDestroyed());
+  EXPECT_EQ(surplus->Parent(), root);
+  Node* next = pool.GetInstance(*toy);
+  EXPECT_NE(next, surplus);
+  EXPECT_EQ(root->ChildCount(), 203);
+  pool.Clear();
+  world.Step();
+  EXPECT_EQ(root->ChildCount(), 0);
 }
 
 }  // namespace

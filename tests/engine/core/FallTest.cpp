@@ -1,3 +1,4 @@
+#include "engine/core/ControllerMove.h"
 #include "engine/core/EliminateMove.h"
 #include "engine/core/EliminateUtility.h"
 #include "platform/base/Log.h"
@@ -79,6 +80,34 @@ TEST(Falling, TheFloodUnderABlockEndsWhereGravityRunsInACircle) {
   for (const int column : {0, 1}) board.Grid({0, column})->ChangeDirection(EliminateDirection::Up);
   const FallInfor flags = board.Manager().CountAndGetFallInfor();
   EXPECT_TRUE(flags.highWeights[0][0] && flags.highWeights[1][1]);
+}
+
+// The record is made once, from the shape as it stands, and the controller keeps its place beside the leading member.
+TEST(Falling, ABlockRecordsItsShapeOnceAndItsControllerFallsAlong) {
+  const struct {
+    Board::Lines map;
+    GridPosition landing;
+    std::vector<int> nextItemIndex, columnCount;
+    std::vector<GridPosition> offsetIndex;
+  } cases[] = {
+      {{"N 1", "N 2", "_ 3", "_ 4"}, {0, 0}, {-1, 0}, {2, 2}, {{0, 0}, {1, 0}}},
+      {{"W W", "_ _", "1 2"}, {1, 0}, {-1, -1}, {1, 1}, {{0, 0}, {0, 1}}},
+  };
+  for (const auto& [map, landing, nextItemIndex, columnCount, offsetIndex] : cases) {
+    Board board({}, WithBlocks(map));
+    const EliminateItem* leader = board.Item(landing);
+    const ControllerMove& block = *leader->itemController->GetControllerMove();
+    EXPECT_EQ(block.items.at(0), leader);
+    EXPECT_EQ(block.nextItemIndex, nextItemIndex);
+    EXPECT_EQ(block.columnCount, columnCount);
+    EXPECT_EQ(block.offsetIndex, offsetIndex);
+    EXPECT_EQ(block.controller, leader->itemController);
+    EXPECT_EQ(block.controller->parentGrid->Place(), leader->parentGrid->Place() + block.controllerOffsetIndex);
+    EXPECT_LT(Distance(block.controller->Position(), leader->Position() + block.controllerOffset), 1e-4f);
+    for (size_t i = 0; i < block.items.size(); ++i) {
+      EXPECT_LT(Distance(block.items[i]->Position(), leader->Position() + block.offsets[i]), 1e-4f);
+    }
+  }
 }
 
 TEST(Falling, ABlockReportsItsStepsOnlyToTheDiagnosticLog) {

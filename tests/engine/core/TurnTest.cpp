@@ -136,17 +136,25 @@ TEST(Turn, APairCountsForItsTargetAndIsAnnounced) {
   EXPECT_EQ(board.Moves(), 19);
 }
 
-TEST(Turn, FiveSlowHalfSecondsLowerThePerformanceLevelForGood) {
+// The watch counts frames against the frame time: a frame of 1/60 s is never slow, however seldom it is drawn, and a
+// time scale of 3.2 makes windows of 10 frames, which are. It starts afresh 1.3 s after each level begins.
+TEST(Turn, FiveSlowHalfSecondsOverSeveralLevelsLowerThePerformanceLevelForGood) {
   Board board{"1 2 1"};
-  const auto runShowingEvery = [&](int nthFrame, int frames) {
-    for (int i = 0; i < frames; ++i) board.world.Get().Step(i % nthFrame == 0);
+  const auto levelAt = [&](float scale, int frames, bool areDrawn = true) {
+    Eliminate::Instance().Close();
+    Time::SetScale(scale);
+    EXPECT_EQ(Eliminate::Instance().Show(10, 1, LevelDifficulty::Normal), LoadingState::OK);
+    for (int i = 0; i < frames; ++i) board.world.Get().Step(areDrawn);
     return board.Manager().GetDevicePerformanceLevel();
   };
-  EXPECT_EQ(runShowingEvery(2, 300), DevicePerformanceLevel::Middle);
-  EXPECT_EQ(runShowingEvery(6, 100), DevicePerformanceLevel::Middle);
-  EXPECT_EQ(runShowingEvery(6, 100), DevicePerformanceLevel::Low);
+  constexpr int kStartFrames = 25;  // 1.3 s at the scale of 3.2.
+  EXPECT_EQ(levelAt(1, 600, false), DevicePerformanceLevel::Middle);
+  // Windows of 11 frames.
+  EXPECT_EQ(levelAt(2.8f, 300), DevicePerformanceLevel::Middle);
+  EXPECT_EQ(levelAt(3.2f, kStartFrames + 4 * 10 + 5), DevicePerformanceLevel::Middle);
+  EXPECT_EQ(levelAt(3.2f, kStartFrames + 10 + 5), DevicePerformanceLevel::Low);
   board.Manager().SetDevicePerformanceLevel(DevicePerformanceLevel::High);
-  EXPECT_EQ(runShowingEvery(1, 100), DevicePerformanceLevel::Low);
+  EXPECT_EQ(levelAt(1, 100), DevicePerformanceLevel::Low);
 }
 
 TEST(Outcome, ALossIsAnnouncedOnceAndAgainAfterBoughtMovesRunOut) {

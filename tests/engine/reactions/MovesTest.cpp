@@ -1,6 +1,7 @@
 #include "engine/reactions/EliminateReact.h"
 #include "engine/reactions/EliminateScore.h"
 #include "engine/reactions/EliminateSyntheticCounter.h"
+#include "platform/scene/Input.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -108,6 +109,30 @@ TEST(Touches, ADragGoesByItsLongerAxisAndNeverThroughAFence) {
   EXPECT_EQ(board.Count(Match1), 0);
 }
 
+// The touches are read in the order they went down, until one lies on a cell.
+TEST(Touches, TheFirstFingerOnACellDecidesAndOneOffTheBoardIsPassedOver) {
+  for (const bool isBoardFingerFirst : {true, false}) {
+    Board board{"2 3 1 4", "1 1 2 1", "targets 1:9"};
+    board.Manager().shouldHint = false;
+    Input& input = Input::Current();
+    const int onBoard = isBoardFingerFirst ? 1 : 2, offBoard = isBoardFingerFirst ? 2 : 1;
+    const Vec2 outside = board.ScreenPoint({4, 1});
+    for (const int finger : {1, 2}) {
+      input.QueuePress(finger == onBoard ? board.ScreenPoint({1, 2}) : outside, finger);
+      board.world.Step();
+    }
+    input.QueueMove(board.ScreenPoint({0, 2}), onBoard);
+    input.QueueMove(outside + Vec2(0, 30), offBoard);
+    board.world.Step();
+    EXPECT_TRUE(board.Item({1, 2})->switching || board.Item({0, 2})->switching) << isBoardFingerFirst;
+    input.QueueRelease(outside, offBoard);
+    input.QueueRelease(board.ScreenPoint({0, 2}), onBoard);
+    board.Settle();
+    EXPECT_EQ(board.At(0, 2), Vertical) << isBoardFingerFirst;
+    EXPECT_EQ(board.Moves(), 19);
+  }
+}
+
 TEST(Shuffle, ADeadBoardGetsAMoveAndEveryPieceEndsOnItsCell) {
   Board board({.shuffles = true, .waits = false}, {"1 2 3 4", "3 4 1 2", "1 2 3 4", "3 4 1 2"});
   const Lines before = board.Rows();
@@ -146,6 +171,37 @@ TEST(BonusTime, AReleasedTouchSkipsTheMovesStillWaiting) {
   board.Run(4);
   EXPECT_TRUE(board.wonValue);
   EXPECT_EQ(board.Moves(), 7);
+}
+
+// The board runs out of free cells after the first prop; each kind drawn after that drops out of the draw, and the
+// drawing goes on until no kind is left.
+TEST(BonusTime, AKindThatFindsNoFreeCellIsDroppedAndTheDrawingGoesOn) {
+  Board board{"1 2 1", "moves 2"};
+  BoardMap<bool> onlyOneCell{};
+  onlyOneCell[0][1] = true;
+  RandomStream expected = Random::Game();
+  board.Reactions().SetInteractionToProps(onlyOneCell);
+  for (const int candidates : {4, 1, 4, 3, 2, 1}) expected.Range(0, candidates);
+  EXPECT_EQ(Random::Game().Next(), expected.Next());
+  board.Run(.35f);
+  EXPECT_EQ(board.Moves(), 1);
+  board.Run(.35f);
+  EXPECT_EQ(board.Moves(), 1);
+}
+
+// With room for every move, the moves leave the counter 0.3 s apart, and none is left on the board.
+TEST(BonusTime, TheMovesLeaveTheCounterAThirdOfASecondApart) {
+  Board board{". . . . . .", ". . . . . .", ". . . . . .", "1 2 1 3 1 2", "moves 3"};
+  BoardMap<bool> everywhere{};
+  for (auto& row : everywhere) row.fill(true);
+  board.Reactions().SetInteractionToProps(everywhere);
+  std::vector<int> movesLeft;
+  float elapsed = 0;
+  for (const float at : {.25f, .35f, .55f, .65f, .85f, .95f}) {
+    board.Run(at - std::exchange(elapsed, at));
+    movesLeft.push_back(board.Moves());
+  }
+  EXPECT_EQ(movesLeft, (std::vector{3, 2, 2, 1, 1, 0}));
 }
 
 TEST(BonusTime, ACoinUnderSeveralStandingPropsCountsOnce) {

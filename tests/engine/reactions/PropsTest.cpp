@@ -66,6 +66,8 @@ const PropCase kPropCases[] = {
     {"ColourBallHurtsNeighboursLikeAMatch", {"xxxxxxx",
                                              "xxoxxox",
                                              "Eo1oo1o"}, {0, 0}, {0, 0}, 90},
+    {"SwappedColourBallHurtsNeighboursLikeAMatch", {"oxxo",
+                                                    "E1o1"}, {0, 0}, {0, 1}, 90},
     {"TwoMissiles", {"*x*x*",
                      "xxoxx",
                      "xMMox",

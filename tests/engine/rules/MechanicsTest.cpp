@@ -1,4 +1,5 @@
 #include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateMove.h"
 #include "platform/render/Renderer.h"
 #include "tests/engine/support/Board.h"
 
@@ -37,6 +38,33 @@ TEST(Portals, PiecesComeOutUpstreamOfTheOuterCellUntilItIsFull) {
   board.Settle();
   EXPECT_THAT(board.Rows(), ElementsAre("_ - - -", "_ - - -", "3 - 2 1"));
   ExpectEveryPieceOnItsCell(board);
+}
+
+// The far end is full, so the piece on the portal falls on as if there were no portal: straight down, and the
+// flood keeps the cell below it for that fall.
+TEST(Portals, APieceOnAFullPortalFallsStraightOnFrameByFrame) {
+  Board board({.waits = false}, {"3 - -", "1 - 4", "_ - 5", "portal a2 to c2"});
+  EXPECT_TRUE(board.Manager().CountAndGetFallInfor().highWeights[0][0]);
+  const EliminateItem* piece = board.Item({1, 0});
+  const Vec3 start = piece->Position(), end = board.Grid({0, 0})->Position();
+  ASSERT_TRUE(board.RunUntil([&] { return piece->falling; }, 5));
+  EXPECT_EQ(piece->parentGrid.Get(), board.Grid({0, 0}));
+  int frames = 0;
+  for (float y = start.y; piece->falling; board.Step(), ++frames) {
+    EXPECT_FLOAT_EQ(piece->Position().x, start.x);
+    EXPECT_LE(piece->Position().y, y);
+    EXPECT_GE(piece->Position().y, end.y - .001f);
+    y = piece->Position().y;
+  }
+  EXPECT_GT(frames, 3);
+  board.Settle();
+  EXPECT_THAT(board.Rows(), ElementsAre("_ - -", "3 - 4", "1 - 5"));
+  ExpectEveryPieceOnItsCell(board);
+}
+
+TEST(Portals, APieceOnAFullVisiblePortalSlidesIntoAFreeDiagonal) {
+  const Board board{"1 - 4", "2 _ 5", "portal a1 to c1"};
+  EXPECT_THAT(board.Rows(), ElementsAre("_ - 4", "2 1 5"));
 }
 
 TEST(Portals, AHiddenOneCarriesPiecesAcrossAHole) {

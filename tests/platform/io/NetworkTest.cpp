@@ -44,7 +44,9 @@ TEST_F(Http, StreamsARangeButNeverAnErrorPage) {
     streamed += chunk;
     return true;
   };
-  EXPECT_EQ(Fetch({.url = server.Url("/missing"), .onChunk = keep}).status, 404);
+  const HttpResponse missing = Fetch({.url = server.Url("/missing"), .onChunk = keep});
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_EQ(missing.reason, "Not Found");
   EXPECT_EQ(Fetch({.url = server.Url("/file"), .rangeFrom = 4, .onChunk = keep}).status, 206);
   EXPECT_EQ(streamed, "456789");
 }

@@ -246,4 +246,44 @@ TEST(Input, AQuickClickIsSpreadOverTwoFrames) {
   EXPECT_FALSE(input.GetTouch());
 }
 
+// Phases and ids of the touches of one frame, in the list's order.
+std::vector<std::pair<int, TouchPhase>> TouchesNow() {
+  std::vector<std::pair<int, TouchPhase>> touches;
+  for (const Touch& touch : Input::Current().Touches()) touches.emplace_back(touch.fingerId, touch.phase);
+  return touches;
+}
+
+TEST(Input, TouchesAreListedInTheOrderTheyWentDownAndEachTakesOneEventAFrame) {
+  using enum TouchPhase;
+  using Touches = std::vector<std::pair<int, TouchPhase>>;
+  TestWorld world;
+  Input& input = Input::Current();
+  input.QueuePress({10, 10}, 2);
+  input.QueueRelease({10, 10}, 2);
+  input.QueuePress({50, 50});
+  input.QueueMove({60, 50});
+  input.QueuePress({90, 90}, 1);
+  world.Step();
+  EXPECT_EQ(TouchesNow(), (Touches{{2, Began}, {0, Began}, {1, Began}}));
+  // The pointer follows the touch that went down first.
+  EXPECT_EQ(input.GetTouch()->fingerId, 2);
+  world.Step();
+  EXPECT_EQ(TouchesNow(), (Touches{{2, Ended}, {0, Moved}, {1, Stationary}}));
+  EXPECT_EQ(input.Touches()[1].delta, Vec2(10, 0));
+  EXPECT_EQ(input.GetTouch()->phase, Ended);
+  input.QueueMove({70, 50});
+  world.Step();
+  EXPECT_EQ(TouchesNow(), (Touches{{0, Moved}, {1, Stationary}}));
+  // Nobody leads until every touch is up again.
+  EXPECT_FALSE(input.GetTouch());
+  input.QueueCancel();
+  world.Step();
+  EXPECT_EQ(TouchesNow(), (Touches{{0, Canceled}, {1, Canceled}}));
+  world.Step();
+  EXPECT_THAT(TouchesNow(), IsEmpty());
+  input.QueuePress({5, 5}, 1);
+  world.Step();
+  EXPECT_EQ(input.GetTouch()->fingerId, 1);
+}
+
 }  // namespace

@@ -146,4 +146,23 @@ TEST_F(Content, EffectsBorrowPooledPlayersAndEachSwitchIsSaved) {
   EXPECT_TRUE(SoundMgr::GetInstance()->GetMusic());
 }
 
+TEST_F(Content, FinishedEffectsGoBackToThePoolFromTheLastToTheFirst) {
+  SoundMgr* sound = SoundMgr::GetInstance();
+  ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
+  pools.Registered(ProConst::SOUND, "UIPrefabs/Item/Sound");
+  const auto playThree = [&] {
+    std::vector<Node*> players;
+    for (int i = 0; i < 3; ++i) {
+      sound->PlayAudioEffect("UI_Btn");
+      players.push_back(sound->GetNode()->Child(sound->GetNode()->ChildCount() - 1));
+    }
+    return players;
+  };
+  // The same clip three times in one frame: all three end in the same frame, and the pool takes them back newest first,
+  // so the next three effects get them in the other order.
+  const std::vector<Node*> first = playThree();
+  ASSERT_TRUE(world.RunUntil([&] { return sound->GetNode()->ChildCount() == 0; }));
+  EXPECT_THAT(playThree(), ElementsAre(first[2], first[1], first[0]));
+}
+
 }  // namespace

@@ -31,6 +31,15 @@ TEST_F(Timers, ABacklogIsWorkedOffOneFiringATick) {
   EXPECT_EQ(time.GetTimer(twice), nullptr);
 }
 
+TEST_F(Timers, TheTickComesEverySixtyFrames) {
+  std::vector<int64_t> frames;
+  time.SetInterval(1, {&owner, [&frames] { frames.push_back(Time::Frame()); }});
+  // Made just after a tick, the timer has its first full second at the second tick from now.
+  world.Step(60 * 5);
+  ASSERT_EQ(frames.size(), 4) << testing::PrintToString(frames);
+  for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], 60) << "firing " << i;
+}
+
 TEST_F(Timers, ACallbackMayRemoveTimersBeforeAndAfterItself) {
   const int before = time.SetInterval(0, Note('a'));
   int after = 0;

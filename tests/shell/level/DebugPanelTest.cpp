@@ -4,7 +4,9 @@
 #include "shell/level/AllLevelData.h"
 #include "shell/level/LevelKinds.h"
 #include "shell/level/debug/GMUIForm.h"
+#include "shell/level/main/Counters.h"
 #include "shell/level/main/MapItems.h"
+#include "shell/level/play/LevelEntryForms.h"
 #include "tests/shell/level/GameFixture.h"
 
 namespace {
@@ -66,6 +68,28 @@ TEST_F(DebugPanel, JumpsOnlyToLevelsOfTheSheet) {
   EXPECT_EQ(Progress().GetLevelDic(2)->Star, 0);
 }
 
+TEST_F(DebugPanel, TheLevelFieldIsReplacedByWhatIsTypedAfterItTakesTheFocus) {
+  Open();
+  const auto typeInto = [this](std::string_view text) {
+    Tap("GMUIForm/LevelInput");
+    world.Type(text);
+    Tap("GMUIForm/Jump");
+    return Shown<GMUIForm>()->levelInput->Value();
+  };
+  EXPECT_EQ(typeInto("30"), "30");
+  EXPECT_EQ(Progress().CurrentMaxLevel(), 30);
+  EXPECT_EQ(typeInto("6"), "6");
+  Tap("GMUIForm/LevelInput");
+  EXPECT_TRUE(Shown<GMUIForm>()->levelInput->IsAllSelected());
+  world.PressKey(Key::kBackspace);
+  world.Type("12");
+  world.PressKey(Key::kBackspace);
+  world.Type("5");
+  EXPECT_EQ(Shown<GMUIForm>()->levelInput->Value(), "15");
+  Tap("GMUIForm/Jump");
+  EXPECT_EQ(Progress().CurrentMaxLevel(), 15);
+}
+
 TEST_F(DebugPanel, WinAndFailDoNothingOutsideALevel) {
   Open();
   Tap("GMUIForm/Win");
@@ -93,15 +117,46 @@ TEST_F(DebugPanel, ErasingAndChangingLanguageRestartTheGame) {
   EXPECT_EQ(TopForm(), ProConst::LEVEL_LOAGING_UI_FROMS);
 }
 
-class DebugPanelInGame : public GameFixture {};
+class DebugPanelInGame : public GameFixture {
+ protected:
+  DebugPanelInGame() { settings.TestMode = true; }
 
-TEST_F(DebugPanelInGame, WinsTheLevelInPlay) {
+  // The frame rate is shown over everything; it must leave the counters readable.
+  static void ExpectFrameRateClearOfTheCounters() {
+    const Rect frameRate = Node::FindByName("FPS")->Require("Label")->WorldRect();
+    const Node& forms = *UIMgr::GetInstance()->CanvasRoot();
+    std::vector<const Node*> counters;
+    for (const BaseItem* coins : forms.GetComponentsInChildren<CionColumn>(Inactive::Skip))
+      counters.push_back(coins->GetNode());
+    for (const BaseItem* lives : forms.GetComponentsInChildren<LifeColumn>(Inactive::Skip))
+      counters.push_back(lives->GetNode());
+    EXPECT_GE(counters.size(), 2u);
+    for (const Node* counter : counters) EXPECT_FALSE(frameRate.Overlaps(counter->WorldRect())) << counter->Path();
+  }
+};
+
+TEST_F(DebugPanelInGame, WinsAndLosesTheLevelInPlayAndGetsOutOfTheWay) {
   OpenMapAt(4);
-  StartLevel(4);
-  WaitForBoard();
-  ShowForm<GMUIForm>();
-  world.Run(1);
-  Tap("GMUIForm/Win");
+  ExpectFrameRateClearOfTheCounters();
+  for (const std::string_view button : {"Fail", "Win"}) {
+    SCOPED_TRACE(button);
+    Tap("MainUIForm/Level4/Button");
+    ShowForm<GMUIForm>();
+    world.Run(1);
+    Shown<LevelFrontUIForm>()->Play({});
+    WaitForBoard();
+    EXPECT_FALSE(Shown<GMUIForm>());
+    ShowForm<GMUIForm>();
+    world.Run(1);
+    Tap(fmt::format("GMUIForm/{}", button));
+    EXPECT_FALSE(Shown<GMUIForm>());
+    if (button == "Fail") {
+      EXPECT_EQ(TopForm(), "LevelResurreclUIForm");
+      ExpectFrameRateClearOfTheCounters();
+      Tap("LevelResurreclUIForm/Close");
+      Tap("LevelRestartUIForm/Close");
+    }
+  }
   EXPECT_EQ(TopForm(), "LevelWinUIForm");
   EXPECT_EQ(PlayerLevel(), 5);
 }

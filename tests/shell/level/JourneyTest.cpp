@@ -1,5 +1,8 @@
 #include "engine/core/EliminateManager.h"
+#include "platform/io/Files.h"
+#include "platform/scene/Input.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
@@ -186,6 +189,39 @@ TEST_F(Journey, EveryGoalOfAFourGoalLevelIsShownBeforeAndAfter) {
   WaitForBoard();
   ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
   EXPECT_EQ(shownGoals("LevelResurreclUIForm"), 4);
+  Snapshot("revive_four_goals");
+  Tap("LevelResurreclUIForm/Close");
+  ASSERT_EQ(TopForm(), "LevelRestartUIForm");
+  EXPECT_EQ(shownGoals("LevelRestartUIForm"), 4);
+  EXPECT_EQ(TextOf("LevelRestartUIForm/Target4/Amount"), "400");
+  EXPECT_EQ(TextOf("LevelRestartUIForm/LifeNum"), "-1");
+  Snapshot("restart_four_goals");
+}
+
+// The form names the moves of the first revive, and either button gives that many.
+TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
+  keepsAdverts = true;
+  OpenMapAt(kHopeless);
+  for (const std::string_view button : {"PlayOnCoin", "PlayOnAD"}) {
+    SCOPED_TRACE(button);
+    StartLevel(kHopeless);
+    ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+    const std::string offered = TextOf("LevelResurreclUIForm/Moves/Amount");
+    ASSERT_THAT(offered, StartsWith("+"));
+    EXPECT_EQ(TextOf("LevelResurreclUIForm/Text"),
+              fmt::format("Get {} more moves and keep playing!", offered.substr(1)));
+    ASSERT_TRUE(IsVisible(fmt::format("LevelResurreclUIForm/{}", button)));
+    Tap(fmt::format("LevelResurreclUIForm/{}", button));
+    if (button == "PlayOnAD") {
+      ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+      world.Run(5.5f);
+      if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+    }
+    WaitForBoard();
+    EXPECT_EQ(MovesLeft(), std::stoi(offered.substr(1)));
+    EliminateServices::LeaveLevel();
+    CloseEverythingOverTheMap();
+  }
 }
 
 TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
@@ -304,3 +340,33 @@ TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
 }
 
 }  // namespace
+
+// The tap that ends bonus time is spent on that: the win form that opens under it, at the spot of its next button,
+// waits for a tap of its own. The shipped level 9 has a long bonus time, with a lesson before it. Once with the mouse
+// and once with a finger.
+TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
+  constexpr Vec2 kUnderTheNextButton{270, 249};
+  world.AddContent("eliminate/level/main/9.txt",
+                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/9.txt").value());
+  for (const int finger : {Input::kMouse, 1}) {
+    if (finger != Input::kMouse) Quit();
+    OpenMapAt(9);
+    StartLevel(9);
+    ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+    world.Run(2);
+    ASSERT_GT(MovesLeft(), 5);
+    const int coins = Coins();
+    Input::Current().QueuePress(kUnderTheNextButton, finger);
+    world.Step();
+    EXPECT_EQ(TopForm(), "");
+    Input::Current().QueueRelease(kUnderTheNextButton, finger);
+    world.Step();
+    EXPECT_EQ(TopForm(), "LevelWinUIForm");
+    world.Run(3);
+    EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
+    EXPECT_GT(Coins(), coins);
+    EXPECT_LT(Distance(TestWorld::CenterOf(Find("LevelWinUIForm/Play")), kUnderTheNextButton), 20);
+    LeaveWinForm();
+    EXPECT_EQ(Coins(), coins + std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1)));
+  }
+}

@@ -59,6 +59,44 @@ TEST(PackageHeader, TakesInlineMembersStringReferencesAndRunsOfNulls) {
   EXPECT_EQ(header.hash, "later");
 }
 
+// Written by a serialiser that leaves out the member types, so that every value, numbers included, is a record of its
+// own; and by one that describes the classes as system classes, which name no library.
+TEST(PackageHeader, TakesClassRecordsWithoutMemberTypesAndSystemClassRecords) {
+  const std::string typedLong = "\x08\x09"s, filesByReference = "\x09" + Int(3), unset = "\x0a";
+  const std::string elements = "\x09" + Int(4) + "\x09" + Int(5);
+  const auto classInfo = [](char record, char id, const std::string& name, const std::string& members) {
+    return record + Int(id) + Str(name) + Int(3) + members;
+  };
+  const std::string rootMembers = Str("files") + Str("length") + Str("hash");
+  const std::string fileMembers = Str("name") + Str("hash") + Str("length");
+  // The files' values, after a description of the first one's class.
+  const auto fileValues = [&](const std::string& firstFileClass) {
+    return firstFileClass + "\x06" + Int(6) + Str("a") + "\x06" + Int(7) + Str("h") + typedLong + Long(3) +  //
+           "\x01" + Int(5) + Int(4) + "\x06" + Int(8) + Str("b") + unset + typedLong + Long(5);
+  };
+
+  const std::string untypedRoot = classInfo('\x03', 1, "MatchGame.FileCombineHeader", rootMembers) + Int(2);
+  const std::string untypedFile = classInfo('\x03', 4, "MatchGame.FileInfo", fileMembers) + Int(2);
+  const std::string systemRoot = classInfo('\x04', 1, "MatchGame.FileCombineHeader", rootMembers) + "\x04\x00\x01"s +
+                                 Str("MatchGame.FileInfo[]") + Int(2) + "\x09";
+  const std::string systemFile = classInfo('\x02', 4, "MatchGame.FileInfo", fileMembers);
+  const std::string arrangements[] = {
+      kStreamHeader + kLibrary + untypedRoot + filesByReference + typedLong + Long(0) + unset +  //
+          kArrayOfTwo + elements + fileValues(untypedFile) + "\x0b",
+      kStreamHeader + kLibrary + untypedRoot + kArrayOfTwo + elements + typedLong + Long(0) + unset +  //
+          fileValues(untypedFile) + "\x0b",
+      kStreamHeader + kLibrary + systemRoot + filesByReference + Long(0) + unset +  //
+          kArrayOfTwo + elements + fileValues(systemFile) + "\x0b",
+  };
+  for (const std::string& bytes : arrangements) {
+    EXPECT_THAT(FileCombineHeader::Deserialize(bytes).files, ElementsAre(FileInfo{"a", "h", 3}, FileInfo{"b", "", 5}));
+  }
+
+  std::string withoutAFile = arrangements[0];
+  withoutAFile.replace(withoutAFile.find(elements) + 5, 5, unset);
+  EXPECT_THROW(FileCombineHeader::Deserialize(withoutAFile), std::runtime_error);
+}
+
 TEST(PackageHeader, RefusesOtherClassesAndSurvivesMutation) {
   std::string foreign = kByReference;
   foreign.replace(foreign.rfind("FileInfo"), 8, "Launcher");
@@ -110,6 +148,26 @@ TEST(Dispatcher, RunsInOrderOnceAFrameAndOutlivesAThrowingAction) {
   world.Step();
   EXPECT_EQ(ran, "first later");
   EXPECT_EQ(world.TakeFaults(), 1);
+}
+
+// The main thread never waits for a poster: it tries the lock once, and what waits runs at the next drain, in order.
+TEST(Dispatcher, LeavesTheWorkForTheNextDrainWhileAPosterHoldsTheLock) {
+  TestWorld world;
+  Threading::Dispatcher queue;
+  std::string ran;
+  queue.Run([&] { ran += "a"; });
+  std::thread poster;
+  {
+    const Threading::Dispatcher::Hold hold(queue);
+    poster = std::thread([&] { queue.Run([&] { ran += "b"; }); });
+    queue.Drain();
+    EXPECT_EQ(ran, "");
+  }
+  poster.join();
+  queue.Run({});
+  queue.Run([&] { ran += "c"; });
+  queue.Drain();
+  EXPECT_EQ(ran, "abc");
 }
 
 // The address space the process has mapped, in kilobytes.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/agents/DesktopAgents.h"
 #include "platform/io/Files.h"
 #include "shell/level/update/DownloadEliminateLevelsCommand.h"
@@ -32,6 +34,8 @@ std::string Package(int build, int level, int type, const std::string& text) {
 
 class LevelUpdates : public testing::Test {
  protected:
+  static constexpr float kPatienceSeconds = 600;
+
   LevelUpdates() {
     world.AddContent("settings/DefaultSettings.json", ToJson(LevelUpdateSettings{server.Url(), false, true}));
     Launch();
@@ -68,8 +72,17 @@ class LevelUpdates : public testing::Test {
     return ranges;
   }
 
+  // Game time runs well ahead of real time here, so that the waits between the attempts of a download pass quickly,
+  // while the server still has real time to answer in.
   std::string Wait() {
-    return world.WaitUntil([&] { return result.has_value(); }) ? *std::exchange(result, {}) : "never finished";
+    const bool isFinished = world.RunUntil(
+        [&] {
+          if (result) return true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return false;
+        },
+        kPatienceSeconds);
+    return isFinished ? *std::exchange(result, {}) : "never finished";
   }
   std::string Check(int timeOut = 20) {
     LevelUpdater::This()->CheckLevelUpdate(
@@ -140,11 +153,40 @@ TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnError) {
   EXPECT_EQ(Check(), "") << "without an address there is nothing to check";
 }
 
-TEST_F(LevelUpdates, ACutDownloadResumesWhereItBroke) {
+// A failure of any kind throws away what has arrived; only a pause keeps it.
+TEST_F(LevelUpdates, ACutDownloadStartsAgainFromTheFirstByte) {
   const std::string bytes = Package(1, 61, 1, "text");
   const LevelUpdateHeader header = Publish(bytes);
   ServeInTurn(header, {.body = bytes, .breakAfter = 100}, {bytes});
   EXPECT_EQ(Update(), "");
+  EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=0-"));
+  EXPECT_EQ(LevelText(61), "text");
+}
+
+// While the bytes come in, the download reports half its share each second; a pause takes hold at the next report,
+// after which none come, and the download goes on from the bytes it kept.
+TEST_F(LevelUpdates, DownloadProgressComesOnceASecondUntilAPauseTakesHold) {
+  const std::string bytes = Package(1, 61, 1, "text");
+  const LevelUpdateHeader header = Publish(bytes);
+  server.Serve(PathOf(header), {.body = bytes, .hangAfter = 100});
+  ASSERT_EQ(Check(), "");
+  Start();
+  ASSERT_TRUE(world.WaitUntil([&] { return !progress.empty() && progress.back() > 0; }));
+
+  progress.clear();
+  world.Run(3);
+  EXPECT_THAT(progress.size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+  EXPECT_THAT(progress, testing::Each(.5f * (100.f / float(bytes.size()))));
+
+  LevelUpdater::This()->PauseDownload();
+  world.Run(1.1f);
+  progress.clear();
+  world.Run(3);
+  EXPECT_THAT(progress, IsEmpty());
+
+  server.Serve(PathOf(header), {bytes});
+  LevelUpdater::This()->UnPauseDownload();
+  EXPECT_EQ(Wait(), "");
   EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=100-"));
   EXPECT_EQ(LevelText(61), "text");
 }
@@ -205,7 +247,7 @@ TEST_F(LevelUpdates, EveryKindOfBadPackageEndsInItsErrorAndLeavesTheInstalledLev
   };
   const auto asListed = [](const std::string& bytes, const char* error) { return Case{bytes, {bytes}, error, 1}; };
   const Case cases[] = {
-      {good, {.status = 404}, "[404]", Downloader::kMaxAttempts},
+      {good, {.status = 404}, "1.0.0.2.levels]: [404] [Not Found]", Downloader::kMaxAttempts},
       {good, {Package(2, 61, 2, "REPLACEMENT")}, "文件hash校验不通过", Downloader::kMaxAttempts},
       {good, {good.substr(0, 99)}, "文件长度校验不通过", Downloader::kMaxAttempts},
       asListed(good.substr(0, good.size() - 2), "shorter than its header says"),

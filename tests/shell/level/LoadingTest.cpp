@@ -15,12 +15,17 @@ class Loading : public GameFixture {
   static constexpr char kPackagePath[] = "/googleplay/levelupdate/1.0.0/1.0.0.1.levels";
 
   Loading() {
-    world.AddContent("settings/DefaultSettings.json", ToJson(LevelUpdateSettings{server.Url(), false, true}));
     const LevelManifest manifest{.major = 1, .build = 1, .levelInfos = {{kNewLevel, 2, "main"}}};
     package = PackageBytes(
         {{"LevelManifest.json", ToJson(manifest)}, {fmt::format("main/{}.txt", kNewLevel), EasyLevelText()}});
+    Offer(server);
+  }
+
+  // Makes `content` the content server, with the version list on it. Before the game starts.
+  void Offer(LoopbackServer& content) {
+    world.AddContent("settings/DefaultSettings.json", ToJson(LevelUpdateSettings{content.Url(), false, true}));
     const LevelUpdater::Headers versions = {{"1.0.0.1", Utility::GetCRC32Hash(package), std::ssize(package)}};
-    server.Serve("/googleplay/levelupdate/1.0.0/version.json", {ToJson(versions)});
+    content.Serve("/googleplay/levelupdate/1.0.0/version.json", {ToJson(versions)});
   }
 
   void OpenLoadingForm() {
@@ -47,6 +52,34 @@ TEST_F(Loading, AFailedDownloadCanBeRetriedAndItsLevelIsThenPlayedFromTheMap) {
   StartLevel(kNewLevel);
   EXPECT_EQ(TemporaryData::LevelEnum, LevelBtnEnum::Hard);
   EXPECT_TRUE(PlayUntil("LevelWinUIForm"));
+}
+
+// The network stays up, but the content server is gone for three seconds of real time just as the download begins.
+TEST_F(Loading, ADownloadOutlastsAShortOutageOfTheServerWithoutADialog) {
+  auto content = std::make_unique<LoopbackServer>();
+  const int port = content->Port();
+  Offer(*content);
+  bool wasDialogShown = false;
+  const auto watch = [&wasDialogShown](const std::function<bool()>& done) {
+    return [&wasDialogShown, done] {
+      wasDialogShown = wasDialogShown || UIMgr::GetInstance()->GetCurrentShowUIForm("ConfirmUIForm");
+      return done();
+    };
+  };
+  OpenLoadingForm();
+  // The download is sent in the frame that hears of the version list, and it connects no earlier than the next.
+  ASSERT_TRUE(world.WaitUntil(watch([this] { return WasLogged("云更个数->1"); })));
+  content.reset();
+  const auto outageEnd = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  world.WaitUntil(watch([&] { return std::chrono::steady_clock::now() >= outageEnd; }));
+  EXPECT_GE(std::ranges::count_if(LoggedErrors(), [](const auto& line) { return line.starts_with("Download Error:"); }),
+            2);
+
+  content = std::make_unique<LoopbackServer>(port);
+  content->Serve(kPackagePath, {package});
+  ASSERT_TRUE(world.WaitUntil(watch([] { return UIMgr::GetInstance()->GetCurrentShowUIForm("MainUIForm"); }), 60));
+  EXPECT_FALSE(wasDialogShown);
+  EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), testing::ElementsAre(LevelInfo{kNewLevel, 2, "main"}));
 }
 
 TEST_F(Loading, TheNoNetworkDialogComesBackUntilTheUpdateIsSkipped) {

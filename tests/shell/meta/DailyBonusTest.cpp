@@ -1,5 +1,6 @@
 #include "shell/level/EliminateData.h"
 #include "shell/meta/activities/DailyBonusUIForm.h"
+#include "shell/meta/rewards/RewardUIForm.h"
 #include "shell/online/AdvertisingServices.h"
 #include "tests/shell/meta/ActivityFixture.h"
 
@@ -55,6 +56,42 @@ TEST_F(DailyBonusTest, FillsTheCardInOrderAndTakesTheNextTableEachWeek) {
     EXPECT_EQ(std::ranges::count(Card().receive, true), 1);
   }
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
+TEST_F(DailyBonusTest, EveryDayShowsItsGiftUntilItIsClaimed) {
+  LaunchAt(January(5, 12), kLevel);
+  ReturnToMap();
+  // Before the claim, when the form has scaled in.
+  world.Run(.6f);
+  // The first line of each day's gift in the first week.
+  constexpr std::array<std::string_view, 7> kAmounts = {"X50", "X1", "15m", "X80", "X1", "X1", "X200"};
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE(day);
+    const std::string slot = fmt::format("DailyBonusUIForm/Day{}/Gift/Slot1", day);
+    EXPECT_TRUE(IsVisible(slot));
+    EXPECT_GT(Find(slot)->WorldScale().x / Find(fmt::format("DailyBonusUIForm/Day{}", day))->WorldScale().x, .5f);
+    EXPECT_EQ(TextOf(slot + "/Amount"), kAmounts.at(size_t(day - 1)));
+    EXPECT_TRUE(IsVisible(fmt::format("DailyBonusUIForm/Day{}/Candy", day)));
+  }
+}
+
+TEST_F(DailyBonusTest, TheCloseButtonClaimsTheDayAtOnceAndBringsTheRewardForm) {
+  for (const float wait : {0.f, 1.2f}) {
+    SCOPED_TRACE(wait);
+    LaunchAt(January(wait == 0 ? 5 : 6, 12), kLevel);
+    const int coins = Count(GameDataEnum::CION);
+    ReturnToMap();
+    ASSERT_EQ(TopForm(), "DailyBonusUIForm");
+    world.Run(wait);
+    Tap("DailyBonusUIForm/Close");
+    EXPECT_EQ(TopForm(), "RewardUIForm");
+    EXPECT_FALSE(IsDue());
+    CollectReward();
+    EXPECT_EQ(Count(GameDataEnum::CION), coins + (wait == 0 ? 50 : 0));
+    world.Run(3);
+    EXPECT_EQ(TopForm(), "Map");
+  }
+  EXPECT_THAT(Card().receive, testing::ElementsAre(true, true, false, false, false, false, false));
 }
 
 TEST_F(DailyBonusTest, WaitsForAWinWhenNoAdvertCouldDoubleIt) {

@@ -7,6 +7,7 @@
 #include "shell/meta/offers/MysteryBox.h"
 #include "shell/meta/offers/RemoveAds.h"
 #include "shell/meta/offers/WinCoinADSServices.h"
+#include "shell/meta/rewards/ItemData.h"
 #include "shell/meta/shop/ShopItems.h"
 #include "tests/shell/level/GameFixture.h"
 
@@ -72,6 +73,7 @@ TEST_F(Offering, TheShopRetiresOneTimeOffersAndTheSecondPurchaseRemovesAdverts) 
   Answer("CancelButton");
   EXPECT_EQ(Coins(), coins);
 
+  EXPECT_EQ(TextOf("MainUIForm/ShopBigItem1/Tray/Rows/Staples/1/Amount"), "2500") << "what the row names";
   BuyTopOffer("MainUIForm");
   EXPECT_EQ(Coins(), coins + 2500);
   EXPECT_THAT(Rows(), ElementsAre(2, 3, 11, 12));
@@ -135,6 +137,11 @@ TEST_F(Offering, WinsFillTheStarChestAndAFullOneOpens) {
   Open("StarChest");
   EXPECT_EQ(TopForm(), "RewardChestUIForm");
   EXPECT_GT(Coins(), coins);
+  ASSERT_TRUE(world.RunUntil([] { return IsVisible("RewardChestUIForm/CloseText"); }));
+  std::vector<std::string> cells;
+  for (const ItemData* cell : Find("RewardChestUIForm/Item")->GetComponentsInChildren<ItemData>(Inactive::Skip))
+    cells.push_back(cell->text->text);
+  EXPECT_THAT(cells, testing::Contains(fmt::format("X{}", Coins() - coins))) << "what the chest names";
   EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "0/8");
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
@@ -164,6 +171,9 @@ TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
   CloseEverythingOverTheMap();
 
   const int coins = Coins(), hammers = Stock(GameDataEnum::HAMMER);
+  Open("FreeAdvertising");
+  const std::string promised = TextOf("FreeAdvertisingUIForm/Total");
+  CloseEverythingOverTheMap();
   for (int gift = 1; gift <= 5; ++gift) {
     world.Run(5);
     Open("FreeAdvertising");
@@ -174,6 +184,7 @@ TEST_F(Offering, FiveFreeGiftsADayAndTheBonusIsSafeBeforeItIsShown) {
   EXPECT_EQ(Stock(GameDataEnum::HAMMER), hammers + 1);
   Shown<FreeAdvertisingUIForm>()->Reward();
   EXPECT_EQ(Coins(), coins + 300);
+  EXPECT_EQ(promised, "300");
   EXPECT_TRUE(WaitForForm("RewardUIForm"));
   EXPECT_FALSE(IsVisible("MainUIForm/FreeAdvertising"));
 

@@ -33,6 +33,7 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   Tap("TurntableActivityUIForm/Spin");
   CollectReward();
   EXPECT_EQ(SlotUnderPointer(), 5);
+  EXPECT_EQ(Shown<TurntableActivityUIForm>()->_RewardLiset.at(4)->text->text, "X100") << "what the slot names";
   EXPECT_EQ(Wheel().GetBoxNum(), 1);
   EXPECT_EQ(Label(), "Spin 0/5");
 

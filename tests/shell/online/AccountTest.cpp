@@ -180,6 +180,25 @@ TEST_F(Accounts, EveryKindOfFailureIsNoAnswerAndRemembersNothing) {
   EXPECT_FALSE(Save({{"PlayerLevel", 2}}, true));
 }
 
+// Whatever its size, a request carries the backend client's one header and those that HTTP itself needs.
+TEST_F(Accounts, TheBackendIsSentNoHeaderButItsOwn) {
+  ASSERT_EQ(FirstLogin(), 200);
+  constexpr size_t kLargerThanCurlsThresholdForAskingFirst = 1100000;
+  EXPECT_TRUE(Save({{"maxPay", std::string(kLargerThanCurlsThresholdForAskingFirst, '7')}}, false));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3u) << "the login, its save and this save";
+  for (const auto& request : requests) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : request.headers) {
+      // The test server adds what it knows of the connection.
+      if (!name.starts_with("REMOTE_") && !name.starts_with("LOCAL_")) names.push_back(name + ": " + value);
+    }
+    EXPECT_THAT(names, ElementsAre(HasSubstr("Content-Length: "), "Content-Type: application/x-msgpack",
+                                   "Host: 127.0.0.1:" + std::to_string(server.Port())))
+        << request.path;
+  }
+}
+
 TEST_F(Accounts, ASaveIsResentOnceOnAConflict) {
   ASSERT_EQ(FirstLogin(), 200);
   EXPECT_TRUE(Save({{"PlayerLevel", 12}}, true));

@@ -17,6 +17,16 @@ class ProbeForm : public BaseUIForm {
 };
 REGISTER_COMPONENT(ProbeForm);
 
+// A subscriber whose handler is the same each time it is made, so that it can be taken out again.
+struct Listener : Object {
+  Listener(std::string& heard, char name) : heard(heard), name(name) {}
+  void Hear() { heard += name; }
+  DelMessageDelivery Handler() { return {this, &Listener::Hear}; }
+
+  std::string& heard;
+  char name;
+};
+
 class Forms : public ShellFixture {
  protected:
   Forms() { BootBare(); }
@@ -108,6 +118,53 @@ TEST_F(Forms, StackedFormsCloseFromTheTopAndHideOtherHidesThemAll) {
   Open("Clearing", R"("IsClearStack": true)");
   EXPECT_EQ(Manager().ShowCurrentStackUIFormsCount(), 0);
   EXPECT_TRUE(IsVisible("Lower"));
+}
+
+TEST_F(Forms, APopUpScalesInFrameByFrameAndAgainOnEveryShow) {
+  // 1.08 to 1.02 in 0.018 s, to 0.98 in 0.045 s, to 1 in 0.072 s, each step measured where the one before ended.
+  constexpr float kScales[] = {1.08f,    1.024444f, 1.02f,    1.005185f, .990370f, .98f,
+                               .984630f, .989259f,  .993889f, .998519f,  1,        1};
+  AddForm("Tip", R"({"extends": "ui/forms/screen", "ProbeForm": {}, "UIType": {"UIForms_Type": "PopUp"}})");
+  for (int show = 0; show < 2; ++show) {
+    Node* tip = Manager().ShowUIForms<ProbeForm>("Tip")->GetNode();
+    for (int frame = 0; const float scale : kScales) {
+      SCOPED_TRACE(fmt::format("show {} frame {}", show, frame++));
+      EXPECT_NEAR(tip->LocalScale().x, scale, 1e-5f);
+      EXPECT_EQ(tip->LocalScale().z, 1);
+      world.Step();
+    }
+  }
+  EXPECT_EQ(Manager().ShowCurrentUIFormsCount(), 1);
+}
+
+TEST_F(Forms, HandlersRunInTheOrderAddedAndARemovalTakesOutTheLastOccurrence) {
+  std::string heard;
+  Listener a(heard, 'a'), b(heard, 'b'), c(heard, 'c');
+  const auto send = [&heard](std::string_view key) {
+    heard += '|';
+    MessageCenter::SendMessage(key);
+  };
+  for (Listener* listener : {&a, &b, &a}) MessageCenter::AddMsgListener("ping", listener->Handler());
+  send("ping");
+  MessageCenter::RemoveMsgListener("ping", a.Handler());
+  send("ping");
+  // Added during a send, c is heard from the next one on; b, removed during it, is still heard in it.
+  MessageCenter::AddMsgListener("pong", {&c, [&] {
+                                           heard += 'x';
+                                           MessageCenter::AddMsgListener("pong", c.Handler());
+                                           MessageCenter::RemoveMsgListener("pong", b.Handler());
+                                         }});
+  MessageCenter::AddMsgListener("pong", b.Handler());
+  send("pong");
+  send("pong");
+  for (Listener* listener : {&a, &b}) MessageCenter::RemoveMsgListener("ping", listener->Handler());
+  send("ping");
+  send("never subscribed");
+  // A handler that fails stops the send, and the sender hears of it.
+  MessageCenter::AddMsgListener("fail", {&a, [] { throw std::runtime_error("failed"); }});
+  MessageCenter::AddMsgListener("fail", b.Handler());
+  EXPECT_THROW(send("fail"), std::runtime_error);
+  EXPECT_EQ(heard, "|aba|ab|xb|xc|||");
 }
 
 TEST_F(Forms, ASendRunsTheHandlersThatWereSubscribedAtItsStart) {

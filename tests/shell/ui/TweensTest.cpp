@@ -64,4 +64,77 @@ TEST_F(Tweens, ASequenceMeasuresEachStepWhenItGetsThereAndLoopsUntilKilled) {
   EXPECT_EQ(calls, "aza");
 }
 
+// What a tween of `distance` over `duration` does to a value in one frame: it moves by (distance / duration) x frame
+// time towards the end and never past it, and it finishes on the frame whose elapsed time reaches the duration.
+struct Model {
+  float value, end, distance, duration, elapsed = 0;
+
+  bool Step(float dt) {
+    elapsed += dt;
+    value = MoveTowards(value, end, distance / duration * dt);
+    if (elapsed < duration) return true;
+    elapsed = 0;
+    return false;
+  }
+};
+
+TEST_F(Tweens, ALoopedSequenceKeepsTheFirstStartDistanceFrameByFrame) {
+  // Made at 6, the first step measures 4 to its end; the second is measured at 10 when the sequence gets there. On the
+  // second pass the first step starts at 0 and, keeping its 4, ends at 4: it does not jump to 10.
+  node->SetLocalPosition({6, 0, 0});
+  const Sequence sequence = SequenceAnimation::Create(&owner);
+  sequence->Append(DOLocalMove(node, {10, 0, 0}, .1f)).Append(DOLocalMove(node, {}, .1f)).Loop();
+  std::vector<Model> steps{{6, 10, 4, .1f}, {0, 0, 0, .1f}};
+  size_t index = 0;
+  float expected = 6;
+  std::vector<float> ends;
+  for (int frame = 1; frame <= 60; ++frame) {
+    Model& step = steps[index];
+    step.value = expected;
+    const bool running = step.Step(Time::Delta());
+    expected = step.value;
+    if (!running) {
+      ends.push_back(expected);
+      index = (index + 1) % steps.size();
+      if (index != 0) steps[index].distance = std::abs(steps[index].end - expected);
+    }
+    world.Step();
+    ASSERT_NEAR(node->LocalPosition().x, expected, 1e-4f) << "frame " << frame;
+  }
+  EXPECT_THAT(ends, testing::Pointwise(testing::FloatNear(1e-4f), {10, 0, 4, 0, 4, 0, 4, 0, 4, 0}));
+}
+
+TEST_F(Tweens, AValueMovedByOthersIsNotPulledToTheEnd) {
+  Text* label = node->AddComponent<Text>();
+  label->text = "0";
+  DOLocalMove(node, {60, 0, 0}, .5f)->SetCallback(Note('m'));
+  float driven = 0;
+  DO(node, {&owner, [&](float value) { driven = value; }}, 0, 3, .5f);
+  world.Step(11);
+  node->SetLocalPosition(Vec3{});
+  world.Step(30);
+  // 120 a second for half a second from the frame it was set back to 0: 19 of the 30 frames remained.
+  EXPECT_NEAR(node->LocalPosition().x, 120.f * 19 / 60, 1e-3f);
+  EXPECT_EQ(driven, 3);
+  EXPECT_EQ(calls, "m");
+}
+
+TEST_F(Tweens, LoopedCountersAndCurvesStayAtTheirEndOnLaterPasses) {
+  // The counter and the curve time are the tween's own: a second pass has no way left to go.
+  Text* label = node->AddComponent<Text>();
+  label->text = "10";
+  float driven = -1;
+  const Sequence sequence = SequenceAnimation::Create(&owner);
+  sequence->Append(DOScrollText(label, 15, .25f)).Append(DO(node, {&owner, [&](float v) { driven = v; }}, 1, 2, .25f));
+  sequence->Append(DOLocalCurveMove(node, {{0, 10, 0}}, .25f)).Loop();
+  std::vector<std::string> texts;
+  for (int frame = 0; frame < 100; ++frame) {
+    world.Step();
+    if (texts.empty() || texts.back() != label->text) texts.push_back(label->text);
+  }
+  EXPECT_THAT(texts, testing::ElementsAre("10", "11", "12", "13", "14", "15"));
+  EXPECT_EQ(driven, 2);
+  EXPECT_EQ(node->LocalPosition(), Vec3(0, 10, 0));
+}
+
 }  // namespace

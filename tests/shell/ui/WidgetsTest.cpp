@@ -14,14 +14,31 @@ using testing::ElementsAre;
 class ProbeRow : public BaseSliderItem {
  public:
   using BaseSliderItem::Init;
-  void Init(int id, int, int) override {
+  void Init(int id, int maxIndex, int) override {
     item = id;
     ++inits;
+    if (log) log->push_back({id, maxIndex});
   }
 
   int item = -1, inits = 0;
+  // Each call's item and the list's `mMaxIndex` that came with it.
+  std::vector<std::pair<int, int>>* log = nullptr;
 };
 REGISTER_COMPONENT(ProbeRow);
+
+class ProbeItem : public BaseItem {
+ public:
+  void Count() { ++clicks; }
+  void Wire(Node* button) {
+    RigisterButtonObjectEvent2(button, &ProbeItem::Count);
+    RigisterButtonObjectEvent2(button, &ProbeItem::Count);
+  }
+  void Unwire(Node* button) { RemoveButtonObjectEvent(button, &ProbeItem::Count); }
+  void Replace(Node* button) { RigisterButtonObjectEvent(button, &ProbeItem::Count); }
+
+  int clicks = 0;
+};
+REGISTER_COMPONENT(ProbeItem);
 
 class Widgets : public ShellFixture {
  protected:
@@ -71,6 +88,63 @@ TEST_F(Widgets, AListOfTenThousandRowsScrollsWithoutCreatingOne) {
   }
 }
 
+TEST_F(Widgets, ClickCallbacksAddUpAndARemovalTakesOutOne) {
+  Node* button = Build(R"({"ProbeItem": {}})");
+  ProbeItem& item = *button->Require<ProbeItem>();
+  const auto click = [&] {
+    EventTriggerListener::Get(button)->onClick(button);
+    return std::exchange(item.clicks, 0);
+  };
+  item.Wire(button);
+  EXPECT_EQ(click(), 2);
+  item.Unwire(button);
+  EXPECT_EQ(click(), 1);
+  item.Wire(button);
+  item.Replace(button);
+  EXPECT_EQ(click(), 1);
+  BaseItem::RemoveButtonObjectEvent(button);
+  EXPECT_EQ(click(), 0);
+}
+
+TEST_F(Widgets, AListMovesOneRowAFrameAndJumpsWhenFlungFarther) {
+  // Nine rows over 10,000 items: forward, the first row held settles 2 to 3 rows behind the top of the view.
+  RecyclingList* list = BuildList("SlideList");
+  std::vector<std::pair<int, int>> inits;
+  for (const auto& row : list->Rows()) Probe(row).log = &inits;
+  struct Case {
+    float top;
+    std::vector<std::vector<std::pair<int, int>>> framesOfInits;
+  };
+  const Case cases[] = {
+      {4.5f, {{{9, 9}}, {{10, 10}}, {}}},
+      {1, {{{1, 10}}, {{0, 9}}, {}}},
+      {5000.5f,
+       {{{5000, 9}, {5001, 9}, {5002, 9}, {5003, 9}, {5004, 9}, {5005, 9}, {5006, 9}, {5007, 9}, {5008, 9}},
+        {{4999, 5008}},
+        {{4998, 5007}},
+        {}}},
+      {9995,
+       {{{9991, 5007},
+         {9992, 5007},
+         {9993, 5007},
+         {9994, 5007},
+         {9995, 5007},
+         {9996, 5007},
+         {9997, 5007},
+         {9998, 5007},
+         {9999, 5007}},
+        {}}},
+  };
+  for (const auto& [top, framesOfInits] : cases) {
+    list->GetNode()->SetLocalPosition(Vec2(0, top * 100));
+    for (size_t frame = 0; frame < framesOfInits.size(); ++frame) {
+      inits.clear();
+      world.Step();
+      EXPECT_EQ(inits, framesOfInits[frame]) << "at " << top << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
   auto* pager =
       Build(
@@ -93,6 +167,23 @@ TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
     EXPECT_NEAR(TestWorld::CenterOf(pager->content->Child(page)).x, 270, .1);
   }
   int arrivals = 0;
+  // From page 1 to page 2 a quarter of the way that is left each frame, until less than 2 pixels of the content are
+  // left.
+  const float width = pager->content->SizeDelta().x;
+  EXPECT_EQ(width, (UGUIScreen::GetInstance()->UGUIScreenSize().x + 10) * 3);
+  pager->SetPage(2, true, {pager, [&arrivals] { ++arrivals; }});
+  int glideFrames = 0;
+  pager->SetUpdataPage({pager, [&glideFrames] { ++glideFrames; }});
+  int frames = 0;
+  for (float left = 1 / 3.f; left * width >= 2; left *= .75f, ++frames) {
+    EXPECT_NEAR(pager->NormalizedPosition().x, 2 / 3.f - left, 1e-4f);
+    world.Step();
+  }
+  EXPECT_EQ(pager->NormalizedPosition().x, 2 / 3.f);
+  EXPECT_EQ(arrivals, 1);
+  world.Step(5);
+  EXPECT_EQ(glideFrames, frames) << "the glide stops when it arrives";
+  arrivals = 0;
   for (int again = 0; again < 2; ++again) {
     pager->SetPage(3, true, {pager, [&arrivals] { ++arrivals; }});
     world.Run(1);
@@ -169,6 +260,26 @@ TEST_F(Widgets, TextEffectsReshapeGlyphsAndSurviveFlatOnes) {
   mesh = quad({50 * kPi - 5, -10}, {50 * kPi + 5, 10});
   label->Require<CircleText>()->ModifyMesh(mesh);
   EXPECT_LT(Distance(mesh[1].position, Vec2(110, -95)), .01f);
+}
+
+TEST_F(Widgets, TheOutlineWidensEachTriangleInXAndYAwayFromItsMiddle) {
+  // A square glyph turned by 45 degrees, as a circle text leaves it: each corner moves by the width in x and in y, not
+  // along the glyph's own sides. Its two triangles have their middles at (-2.5, 5) and (2.5, 5); a corner level with
+  // the middle moves down.
+  const std::vector<Vertex> glyph{{{0, 0}, {0, 0}}, {{-5, 5}, {0, 1}}, {{0, 10}, {1, 1}}, {{5, 5}, {1, 0}}};
+  const float d = 1 / std::sqrt(50.f);  // Texture units per unit of width along a side.
+  const struct {
+    Vec2 position, uv;
+  } expected[] = {{{1, -1}, {d, -d}}, {{-6, 4}, {-d, 1 - d}}, {{1, 11}, {1 + d, 1 + d}}, {{6, 4}, {1 + d, -d}}};
+  std::vector<Vertex> mesh = glyph;
+  Build(R"({"Text": {}, "Text2DOutline": {"outlineWidth": 1}})")->Require<Text2DOutline>()->ModifyMesh(mesh);
+  ASSERT_EQ(mesh.size(), 4);
+  for (size_t corner = 0; corner < 4; ++corner) {
+    SCOPED_TRACE(corner);
+    EXPECT_LT(Distance(mesh[corner].position, expected[corner].position), 1e-5f);
+    EXPECT_LT(Distance(mesh[corner].uv, expected[corner].uv), 1e-5f);
+    EXPECT_EQ(mesh[corner].box, Vec4(0, 0, 1, 1));
+  }
 }
 
 TEST_F(Widgets, InnerCanvasesKeepTheirDistanceFromTheWindow) {
