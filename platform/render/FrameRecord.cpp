@@ -59,25 +59,47 @@ void FrameRecord::SignDraws() {
 
 void FrameRecord::AddDamageSince(const FrameRecord& before, std::vector<Rect>& areas) const {
   const std::span<const Draw> now = draws_, then = before.draws_;
-  const auto isSame = [](const Draw& a, const Draw& b) { return a.signature == b.signature && a.bounds == b.bounds; };
   size_t head = 0, tail = 0;
-  while (head < now.size() && head < then.size() && isSame(now[head], then[head])) ++head;
+  while (head < now.size() && head < then.size() && IsSame(now[head], then[head])) ++head;
   while (tail < now.size() - head && tail < then.size() - head &&
-         isSame(now[now.size() - 1 - tail], then[then.size() - 1 - tail])) {
+         IsSame(now[now.size() - 1 - tail], then[then.size() - 1 - tail])) {
     ++tail;
   }
-  const std::span<const Draw> changedNow = now.subspan(head, now.size() - head - tail);
-  const std::span<const Draw> changedThen = then.subspan(head, then.size() - head - tail);
-  // With as many draws on both sides, each is compared with its counterpart; else all between differ.
-  const bool isPaired = changedNow.size() == changedThen.size();
-  for (size_t i = 0; i < changedNow.size(); ++i) {
-    if (isPaired && isSame(changedNow[i], changedThen[i])) continue;
-    AddArea(areas, changedNow[i].bounds);
-    if (isPaired) AddArea(areas, changedThen[i].bounds);
+  AddChanged(now.subspan(head, now.size() - head - tail), then.subspan(head, then.size() - head - tail), areas);
+}
+
+// The draws that a longest sequence of equal draws common to both leaves out, on either side. A pixel outside them
+// is covered by equal draws in the same order in both, and so looks the same.
+void FrameRecord::AddChanged(std::span<const Draw> now, std::span<const Draw> then, std::vector<Rect>& areas) const {
+  // Past this many pairs to weigh, all that lies between counts as changed.
+  constexpr size_t kMostPairs = 1 << 16;
+  if (now.size() * then.size() > kMostPairs) {
+    for (const auto side : {now, then}) {
+      for (const Draw& draw : side) AddArea(areas, draw.bounds);
+    }
+    return;
   }
-  if (!isPaired) {
-    for (const Draw& draw : changedThen) AddArea(areas, draw.bounds);
+  // How long the common sequence of now[i...] and then[j...] can be.
+  const size_t columns = then.size() + 1;
+  commonLengths_.assign((now.size() + 1) * columns, 0);
+  const auto length = [&](size_t i, size_t j) -> uint32_t& { return commonLengths_[i * columns + j]; };
+  for (size_t i = now.size(); i-- > 0;) {
+    for (size_t j = then.size(); j-- > 0;) {
+      length(i, j) = IsSame(now[i], then[j]) ? length(i + 1, j + 1) + 1 : std::max(length(i + 1, j), length(i, j + 1));
+    }
   }
+  size_t i = 0, j = 0;
+  while (i < now.size() && j < then.size()) {
+    if (IsSame(now[i], then[j])) {
+      ++i, ++j;
+    } else if (length(i + 1, j) >= length(i, j + 1)) {
+      AddArea(areas, now[i++].bounds);
+    } else {
+      AddArea(areas, then[j++].bounds);
+    }
+  }
+  for (; i < now.size(); ++i) AddArea(areas, now[i].bounds);
+  for (; j < then.size(); ++j) AddArea(areas, then[j].bounds);
 }
 
 void AddArea(std::vector<Rect>& areas, Rect area) {

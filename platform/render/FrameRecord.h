@@ -48,12 +48,16 @@ class FrameRecord {
 
  private:
   void SignDraws();
+  static bool IsSame(const Draw& a, const Draw& b) { return a.signature == b.signature && a.bounds == b.bounds; }
+  void AddChanged(std::span<const Draw> now, std::span<const Draw> then, std::vector<Rect>& areas) const;
 
   std::vector<Gpu::State> states_;
   std::vector<uint64_t> stateKeys_;
   std::vector<Quad> quads_;
   std::vector<Draw> draws_;
   size_t drawStart_ = 0;
+  // Kept for the next comparison, so that one costs no allocation.
+  mutable std::vector<uint32_t> commonLengths_;
 };
 
 // Adds `area` to a few rectangles that together cover what was added, joining those that touch.

@@ -19,6 +19,7 @@ class DrawOnDemand : public testing::Test {
       <symbol id="square" viewBox="0 0 100 100"><rect width="100" height="100" fill="#fff"/></symbol></svg>)");
     world.AddContent("shaders/tinted.frag", R"(uniform vec4 _Tint;
       void main() { fragColor = texture(_MainTex, vUv) * _Tint; })");
+    world.AddContent("shaders/grey.frag", "void main() { fragColor = vec4(0.5); }");
     world.AddContent("shaders/pulse.frag", "void main() { fragColor = vec4(fract(uTime)); }");
     world.Build(R"({"tag": "MainCamera", "Camera": {"orthographicSize": 6.4}})");
     painter = world.Get().Settings().painter;
@@ -50,6 +51,9 @@ TEST_F(DrawOnDemand, EachChangeRedrawsAroundItAndLooksAsIfAllWereDrawnAgain) {
   Node* blue = Square("#00f", 2, {0.5f, 0.5f});
   Node* green = Square("#0f0", 3, {-3, -4});
   Node* tinted = Square("#fff", 0, {2, 3});
+  // Between the others in the order and far from them, and not in the atlas: it is never drawn again.
+  world.Build(R"({"scale": 3, "QuadRenderer": {"material": {"shader": "grey"}, "sortingOrder": 4}})")
+      ->SetPosition(Vec2(-2, 2));
   tinted->GetComponent<Renderer>()->material = std::make_shared<Material>(Material{.shader = "tinted"});
   tinted->GetComponent<Renderer>()->material->SetColor("_Tint", Color::White());
   Node* label = world.Build(R"({"Canvas": {}, "children": {"clip": {"size": [300, 80], "position": [0, -500],
@@ -74,6 +78,11 @@ TEST_F(DrawOnDemand, EachChangeRedrawsAroundItAndLooksAsIfAllWereDrawnAgain) {
          label->Find("clip")->SetSizeDelta({200, 80});
        }},
       {"a text", [&] { label->Find("clip/text")->Require<Text>()->text = "Sour"; }},
+      {"hiding one and moving another beyond a third that stays",
+       [&] {
+         green->SetActive(false);
+         red->SetPosition(Vec2(0.4f, 0.2f));
+       }},
   };
   for (const auto& [name, change] : kChanges) {
     SCOPED_TRACE(name);
