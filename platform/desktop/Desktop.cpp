@@ -95,10 +95,7 @@ void RunFrames(World& world, Window& window, Painter& painter, DesktopMixer* mix
     if (mixer) mixer->Update();
     if (window.TakeExposure()) painter.Invalidate();
     // A picture that has not changed is neither drawn nor presented, and the loop sleeps until the next step.
-    const bool keepsPicture = window.KeepsPicture();
-    if (painter.Draw(window.Viewport(), window.DrawableSize(), keepsPicture)) {
-      window.Present(keepsPicture ? painter.DrawnOnWindow() : std::span<const Rect>());
-    }
+    if (painter.Draw(window.Viewport(), window.DrawableSize(), window.KeepsPicture())) window.Present();
   }
 }
 

@@ -50,6 +50,8 @@ void StartVideo() {
 Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   KeepLargeBlocksMapped();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // EGL can be asked to keep the picture through a swap, which lets a frame redraw only what changed.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   StartVideo();
   screenSize_ = screenSize ? *screenSize : SizeForDesktop();
@@ -64,13 +66,9 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
-  // Best is a window that shows a part of its buffer without a swap, next best one whose buffer survives the swap.
-  // Else the painter keeps the picture itself.
-  partialPresent_ = PartialPresent::For(window_);
   const EGLDisplay display = eglGetCurrentDisplay();
-  keepsPicture_ = partialPresent_ ||
-                  (display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
-                                                                 EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE);
+  keepsPicture_ = display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
+                                                                EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 Window::~Window() {
@@ -179,7 +177,4 @@ void Window::PumpEvents(bool wait) {
   }
 }
 
-void Window::Present(std::span<const Rect> areas) {
-  if (partialPresent_ && !areas.empty()) return partialPresent_->Show(areas);
-  SDL_GL_SwapWindow(window_);
-}
+void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/base/Math.h"
-#include "platform/desktop/PartialPresent.h"
 
 struct SDL_Window;
 struct SDL_TouchFingerEvent;
@@ -37,9 +36,7 @@ class Window {
   // Hands what has happened to the current world. With `wait`, sleeps until something does.
   void PumpEvents(bool wait);
   bool IsMinimised() const { return isMinimised_; }
-  // Shows what was drawn. A window that keeps its picture may show only `areas` of it, in its pixels from the bottom
-  // left; none means all of it.
-  void Present(std::span<const Rect> areas = {});
+  void Present();
 
  private:
   // From the window's points, top left first.
@@ -51,7 +48,6 @@ class Window {
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
   bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
-  std::optional<PartialPresent> partialPresent_;
   // The fingers that are down, by device and finger, with the ids that they were given.
   std::map<std::pair<int64_t, int64_t>, int> fingers_;
 };

@@ -236,12 +236,10 @@ void Gpu::ReplayOnWindow(const FrameRecord& record, const Rect& viewport, glm::i
   }
   viewport_ = viewport;
   Replay(record, areas);
-  if (isWhole) replayedAreas_.assign(1, {{}, windowSize});
 }
 
 void Gpu::Replay(const FrameRecord& record, std::span<const Rect> areas) {
   drawCalls_ = 0;
-  replayedAreas_.clear();
   glViewport(int(viewport_.min.x), int(viewport_.min.y), int(viewport_.Width()), int(viewport_.Height()));
   glClearColor(0, 0, 0, 1);
   glEnable(GL_SCISSOR_TEST);
@@ -258,7 +256,6 @@ void Gpu::GatherArea(const FrameRecord& record, const Rect& area) {
   const glm::ivec2 high = glm::min(glm::ceil(viewport_.min + area.max * scale) + 1.f, viewport_.max);
   if (high.x <= low.x || high.y <= low.y) return;
   const glm::ivec4 limit(low, high);
-  replayedAreas_.push_back({low, high});
   batches_.push_back({{}, limit, vertices_.size() / 4, 0, true});
   const Rect reach{(Vec2(low) - viewport_.min) / scale, (Vec2(high) - viewport_.min) / scale};
   for (const FrameRecord::Quad& quad : record.Quads()) {

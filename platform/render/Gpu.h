@@ -73,8 +73,6 @@ class Gpu {
   // The same into `viewport` of the window, which still shows the last picture; `isWhole` first clears it all.
   void ReplayOnWindow(const FrameRecord& record, const Rect& viewport, glm::ivec2 windowSize,
                       std::span<const Rect> areas, bool isWhole);
-  // Where the last replay drew, in the pixels of its target.
-  std::span<const Rect> ReplayedAreas() const { return replayedAreas_; }
   // Copies the picture into `viewport` of the window, which is of `windowSize`, with black around it.
   void Show(const GpuTexture& picture, const Rect& viewport, glm::ivec2 windowSize);
   // Waits for the driver to finish.
@@ -133,6 +131,5 @@ class Gpu {
   Rect viewport_, drawnArea_;
   FrameRecord* record_ = nullptr;
   std::vector<Batch> batches_;
-  std::vector<Rect> replayedAreas_;
   int drawCalls_ = 0;
 };

@@ -23,8 +23,6 @@ class Painter {
   // What the window's last `Draw` left in the kept picture, and where it drew.
   Bitmap KeptPicture() { return kept_ ? gpu_.ReadBack(*kept_) : Bitmap(); }
   std::span<const Rect> Damage() const { return damage_; }
-  // Where the last `Draw` into a window that keeps its picture drew, in the window's pixels from the bottom left.
-  std::span<const Rect> DrawnOnWindow() const { return gpu_.ReplayedAreas(); }
   // Of the last `Draw` or `Screenshot`; none when nothing had changed.
   int DrawCalls() const { return gpu_.DrawCalls(); }
   Gpu& GetGpu() { return gpu_; }
