@@ -56,29 +56,6 @@ WorldSettings SettingsFor(const Options& options) {
   return settings;
 }
 
-void RunFrames(World& world, Window& window, Painter& painter, DesktopMixer* mixer) {
-  // A display of nearly 60 Hz gets exactly one step per picture, not none and then two.
-  constexpr double kEarlyEnough = Time::kStep / 4;
-  double nextStepAt = Time::Real();
-  while (!world.IsQuitRequested()) {
-    window.PumpEvents(window.IsMinimised());
-    if (mixer) mixer->Suspend(window.IsMinimised());
-    if (window.IsMinimised()) continue;
-
-    std::this_thread::sleep_for(std::chrono::duration<double>(nextStepAt - kEarlyEnough - Time::Real()));
-    const double now = Time::Real();
-    nextStepAt = std::max(nextStepAt, now - (kMaxStepsPerPicture - 1) * Time::kStep);
-    do {
-      nextStepAt += Time::kStep;
-      world.Step(nextStepAt > now);
-    } while (nextStepAt <= now);
-
-    if (mixer) mixer->Update();
-    painter.Draw(window.Viewport());
-    window.Present();
-  }
-}
-
 void Run(const Options& options, const DesktopProgram& program) {
   WorldSettings settings = SettingsFor(options);
   Window window(program.title,
@@ -96,6 +73,31 @@ void Run(const Options& options, const DesktopProgram& program) {
 }
 
 }  // namespace
+
+void RunFrames(World& world, Window& window, Painter& painter, DesktopMixer* mixer,
+               const std::function<bool()>& isDone) {
+  // A display of nearly 60 Hz gets exactly one step per picture, not none and then two.
+  constexpr double kEarlyEnough = Time::kStep / 4;
+  double nextStepAt = Time::Real();
+  while (!world.IsQuitRequested() && !(isDone && isDone())) {
+    window.PumpEvents(window.IsMinimised());
+    if (mixer) mixer->Suspend(window.IsMinimised());
+    if (window.IsMinimised()) continue;
+
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextStepAt - kEarlyEnough - Time::Real()));
+    const double now = Time::Real();
+    nextStepAt = std::max(nextStepAt, now - (kMaxStepsPerPicture - 1) * Time::kStep);
+    do {
+      nextStepAt += Time::kStep;
+      world.Step(nextStepAt > now);
+    } while (nextStepAt <= now);
+
+    if (mixer) mixer->Update();
+    if (window.TakeExposure()) painter.Invalidate();
+    // A picture that has not changed is neither drawn nor presented, and the loop sleeps until the next step.
+    if (painter.Draw(window.Viewport(), window.DrawableSize(), window.KeepsPicture())) window.Present();
+  }
+}
 
 int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
   Options options;

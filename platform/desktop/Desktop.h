@@ -16,5 +16,15 @@ struct DesktopProgram {
   std::function<void(CLI::App&)> addOptions;
 };
 
+class DesktopMixer;
+class Painter;
+class Window;
+class World;
+
+// The frame loop of a window: steps the world in fixed steps that keep up with real time, and draws what has changed
+// after them, until the world asks to quit or `isDone` holds.
+void RunFrames(World& world, Window& window, Painter& painter, DesktopMixer* mixer,
+               const std::function<bool()>& isDone = {});
+
 // Reads the command line and runs until the window is closed. Answers the exit code.
 int RunOnDesktop(int argc, char** argv, const DesktopProgram& program);

@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -28,6 +29,13 @@ void KeepLargeBlocksMapped() {
   mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
 }
 
+// What leaves the window's pixels undefined.
+bool IsRedrawnOn(Uint8 windowEvent) {
+  constexpr std::array kEvents{SDL_WINDOWEVENT_SHOWN,        SDL_WINDOWEVENT_EXPOSED,   SDL_WINDOWEVENT_RESIZED,
+                               SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED};
+  return std::find(kEvents.begin(), kEvents.end(), windowEvent) != kEvents.end();
+}
+
 void StartVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
   // With no display SDL falls back on a driver that shows nothing, which is only of use to those who ask for it.
@@ -42,6 +50,8 @@ void StartVideo() {
 Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   KeepLargeBlocksMapped();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // EGL can be asked to keep the picture through a swap, which lets a frame redraw only what changed.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   StartVideo();
   screenSize_ = screenSize ? *screenSize : SizeForDesktop();
@@ -56,6 +66,9 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
+  const EGLDisplay display = eglGetCurrentDisplay();
+  keepsPicture_ = display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
+                                                                EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 Window::~Window() {
@@ -74,9 +87,14 @@ Window& Window::UseOffscreenContext() {
   return *const_cast<Window*>(window);
 }
 
-Rect Window::Viewport() const {
+glm::ivec2 Window::DrawableSize() const {
   glm::ivec2 size{};
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+Rect Window::Viewport() const {
+  const glm::ivec2 size = DrawableSize();
   const Vec2 ratio = Vec2(size) / Vec2(screenSize_), shown = glm::round(Vec2(screenSize_) * std::min(ratio.x, ratio.y));
   const Vec2 corner = glm::floor((Vec2(size) - shown) * .5f);
   return {corner, corner + shown};
@@ -151,6 +169,7 @@ void Window::PumpEvents(bool wait) {
       }
       case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
       case SDL_WINDOWEVENT: {
+        isExposed_ |= IsRedrawnOn(event.window.event);
         const bool minimised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
         if (minimised != isMinimised_) SetMinimised(minimised);
       }

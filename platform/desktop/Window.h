@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/base/Math.h"
 
@@ -27,6 +28,11 @@ class Window {
   glm::ivec2 ScreenSize() const { return screenSize_; }
   // Where the screen lies in the window's pixels.
   Rect Viewport() const;
+  glm::ivec2 DrawableSize() const;
+  // Whether the window was shown, exposed, resized or restored since the last call: its picture must be drawn whole.
+  bool TakeExposure() { return std::exchange(isExposed_, false); }
+  // Whether what was drawn stays in the window's buffer after `Present`, so that the next frame can draw over it.
+  bool KeepsPicture() const { return keepsPicture_; }
   // Hands what has happened to the current world. With `wait`, sleeps until something does.
   void PumpEvents(bool wait);
   bool IsMinimised() const { return isMinimised_; }
@@ -41,7 +47,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
-  bool isMinimised_ = false;
+  bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
   // The fingers that are down, by device and finger, with the ids that they were given.
   std::map<std::pair<int64_t, int64_t>, int> fingers_;
 };

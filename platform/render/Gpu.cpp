@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/assets/AssetStore.h"
+#include "platform/render/FrameRecord.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -82,6 +83,18 @@ void SetAttribute(GLuint index, int parts, GLenum type, size_t stride, size_t of
   glVertexAttribPointer(index, parts, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<void*>(offset));
 }
 
+// Counts every change of every texture, so that a version is never given twice.
+uint64_t lastTextureVersion = 0;
+
+uint64_t Mix(uint64_t seed, uint64_t value) {
+  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 12) + (seed >> 4));
+}
+
+template <class T>
+uint64_t BitsOf(const T& value) {
+  return std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
+}
+
 Bitmap UpsideDown(const Bitmap& bitmap) {
   Bitmap flipped(bitmap.width, bitmap.height);
   for (int y = 0; y < bitmap.height; ++y) {
@@ -93,6 +106,7 @@ Bitmap UpsideDown(const Bitmap& bitmap) {
 }  // namespace
 
 GpuTexture::GpuTexture(glm::ivec2 size, Edges edges) : size_(size) {
+  Touch();
   const GLint wrap = edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glGenTextures(1, &name_);
   glActiveTexture(kScratchUnit);
@@ -108,7 +122,10 @@ GpuTexture::~GpuTexture() {
   glDeleteTextures(1, &name_);
 }
 
+void GpuTexture::Touch() { version_ = ++lastTextureVersion; }
+
 void GpuTexture::Upload(const Bitmap& bitmap, glm::ivec2 corner) {
+  Touch();
   glActiveTexture(kScratchUnit);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -137,14 +154,17 @@ Gpu::Gpu(glm::ivec2 screenSize) : screenSize_(screenSize), nothing_({1, 1}) {
   glDisable(GL_DITHER);
 }
 
-void Gpu::Begin(GpuTexture& target, Color background) {
+unsigned Gpu::FramebufferOf(GpuTexture& target) {
   if (!target.framebuffer_) {
     glGenFramebuffers(1, &target.framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name_, 0);
   }
-  Begin(target.framebuffer_, {{}, target.size_}, background);
+  target.Touch();
+  return target.framebuffer_;
 }
+
+void Gpu::Begin(GpuTexture& target, Color background) { Begin(FramebufferOf(target), {{}, target.size_}, background); }
 
 void Gpu::Begin(const Rect& viewport, Color background) { Begin(0, viewport, background); }
 
@@ -160,17 +180,134 @@ void Gpu::Begin(unsigned framebuffer, const Rect& viewport, Color background) {
 }
 
 void Gpu::Add(const State& state, std::span<const Vertex, 4> quad, bool additive) {
-  if (state != state_ || vertices_.size() == kMaxQuads * 4) Flush();
+  if (!record_ && (state != state_ || vertices_.size() == kMaxQuads * 4)) Flush();
   state_ = state;
-  for (const Vertex& vertex : quad) {
+  std::array<PackedVertex, 4> corners;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vertex& vertex = quad[i];
     const float alpha = Clamp01(vertex.color.a);
     const auto channel = [alpha](float value) { return uint8_t(Clamp01(value) * alpha * 255 + .5f); };
     // With premultiplied blending, a colour that covers nothing is added.
     const std::array color{channel(vertex.color.r), channel(vertex.color.g), channel(vertex.color.b),
                            channel(!additive)};
-    vertices_.push_back({vertex.position, vertex.uv, color, vertex.box, vertex.extra});
+    corners[i] = {vertex.position, vertex.uv, color, vertex.box, vertex.extra};
     drawnArea_ = {glm::min(drawnArea_.min, vertex.position), glm::max(drawnArea_.max, vertex.position)};
   }
+  if (record_) return record_->Add(state, corners);
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+}
+
+uint64_t Gpu::KeyOf(const State& state) {
+  uint64_t key = Mix(BitsOf(state.texture), state.texture ? state.texture->Version() : 0);
+  if (state.clip) key = Mix(Mix(key, BitsOf(state.clip->min)), BitsOf(state.clip->max));
+  const Material* material = state.material;
+  if (!material) return key;
+  key = Mix(Mix(key, BitsOf(material)), std::hash<std::string>()(material->shader));
+  // A shader that follows the clock changes its pixels in every picture.
+  if (UsesTime(material)) key = Mix(key, BitsOf(Time::Elapsed()));
+  for (const auto& [name, value] : material->vectors)
+    key = Mix(Mix(key, std::hash<std::string>()(name)), BitsOf(value));
+  for (const auto& [name, value] : material->colors) key = Mix(Mix(key, std::hash<std::string>()(name)), BitsOf(value));
+  for (const auto& [name, texture] : material->textures) {
+    key = Mix(Mix(key, std::hash<std::string>()(name)), texture ? StorageOf(*texture).Version() : 0);
+  }
+  return Mix(Mix(key, BitsOf(material->mainTextureScale)), BitsOf(material->mainTextureOffset));
+}
+
+bool Gpu::UsesTime(const Material* material) {
+  const Program& program = ProgramOf(material);
+  return std::any_of(program.uniforms.begin(), program.uniforms.end(),
+                     [](const Uniform& uniform) { return uniform.name == "uTime"; });
+}
+
+void Gpu::Replay(const FrameRecord& record, GpuTexture& target, std::span<const Rect> areas) {
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+  viewport_ = {{}, target.size_};
+  Replay(record, areas);
+}
+
+void Gpu::ReplayOnWindow(const FrameRecord& record, const Rect& viewport, glm::ivec2 windowSize,
+                         std::span<const Rect> areas, bool isWhole) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (isWhole && viewport != Rect{{}, windowSize}) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  viewport_ = viewport;
+  Replay(record, areas);
+}
+
+void Gpu::Replay(const FrameRecord& record, std::span<const Rect> areas) {
+  drawCalls_ = 0;
+  glViewport(int(viewport_.min.x), int(viewport_.min.y), int(viewport_.Width()), int(viewport_.Height()));
+  glClearColor(0, 0, 0, 1);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& area : areas) GatherArea(record, area);
+  DrawGathered();
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// Gathers every quad that reaches into the area, behind a clear of it. Nothing is drawn yet: replacing the vertex
+// buffer while the driver still draws from it would make it wait for each call.
+void Gpu::GatherArea(const FrameRecord& record, const Rect& area) {
+  const Vec2 scale = viewport_.Size() / Vec2(screenSize_);
+  const glm::ivec2 low = glm::max(glm::floor(viewport_.min + area.min * scale) - 1.f, viewport_.min);
+  const glm::ivec2 high = glm::min(glm::ceil(viewport_.min + area.max * scale) + 1.f, viewport_.max);
+  if (high.x <= low.x || high.y <= low.y) return;
+  const glm::ivec4 limit(low, high);
+  batches_.push_back({{}, limit, vertices_.size() / 4, 0, true});
+  const Rect reach{(Vec2(low) - viewport_.min) / scale, (Vec2(high) - viewport_.min) / scale};
+  for (const FrameRecord::Quad& quad : record.Quads()) {
+    if (!quad.bounds.Overlaps(reach)) continue;
+    if (vertices_.size() == kMaxQuads * 4) DrawGathered();
+    const State& state = record.StateOf(quad);
+    Batch& last = batches_.empty() ? batches_.emplace_back() : batches_.back();
+    if (last.clears || last.quadCount == 0 || !(last.state == state)) {
+      batches_.push_back({state, ScissorOf(state.clip, limit), vertices_.size() / 4, 0, false});
+    }
+    ++batches_.back().quadCount;
+    vertices_.insert(vertices_.end(), quad.corners.begin(), quad.corners.end());
+  }
+}
+
+void Gpu::DrawGathered() {
+  if (!vertices_.empty()) {
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(PackedVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+  }
+  for (const Batch& batch : batches_) {
+    const glm::ivec4& box = batch.scissor;
+    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+    if (batch.clears) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      continue;
+    }
+    if (batch.quadCount == 0) continue;
+    state_ = batch.state;
+    const Program& program = ProgramOf(state_.material);
+    glUseProgram(program.name);
+    SetUniforms(program);
+    const auto firstIndex = reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(uint16_t));
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * 6), GL_UNSIGNED_SHORT, firstIndex);
+    ++drawCalls_;
+  }
+  vertices_.clear();
+  batches_.clear();
+}
+
+void Gpu::Show(const GpuTexture& picture, const Rect& viewport, glm::ivec2 windowSize) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer_);
+  glDisable(GL_SCISSOR_TEST);
+  if (viewport != Rect{{}, windowSize}) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  const glm::ivec2 corner = viewport.min;
+  glBlitFramebuffer(0, 0, picture.size_.x, picture.size_.y, corner.x, corner.y, corner.x + picture.size_.x,
+                    corner.y + picture.size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Gpu::Flush() {
@@ -193,6 +330,12 @@ Bitmap Gpu::ReadBack() {
   glReadPixels(int(viewport_.min.x), int(viewport_.min.y), bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
   return UpsideDown(bitmap);
+}
+
+Bitmap Gpu::ReadBack(GpuTexture& texture) {
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(texture));
+  viewport_ = {{}, texture.size_};
+  return ReadBack();
 }
 
 GpuTexture& Gpu::StorageOf(Texture& texture) {
@@ -284,9 +427,22 @@ Vec4 Gpu::ValueFor(const std::string& uniform) const {
 
 void Gpu::SetClip() {
   if (!state_.clip) return glDisable(GL_SCISSOR_TEST);
-  const Vec2 scale = viewport_.Size() / Vec2(screenSize_);
-  const glm::ivec2 low = glm::round(viewport_.min + state_.clip->min * scale);
-  const glm::ivec2 high = glm::round(viewport_.min + state_.clip->max * scale);
+  const glm::ivec4 box = ScissorOf(state_.clip, std::nullopt);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+  glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+}
+
+// The clip in the target's pixels, cut to `limit`.
+glm::ivec4 Gpu::ScissorOf(const std::optional<Rect>& clip, const std::optional<glm::ivec4>& limit) const {
+  glm::ivec2 low{std::numeric_limits<int>::min() / 2}, high{std::numeric_limits<int>::max() / 2};
+  if (clip) {
+    const Vec2 scale = viewport_.Size() / Vec2(screenSize_);
+    low = glm::round(viewport_.min + clip->min * scale);
+    high = glm::round(viewport_.min + clip->max * scale);
+  }
+  if (limit) {
+    low = glm::max(low, glm::ivec2(limit->x, limit->y));
+    high = glm::max(glm::min(high, glm::ivec2(limit->z, limit->w)), low);
+  }
+  return {low, high};
 }

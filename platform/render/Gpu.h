@@ -25,12 +25,19 @@ class GpuTexture {
 
   void Upload(const Bitmap& bitmap, glm::ivec2 corner = {0, 0});
   glm::ivec2 Size() const { return size_; }
+  // Changes whenever its pixels may have. No two textures of a process ever share one, not even at the same address.
+  uint64_t Version() const { return version_; }
 
  private:
   friend class Gpu;
+  void Touch();
+
   glm::ivec2 size_;
   unsigned name_ = 0, framebuffer_ = 0;
+  uint64_t version_ = 0;
 };
+
+class FrameRecord;
 
 // Draws quads with OpenGL ES 3, gathering as many as it can into one call. Positions are screen pixels.
 class Gpu {
@@ -42,6 +49,12 @@ class Gpu {
     std::optional<Rect> clip;
     bool operator==(const State&) const = default;
   };
+  struct PackedVertex {
+    Vec2 position, uv;
+    std::array<uint8_t, 4> color;
+    Vec4 box;
+    Vec2 extra;
+  };
 
   // The context must be current, and stay so.
   explicit Gpu(glm::ivec2 screenSize);
@@ -51,10 +64,22 @@ class Gpu {
   void Begin(const Rect& viewport, Color background);
   void Add(const State& state, std::span<const Vertex, 4> quad, bool additive);
   void Flush();
+  // While a record is set, quads go into it instead of being drawn.
+  void Record(FrameRecord* record) { record_ = record; }
+  // Stands for the state and for what its textures and material hold now: equal keys draw equal pixels.
+  uint64_t KeyOf(const State& state);
+  // Draws the record again into `target`, of the screen's proportions, within each of `areas` (screen pixels).
+  void Replay(const FrameRecord& record, GpuTexture& target, std::span<const Rect> areas);
+  // The same into `viewport` of the window, which still shows the last picture; `isWhole` first clears it all.
+  void ReplayOnWindow(const FrameRecord& record, const Rect& viewport, glm::ivec2 windowSize,
+                      std::span<const Rect> areas, bool isWhole);
+  // Copies the picture into `viewport` of the window, which is of `windowSize`, with black around it.
+  void Show(const GpuTexture& picture, const Rect& viewport, glm::ivec2 windowSize);
   // Waits for the driver to finish.
   void Finish();
   // What the target holds, top row first.
   Bitmap ReadBack();
+  Bitmap ReadBack(GpuTexture& texture);
 
   // Made on first use.
   GpuTexture& StorageOf(Texture& texture);
@@ -65,12 +90,6 @@ class Gpu {
   Rect DrawnArea() const { return drawnArea_; }
 
  private:
-  struct PackedVertex {
-    Vec2 position, uv;
-    std::array<uint8_t, 4> color;
-    Vec4 box;
-    Vec2 extra;
-  };
   struct Uniform {
     std::string name;
     int location;
@@ -82,6 +101,19 @@ class Gpu {
   };
 
   void Begin(unsigned framebuffer, const Rect& viewport, Color background);
+  static unsigned FramebufferOf(GpuTexture& target);
+  // Quads of one state, drawn in one call, or the clear of an area before its quads.
+  struct Batch {
+    State state;
+    glm::ivec4 scissor{};
+    size_t firstQuad = 0, quadCount = 0;
+    bool clears = false;
+  };
+  void Replay(const FrameRecord& record, std::span<const Rect> areas);
+  void GatherArea(const FrameRecord& record, const Rect& area);
+  void DrawGathered();
+  glm::ivec4 ScissorOf(const std::optional<Rect>& clip, const std::optional<glm::ivec4>& limit) const;
+  bool UsesTime(const Material* material);
   std::shared_ptr<GpuTexture> SpareScreen();
   const Program& ProgramOf(const Material* material);
   void SetUniforms(const Program& program);
@@ -97,5 +129,7 @@ class Gpu {
   std::vector<PackedVertex> vertices_;
   State state_;
   Rect viewport_, drawnArea_;
+  FrameRecord* record_ = nullptr;
+  std::vector<Batch> batches_;
   int drawCalls_ = 0;
 };

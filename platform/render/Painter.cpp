@@ -3,9 +3,50 @@
 #include "platform/render/Brush.h"
 #include "platform/scene/World.h"
 
-void Painter::Draw(const Rect& viewport) {
-  gpu_.Begin(viewport, Color::Black());
+bool Painter::Draw(const Rect& viewport, glm::ivec2 windowSize, bool windowKeepsPicture) {
+  RecordViews();
+  const bool isWhole = FindDamage(viewport, windowKeepsPicture);
+  if (damage_.empty()) return false;
+  if (windowKeepsPicture) {
+    World::Current().Guard([&] { gpu_.ReplayOnWindow(record_, viewport, windowSize, damage_, isWhole); });
+  } else {
+    World::Current().Guard([this] { gpu_.Replay(record_, *kept_, damage_); });
+    gpu_.Show(*kept_, viewport, windowSize);
+  }
+  return true;
+}
+
+void Painter::RecordViews() {
+  std::swap(record_, lastRecord_);
+  record_.Clear();
+  gpu_.Record(&record_);
   DrawViews();
+  gpu_.Record(nullptr);
+  World::Current().Guard([this] { record_.Seal([this](const Gpu::State& state) { return gpu_.KeyOf(state); }); });
+}
+
+// The whole screen when the kept picture is new or stale, else where this picture differs from the last. Answers
+// whether it is the whole. The picture is kept by the window when it can, else in a texture of its own.
+bool Painter::FindDamage(const Rect& viewport, bool windowKeepsPicture) {
+  damage_.clear();
+  const bool hasKept = windowKeepsPicture ? !kept_ : kept_ && kept_->Size() == glm::ivec2(viewport.Size());
+  if (!hasKept || viewport != keptViewport_) {
+    kept_ = windowKeepsPicture ? nullptr : std::make_unique<GpuTexture>(viewport.Size());
+    keptViewport_ = viewport;
+    isKeptStale_ = true;
+  }
+  const Vec2 screen = gpu_.ScreenSize();
+  if (std::exchange(isKeptStale_, false)) {
+    damage_.push_back({{}, screen});
+    return true;
+  }
+  record_.AddDamageSince(lastRecord_, damage_);
+  // Each area costs a pass over the quads; past this share of the screen one pass over all of it is cheaper.
+  constexpr float kMostDamagedShare = .5f;
+  float damaged = 0;
+  for (const Rect& area : damage_) damaged += area.Width() * area.Height();
+  if (damaged > kMostDamagedShare * screen.x * screen.y) damage_.assign(1, {{}, screen});
+  return false;
 }
 
 void Painter::Draw(GpuTexture& target) {
@@ -36,7 +77,9 @@ void Painter::DrawItem(const DrawList::Item& item, const Affine& view) {
   Brush::Setup setup{view, item.opacity};
   if (item.worldClip) setup.screenClip = view.Bounds(*item.worldClip);
   Brush brush(gpu_, PerWorld<Atlas>(), *item.renderer, setup);
+  record_.BeginDraw();
   World::Current().Guard([&] { item.renderer->Draw(brush); });
+  record_.EndDraw();
 }
 
 void Painter::Flush() {

@@ -23,7 +23,8 @@ constexpr Group kGroups[] = {{"start", &MeasureStartUp},
                              {"memory", &MeasureMemory},
                              {"blasts", &MeasureBlasts},
                              {"show", &MeasureLevelShow},
-                             {"simulation", [](const std::filesystem::path&) { return MeasureSimulation(); }}};
+                             {"simulation", [](const std::filesystem::path&) { return MeasureSimulation(); }},
+                             {"rest", &MeasureRest}};
 
 Figures Measure(const std::string& only) {
   const TemporaryFolder saves;
@@ -50,17 +51,24 @@ void Print(const Figures& figures, bool asJson) {
 
 int main(int argc, char** argv) {
   bool asJson = false;
-  std::string only, startUpSaves;
+  std::string only, startUpSaves, rest;
   std::vector<std::string> groupNames;
   for (const Group& group : kGroups) groupNames.emplace_back(group.name);
   CLI::App app("Measures the game at 540x960. Use the release build on an idle machine.");
   app.add_flag("--json", asJson, "Prints JSON in place of the table");
   app.add_option("--only", only, "One group of figures")->check(CLI::IsMember(groupNames));
   app.add_option(kStartUpOption, startUpSaves)->group("");
+  app.add_option(kRestOption, rest)->group("");
   CLI11_PARSE(app, argc, argv);
 
   try {
-    startUpSaves.empty() ? Print(Measure(only), asJson) : StartUpAndReport(startUpSaves);
+    if (!startUpSaves.empty()) {
+      StartUpAndReport(startUpSaves);
+    } else if (!rest.empty()) {
+      RestAndReport(rest);
+    } else {
+      Print(Measure(only), asJson);
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());

@@ -24,4 +24,9 @@ Figures MeasureLevelShow(const std::filesystem::path& saves);
 Figures MeasureSimulation();
 Figures MeasureMemory(const std::filesystem::path& saves);
 
+// Starts this program again with `kRestOption` for each figure, which leads to `RestAndReport`.
+Figures MeasureRest(const std::filesystem::path& saves);
+inline constexpr char kRestOption[] = "--rest";
+void RestAndReport(const std::string& what);
+
 }  // namespace Bench

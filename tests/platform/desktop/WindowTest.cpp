@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/Window.h"
+#include "platform/render/Painter.h"
 #include "platform/scene/Input.h"
 #include "tests/support/TestWorld.h"
 
@@ -73,6 +75,39 @@ TEST(Window, FingersAreTouchesBesideTheMouse) {
   PushMouseButton(SDL_MOUSEBUTTONUP, 0, 4, 2);
   EXPECT_THAT(NextFrame(world, window),
               ElementsAre(Seen{0, Ended, {4, 14}}, Seen{2, Stationary, {4, 8}}, Seen{1, Began, {16, 0}}));
+}
+
+// A window that was shown, exposed, resized or restored has lost its picture, and the frame after draws all of it
+// again; other news of the window leave a picture that has not changed undrawn.
+TEST(Window, AFrameAfterTheWindowLostItsPictureDrawsItWhole) {
+  Window& window = Window::UseOffscreenContext();
+  TestWorld world({.draw = true, .screenSize = {16, 16}});
+  world.Build(R"({"Canvas": {}, "children": {"panel": {"size": [8, 8], "Image": {"color": "#f80"}}}})");
+  Painter& painter = *world.Get().Settings().painter;
+  const auto isDrawnWhole = [&] {
+    int frames = 1;
+    RunFrames(world.Get(), window, painter, nullptr, [&] { return frames-- == 0; });
+    return painter.Damage().size() == 1 && painter.Damage()[0] == Rect{{}, {16, 16}};
+  };
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  isDrawnWhole();
+  const struct {
+    SDL_WindowEventID event;
+    bool isDrawnWhole;
+  } kCases[] = {{SDL_WINDOWEVENT_SHOWN, true},       {SDL_WINDOWEVENT_EXPOSED, true},
+                {SDL_WINDOWEVENT_RESIZED, true},     {SDL_WINDOWEVENT_SIZE_CHANGED, true},
+                {SDL_WINDOWEVENT_MAXIMIZED, true},   {SDL_WINDOWEVENT_RESTORED, true},
+                {SDL_WINDOWEVENT_MOVED, false},      {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                {SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_ENTER, false}};
+  for (const auto& [event, isWhole] : kCases) {
+    SCOPED_TRACE(int(event));
+    EXPECT_FALSE(isDrawnWhole());
+    EXPECT_TRUE(painter.Damage().empty());
+    SDL_Event news{};
+    news.window = {.type = SDL_WINDOWEVENT, .windowID = 0, .event = Uint8(event)};
+    SDL_PushEvent(&news);
+    EXPECT_EQ(isDrawnWhole(), isWhole);
+  }
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(Drawing, ABusySceneTakesFewDrawCallsAndAllocatesNothing) {
   const auto play = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       world.Step();
-      painter.Draw({{0, 0}, {16, 16}});
+      painter.Draw({{0, 0}, {16, 16}}, {16, 16});
     }
   };
   play(90);
