@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/board/EliminateGridBackground.h"
 #include "tests/engine/board/Hits.h"
 
@@ -24,6 +26,27 @@ TEST(BoardFloorOrder, ACellFlashRunsThroughItsColoursOnceAFrameAndARepeatStartsO
   }
   EXPECT_FALSE(flash.IsEnabled());
   EXPECT_EQ(flash.color, tile.effectColors.Evaluate(1));
+}
+
+TEST(BoardFloorOrder, CellsThatTouchOnlyAtACornerKeepTheirOwnCornersAndShareTheInnerOnes) {
+  Board board{"- 2", "1 -"};
+  const auto shown = [&](int h, int w) {
+    std::vector<std::string> names;
+    const EliminateGridBackground* tile = PageOf(board).gridsBackground[h][w];
+    for (const Node* piece : tile->edgeRoot->Children()) {
+      if (piece->IsActiveSelf()) names.push_back(piece->name);
+    }
+    for (const Node* fill : {tile->fillBright.Get(), tile->fillDark.Get()}) {
+      if (fill->IsActiveSelf()) names.push_back(fill->name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(shown(0, 0), (Names{"fillBright", "outBottomLeft", "outBottomRight", "outTopLeft"}));
+  EXPECT_EQ(shown(1, 1), (Names{"fillBright", "outBottomRight", "outTopLeft", "outTopRight"}));
+  EXPECT_EQ(shown(0, 1), (Names{"inTopLeft"}));
+  EXPECT_EQ(shown(1, 0), (Names{"inBottomRight"}));
 }
 
 // A wafer broken from its corner: its cells go by their distance from there, a tenth of a second to a cell.

@@ -60,6 +60,14 @@ TEST(PageOrder, APageWithoutBeltsOrWindAnswersNoAndDyeMarkersSortByTheirCell) {
   EXPECT_EQ(markers, (std::vector{markerOf({0, 1}), markerOf({0, 2}), markerOf({1, 0})}));
 }
 
+TEST(PageOrder, ARandomPieceAvoidsTheLinesAndSquaresOfThosePlacedBeforeIt) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    Board board({.waits = false, .seed = seed}, {"3 _ _ _ _ _ _", "3 _ _ _ _ _ _", ". _ 5 5 . . 3", "colours 3 5"});
+    // Under two of a kind, beside two of a kind, and between the one placed just before and another.
+    EXPECT_EQ(board.Rows(), (Board::Lines{"3 _ _ _ _ _ _", "3 _ _ _ _ _ _", "5 _ 5 5 3 5 3"})) << seed;
+  }
+}
+
 TEST(PageOrder, OnlyTheFirstSpawnerOfAColumnFromTheBottomIsFedFromTheOldPage) {
   Board board({}, {"4 - - - - -", "3 - _ _ _ _", "spawner none", "goal 1:3", "nopreview", "page carry", "colours 1 2",
                    "gaps spawn", "spawner at a1 a3", "_", "-", "_"});
