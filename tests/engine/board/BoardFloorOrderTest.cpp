@@ -83,5 +83,33 @@ TEST(BoardFloorOrder, ABrokenWaferCrumblesOutwardFromTheCellThatBrokeIt) {
   EXPECT_EQ(left, expected);
 }
 
+TEST(BoardFloorOrder, TheCrumblingPictureStaysUntilTheLastOfTwoWavesHasEnded) {
+  Board board{"W W W' W' _"};
+  EliminatePage& page = PageOf(board);
+  const auto breakFrom = [&](GridPosition place) {
+    EliminateItem& wafer = *board.Item(place)->itemController;
+    page.DestroyOneWholeWaferBiscuits(&wafer, board.Item(place));
+  };
+  const auto pictureShown = [&] {
+    const Node* picture = page.gridLayerRoots[size_t(EliminateLayer::Middle)]->Find("e_waferbd_merge");
+    return picture && picture->IsActiveSelf();
+  };
+  // Each wave takes a tenth of a second to reach its far cell, and ends in the frame after.
+  int waveFrames = 0;
+  for (float time = 0; time < 0.1f; time += Time::kStep) ++waveFrames;
+  ++waveFrames;
+
+  breakFrom({0, 0});
+  board.Step(3);
+  breakFrom({0, 3});
+  EXPECT_TRUE(pictureShown());
+  board.Step(waveFrames - 3);
+  EXPECT_TRUE(pictureShown()) << "the first wave is over, the second is not";
+  board.Step(2);
+  EXPECT_TRUE(pictureShown());
+  board.Step();
+  EXPECT_FALSE(pictureShown());
+}
+
 }  // namespace
 }  // namespace EliminateModule
