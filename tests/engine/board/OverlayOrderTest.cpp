@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/engine/board/Hits.h"
 
 namespace EliminateModule {
@@ -56,6 +58,13 @@ TEST(OverlayOrder, JamFillsTheCornerInsideABlockWhereALinkersOutlineLeavesItOut)
   }
   Board linker{"K K _", "K K _"};
   EXPECT_EQ(TileNames(linker, "trainPathRoot").size(), 8u);
+}
+
+TEST(OverlayOrder, AStraightTrackOfThreeCellsHasTilesOnlyAlongItsTwoLongEdges) {
+  Board board{". . . _", "train a1 c1"};
+  const std::vector<std::string> names = TileNames(board, "trainPathRoot");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "e_tpath"), 8);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "e_trainf"), 1);
 }
 
 }  // namespace
