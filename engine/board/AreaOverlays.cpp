@@ -11,12 +11,18 @@
 namespace EliminateModule {
 namespace {
 
-constexpr SpreadingOverlay::Style kVirusStyle{EliminateConstant::VIRUS_SHOW, EliminateConstant::VIRUS_NERGE_SHOW,
-                                              EliminateConstant::VIRUS_SPREAD_ANIMATION,
-                                              &EliminateGrid::ExistNotDestroyedVirus, true};
-constexpr SpreadingOverlay::Style kPlasticineStyle{EliminateConstant::PLASTICINE_SHOW,
-                                                   EliminateConstant::PLASTICINE_MERGE_SHOW, "e_plast_ani",
-                                                   &EliminateGrid::ExistNotDestroyedPlasticine, false};
+constexpr SpreadingOverlay::Style kVirusStyle{.tile = EliminateConstant::VIRUS_SHOW,
+                                              .tileName = "virus_",
+                                              .quad = EliminateConstant::VIRUS_NERGE_SHOW,
+                                              .spreadAnimation = EliminateConstant::VIRUS_SPREAD_ANIMATION,
+                                              .covers = &EliminateGrid::ExistNotDestroyedVirus,
+                                              .hasBubbles = true};
+constexpr SpreadingOverlay::Style kPlasticineStyle{.tile = EliminateConstant::PLASTICINE_SHOW,
+                                                   .tileName = "plasticine_",
+                                                   .quad = EliminateConstant::PLASTICINE_MERGE_SHOW,
+                                                   .spreadAnimation = "e_plast_ani",
+                                                   .covers = &EliminateGrid::ExistNotDestroyedPlasticine,
+                                                   .hasBubbles = false};
 // Grass lies under the cell flash and the dye markers of the lower rows.
 constexpr int kGrassSortingOrder = -50;
 
@@ -29,14 +35,18 @@ CellArea CellsWhere(const EliminatePage& page, bool (EliminateGrid::*holds)() co
 }  // namespace
 
 SpreadingOverlay::SpreadingOverlay(EliminatePage& page, const Style& style, Node* root, Node* tileRoot)
-    : page_(page), style_(style), root_(root), tiles_(page, style.tile, tileRoot), quad_(page, style.quad) {}
+    : page_(page),
+      style_(style),
+      root_(root),
+      tiles_(page, style.tile, tileRoot, style.tileName),
+      quad_(page, style.quad) {}
 
 void SpreadingOverlay::Refresh() {
   const CellArea area = CellsWhere(page_, style_.covers);
   if (std::exchange(drawn_, area) == area) return;
   if (area.IsEmpty()) return quad_.Hide();
 
-  for (const CellArea::Corner& corner : area.Corners()) {
+  for (const CellArea::Corner& corner : area.CornersInsideFirst()) {
     EliminateVirusShow& tile = tiles_.At<EliminateVirusShow>(corner.at);
     tile.SetVirus(corner.AreaState());
     tile.GetNode()->SetActive(true);
@@ -82,7 +92,7 @@ AreaOverlays::AreaOverlays(EliminatePage& page)
       plasticine_(page, kPlasticineStyle, page.NewSceneObject("plasticineRoot", page.backgroundShow),
                   page.NewRootAtCells("plasticinePieceRoot", page.GetNode())),
       grassRoot_(page.NewRootAtCells("grassRoot", page.backgroundShow)),
-      grassTiles_(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode())),
+      grassTiles_(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode()), "grass_"),
       jamTiles_(page, EliminateConstant::JAM_PART_SHOW, page.NewRootAtCells("jamPartRoot", page.GetNode())),
       grassQuad_(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
       jamQuad_(page, EliminateConstant::JAM_MERGE) {}
@@ -90,7 +100,7 @@ AreaOverlays::AreaOverlays(EliminatePage& page)
 void AreaOverlays::RefreshGrass() {
   const CellArea area = CellsWhere(page_, &EliminateGrid::ExistGrass);
   if (area.IsEmpty()) return;
-  for (const CellArea::Corner& corner : area.Corners()) {
+  for (const CellArea::Corner& corner : area.CornersInsideFirst()) {
     grassTiles_.At<EliminateGrassShow>(corner.at).SetGrass(corner.AreaState());
   }
   CaptureTiles(page_, grassTexture_);

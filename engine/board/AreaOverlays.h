@@ -10,7 +10,7 @@ class EliminateLiquidAnimation;
 class SpreadingOverlay {
  public:
   struct Style {
-    std::string_view tile, quad, spreadAnimation;
+    std::string_view tile, tileName, quad, spreadAnimation;
     bool (EliminateGrid::*covers)() const;
     bool hasBubbles;
   };

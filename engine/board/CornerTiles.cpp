@@ -1,5 +1,7 @@
 #include "engine/board/CornerTiles.h"
 
+#include <algorithm>
+
 #include "engine/board/EliminatePage.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateUtility.h"
@@ -18,6 +20,17 @@ std::vector<CellArea::Corner> CellArea::Corners() const {
   return corners;
 }
 
+std::vector<CellArea::Corner> CellArea::CornersInsideFirst() const {
+  std::vector<Corner> corners = Corners();
+  const auto edgeOrder = [](const Corner& corner) {
+    const bool isRight = corner.at.w == kMaxGridWidth, isTop = corner.at.h == kMaxGridHeight;
+    return isRight ? 1 : isTop ? 2 : 0;
+  };
+  std::stable_sort(corners.begin(), corners.end(),
+                   [&](const Corner& a, const Corner& b) { return edgeOrder(a) < edgeOrder(b); });
+  return corners;
+}
+
 int CellArea::NeighborhoodState(GridPosition at) const {
   int state = 0;
   for (int h = at.h + 1; h >= at.h - 1; --h) {
@@ -30,6 +43,7 @@ Node& CornerTiles::NodeAt(GridPosition corner) {
   Ref<Node>& tile = tiles_[{corner.h, corner.w}];
   if (!tile) {
     tile = page_->NewInstance(templateName_, root_);
+    if (!namePrefix_.empty()) tile->name = fmt::format("{}{}_{}", namePrefix_, corner.h, corner.w);
     tile->SetPosition(page_->GetGridPosition(corner.h, corner.w) - CellOffset({1, 1}) * 0.5f);
     tile->SetActive(false);
   }

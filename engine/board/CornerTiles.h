@@ -30,8 +30,11 @@ class CellArea {
   void Set(GridPosition at, bool isIn) { places_.at(size_t(at.h)).at(size_t(at.w)) = isIn; }
   bool Has(int h, int w) const { return IsOnBoard(h, w) && places_[h][w]; }
   bool IsEmpty() const { return *this == CellArea{}; }
-  // The corners that touch the area.
+  // The corners that touch the area, row by row from the bottom.
   std::vector<Corner> Corners() const;
+  // The same corners as covers walk them: those inside the board first, then those along its right edge from the
+  // bottom, then those along its top from the left.
+  std::vector<Corner> CornersInsideFirst() const;
   // Which of a place's neighbours are in the area: 256 128 64 above it, 32 and 8 beside it, 4 2 1 below it.
   int NeighborhoodState(GridPosition at) const;
   bool operator==(const CellArea&) const = default;
@@ -43,8 +46,9 @@ class CellArea {
 // The tiles of one shape, each made when it is first needed.
 class CornerTiles {
  public:
-  CornerTiles(EliminatePage& page, std::string_view templateName, Node* root)
-      : page_(&page), templateName_(templateName), root_(root) {}
+  // With a `namePrefix`, a tile is named after it and its corner, "grass_3_4"; otherwise it keeps its template's name.
+  CornerTiles(EliminatePage& page, std::string_view templateName, Node* root, std::string_view namePrefix = {})
+      : page_(&page), templateName_(templateName), namePrefix_(namePrefix), root_(root) {}
 
   // Hidden when it is new.
   template <class Tile>
@@ -70,7 +74,7 @@ class CornerTiles {
   Node& NodeAt(GridPosition corner);
 
   EliminatePage* page_;
-  std::string_view templateName_;
+  std::string_view templateName_, namePrefix_;
   Ref<Node> root_;
   std::map<std::pair<int, int>, Ref<Node>> tiles_;
 };

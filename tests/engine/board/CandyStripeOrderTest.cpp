@@ -1,0 +1,81 @@
+#include "platform/animation/Animator.h"
+#include "tests/engine/board/Hits.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+
+// How many frames a countdown of this length takes, counted as the routines count it.
+int FramesToCountDown(float seconds) {
+  int frames = 0;
+  for (; seconds > 0; seconds -= Time::kStep) ++frames;
+  return frames;
+}
+
+// A hit on the stripe as a blast would deliver it: on one of its cells, within a reaction of its own.
+void Hit(Board& board, GridPosition place, int reaction) {
+  ASSERT_TRUE(board.Item(place)) << "no listener at " << place.h << "," << place.w;
+  board.Item(place)->PropDestroy(false, reaction, Bomb);
+}
+
+TEST(CandyStripeOrder, QueuedHitsTakeTheFarEndsTwoThirdsOfASecondApart) {
+  Board board{"S> S> S> S> _ _ _", "targets CandyStripeSoft:5"};
+  EliminateItem& head = *board.Item({0, 0})->itemController;
+  ASSERT_EQ(head.candyStripeLength, 3);
+  const int halfStep = FramesToCountDown(0.3333f);
+
+  Hit(board, {0, 1}, 1000);
+  Hit(board, {0, 2}, 1001);
+  EXPECT_EQ(head.candyStripeDestroyCount, 2);
+  EXPECT_EQ(head.candyStripeAnimator->CurrentStateName(), "move4");
+
+  board.Step(halfStep - 1);
+  EXPECT_EQ(board.At(0, 3), CandyStripeSoftListener);
+  board.Step();
+  EXPECT_EQ(board.At(0, 3), None);
+  EXPECT_EQ(head.candyStripeLength, 2);
+  EXPECT_EQ(head.listenerGrids.size(), 3u);
+
+  // The second hit plays once the first has fully run.
+  board.Step(halfStep - 1);
+  EXPECT_EQ(head.candyStripeDestroyCount, 2);
+  board.Step();
+  EXPECT_EQ(head.candyStripeDestroyCount, 1);
+  EXPECT_EQ(head.candyStripeAnimator->CurrentStateName(), "move3");
+  board.Step(halfStep - 1);
+  EXPECT_EQ(board.At(0, 2), CandyStripeSoftListener);
+  board.Step();
+  EXPECT_EQ(board.At(0, 2), None);
+  board.Step(halfStep);
+  EXPECT_EQ(head.candyStripeDestroyCount, 0);
+  EXPECT_EQ(board.At(0, 1), CandyStripeSoftListener);
+  EXPECT_EQ(board.At(0, 0), CandyStripeSoftListener);
+  EXPECT_EQ(board.TargetLeft(CandyStripeSoft), 5);
+}
+
+TEST(CandyStripeOrder, TheLastBodyPieceTakesTheHeadWithItAndCountsOnce) {
+  Board board{"Tv _ _", "Tv _ _", "targets CandyStripeHard:5"};
+  EliminateItem& head = *board.Item({1, 0})->itemController;
+  const Ref<EliminateItem> headRef = &head;
+  ASSERT_EQ(head.candyStripeLength, 1);
+  const int halfStep = FramesToCountDown(0.3333f);
+
+  Hit(board, {0, 0}, 1000);
+  board.Step(halfStep);
+  EXPECT_EQ(board.At(0, 0), None);
+  EXPECT_EQ(board.At(1, 0), CandyStripeHardListener);
+  board.Step(halfStep - 1);
+  EXPECT_EQ(board.At(1, 0), CandyStripeHardListener);
+  EXPECT_EQ(board.TargetLeft(CandyStripeHard), 5);
+  board.Step();
+  EXPECT_EQ(board.At(1, 0), None);
+  EXPECT_EQ(board.TargetLeft(CandyStripeHard), 4);
+  EXPECT_TRUE(head.dying);
+  board.Settle();
+  EXPECT_EQ(board.TargetLeft(CandyStripeHard), 4);
+  EXPECT_FALSE(headRef && headRef->IsActive());
+}
+
+}  // namespace
+}  // namespace EliminateModule

@@ -1,0 +1,84 @@
+#include "platform/render/Renderer.h"
+#include "tests/engine/board/Hits.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+
+TEST(PageOrder, TheCellsRootCentresTheCellsAndDropsBelowTheMiddle) {
+  const Board::Lines full(12, "_ _ _ _ _ _ _ _ _");
+  const struct {
+    Board::Lines lines;
+    Vec3 expected;
+  } cases[] = {
+      {full, {-3.04f, -4.7652f, 0}},
+      {{"_ _"}, {-0.38f, -0.5852f, 0}},
+      {{"- _ _", "- _ -", "- - -"}, {-1.14f, -1.7252f, 0}},
+  };
+  for (const auto& [lines, expected] : cases) {
+    Board board({}, lines);
+    const Vec3 at = PageOf(board).gridsRoot->LocalPosition();
+    EXPECT_NEAR(at.x, expected.x, 1e-5f) << lines.size();
+    EXPECT_NEAR(at.y, expected.y, 1e-5f) << lines.size();
+    EXPECT_EQ(at.z, 0);
+  }
+}
+
+TEST(PageOrder, BowlsCountAlikeWithAndWithoutTheirFishAndAMetGoalStaysMet) {
+  Board board{"_ 2", "goal 2:1", "page", "_ 3"};
+  EliminatePage& page = PageOf(board);
+  const int before = page.GetItemCount(FishBowlEmpty3);
+  page.AddItemCount(FishBowlWithFish3);
+  page.AddItemCount(FishBowlEmpty3);
+  EXPECT_EQ(page.GetItemCount(FishBowlEmpty3), before + 2);
+  EXPECT_EQ(page.GetItemCount(FishBowlWithFish3), before + 2);
+  page.MinusItemCount(FishBowlWithFish3);
+  EXPECT_EQ(page.GetItemCount(FishBowlEmpty3), before + 1);
+
+  EXPECT_FALSE(page.IsPageTargetFinished());
+  page.FreshTarget(Match2, -1);
+  EXPECT_TRUE(page.IsPageTargetFinished());
+  page.FreshTarget(Match2, 5);
+  EXPECT_TRUE(page.IsTarget(Match2));
+  EXPECT_TRUE(page.IsPageTargetFinished());
+}
+
+TEST(PageOrder, APageWithoutBeltsOrWindAnswersNoAndDyeMarkersSortByTheirCell) {
+  Board board{"_ _ _", "_ _ _", "dye 3 at a1 c2 b2"};
+  EliminatePage& page = PageOf(board);
+  EXPECT_FALSE(page.Convey());
+  EXPECT_FALSE(page.WindWave());
+  std::vector<std::pair<Vec2, int>> markers;
+  for (const Node* marker : page.gridDyeRoot->Children()) {
+    markers.emplace_back(Vec2(marker->Position()), marker->Require<SpriteRenderer>("show")->sortingOrder);
+  }
+  const auto markerOf = [&](GridPosition place) {
+    return std::pair(Vec2(board.Grid(place)->Position()), int(place.w - 9 * place.h));
+  };
+  // Laid out row by row from the bottom.
+  EXPECT_EQ(markers, (std::vector{markerOf({0, 1}), markerOf({0, 2}), markerOf({1, 0})}));
+}
+
+TEST(PageOrder, ARandomPieceAvoidsTheLinesAndSquaresOfThosePlacedBeforeIt) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    Board board({.waits = false, .seed = seed}, {"3 _ _ _ _ _ _", "3 _ _ _ _ _ _", ". _ 5 5 . . 3", "colours 3 5"});
+    // Under two of a kind, beside two of a kind, and between the one placed just before and another.
+    EXPECT_EQ(board.Rows(), (Board::Lines{"3 _ _ _ _ _ _", "3 _ _ _ _ _ _", "5 _ 5 5 3 5 3"})) << seed;
+  }
+}
+
+TEST(PageOrder, OnlyTheFirstSpawnerOfAColumnFromTheBottomIsFedFromTheOldPage) {
+  Board board({}, {"4 - - - - -", "3 - _ _ _ _", "spawner none", "goal 1:3", "nopreview", "page carry", "colours 1 2",
+                   "gaps spawn", "spawner at a1 a3", "_", "-", "_"});
+  MatchBeside(board);
+  ASSERT_TRUE(board.RunUntil([&] { return PageOf(board).PageIndex() == 1; }));
+  board.Settle();
+  const Board::Lines rows = board.Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows[0], testing::AnyOf("1", "2"));
+  EXPECT_EQ(rows[2], "3");
+}
+
+}  // namespace
+}  // namespace EliminateModule
