@@ -6,13 +6,6 @@ namespace {
 
 using enum EliminateItemType;
 
-// How many frames a countdown of this length takes, counted as the routines count it.
-int FramesToCountDown(float seconds) {
-  int frames = 0;
-  for (; seconds > 0; seconds -= Time::kStep) ++frames;
-  return frames;
-}
-
 // A hit on the stripe as a blast would deliver it: on one of its cells, within a reaction of its own.
 void Hit(Board& board, GridPosition place, int reaction) {
   ASSERT_TRUE(board.Item(place)) << "no listener at " << place.h << "," << place.w;

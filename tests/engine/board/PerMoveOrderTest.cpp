@@ -5,12 +5,6 @@ namespace {
 
 using enum EliminateItemType;
 
-int FramesToCountDown(float seconds) {
-  int frames = 0;
-  for (; seconds > 0; seconds -= Time::kStep) ++frames;
-  return frames;
-}
-
 TEST(PerMoveOrder, AScallopTurnsSixTenthsOfASecondAfterTheReactionsAndARepeatRestartsTheWait) {
   Board board{"Scallop ScallopFold _ _"};
   EliminateItem& open = *board.Item({0, 0});

@@ -6,13 +6,6 @@
 namespace EliminateModule {
 namespace {
 
-// How many frames a countdown of this length takes, counted as the components count it.
-int FramesToCountDown(float seconds) {
-  int frames = 0;
-  for (; seconds > 0; seconds -= Time::kStep) ++frames;
-  return frames;
-}
-
 TEST(PieceAnimatorOrder, ADelayedDestructionFiresOnTheFrameItsTimeIsUsedUp) {
   TestWorld world;
   auto* animator = world.Build(R"({"Animator": {"controller": {"states": {"idle": {}}}}})")->Require<Animator>();
