@@ -56,7 +56,8 @@ TEST(PropReactionOrder, StaggeredPropsDrawTheirWaitsInTheListsOrder) {
                                   2, nullptr);
   EXPECT_EQ(Random::Game().Next(), expected.Next());
   const int firstDies = FramesOf(firstWait), secondDies = FramesOf(secondWait);
-  const auto [earlier, later] = std::minmax(std::pair(firstDies, first), std::pair(secondDies, second));
+  const std::pair byFirst(firstDies, first), bySecond(secondDies, second);
+  const auto [earlier, later] = std::minmax(byFirst, bySecond);
   EXPECT_EQ(FrameItDies(board, earlier.second), earlier.first);
   EXPECT_EQ(FrameItDies(board, later.second) + earlier.first, later.first);
 }
