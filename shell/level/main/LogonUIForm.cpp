@@ -20,6 +20,8 @@ constexpr float kCurrentLevelHeight = .25f;
 // Width to height of the shortest screen on which the entrances stand in single columns.
 constexpr Vec2 kTallScreen{9, 16};
 constexpr int kEntrancesAbreastOnShortScreens = 2;
+// The least room left between a column of entrances and the current level, and between the two columns.
+constexpr float kClearance = 8, kColumnGap = 14;
 
 struct PlaySkin {
   const char* picture;
@@ -39,6 +41,30 @@ void RunPopUps(const char* position) {
   popUps->NextPopUp();
 }
 
+bool IsShortScreen() {
+  const Vec2 canvas = UGUIScreen::GetInstance()->UGUIScreenSize();
+  return canvas.y * kTallScreen.x < canvas.x * kTallScreen.y;
+}
+
+int ShownChildren(const Node& node) {
+  int shown = 0;
+  for (int i = 0; i < node.ChildCount(); ++i) shown += node.Child(i)->IsActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2(by), rect.max + Vec2(by)}; }
+
+// Lays the column out with this many abreast at this scale, now, and gives where it then lies.
+Rect Arrange(LayoutGroup& column, int abreast, float scale) {
+  Node& node = *column.GetNode();
+  column.columns = abreast;
+  node.SetLocalScale(scale);
+  Layout::ApplyNow(node);
+  return node.WorldRect();
+}
+
 int ButtonsOnPage(const char* pool) {
   ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
   Node* page = pools.TakePrefab(pool, nullptr);
@@ -56,7 +82,6 @@ void LogonUIForm::Start() {
   ReceiveMessage(MAIN_UI_FORM_DISPKAY, &LogonUIForm::ScrollToCurrentLevel);
   ReceiveMessage(MAIN_UI_FORM_DISPKAY, &LogonUIForm::SkinPlayButton);
   ReceiveMessage(MESSAGE_UPDATE_LAUGUAGE, &LogonUIForm::SkinPlayButton);
-  FitEntrancesToScreen();
   DivideLevelsIntoPages();
   road->SetCount(int(mapMinMaxLevelDic_.size()));
   ScrollToCurrentLevel();
@@ -64,12 +89,43 @@ void LogonUIForm::Start() {
   SkinPlayButton();
 }
 
-// On a screen shorter than 9:16 a single column of entrances would reach down to the current level's pin, so there
-// they stand two abreast.
+// An activity may come on or go off while the map is open.
+void LogonUIForm::Update() {
+  for (size_t i = 0; i < entrances.size(); ++i) {
+    if (i >= shownWhenFitted_.size() || ShownChildren(*entrances[i]->GetNode()) != shownWhenFitted_[i])
+      return FitEntrancesToScreen();
+  }
+}
+
 void LogonUIForm::FitEntrancesToScreen() {
-  const Vec2 canvas = UGUIScreen::GetInstance()->UGUIScreenSize();
-  if (canvas.y * kTallScreen.x >= canvas.x * kTallScreen.y) return;
-  for (const Ref<LayoutGroup>& column : entrances) column->columns = kEntrancesAbreastOnShortScreens;
+  shownWhenFitted_.clear();
+  for (const Ref<LayoutGroup>& column : entrances) {
+    FitColumn(*column);
+    shownWhenFitted_.push_back(ShownChildren(*column->GetNode()));
+  }
+}
+
+// A column keeps clear of the current level and of the other column. It takes the fewest abreast that do so at full
+// size (on a screen shorter than 9:16 at least two, since a single column would reach far down), and failing that
+// the arrangement that needs the least shrinking, which comes down from the column's top corner.
+void LogonUIForm::FitColumn(LayoutGroup& column) const {
+  const int fewest = IsShortScreen() ? kEntrancesAbreastOnShortScreens : 1;
+  const int most = std::max(ShownChildren(*column.GetNode()), fewest);
+  const Affine toForm = GetNode()->ToWorld().Inverse();
+  const float middle = GetNode()->LocalRect().Center().x;
+  const Rect avoided = Grown(currentLevel_, kClearance);
+  int bestAbreast = fewest;
+  float bestScale = 0;
+  for (int abreast = fewest; abreast <= most; ++abreast) {
+    const Rect block = toForm.Bounds(Arrange(column, abreast, 1));
+    const bool isLeft = block.Center().x < middle;
+    const float across = isLeft ? middle - kColumnGap / 2 - block.min.x : block.max.x - (middle + kColumnGap / 2);
+    const float widthScale = across / block.Width(), heightScale = (block.max.y - avoided.max.y) / block.Height();
+    if (widthScale >= 1 && !block.Overlaps(avoided)) return;
+    const float scale = std::min({1.f, widthScale, heightScale});
+    if (scale > bestScale) bestAbreast = abreast, bestScale = scale;
+  }
+  Arrange(column, bestAbreast, bestScale > 0 ? bestScale : 1);
 }
 
 // The road runs on beyond the last level, so that it can be scrolled clear of the top bar.
@@ -102,6 +158,30 @@ void LogonUIForm::ScrollToCurrentLevel() {
   const float viewHeight = view.GetNode()->Size().y, travel = std::max(road->GetNode()->Size().y - viewHeight, 1.f);
   view.StopMovement();
   view.SetVerticalPosition(std::clamp((height - viewHeight * kCurrentLevelHeight) / travel, 0.f, 1.f));
+  currentLevel_ = CurrentLevelAtRest(size_t(page - mapMinMaxLevelDic_.begin()), level - page->MinLevel);
+  FitEntrancesToScreen();
+}
+
+// Read off the page's template, since the page itself comes into the road only in the next frame.
+Rect LogonUIForm::CurrentLevelAtRest(size_t page, int index) const {
+  ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
+  const char* pool = LEVEL_MAP_ITEM[page % LEVEL_MAP_ITEM.size()];
+  Node* pageTemplate = pools.TakePrefab(pool, nullptr);
+  const auto& level = *pageTemplate->Require<MapItem>()->GetChildObj(index)->Require<MapLevelBtn>();
+  Rect drawn = level.lvBtn->GetNode()->WorldRect();
+  for (const Ref<Image>& star : level.lvStar) drawn = Union(drawn, star->GetNode()->WorldRect());
+  Node& pin = *level.avatar;
+  const Vec2 pinSize = pin.Require<Image>()->PreferredSize(),
+             rise = pin.Parent()->ToWorld().Direction(Vec2(MapAvatarBtn::kDrift));
+  const Rect pinAtRest = pin.ToWorld().Bounds({-pin.Pivot() * pinSize, (Vec2(1) - pin.Pivot()) * pinSize});
+  drawn = Union(Union(drawn, pinAtRest), {pinAtRest.min + rise, pinAtRest.max + rise});
+  const Rect onPage = pageTemplate->ToWorld().Inverse().Bounds(drawn);
+  pools.SavePrefab(pool, pageTemplate);
+
+  const Vec2 pageCentre{road->GetNode()->Size().x / 2, road->Pitch() * (float(page) + .5f)};
+  // In the form's own terms, which hold while the canvas is still being fitted to the screen.
+  const Affine roadToForm = GetNode()->ToWorld().Inverse() * road->GetNode()->ToWorld();
+  return roadToForm.Bounds({onPage.min + pageCentre, onPage.max + pageCentre});
 }
 
 void LogonUIForm::OnBackOnMap() {

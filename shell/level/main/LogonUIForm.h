@@ -22,7 +22,10 @@ class LogonUIForm : public BaseItem {
   };
 
   void Start() override;
+  void Update() override;
   void FitEntrancesToScreen();
+  void FitColumn(LayoutGroup& column) const;
+  Rect CurrentLevelAtRest(size_t page, int index) const;
   void DivideLevelsIntoPages();
   void OnPageRefreshed(const Payload& payload);
   void ScrollToCurrentLevel();
@@ -33,4 +36,9 @@ class LogonUIForm : public BaseItem {
 
   // By page.
   std::vector<MapMinMaxLevel> mapMinMaxLevelDic_;
+  // What the columns of entrances keep clear of: the current level's button with its stars and its drifting pin,
+  // where the map comes to rest.
+  Rect currentLevel_{};
+  // By column, how many entrances it showed when it was last fitted.
+  std::vector<int> shownWhenFitted_;
 };

@@ -13,7 +13,6 @@ using namespace ProConst;
 
 namespace {
 
-constexpr Vec3 kDrift{0, 20, 0};
 constexpr float kDriftSeconds = 1;
 
 LevelData ProgressOf(int level) { return ServiceMgr::Get<AllLevelData>()->GetLevelDic(level).value_or(LevelData()); }

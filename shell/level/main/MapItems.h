@@ -58,6 +58,9 @@ class MapLevelBtn : public BaseSliderItem {
 // The player's marker.
 class MapAvatarBtn : public BaseItem {
  public:
+  // How far it rises above its resting place, and back, as it waits.
+  static constexpr Vec3 kDrift{0, 20, 0};
+
   // These two each give it its tap.
   void Init() override;
   void OpenLevel();

@@ -2,6 +2,9 @@
 #include "shell/foundation/ProConst.h"
 #include "shell/level/EliminateServices.h"
 #include "shell/meta/PopUpServices.h"
+#include "shell/meta/offers/BeginnerPack.h"
+#include "shell/meta/offers/FreeAdvertising.h"
+#include "shell/meta/offers/RemoveAds.h"
 #include "tests/shell/level/GameFixture.h"
 
 namespace {
@@ -83,8 +86,10 @@ TEST_F(Map, ThePlayButtonStandsOnACounterAboveWhichTheRoadBegins) {
   Snapshot("map_bottom");
 }
 
-// The shipped campaign, on the screens the game is made for, with the map where the game puts it for each level.
-class MapWhereTheGamePutsIt : public ShellFixture, public testing::WithParamInterface<std::tuple<glm::ivec2, int>> {
+// The shipped campaign, on the screens the game is made for, with the map where the game puts it for each level:
+// with the offers as the map's pop-ups leave them, and with every offer that the level has reached standing at once.
+class MapWhereTheGamePutsIt : public ShellFixture,
+                              public testing::WithParamInterface<std::tuple<glm::ivec2, int, bool>> {
  protected:
   MapWhereTheGamePutsIt() : ShellFixture({.screenSize = std::get<0>(GetParam())}) {}
 };
@@ -106,12 +111,32 @@ std::vector<std::pair<std::string, Rect>> Covers(Node* form) {
   return covers;
 }
 
+// The offers that add entrances to the map, on as their pop-ups would turn them on.
+void OfferEverythingDue() {
+  if (const Ref<FreeAdvertisingServices> gifts = ServiceMgr::Get<FreeAdvertisingServices>(); gifts->IsTurnOn()) {
+    gifts->Open();
+    gifts->TurnOn();
+  }
+  if (const Ref<RemoveAdsServices> removeAds = ServiceMgr::Get<RemoveAdsServices>(); removeAds->IsTurnOn())
+    removeAds->PopUp();
+  if (const Ref<BeginnerPackServices> pack = ServiceMgr::Get<BeginnerPackServices>(); pack->IsShop())
+    pack->OpenActivity();
+}
+
+int ShownEntrances(Node* form, const char* column) {
+  Node* entrances = form->FindDescendant(column);
+  int shown = 0;
+  for (int i = 0; i < entrances->ChildCount(); ++i) shown += entrances->Child(i)->IsActiveInScene() ? 1 : 0;
+  return shown;
+}
+
 TEST_P(MapWhereTheGamePutsIt, ShowsTheCurrentLevelAndItsPinClearOfTheBarsAndControls) {
-  const auto [screen, level] = GetParam();
+  const auto [screen, level, everyOffer] = GetParam();
   BootBare();
   world.Step(2);
   ReachLevel(level);
-  GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1);
+  // With the adverts removed, their offer is gone.
+  if (!everyOffer) GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1);
   UIMgr& forms = *UIMgr::GetInstance();
   forms.ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
   if (GameData::IsInMandatoryGame()) {
@@ -123,12 +148,18 @@ TEST_P(MapWhereTheGamePutsIt, ShowsTheCurrentLevelAndItsPinClearOfTheBarsAndCont
   ASSERT_TRUE(world.WaitUntil([&] { return forms.GetCurrentShowUIForm(ProConst::MAIN_UI_FROMS); }));
   world.Run(1);
   ServiceMgr::Get<PopUpServices>()->ClearPopUp();
+  if (everyOffer) OfferEverythingDue();
   for (const std::string& name : forms.ShownFormNames()) {
     if (name != ProConst::MAIN_UI_FROMS) forms.CloseUIForms(name);
   }
-  Snapshot(fmt::format("map_{}x{}_level{}", screen.x, screen.y, level));
+  Snapshot(fmt::format("map_{}x{}_level{}{}", screen.x, screen.y, level, everyOffer ? "_offers" : ""));
 
   Node* form = forms.CanvasRoot()->Require(ProConst::MAIN_UI_FROMS);
+  if (everyOffer && level >= 25) {
+    // The star chest, the free gifts and removing adverts; the wheel, the treasure and the beginner pack.
+    EXPECT_EQ(ShownEntrances(form, "EntrancesLeft"), 3);
+    EXPECT_EQ(ShownEntrances(form, "EntrancesRight"), 3);
+  }
   Node* current = form->FindDescendant(fmt::format("Level{}", level));
   ASSERT_NE(current, nullptr);
   Node* pin = current->Find("Avatar");
@@ -144,15 +175,15 @@ TEST_P(MapWhereTheGamePutsIt, ShowsTheCurrentLevelAndItsPinClearOfTheBarsAndCont
   }
 }
 
-std::string ScreenAndLevel(const testing::TestParamInfo<std::tuple<glm::ivec2, int>>& info) {
-  const auto& [screen, level] = info.param;
-  return fmt::format("At{}x{}Level{}", screen.x, screen.y, level);
+std::string ScreenAndLevel(const testing::TestParamInfo<std::tuple<glm::ivec2, int, bool>>& info) {
+  const auto& [screen, level, everyOffer] = info.param;
+  return fmt::format("At{}x{}Level{}{}", screen.x, screen.y, level, everyOffer ? "WithEveryOffer" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MapWhereTheGamePutsIt,
                          testing::Combine(testing::Values(glm::ivec2{720, 1280}, glm::ivec2{720, 1404},
                                                           glm::ivec2{720, 960}),
-                                          testing::Values(1, 5, 30, 60, 119)),
+                                          testing::Values(1, 5, 30, 60, 119), testing::Bool()),
                          ScreenAndLevel);
 
 }  // namespace
