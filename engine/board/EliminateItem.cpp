@@ -174,7 +174,7 @@ void EliminateItem::SetFish(EliminateFish* bowlFish) {
 bool EliminateItem::ExistFish() const { return fish; }
 
 void EliminateItem::SetPhonographGrids(const EliminateItemData& itemData) {
-  if (phonograph) phonograph->InitializeGridCount(itemData);
+  if (phonograph && parentGrid) phonograph->InitializeGridCount(itemData, *parentGrid);
 }
 
 void EliminateItem::SetSortingOrder(int gridH, int gridW) {

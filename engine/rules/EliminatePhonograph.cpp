@@ -47,7 +47,8 @@ void EliminatePhonograph::Initialize(EliminateManager* manager, EliminateGrid* b
   for (GridPosition at = place_ + step; at != place_ && page.GetGrids().At(at); at = at + step) {
     lineGrids_.push_back(page.GetGrids().At(at));
   }
-  gridCount_ = initialGridCount_ = 0;
+  startingLineRoutine_.Stop();
+  gridCount_ = startingGrowths_ = 0;
   lineAlphaChangingRoutine_.Stop();
   lineRate_ = 0;
   ApplyLineRate();
@@ -66,13 +67,29 @@ void EliminatePhonograph::InitializeNotes() {
   }
 }
 
-void EliminatePhonograph::InitializeGridCount(const EliminateItemData& itemData) {
+int EliminatePhonograph::StartingGridCount(const EliminateItemData& itemData) const {
+  int furthest = -1;
   for (size_t i = 0; i < itemData.pathH.size(); ++i) {
     const GridPosition listed{itemData.pathH[i], itemData.pathW.at(i)};
-    for (int index = initialGridCount_; index < int(lineGrids_.size()); ++index) {
-      if (lineGrids_[index]->Place() == listed) initialGridCount_ = index + 1;
+    for (int index = furthest + 1; index < int(lineGrids_.size()); ++index) {
+      if (lineGrids_[size_t(index)]->Place() == listed) furthest = index;
     }
   }
+  return furthest + 1;
+}
+
+void EliminatePhonograph::InitializeGridCount(const EliminateItemData& itemData, EliminateGrid& cell) {
+  startingGrowths_ = StartingGridCount(itemData);
+  if (cell.GetNode()->IsActiveInScene()) startingLineRoutine_ = cell.StartRoutine(LayStartingLine(this));
+}
+
+Routine EliminatePhonograph::LayStartingLine(Ref<EliminatePhonograph> phonograph) {
+  co_await NextFrame();
+  if (phonograph) phonograph->GrowToStartingLine();
+}
+
+void EliminatePhonograph::GrowToStartingLine() {
+  for (; startingGrowths_ > 0; --startingGrowths_) ChangeGridCount(1, false);
 }
 
 void EliminatePhonograph::OnGridDestroyed(int h, int w) {
@@ -111,7 +128,7 @@ void EliminatePhonograph::ChangeGridCount(int count, bool playSpreadAnimation) {
 
 void EliminatePhonograph::Update() {
   if (!manager_) return;
-  for (; initialGridCount_ > 0; --initialGridCount_) ChangeGridCount(1, false);
+  if (!startingLineRoutine_.IsRunning()) GrowToStartingLine();
   if (disk) disk->SetLocalRotation(std::fmod(disk->LocalRotation() + diskRotateSpeed * Time::Delta(), 360.f));
   for (size_t i = 0; i < notes.size(); ++i) MoveNote(*notes[i], noteMotions_[i]);
 }

@@ -29,8 +29,9 @@ class EliminatePhonograph : public Component {
   static bool& IsSomePhonographDestroyed();
 
   void Initialize(EliminateManager* manager, EliminateGrid* belongedGrid);
-  // The line that the level starts with is laid at the next per-frame step, when every cell has its pieces.
-  void InitializeGridCount(const EliminateItemData& itemData);
+  // The cell lays the line that the level starts with a frame later, when every cell has its pieces. A page put away
+  // before then stops the cell's routines, so the phonograph lays it at its first per-frame step once the page shows.
+  void InitializeGridCount(const EliminateItemData& itemData, EliminateGrid& cell);
   void OnGridDestroyed(int h, int w);
   void InteractionDone();
   // Above 0 grows the line; anything else clears it.
@@ -45,6 +46,10 @@ class EliminatePhonograph : public Component {
 
   void Update() override;
   void InitializeNotes();
+  // How many cells the line of the level's record covers.
+  int StartingGridCount(const EliminateItemData& itemData) const;
+  static Routine LayStartingLine(Ref<EliminatePhonograph> phonograph);
+  void GrowToStartingLine();
   void MoveNote(SpriteRenderer& note, NoteMotion& motion) const;
   void ShowLine(float target, bool isAnimated);
   Routine LineAlphaChanging(float target);
@@ -53,7 +58,8 @@ class EliminatePhonograph : public Component {
   Ref<EliminateManager> manager_;
   GridPosition place_;
   std::vector<Ref<EliminateGrid>> lineGrids_;  // Nearest first.
-  int gridCount_ = 0, initialGridCount_ = 0;
+  int gridCount_ = 0, startingGrowths_ = 0;
+  RoutineHandle startingLineRoutine_;
   float lineRate_ = 0;
   RoutineHandle lineAlphaChangingRoutine_;
   std::vector<NoteMotion> noteMotions_;

@@ -86,23 +86,36 @@ void Skeleton::Advance(float seconds) {
   for (int track = 0; track < int(tracks_.size()); ++track) AdvanceTrack(track, seconds * timeScale);
 }
 
+float Skeleton::Wait(const Track& track) {
+  const Entry& next = track.queued.front();
+  const ClipPlayer::Cursor& cursor = track.current.cursor;
+  return next.delay <= 0 && cursor.clip ? cursor.clip->Duration() : next.delay;
+}
+
 void Skeleton::AdvanceTrack(int index, float seconds) {
   Track& track = TrackAt(index);
   ClipPlayer::Cursor& cursor = track.current.cursor;
-  if (!track.queued.empty()) {
-    const Entry next = track.queued.front();
-    if (cursor.time >= (next.delay <= 0 && cursor.clip ? cursor.clip->Duration() : next.delay)) {
-      track.queued.erase(track.queued.begin());
-      Begin(track, next);
-    }
+  // The waiting clip starts in the frame whose time uses its delay up. Frame times summed in float fall short of a
+  // whole second by a few millionths, which must not cost a frame, so that frame plays the clip before it a little
+  // further: a clip that the next one waits for still completes and sends its last events.
+  const float reach = seconds + kTimeSlack;
+  const bool startsNext = !track.queued.empty() && cursor.time + reach >= Wait(track);
+  const float step = startsNext ? reach : seconds;
+  if (!cursor.clip || cursor.IsFinished()) {
+    if (cursor.clip || !track.queued.empty()) cursor.time += step;
+  } else {
+    const float duration = cursor.clip->Duration(), before = cursor.time, after = before + step;
+    const bool completes =
+        cursor.loop && duration > 0 ? int(after / duration) > int(before / duration) : after >= duration;
+    const int changes = changes_;
+    player_.Advance(*GetNode(), cursor, step);
+    if (completes && changes == changes_) onComplete(index);
   }
-  if (!cursor.clip || cursor.IsFinished())
-    return void(cursor.time += cursor.clip || !track.queued.empty() ? seconds : 0);
-
-  const float duration = cursor.clip->Duration(), before = cursor.time, after = before + seconds;
-  const bool completes =
-      cursor.loop && duration > 0 ? int(after / duration) > int(before / duration) : after >= duration;
-  const int changes = changes_;
-  player_.Advance(*GetNode(), cursor, seconds);
-  if (completes && changes == changes_) onComplete(index);
+  // A handler may have changed the tracks.
+  if (!startsNext || size_t(index) >= tracks_.size()) return;
+  Track& now = tracks_[size_t(index)];
+  if (now.queued.empty() || now.current.cursor.time < Wait(now)) return;
+  const Entry next = now.queued.front();
+  now.queued.erase(now.queued.begin());
+  Begin(now, next);
 }

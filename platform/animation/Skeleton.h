@@ -56,6 +56,8 @@ class Skeleton : public Component {
   void OnCreate() override { Reload(); }
 
  private:
+  static constexpr float kTimeSlack = 1e-4f;
+
   struct Entry {
     std::string_view name;
     ClipPlayer::Cursor cursor;
@@ -71,6 +73,8 @@ class Skeleton : public Component {
   Track& TrackAt(int track);
   void Begin(Track& track, Entry entry);
   void AdvanceTrack(int track, float seconds);
+  // How long the first queued clip waits, by the time of the clip before it.
+  static float Wait(const Track& track);
 
   ClipPlayer player_;
   std::vector<Track> tracks_;

@@ -14,8 +14,8 @@ std::vector<int> StartedGuides() { return DataMgr::GetObjectData<std::vector<int
 }  // namespace
 
 void GuideMrg::Init() {
+  // The continuations stay across a soft restart; those of destroyed screens are skipped.
   guides_ = ExcelMgr::GetInstance()->GetList<Guide::Sheet1>();
-  actionDic_.clear();
 }
 
 const Guide::Sheet1* GuideMrg::FirstDue(std::string_view windowName) const {

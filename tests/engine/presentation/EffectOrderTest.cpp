@@ -84,8 +84,11 @@ TEST_F(EffectOnABoard, AnEffectsSkeletonStartsWhenItsDelayIsUsedUp) {
   EXPECT_EQ(FramesUntilShown(spine, 60), FramesToCountDown(.4f) + 1);
   EXPECT_EQ(effect->spineAnimator->CurrentClip(0), "b");
   EXPECT_EQ(effect->spineAnimator->CurrentClip(1), "");
-  board.Run(.6f);
-  EXPECT_EQ(effect->spineAnimator->CurrentClip(1), "a") << "queued after the clip before it";
+  // A skeleton that was never active first steps in the next frame, so half a second of its first clip ends 30 on.
+  int frames = 0;
+  for (; frames <= 60 && effect->spineAnimator->CurrentClip(1).empty(); ++frames) board.Step();
+  EXPECT_EQ(frames, 30) << "queued after the clip before it";
+  EXPECT_EQ(effect->spineAnimator->CurrentClip(1), "a");
 
   effect = Effect(DelayedSkeleton("-1"));
   EXPECT_EQ(FramesUntilShown(*effect->spineAnimator->GetNode(), 60), 1);

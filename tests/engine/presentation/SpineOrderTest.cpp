@@ -65,8 +65,8 @@ TEST_F(PieceSkeleton, ASequencePutsEachClipOnItsOwnTrackAfterTheOneBefore) {
   const std::vector<int> starts = StartFrames(*spine->animator, 3, 150);
   // Each waits for the length of the clip before it, counted from now: 1 s and then 2 s, not 3 s.
   EXPECT_EQ(starts[0], 0);
-  EXPECT_NEAR(starts[1], 60, 2);
-  EXPECT_NEAR(starts[2], 120, 2);
+  EXPECT_EQ(starts[1], 60);
+  EXPECT_EQ(starts[2], 120);
 }
 
 TEST_F(PieceSkeleton, OnlyAnActiveNodeOutsideAPageSlideIsAdvanced) {
@@ -109,7 +109,7 @@ TEST_F(PieceSkeleton, ARestingLoopStepsTheSkeletonItselfOnceAFrame) {
   spine->FallFinish();
   EXPECT_EQ(spine->animator->CurrentClip(0), "c0");
   const std::vector<int> starts = StartFrames(*spine->animator, 2, 150);
-  EXPECT_NEAR(starts[1], 120, 2) << "the resting loop follows the landing clip";
+  EXPECT_EQ(starts[1], 120) << "the resting loop follows the landing clip";
 }
 
 }  // namespace

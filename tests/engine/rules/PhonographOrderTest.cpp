@@ -54,6 +54,25 @@ TEST(PhonographOrder, AHitLineShrinksFrameByFrameFromTheFrameAfterTheHit) {
   ExpectMovesFromTo(ShownRates(hit, cleared, 0), cleared.lineAlphaRates[2], 0, cleared.lineAlphaHideSpeed);
 }
 
+// A level shown at the start of a frame, as from a tap on Play with everything loaded: the cell lays the line a frame
+// later, as a whole, without a sweep.
+TEST(PhonographOrder, TheStartingLineIsLaidOneFrameAfterTheLevelShows) {
+  Board board({.waits = false}, {"p>(2) 1 2 3 4", "4 4 3 4 1"});
+  Eliminate& engine = Eliminate::Instance();
+  engine.Close();
+  board.world.Get().Post([&engine] { engine.Show(10, 1, LevelDifficulty::Normal); });
+  board.Step();
+  const EliminatePhonograph& phonograph = *board.Item({1, 0})->phonograph;
+  EXPECT_EQ(phonograph.GridCount(), 0);
+  EXPECT_TRUE(board.Grid({1, 1})->enableSwitch);
+  EXPECT_EQ(ShownRate(phonograph), 0);
+  board.Step();
+  EXPECT_EQ(phonograph.GridCount(), 2);
+  EXPECT_FALSE(board.Grid({1, 1})->enableSwitch || board.Grid({1, 2})->enableSwitch);
+  EXPECT_TRUE(board.Grid({1, 3})->enableSwitch);
+  EXPECT_FLOAT_EQ(ShownRate(phonograph), phonograph.lineAlphaRates[2]);
+}
+
 // Each note draws, in this order, how far it bobs, how fast, where it starts and which way it sets off.
 TEST(PhonographOrder, EachNoteDrawsItsRangeSpeedPlaceAndWayInThatOrder) {
   Board board{"p>(1) 1 2 3", "4 4 3 4"};

@@ -85,6 +85,30 @@ TEST(Skeleton, QueuedClipsCompleteOnTheirTracksAndAReloadDropsSubscribers) {
   EXPECT_TRUE(skeleton->onComplete.IsEmpty());
 }
 
+// Frame times summed in float fall a little short of whole seconds; a waiting clip must not lose a frame to that.
+TEST(Skeleton, AQueuedClipStartsOnTheFrameItsDelayRunsOutAndTheOneBeforeStillEnds) {
+  TestWorld world;
+  Node* node = world.Build(R"({"SignalLog": {}, "Skeleton": {"stepsItself": false, "data": {"clips": {
+    "wave": {"length": 1, "events": [[1, "waved"]]}, "rest": {"length": 5}, "nod": {"length": 0.5}}}}})");
+  auto* skeleton = node->GetComponent<Skeleton>();
+  std::vector<std::pair<int, int>> completed;
+  int frame = 0;
+  skeleton->onComplete.Add(skeleton, [&](int track) { completed.emplace_back(frame, track); });
+  skeleton->SetClip(0, "wave", false);
+  skeleton->QueueClip(0, "rest", false, 1);
+  skeleton->QueueClip(1, "nod", false, 2);
+  int rests = -1, nods = -1;
+  for (frame = 1; frame <= 150; ++frame) {
+    skeleton->Advance(Time::kStep);
+    if (rests < 0 && skeleton->CurrentClip(0) == "rest") rests = frame;
+    if (nods < 0 && skeleton->CurrentClip(1) == "nod") nods = frame;
+  }
+  EXPECT_EQ(rests, 60);
+  EXPECT_EQ(nods, 120);
+  EXPECT_THAT(completed, ElementsAre(std::pair(60, 0), std::pair(150, 1)));
+  EXPECT_THAT(node->GetComponent<SignalLog>()->heard, ElementsAre("waved"));
+}
+
 TEST(Playing, ParticlesLastAsLongWithAPictureAsWithout) {
   for (const bool draw : {false, true}) {
     TestWorld world({.draw = draw});

@@ -92,13 +92,18 @@ TEST_F(Guides, DueGuidesStartInSheetOrderAndEachIsSavedBeforeItsGiftIsAnnounced)
   EXPECT_FALSE(Mrg().IsGuide("Screen"));
 }
 
-TEST_F(Guides, ASoftRestartForgetsTheActionsOfTheOldScreens) {
+TEST_F(Guides, ASoftRestartKeepsTheActionsButSkipsThoseOfTheDestroyedScreens) {
   ReachLevel(5);
   DataMgr::SaveObjectData(ProConst::GUIDE_STEP, std::vector{91});
+  Mrg().AddActionDic("Elsewhere", {screen.Get(), [this] { finished += 10; }});
   StartGame::GetInstance()->Afresh();
+  world.Step();
   Mrg().IsStartGuide("Screen");
   EXPECT_EQ(Count(CION), 250);
-  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(finished, 1) << "registered by what outlives the restart";
+  Mrg().IsStartGuide("Elsewhere");
+  EXPECT_EQ(Count(CION), 500);
+  EXPECT_EQ(finished, 1) << "the screen that registered it is gone";
 }
 
 }  // namespace
