@@ -1,5 +1,4 @@
-#include "engine/rules/EliminateSpawn.h"
-#include "tests/engine/support/Board.h"
+#include "tests/engine/rules/Spawns.h"
 
 // Which piece each spawn gives, draw by draw, and the draws that the dynamic difficulty makes for a move.
 
@@ -11,20 +10,6 @@ using Types = std::vector<Type>;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-Board Still(const Board::Lines& lines) { return Board({.refills = true, .waits = false}, lines); }
-
-// One spawn into the empty bottom left cell; the pieces are taken off the board again.
-Types SpawnOnce(const Board& board) {
-  Types types;
-  EliminateGrid* grid = board.Grid({0, 0});
-  for (EliminateItem* item : grid->Spawn(grid)) {
-    types.push_back(item->itemType);
-    grid->RemoveItem(item, true);
-    board.Manager().ReleaseItemInstance(item->GetNode(), item, item->itemType);
-  }
-  return types;
-}
 
 // The first of `kinds` whose running weight reaches a draw from 0 to the total, both included.
 Type Drawn(RandomStream& random, const std::vector<std::pair<Type, int>>& kinds) {
@@ -43,7 +28,7 @@ TEST(SpawnOrder, EachPieceIsTheFirstKindWhoseRunningWeightReachesTheDraw) {
   RandomStream random = Random::Game();
   for (int spawn = 0; spawn < 30; ++spawn) {
     const Type expected = Drawn(random, {{Type::Match1, 10}, {Type::Match2, 10}, {Type::Match3, 10}});
-    ASSERT_THAT(SpawnOnce(board), ElementsAre(expected)) << "spawn " << spawn;
+    ASSERT_THAT(Spawned(board, 1), ElementsAre(expected)) << "spawn " << spawn;
   }
 }
 
@@ -57,7 +42,7 @@ TEST(SpawnOrder, AColourGivenTwiceDropsOutOfTheNextDrawAndItsWeightWithIt) {
       if (lastTwo[0] != type || lastTwo[1] != type) free.emplace_back(type, 10);
     }
     const Type expected = Drawn(random, free);
-    ASSERT_THAT(SpawnOnce(board), ElementsAre(expected)) << "spawn " << spawn;
+    ASSERT_THAT(Spawned(board, 1), ElementsAre(expected)) << "spawn " << spawn;
     lastTwo = {expected, lastTwo[0]};
   }
 }
@@ -68,7 +53,7 @@ TEST(SpawnOrder, TheCoverIsDrawnAfterThePieceUnderIt) {
   for (int spawn = 0; spawn < 20; ++spawn) {
     const Type piece = Drawn(random, {{Type::Match1, 1}, {Type::Match2, 1}});
     const Type cover = Drawn(random, {{Type::CoverIce1, 1}, {Type::CoverIce2, 1}});
-    ASSERT_THAT(SpawnOnce(board), ElementsAre(piece, cover)) << "spawn " << spawn;
+    ASSERT_THAT(Spawned(board, 1), ElementsAre(piece, cover)) << "spawn " << spawn;
   }
 }
 
@@ -80,19 +65,19 @@ TEST(SpawnOrder, InBonusTimeAColourGivenTwiceIsLeftOutAndTheHistoryStands) {
   for (const auto& [sequence, choices] : cases) {
     SCOPED_TRACE(sequence);
     const Board board = Still({"_", "colours 1:10 2:10 3:10", sequence});
-    SpawnOnce(board);
-    SpawnOnce(board);
+    Spawned(board, 1);
+    Spawned(board, 1);
     board.Manager().isWin = true;
     RandomStream random = Random::Game();
     for (int spawn = 0; spawn < 12; ++spawn) {
-      ASSERT_THAT(SpawnOnce(board), ElementsAre(choices[random.Range(0, int(choices.size()))]));
+      ASSERT_THAT(Spawned(board, 1), ElementsAre(choices[random.Range(0, int(choices.size()))]));
     }
     board.Manager().isWin = false;
     // The two pieces of the sequence are still the last two given.
     const bool isTripled = choices.size() == 4;
     std::vector<std::pair<Type, int>> free{{Type::Match1, 10}, {Type::Match2, 10}};
     if (!isTripled) free.emplace_back(Type::Match3, 10);
-    EXPECT_THAT(SpawnOnce(board), ElementsAre(Drawn(random, free)));
+    EXPECT_THAT(Spawned(board, 1), ElementsAre(Drawn(random, free)));
   }
 }
 

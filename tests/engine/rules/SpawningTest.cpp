@@ -1,5 +1,4 @@
-#include "engine/rules/EliminateSpawn.h"
-#include "tests/engine/support/Board.h"
+#include "tests/engine/rules/Spawns.h"
 
 namespace EliminateModule {
 namespace {
@@ -10,20 +9,6 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Asks the spawner of an empty cell `count` times, and takes each answer off the board again.
-Types Spawned(const Board& board, int count, GridPosition place = {0, 0}) {
-  Types types;
-  EliminateGrid* grid = board.Grid(place);
-  for (int i = 0; i < count; ++i) {
-    for (EliminateItem* item : grid->Spawn(grid)) {
-      types.push_back(item->itemType);
-      grid->RemoveItem(item, true);
-      board.Manager().ReleaseItemInstance(item->GetNode(), item, item->itemType);
-    }
-  }
-  return types;
-}
-
 int CountOf(const Types& types, Type type) { return int(std::count(types.begin(), types.end(), type)); }
 
 bool HasTriple(const Types& types) {
@@ -32,8 +17,6 @@ bool HasTriple(const Types& types) {
   }
   return false;
 }
-
-Board Still(const Board::Lines& lines) { return Board({.refills = true, .waits = false}, lines); }
 
 TEST(Spawning, TheSequenceComesFirstAndThenNoColourThreeTimesRunning) {
   const Board board = Still({"_", "colours 1:1000 2:1", "sequence 3:3 B"});
