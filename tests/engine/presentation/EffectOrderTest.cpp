@@ -1,7 +1,6 @@
 #include "engine/presentation/EliminateAnimator.h"
-#include "engine/presentation/EliminateParticle.h"
 #include "platform/ui/Text.h"
-#include "tests/engine/support/Board.h"
+#include "tests/engine/presentation/Effects.h"
 
 namespace EliminateModule {
 namespace {
@@ -52,11 +51,7 @@ TEST(PieceAnimatorOrder, BonusBirthAndANudgeWithoutDirectionLeaveTheParametersAl
 
 class EffectOnABoard : public testing::Test {
  protected:
-  EliminateParticle* Effect(std::string_view json) {
-    auto* effect = board.world.Build(json)->Require<EliminateParticle>();
-    effect->SetManager(&board.Manager());
-    return effect;
-  }
+  EliminateParticle* Effect(std::string_view json) { return BuildEffect(board, json); }
   // The frame, from now, in which the node first becomes active.
   int FramesUntilShown(const Node& node, int limit) {
     for (int frame = 0; frame <= limit; ++frame) {

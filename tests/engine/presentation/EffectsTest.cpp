@@ -1,18 +1,13 @@
 #include "engine/presentation/ElementAnimations.h"
-#include "engine/presentation/EliminateParticle.h"
 #include "engine/presentation/EliminateSpine.h"
-#include "tests/engine/support/Board.h"
+#include "tests/engine/presentation/Effects.h"
 
 namespace EliminateModule {
 namespace {
 
 class OnABoard : public testing::Test {
  protected:
-  EliminateParticle* Effect(std::string_view json) {
-    auto* effect = board.world.Build(json)->Require<EliminateParticle>();
-    effect->SetManager(&board.Manager());
-    return effect;
-  }
+  EliminateParticle* Effect(std::string_view json) { return BuildEffect(board, json); }
   EliminateSpine* Spine() {
     auto* spine = board.world
                       .Build(R"({
