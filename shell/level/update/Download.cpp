@@ -78,11 +78,6 @@ void Download::Cancel(bool save) {
   position = 0;
 }
 
-void Download::Retry() {
-  Cancel(false);
-  Start();
-}
-
 bool Download::IsValid() {
   std::ifstream file(TempPath(), std::ios::binary);
   if (!file) {

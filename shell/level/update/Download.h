@@ -42,8 +42,6 @@ class Download {
   void Cancel(bool save);
   void Pause() { Cancel(true); }
   void UnPause() { Start(); }
-  // From the first byte.
-  void Retry();
   // Checks length and hash, and sets `error` when they are wrong.
   bool IsValid();
   void BeginCopy() { isCopying = true; }
