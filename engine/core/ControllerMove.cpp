@@ -17,8 +17,7 @@ bool SortLeftToRight(const EliminateItem* a, const EliminateItem* b) {
 void ControllerMove::Initialize(const EliminateItem* item) {
   controller = item->GetItemController();
   items = controller->GetListeners();
-  std::stable_sort(items.begin(), items.end(),
-                   [](const EliminateItem* a, const EliminateItem* b) { return SortLeftToRight(a, b); });
+  std::stable_sort(items.begin(), items.end(), SortLeftToRight);
   const EliminateItem& leader = *items.at(0);
   const GridPosition leaderPlace = leader.parentGrid->Place();
   const auto offsetOf = [leaderPlace](GridPosition place) { return place + leaderPlace * -1; };

@@ -254,8 +254,7 @@ EliminateMove::NextMove EliminateMove::ControllerNextGrid(const ControllerMove& 
   if (!next.grid) return {};
   const GridPosition from = leader.parentGrid->Place(), step = next.grid->Place() + from * -1;
   if (manager_->IsLogEnable())
-    Log::Info("ControllerNextGrid() [{},{}] fallItem is the first item ? {}", from.h, from.w,
-              &leader == block.items.at(0) ? "True" : "False");
+    Log::Info("ControllerNextGrid() [{},{}] fallItem is the first item ? True", from.h, from.w);
   if (next.existPortal) return ControllerPortalMove(block, next);
 
   int rightmost = 0;
