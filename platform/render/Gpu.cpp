@@ -194,8 +194,7 @@ uint64_t Gpu::KeyOf(const State& state) {
   const Material* material = state.material;
   if (!material) return key;
   key = MixHash(MixHash(key, HashOfBits(material)), std::hash<std::string>()(material->shader));
-  // A shader that follows the clock changes its pixels in every picture.
-  if (UsesTime(material)) key = MixHash(key, HashOfBits(Time::Elapsed()));
+  if (ProgramOf(material).usesTime) key = MixHash(key, HashOfBits(Time::Elapsed()));
   for (const auto& [name, value] : material->vectors)
     key = MixHash(MixHash(key, std::hash<std::string>()(name)), HashOfBits(value));
   for (const auto& [name, value] : material->colors)
@@ -204,12 +203,6 @@ uint64_t Gpu::KeyOf(const State& state) {
     key = MixHash(MixHash(key, std::hash<std::string>()(name)), texture ? StorageOf(*texture).Version() : 0);
   }
   return MixHash(MixHash(key, HashOfBits(material->mainTextureScale)), HashOfBits(material->mainTextureOffset));
-}
-
-bool Gpu::UsesTime(const Material* material) {
-  const Program& program = ProgramOf(material);
-  return std::any_of(program.uniforms.begin(), program.uniforms.end(),
-                     [](const Uniform& uniform) { return uniform.name == "uTime"; });
 }
 
 void Gpu::Replay(const FrameRecord& record, GpuTexture& target, std::span<const Rect> areas) {
@@ -379,6 +372,7 @@ const Gpu::Program& Gpu::ProgramOf(const Material* material) {
     GLenum type = 0;
     glGetActiveUniform(program.name, GLuint(i), sizeof name, nullptr, &length, &type, name);
     program.uniforms.push_back({name, glGetUniformLocation(program.name, name), type});
+    program.usesTime |= program.uniforms.back().name == "uTime";
   }
   return programs_.emplace(shader, std::move(program)).first->second;
 }
