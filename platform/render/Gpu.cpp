@@ -247,8 +247,7 @@ void Gpu::GatherArea(const FrameRecord& record, const Rect& area) {
     if (!quad.bounds.Overlaps(reach)) continue;
     if (vertices_.size() == kMaxQuads * 4) DrawGathered();
     const State& state = record.StateOf(quad);
-    Batch& last = batches_.empty() ? batches_.emplace_back() : batches_.back();
-    if (last.clears || last.quadCount == 0 || !(last.state == state)) {
+    if (batches_.empty() || batches_.back().clears || !(batches_.back().state == state)) {
       batches_.push_back({state, ScissorOf(state.clip, limit), vertices_.size() / 4, 0, false});
     }
     ++batches_.back().quadCount;
