@@ -1,7 +1,6 @@
 #include "platform/render/FrameRecord.h"
 
 #include <limits>
-#include <string_view>
 
 namespace {
 
@@ -9,12 +8,6 @@ constexpr Rect kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numer
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 float Area(const Rect& r) { return r.IsEmpty() ? 0 : r.Width() * r.Height(); }
-
-uint64_t Mix(uint64_t seed, uint64_t value) {
-  // The combining step of a well-known 64-bit hash: each bit of `value` reaches every bit of the result.
-  seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 12) + (seed >> 4);
-  return seed;
-}
 
 }  // namespace
 
@@ -50,8 +43,7 @@ void FrameRecord::SignDraws() {
     uint64_t signature = draw.quadCount;
     for (size_t i = draw.firstQuad; i < draw.firstQuad + draw.quadCount; ++i) {
       const Quad& quad = quads_[i];
-      const std::string_view bytes(reinterpret_cast<const char*>(quad.corners.data()), sizeof quad.corners);
-      signature = Mix(Mix(signature, stateKeys_[quad.state]), std::hash<std::string_view>()(bytes));
+      signature = MixHash(MixHash(signature, stateKeys_[quad.state]), HashOfBits(quad.corners));
     }
     draw.signature = signature;
   }

@@ -1,9 +1,21 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/Gpu.h"
+
+// The combining step of a well-known 64-bit hash: each bit of `value` reaches every bit of the result.
+inline uint64_t MixHash(uint64_t seed, uint64_t value) {
+  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 12) + (seed >> 4));
+}
+
+// A hash of the bytes of `value`.
+template <class T>
+uint64_t HashOfBits(const T& value) {
+  return std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
+}
 
 // The quads of one picture of the screen in the order they are drawn, grouped by the renderer that drew them. Kept
 // until the next picture, it tells which areas of the screen the two differ in, and any area of it can be drawn again.

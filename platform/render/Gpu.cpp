@@ -86,15 +86,6 @@ void SetAttribute(GLuint index, int parts, GLenum type, size_t stride, size_t of
 // Counts every change of every texture, so that a version is never given twice.
 uint64_t lastTextureVersion = 0;
 
-uint64_t Mix(uint64_t seed, uint64_t value) {
-  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 12) + (seed >> 4));
-}
-
-template <class T>
-uint64_t BitsOf(const T& value) {
-  return std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
-}
-
 Bitmap UpsideDown(const Bitmap& bitmap) {
   Bitmap flipped(bitmap.width, bitmap.height);
   for (int y = 0; y < bitmap.height; ++y) {
@@ -198,26 +189,20 @@ void Gpu::Add(const State& state, std::span<const Vertex, 4> quad, bool additive
 }
 
 uint64_t Gpu::KeyOf(const State& state) {
-  uint64_t key = Mix(BitsOf(state.texture), state.texture ? state.texture->Version() : 0);
-  if (state.clip) key = Mix(Mix(key, BitsOf(state.clip->min)), BitsOf(state.clip->max));
+  uint64_t key = MixHash(HashOfBits(state.texture), state.texture ? state.texture->Version() : 0);
+  if (state.clip) key = MixHash(MixHash(key, HashOfBits(state.clip->min)), HashOfBits(state.clip->max));
   const Material* material = state.material;
   if (!material) return key;
-  key = Mix(Mix(key, BitsOf(material)), std::hash<std::string>()(material->shader));
-  // A shader that follows the clock changes its pixels in every picture.
-  if (UsesTime(material)) key = Mix(key, BitsOf(Time::Elapsed()));
+  key = MixHash(MixHash(key, HashOfBits(material)), std::hash<std::string>()(material->shader));
+  if (ProgramOf(material).usesTime) key = MixHash(key, HashOfBits(Time::Elapsed()));
   for (const auto& [name, value] : material->vectors)
-    key = Mix(Mix(key, std::hash<std::string>()(name)), BitsOf(value));
-  for (const auto& [name, value] : material->colors) key = Mix(Mix(key, std::hash<std::string>()(name)), BitsOf(value));
+    key = MixHash(MixHash(key, std::hash<std::string>()(name)), HashOfBits(value));
+  for (const auto& [name, value] : material->colors)
+    key = MixHash(MixHash(key, std::hash<std::string>()(name)), HashOfBits(value));
   for (const auto& [name, texture] : material->textures) {
-    key = Mix(Mix(key, std::hash<std::string>()(name)), texture ? StorageOf(*texture).Version() : 0);
+    key = MixHash(MixHash(key, std::hash<std::string>()(name)), texture ? StorageOf(*texture).Version() : 0);
   }
-  return Mix(Mix(key, BitsOf(material->mainTextureScale)), BitsOf(material->mainTextureOffset));
-}
-
-bool Gpu::UsesTime(const Material* material) {
-  const Program& program = ProgramOf(material);
-  return std::any_of(program.uniforms.begin(), program.uniforms.end(),
-                     [](const Uniform& uniform) { return uniform.name == "uTime"; });
+  return MixHash(MixHash(key, HashOfBits(material->mainTextureScale)), HashOfBits(material->mainTextureOffset));
 }
 
 void Gpu::Replay(const FrameRecord& record, GpuTexture& target, std::span<const Rect> areas) {
@@ -262,8 +247,7 @@ void Gpu::GatherArea(const FrameRecord& record, const Rect& area) {
     if (!quad.bounds.Overlaps(reach)) continue;
     if (vertices_.size() == kMaxQuads * 4) DrawGathered();
     const State& state = record.StateOf(quad);
-    Batch& last = batches_.empty() ? batches_.emplace_back() : batches_.back();
-    if (last.clears || last.quadCount == 0 || !(last.state == state)) {
+    if (batches_.empty() || batches_.back().clears || !(batches_.back().state == state)) {
       batches_.push_back({state, ScissorOf(state.clip, limit), vertices_.size() / 4, 0, false});
     }
     ++batches_.back().quadCount;
@@ -387,6 +371,7 @@ const Gpu::Program& Gpu::ProgramOf(const Material* material) {
     GLenum type = 0;
     glGetActiveUniform(program.name, GLuint(i), sizeof name, nullptr, &length, &type, name);
     program.uniforms.push_back({name, glGetUniformLocation(program.name, name), type});
+    program.usesTime |= program.uniforms.back().name == "uTime";
   }
   return programs_.emplace(shader, std::move(program)).first->second;
 }

@@ -98,6 +98,8 @@ class Gpu {
   struct Program {
     unsigned name = 0;
     std::vector<Uniform> uniforms;
+    // It reads the clock, and so changes its pixels in every picture.
+    bool usesTime = false;
   };
 
   void Begin(unsigned framebuffer, const Rect& viewport, Color background);
@@ -113,7 +115,6 @@ class Gpu {
   void GatherArea(const FrameRecord& record, const Rect& area);
   void DrawGathered();
   glm::ivec4 ScissorOf(const std::optional<Rect>& clip, const std::optional<glm::ivec4>& limit) const;
-  bool UsesTime(const Material* material);
   std::shared_ptr<GpuTexture> SpareScreen();
   const Program& ProgramOf(const Material* material);
   void SetUniforms(const Program& program);
