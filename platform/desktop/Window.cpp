@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <iterator>
+#include <sstream>
+
 #include "platform/scene/Input.h"
 #include "platform/scene/World.h"
 
@@ -50,8 +53,6 @@ void StartVideo() {
 Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   KeepLargeBlocksMapped();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // EGL can be asked to keep the picture through a swap, which lets a frame redraw only what changed.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   StartVideo();
   screenSize_ = screenSize ? *screenSize : SizeForDesktop();
@@ -66,9 +67,40 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
+  // Either shows a part of the back buffer without a swap, or keeps the buffer through one; both let a frame redraw
+  // only what changed.
   const EGLDisplay display = eglGetCurrentDisplay();
-  keepsPicture_ = display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
-                                                                EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+  keepsPicture_ = FindPartialShow() ||
+                  (display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
+                                                                 EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE);
+}
+
+// The GLX calls are looked up through SDL, which loaded the library; a context on X11 that is not EGL's is GLX's.
+bool Window::FindPartialShow() {
+  if (eglGetCurrentContext() != EGL_NO_CONTEXT || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+  const auto call = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto currentContext = reinterpret_cast<void* (*)()>(call("glXGetCurrentContext"));
+  const auto currentDisplay = reinterpret_cast<void* (*)()>(call("glXGetCurrentDisplay"));
+  const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(call("glXGetCurrentDrawable"));
+  const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(call("glXQueryContext"));
+  const auto extensionsOf = reinterpret_cast<const char* (*)(void*, int)>(call("glXQueryExtensionsString"));
+  if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !extensionsOf) return false;
+  void* const context = currentContext();
+  if (!context) return false;
+  constexpr int kGlxScreen = 0x800C;
+  int screen = 0;
+  queryContext(currentDisplay(), context, kGlxScreen, &screen);
+  // A name that the library does not know may still get an address, so the extension must be named.
+  const char* const extensions = extensionsOf(currentDisplay(), screen);
+  std::istringstream names(extensions ? extensions : "");
+  if (std::find(std::istream_iterator<std::string>(names), {}, "GLX_MESA_copy_sub_buffer") ==
+      std::istream_iterator<std::string>()) {
+    return false;
+  }
+  glxDisplay_ = currentDisplay();
+  glxDrawable_ = currentDrawable();
+  copySubBuffer_ = reinterpret_cast<decltype(copySubBuffer_)>(call("glXCopySubBufferMESA"));
+  return copySubBuffer_ != nullptr;
 }
 
 Window::~Window() {
@@ -177,4 +209,14 @@ void Window::PumpEvents(bool wait) {
   }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present(std::span<const Rect> changed) {
+  if (!copySubBuffer_) {
+    SDL_GL_SwapWindow(window_);
+    return;
+  }
+  // Each copy flushes what was drawn first.
+  for (const Rect& pixels : changed) {
+    copySubBuffer_(glxDisplay_, glxDrawable_, int(pixels.min.x), int(pixels.min.y), int(pixels.Width()),
+                   int(pixels.Height()));
+  }
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -36,18 +37,26 @@ class Window {
   // Hands what has happened to the current world. With `wait`, sleeps until something does.
   void PumpEvents(bool wait);
   bool IsMinimised() const { return isMinimised_; }
-  void Present();
+  // Shows what was drawn. A window that can show a part of its picture shows only `changed` (its pixels, from the
+  // bottom left), and else all of it.
+  void Present(std::span<const Rect> changed);
 
  private:
   // From the window's points, top left first.
   Vec2 ToScreen(float x, float y) const;
   void QueueFinger(const SDL_TouchFingerEvent& finger);
   void SetMinimised(bool minimised);
+  bool FindPartialShow();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
   bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
+  // With GLX and its extension for copying a part of the back buffer to the window, which leaves the back buffer as
+  // it was.
+  void* glxDisplay_ = nullptr;
+  unsigned long glxDrawable_ = 0;
+  void (*copySubBuffer_)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
   // The fingers that are down, by device and finger, with the ids that they were given.
   std::map<std::pair<int64_t, int64_t>, int> fingers_;
 };
