@@ -5,9 +5,6 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include <iterator>
-#include <sstream>
-
 #include "platform/scene/Input.h"
 #include "platform/scene/World.h"
 
@@ -67,40 +64,13 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
-  // Either shows a part of the back buffer without a swap, or keeps the buffer through one; both let a frame redraw
-  // only what changed.
+  // A window that can show a part of its back buffer, or that keeps it through a swap, lets a frame redraw only what
+  // changed.
+  partialShow_ = GlxPartialShow::OfCurrentContext();
   const EGLDisplay display = eglGetCurrentDisplay();
-  keepsPicture_ = FindPartialShow() ||
+  keepsPicture_ = partialShow_ ||
                   (display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
                                                                  EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE);
-}
-
-// The GLX calls are looked up through SDL, which loaded the library; a context on X11 that is not EGL's is GLX's.
-bool Window::FindPartialShow() {
-  if (eglGetCurrentContext() != EGL_NO_CONTEXT || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
-  const auto call = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-  const auto currentContext = reinterpret_cast<void* (*)()>(call("glXGetCurrentContext"));
-  const auto currentDisplay = reinterpret_cast<void* (*)()>(call("glXGetCurrentDisplay"));
-  const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(call("glXGetCurrentDrawable"));
-  const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(call("glXQueryContext"));
-  const auto extensionsOf = reinterpret_cast<const char* (*)(void*, int)>(call("glXQueryExtensionsString"));
-  if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !extensionsOf) return false;
-  void* const context = currentContext();
-  if (!context) return false;
-  constexpr int kGlxScreen = 0x800C;
-  int screen = 0;
-  queryContext(currentDisplay(), context, kGlxScreen, &screen);
-  // A name that the library does not know may still get an address, so the extension must be named.
-  const char* const extensions = extensionsOf(currentDisplay(), screen);
-  std::istringstream names(extensions ? extensions : "");
-  if (std::find(std::istream_iterator<std::string>(names), {}, "GLX_MESA_copy_sub_buffer") ==
-      std::istream_iterator<std::string>()) {
-    return false;
-  }
-  glxDisplay_ = currentDisplay();
-  glxDrawable_ = currentDrawable();
-  copySubBuffer_ = reinterpret_cast<decltype(copySubBuffer_)>(call("glXCopySubBufferMESA"));
-  return copySubBuffer_ != nullptr;
 }
 
 Window::~Window() {
@@ -210,13 +180,13 @@ void Window::PumpEvents(bool wait) {
 }
 
 void Window::Present(std::span<const Rect> changed) {
-  if (!copySubBuffer_) {
-    SDL_GL_SwapWindow(window_);
+  // Until SDL has heard of a new size, the boxes may reach past the driver's buffer, which already has it: a swap
+  // shows what there is, and the next frame is drawn whole.
+  if (partialShow_ && partialShow_->WindowSize() != DrawableSize()) {
+    isExposed_ = true;
+  } else if (partialShow_) {
+    for (const Rect& pixels : changed) partialShow_->Show(pixels);
     return;
   }
-  // Each copy flushes what was drawn first.
-  for (const Rect& pixels : changed) {
-    copySubBuffer_(glxDisplay_, glxDrawable_, int(pixels.min.x), int(pixels.min.y), int(pixels.Width()),
-                   int(pixels.Height()));
-  }
+  SDL_GL_SwapWindow(window_);
 }

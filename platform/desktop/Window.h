@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
 #include "platform/base/Math.h"
+#include "platform/desktop/GlxPartialShow.h"
 
 struct SDL_Window;
 struct SDL_TouchFingerEvent;
@@ -46,17 +48,13 @@ class Window {
   Vec2 ToScreen(float x, float y) const;
   void QueueFinger(const SDL_TouchFingerEvent& finger);
   void SetMinimised(bool minimised);
-  bool FindPartialShow();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
   bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
-  // With GLX and its extension for copying a part of the back buffer to the window, which leaves the back buffer as
-  // it was.
-  void* glxDisplay_ = nullptr;
-  unsigned long glxDrawable_ = 0;
-  void (*copySubBuffer_)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+  // Where a part of the picture can be shown.
+  std::unique_ptr<GlxPartialShow> partialShow_;
   // The fingers that are down, by device and finger, with the ids that they were given.
   std::map<std::pair<int64_t, int64_t>, int> fingers_;
 };
