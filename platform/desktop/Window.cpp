@@ -180,13 +180,14 @@ void Window::PumpEvents(bool wait) {
 }
 
 void Window::Present(std::span<const Rect> changed) {
-  // Until SDL has heard of a new size, the boxes may reach past the driver's buffer, which already has it: a swap
-  // shows what there is, and the next frame is drawn whole.
-  if (partialShow_ && partialShow_->WindowSize() != DrawableSize()) {
-    isExposed_ = true;
-  } else if (partialShow_) {
+  // The driver learns a new size at a swap. Until then, and until SDL has heard of a size that the display already
+  // has, the boxes would not match its buffer: a swap shows what there is, and the next frame is drawn whole.
+  const glm::ivec2 size = DrawableSize();
+  if (partialShow_ && size == presentedSize_ && partialShow_->WindowSize() == size) {
     for (const Rect& pixels : changed) partialShow_->Show(pixels);
     return;
   }
+  isExposed_ |= partialShow_ != nullptr;
+  presentedSize_ = size;
   SDL_GL_SwapWindow(window_);
 }

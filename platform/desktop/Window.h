@@ -55,6 +55,7 @@ class Window {
   bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
   // Where a part of the picture can be shown.
   std::unique_ptr<GlxPartialShow> partialShow_;
+  glm::ivec2 presentedSize_{};
   // The fingers that are down, by device and finger, with the ids that they were given.
   std::map<std::pair<int64_t, int64_t>, int> fingers_;
 };
