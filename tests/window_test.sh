@@ -21,6 +21,15 @@ drag() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.04 mousemove "$3" "$4" 
 # It plays blind: a swap that makes no match costs no move. The swaps are random because a fixed order would keep
 # pressing sweets that are still on their way back from the swap before.
 cell=54 dx=(1 -1 0 0) dy=(0 0 1 -1)
+
+# A window that changes its size while it draws only what changed is drawn whole again, and lives on.
+sleep 8
+window=$(xdotool search --sync --name Tumblesweet | head -1)
+for size in "800 1000" "300 500" "700 900" "540 960"; do
+  xdotool windowsize "$window" $size
+  sleep 0.5
+done
+kill -0 $game || { echo "The game ended when its window changed size."; exit 1; }
 while ((SECONDS < 500)) && kill -0 $game; do
   drag 270 467 270 521 # The tutorial's move.
   for _ in {1..30}; do

@@ -95,7 +95,8 @@ void RunFrames(World& world, Window& window, Painter& painter, DesktopMixer* mix
     if (mixer) mixer->Update();
     if (window.TakeExposure()) painter.Invalidate();
     // A picture that has not changed is neither drawn nor presented, and the loop sleeps until the next step.
-    if (painter.Draw(window.Viewport(), window.DrawableSize(), window.KeepsPicture())) window.Present();
+    if (painter.Draw(window.Viewport(), window.DrawableSize(), window.KeepsPicture()))
+      window.Present(painter.ChangedPixels());
   }
 }
 

@@ -50,8 +50,6 @@ void StartVideo() {
 Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   KeepLargeBlocksMapped();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // EGL can be asked to keep the picture through a swap, which lets a frame redraw only what changed.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   StartVideo();
   screenSize_ = screenSize ? *screenSize : SizeForDesktop();
@@ -66,9 +64,13 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> screenSize) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
+  // A window that can show a part of its back buffer, or that keeps it through a swap, lets a frame redraw only what
+  // changed.
+  partialShow_ = GlxPartialShow::OfCurrentContext();
   const EGLDisplay display = eglGetCurrentDisplay();
-  keepsPicture_ = display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
-                                                                EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+  keepsPicture_ = partialShow_ ||
+                  (display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
+                                                                 EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE);
 }
 
 Window::~Window() {
@@ -177,4 +179,15 @@ void Window::PumpEvents(bool wait) {
   }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present(std::span<const Rect> changed) {
+  // The driver learns a new size at a swap. Until then, and until SDL has heard of a size that the display already
+  // has, the boxes would not match its buffer: a swap shows what there is, and the next frame is drawn whole.
+  const glm::ivec2 size = DrawableSize();
+  if (partialShow_ && size == presentedSize_ && partialShow_->WindowSize() == size) {
+    for (const Rect& pixels : changed) partialShow_->Show(pixels);
+    return;
+  }
+  isExposed_ |= partialShow_ != nullptr;
+  presentedSize_ = size;
+  SDL_GL_SwapWindow(window_);
+}

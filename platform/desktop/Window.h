@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "platform/base/Math.h"
+#include "platform/desktop/GlxPartialShow.h"
 
 struct SDL_Window;
 struct SDL_TouchFingerEvent;
@@ -36,7 +39,9 @@ class Window {
   // Hands what has happened to the current world. With `wait`, sleeps until something does.
   void PumpEvents(bool wait);
   bool IsMinimised() const { return isMinimised_; }
-  void Present();
+  // Shows what was drawn. A window that can show a part of its picture shows only `changed` (its pixels, from the
+  // bottom left), and else all of it.
+  void Present(std::span<const Rect> changed);
 
  private:
   // From the window's points, top left first.
@@ -48,6 +53,9 @@ class Window {
   void* context_ = nullptr;
   glm::ivec2 screenSize_{};
   bool isMinimised_ = false, isExposed_ = true, keepsPicture_ = false;
+  // Where a part of the picture can be shown.
+  std::unique_ptr<GlxPartialShow> partialShow_;
+  glm::ivec2 presentedSize_{};
   // The fingers that are down, by device and finger, with the ids that they were given.
   std::map<std::pair<int64_t, int64_t>, int> fingers_;
 };

@@ -235,12 +235,18 @@ void Gpu::Replay(const FrameRecord& record, std::span<const Rect> areas) {
 
 // Gathers every quad that reaches into the area, behind a clear of it. Nothing is drawn yet: replacing the vertex
 // buffer while the driver still draws from it would make it wait for each call.
-void Gpu::GatherArea(const FrameRecord& record, const Rect& area) {
+glm::ivec4 Gpu::PixelsOf(const Rect& area) const {
   const Vec2 scale = viewport_.Size() / Vec2(screenSize_);
   const glm::ivec2 low = glm::max(glm::floor(viewport_.min + area.min * scale) - 1.f, viewport_.min);
   const glm::ivec2 high = glm::min(glm::ceil(viewport_.min + area.max * scale) + 1.f, viewport_.max);
+  return {low, glm::max(high, low)};
+}
+
+void Gpu::GatherArea(const FrameRecord& record, const Rect& area) {
+  const glm::ivec4 limit = PixelsOf(area);
+  const glm::ivec2 low(limit.x, limit.y), high(limit.z, limit.w);
   if (high.x <= low.x || high.y <= low.y) return;
-  const glm::ivec4 limit(low, high);
+  const Vec2 scale = viewport_.Size() / Vec2(screenSize_);
   batches_.push_back({{}, limit, vertices_.size() / 4, 0, true});
   const Rect reach{(Vec2(low) - viewport_.min) / scale, (Vec2(high) - viewport_.min) / scale};
   for (const FrameRecord::Quad& quad : record.Quads()) {

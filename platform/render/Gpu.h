@@ -73,6 +73,9 @@ class Gpu {
   // The same into `viewport` of the window, which still shows the last picture; `isWhole` first clears it all.
   void ReplayOnWindow(const FrameRecord& record, const Rect& viewport, glm::ivec2 windowSize,
                       std::span<const Rect> areas, bool isWhole);
+  // The pixels of the target that the last replay of `area` (screen pixels) drew: a pixel more on each side, within
+  // the viewport. The low corner, then the high.
+  glm::ivec4 PixelsOf(const Rect& area) const;
   // Copies the picture into `viewport` of the window, which is of `windowSize`, with black around it.
   void Show(const GpuTexture& picture, const Rect& viewport, glm::ivec2 windowSize);
   // Waits for the driver to finish.

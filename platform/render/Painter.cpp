@@ -6,12 +6,21 @@
 bool Painter::Draw(const Rect& viewport, glm::ivec2 windowSize, bool windowKeepsPicture) {
   RecordViews();
   const bool isWhole = FindDamage(viewport, windowKeepsPicture);
+  changed_.clear();
   if (damage_.empty()) return false;
   if (windowKeepsPicture) {
     World::Current().Guard([&] { gpu_.ReplayOnWindow(record_, viewport, windowSize, damage_, isWhole); });
   } else {
     World::Current().Guard([this] { gpu_.Replay(record_, *kept_, damage_); });
     gpu_.Show(*kept_, viewport, windowSize);
+  }
+  if (!windowKeepsPicture || isWhole) {
+    changed_.push_back({{}, Vec2(windowSize)});
+    return true;
+  }
+  for (const Rect& area : damage_) {
+    const glm::ivec4 pixels = gpu_.PixelsOf(area);
+    if (pixels.z > pixels.x && pixels.w > pixels.y) changed_.push_back({{pixels.x, pixels.y}, {pixels.z, pixels.w}});
   }
   return true;
 }

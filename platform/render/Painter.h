@@ -23,6 +23,8 @@ class Painter {
   // What the window's last `Draw` left in the kept picture, and where it drew.
   Bitmap KeptPicture() { return kept_ ? gpu_.ReadBack(*kept_) : Bitmap(); }
   std::span<const Rect> Damage() const { return damage_; }
+  // The window's pixels that the last `Draw` changed, from the bottom left.
+  std::span<const Rect> ChangedPixels() const { return changed_; }
   // Of the last `Draw` or `Screenshot`; none when nothing had changed.
   int DrawCalls() const { return gpu_.DrawCalls(); }
   Gpu& GetGpu() { return gpu_; }
@@ -44,5 +46,5 @@ class Painter {
   Rect keptViewport_;
   bool isKeptStale_ = true;
   FrameRecord record_, lastRecord_;
-  std::vector<Rect> damage_;
+  std::vector<Rect> damage_, changed_;
 };
