@@ -57,6 +57,8 @@ std::shared_ptr<const Bitmap> PictogramFont::Get(const std::string& text) {
   if (!face_->font) throw std::runtime_error(fmt::format("cannot open {}", kFontFile));
   auto bitmap = std::make_shared<const Bitmap>(
       Cropped(Bitmap::Adopt(TTF_RenderUTF8_Blended(face_->font, text.c_str(), {255, 255, 255, 255}))));
+  // Setting the size empties the font's own cache of glyphs, which would otherwise keep every pictogram once more.
+  TTF_SetFontSize(face_->font, kFontSize);
   if (bitmap->width == 0) throw std::runtime_error(fmt::format("there is no pictogram \"{}\"", text));
   if (drawn_.size() == kMostKept) drawn_.pop_back();
   drawn_.emplace(drawn_.begin(), text, bitmap);
