@@ -76,13 +76,6 @@ void MergedQuad::Hide() {
   if (quad_) quad_->SetActive(false);
 }
 
-void MergedQuad::HideAndForget(std::initializer_list<std::string_view> textures) {
-  Hide();
-  if (!quad_) return;
-  Material& material = quad_->Require<Renderer>()->OwnMaterial();
-  for (const std::string_view texture : textures) material.SetTexture(texture, nullptr);
-}
-
 void CaptureTiles(const EliminatePage& page, TexturePtr& texture) {
   const EliminateManager* manager = page.GetManager();
   EliminateUtility::CreateItemMergeTexture(manager->baseCamera, manager->maskCamera, texture);

@@ -89,8 +89,6 @@ class MergedQuad {
   // Answers its material, for any further textures.
   Material& Show(Node* root, const TexturePtr& mainTexture);
   void Hide();
-  // Also lets go of the captures that its material was given under these names.
-  void HideAndForget(std::initializer_list<std::string_view> textures);
 
  private:
   EliminatePage& page_;

@@ -131,7 +131,7 @@ void PathOverlays::BuildWaferDecal() {
 }
 
 void PathOverlays::DrawWaferPicture(Outlines& wafers, WaferPicture& picture) {
-  if (wafers.empty()) return ForgetWaferPicture(picture);
+  if (wafers.empty()) return picture.quad.Hide();
   for (auto& [id, wafer] : wafers) wafer.tiles.ShowPath<EliminateTrainPath>(wafer.area, /*isFilled=*/true);
   CaptureTiles(page_, picture.pureTexture);
   waferDecal_->SetActive(true);
@@ -139,16 +139,6 @@ void PathOverlays::DrawWaferPicture(Outlines& wafers, WaferPicture& picture) {
   waferDecal_->SetActive(false);
   for (auto& [id, wafer] : wafers) wafer.tiles.Hide();
   picture.quad.Show(MiddleLayerRoot(), picture.texture).SetTexture("_MaskTex", picture.pureTexture);
-}
-
-// With nothing left to show, a picture gives its captures back, and so does the decal once no wafer is left at all.
-void PathOverlays::ForgetWaferPicture(WaferPicture& picture) {
-  picture.quad.HideAndForget({"_MainTex", "_MaskTex"});
-  picture.texture = picture.pureTexture = nullptr;
-  if (!wafers_.empty() || !brokenWafers_.empty() || !waferDecal_) return;
-  Material& cut = waferDecal_->Require<Renderer>("mask")->OwnMaterial();
-  cut.SetTexture("_MainTex", nullptr);
-  cut.SetTexture("_MaskTex", nullptr);
 }
 
 void PathOverlays::BreakWafer(const EliminateItem& wafer, GridPosition origin) {

@@ -61,7 +61,6 @@ class PathOverlays {
   Node* MiddleLayerRoot() const;
   void BuildWaferDecal();
   void DrawWaferPicture(Outlines& wafers, WaferPicture& picture);
-  void ForgetWaferPicture(WaferPicture& picture);
   Routine WaferDestroyRoutine(Object::Id wafer, std::vector<Crumb> crumbs);
 
   EliminatePage& page_;

@@ -111,32 +111,5 @@ TEST(BoardFloorOrder, TheCrumblingPictureStaysUntilTheLastOfTwoWavesHasEnded) {
   EXPECT_FALSE(pictureShown());
 }
 
-TEST(BoardFloorOrder, WaferPicturesGiveTheirCapturesBackOnceNothingIsLeftForThemToShow) {
-  Board board{"W W _", "W W _"};
-  EliminatePage& page = PageOf(board);
-  const Node& middle = *page.gridLayerRoots[size_t(EliminateLayer::Middle)];
-  const auto capturesOf = [](const Node* quad) {
-    const Material& material = *quad->GetComponent<Renderer>()->material;
-    return std::vector<std::weak_ptr<Texture>>{*material.textures.Find("_MainTex"),
-                                               *material.textures.Find("_MaskTex")};
-  };
-  const auto allGone = [](const std::vector<std::weak_ptr<Texture>>& captures) {
-    return std::ranges::all_of(captures, [](const auto& capture) { return capture.expired(); });
-  };
-  const Node* decal = page.GetNode()->Require("waferBiscuitsPathRoot")->Find("e_waferbd_decal");
-  ASSERT_TRUE(decal);
-  const auto whole = capturesOf(middle.Find("e_waferb_merge")), cut = capturesOf(decal->Find("mask"));
-  ASSERT_FALSE(allGone(whole) || allGone(cut));
-
-  EliminateItem& wafer = *board.Item({0, 0})->itemController;
-  page.DestroyOneWholeWaferBiscuits(&wafer, board.Item({0, 0}));
-  EXPECT_TRUE(allGone(whole)) << "the only wafer is broken";
-  const auto crumbling = capturesOf(middle.Find("e_waferbd_merge"));
-  EXPECT_FALSE(allGone(crumbling) || allGone(cut)) << "the crumbling wafer is still shown";
-  board.Step(FramesToCountDown(0.2f));
-  EXPECT_FALSE(middle.Find("e_waferbd_merge")->IsActiveSelf());
-  EXPECT_TRUE(allGone(crumbling) && allGone(cut));
-}
-
 }  // namespace
 }  // namespace EliminateModule
