@@ -98,6 +98,8 @@ void EliminateCoverUI::CapturePropMask(EliminateManager& owner) {
 
 void EliminateCoverUI::HidePropMask() {
   uiPropMask->SetActive(false);
+  uiPropMaskRenderTexture_.reset();
+  uiPropMask->Require<Image>("propMaskCanvas/propMask")->OwnMaterial().SetTexture("_MainTex", nullptr);
   for (const PropCopy& copy : propCopies) {
     copy.button->SetActive(false);
     copy.hint->SetActive(false);
@@ -157,8 +159,10 @@ void EliminateCoverUI::ShowTutoral(const std::string& contain, Vec2 screenPositi
   tutoralMask->SetActive(true);
 }
 
+// A hidden mask gives its capture back; the next step captures its own.
 void EliminateCoverUI::HideTutoral() {
   tutoralMask->SetActive(false);
+  tutoralMask->Require<Image>()->OwnMaterial().SetTexture("_MainTex", nullptr);
   tutoralHint->SetActive(false);
 }
 

@@ -139,6 +139,7 @@ void EliminateTutoral::ShowHandOrArrow() {
 }
 
 void EliminateTutoral::HideTutoral() {
+  tutoralMask_.reset();
   coverUI_->HideHandAndArrow();
   coverUI_->HideTutoral();
 }

@@ -164,7 +164,8 @@ struct ArtLibrary::Files {
   }
 
   void DrawPictogram(Bitmap& bitmap, const SvgFlattener::Pictogram& pictogram) {
-    const Bitmap& glyph = pictograms.Get(pictogram.text);
+    const std::shared_ptr<const Bitmap> drawn = pictograms.Get(pictogram.text);
+    const Bitmap& glyph = *drawn;
     const float unit = 1.f / float(std::max(glyph.width, glyph.height));
     const Affine toSquare{{unit, 0}, {0, unit}, Vec2(glyph.width, glyph.height) * (-unit / 2)};
     bitmap.Draw(glyph, pictogram.placement * toSquare, pictogram.opacity);

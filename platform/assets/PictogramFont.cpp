@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -43,11 +44,23 @@ PictogramFont::~PictogramFont() {
   TTF_Quit();
 }
 
-const Bitmap& PictogramFont::Get(const std::string& text) {
+std::shared_ptr<const Bitmap> PictogramFont::Get(const std::string& text) {
+  // Pictograms are drawn into the atlas once and then seldom asked for again.
+  constexpr size_t kMostKept = 8;
   const std::scoped_lock lock(mutex_);
-  if (const auto found = drawn_.find(text); found != drawn_.end()) return found->second;
+  const auto found =
+      std::find_if(drawn_.begin(), drawn_.end(), [&text](const auto& kept) { return kept.first == text; });
+  if (found != drawn_.end()) {
+    std::rotate(drawn_.begin(), found, found + 1);
+    return drawn_.front().second;
+  }
   if (!face_->font) throw std::runtime_error(fmt::format("cannot open {}", kFontFile));
-  Bitmap bitmap = Cropped(Bitmap::Adopt(TTF_RenderUTF8_Blended(face_->font, text.c_str(), {255, 255, 255, 255})));
-  if (bitmap.width == 0) throw std::runtime_error(fmt::format("there is no pictogram \"{}\"", text));
-  return drawn_[text] = std::move(bitmap);
+  auto bitmap = std::make_shared<const Bitmap>(
+      Cropped(Bitmap::Adopt(TTF_RenderUTF8_Blended(face_->font, text.c_str(), {255, 255, 255, 255}))));
+  // Setting the size empties the font's own cache of glyphs, which would otherwise keep every pictogram once more.
+  TTF_SetFontSize(face_->font, kFontSize);
+  if (bitmap->width == 0) throw std::runtime_error(fmt::format("there is no pictogram \"{}\"", text));
+  if (drawn_.size() == kMostKept) drawn_.pop_back();
+  drawn_.emplace(drawn_.begin(), text, bitmap);
+  return bitmap;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Bitmap.h"
 
@@ -14,12 +14,14 @@ class PictogramFont {
   PictogramFont();
   ~PictogramFont();
 
-  // Cropped to what it covers. Throws when the font or the pictogram is missing.
-  const Bitmap& Get(const std::string& text);
+  // Cropped to what it covers. Throws when the font or the pictogram is missing. Only the last few asked for are kept,
+  // and the others are drawn again, so the bitmap is shared with whoever still holds it.
+  std::shared_ptr<const Bitmap> Get(const std::string& text);
 
  private:
   struct Face;
   std::unique_ptr<Face> face_;
   std::mutex mutex_;
-  std::map<std::string, Bitmap> drawn_;
+  // The most recently asked for first.
+  std::vector<std::pair<std::string, std::shared_ptr<const Bitmap>>> drawn_;
 };

@@ -123,7 +123,8 @@ void GpuTexture::Upload(const Bitmap& bitmap, glm::ivec2 corner) {
                   bitmap.pixels.data());
 }
 
-Gpu::Gpu(glm::ivec2 screenSize) : screenSize_(screenSize), nothing_({1, 1}) {
+Gpu::Gpu(glm::ivec2 screenSize)
+    : screenSize_(screenSize), nothing_({1, 1}), spareScreens_(std::make_shared<SpareScreens>()) {
   nothing_.Upload(Bitmap(1, 1));
   vertices_.reserve(kMaxQuads * 4);
 
@@ -342,25 +343,55 @@ GpuTexture& Gpu::StorageOf(Texture& texture) {
   return *static_cast<GpuTexture*>(texture.storage.get());
 }
 
+// The software driver keeps each texture that it drew into for its last few passes, deleted or not, and frees its
+// memory only when it has drawn that many more. So a target is deleted and then that many empty passes are drawn into a
+// texture of one pixel.
+struct Gpu::SpareScreens {
+  static constexpr int kPassesTheDriverKeeps = 16;
+  // Enough for the captures that one board lets go of and the next takes at once.
+  static constexpr size_t kMostSpares = 2;
+
+  std::vector<std::unique_ptr<GpuTexture>> textures;
+  GpuTexture drain{{1, 1}};
+
+  // The target, the scissor and the clear colour stay as they were: a texture may go in the middle of a picture.
+  void Delete(GpuTexture* texture) {
+    delete texture;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(drain));
+    glDisable(GL_SCISSOR_TEST);
+    for (int pass = 0; pass < kPassesTheDriverKeeps; ++pass) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      glFlush();
+    }
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    if (isScissored) glEnable(GL_SCISSOR_TEST);
+  }
+};
+
 // A texture of the screen's size goes back to the spares when the last holder lets go of it, and is cleared when it is
-// taken again: the driver does not always give the memory of a deleted texture back.
+// taken again. Past the spares it is deleted, and its memory goes back to the system.
 std::shared_ptr<GpuTexture> Gpu::SpareScreen() {
-  constexpr size_t kMostSpares = 8;
   std::unique_ptr<GpuTexture> texture;
-  if (spareScreens_->empty()) {
+  if (spareScreens_->textures.empty()) {
     texture = std::make_unique<GpuTexture>(screenSize_);
   } else {
-    texture = std::move(spareScreens_->back());
-    spareScreens_->pop_back();
+    texture = std::move(spareScreens_->textures.back());
+    spareScreens_->textures.pop_back();
   }
   texture->Upload(Bitmap(screenSize_.x, screenSize_.y));
-  const std::weak_ptr<std::vector<std::unique_ptr<GpuTexture>>> spares = spareScreens_;
+  const std::weak_ptr<SpareScreens> spares = spareScreens_;
   return {texture.release(), [spares](GpuTexture* gone) {
             const auto kept = spares.lock();
-            if (kept && kept->size() < kMostSpares) {
-              kept->emplace_back(gone);
-            } else {
+            if (!kept) {
               delete gone;
+            } else if (kept->textures.size() < SpareScreens::kMostSpares) {
+              kept->textures.emplace_back(gone);
+            } else {
+              kept->Delete(gone);
             }
           }};
 }

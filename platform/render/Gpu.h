@@ -128,8 +128,8 @@ class Gpu {
   glm::ivec2 screenSize_;
   GpuTexture nothing_;
   std::map<std::string, Program, std::less<>> programs_;
-  std::shared_ptr<std::vector<std::unique_ptr<GpuTexture>>> spareScreens_ =
-      std::make_shared<std::vector<std::unique_ptr<GpuTexture>>>();
+  struct SpareScreens;
+  std::shared_ptr<SpareScreens> spareScreens_;
   std::vector<PackedVertex> vertices_;
   State state_;
   Rect viewport_, drawnArea_;

@@ -137,5 +137,27 @@ TEST(Tutorial, DarkensEverythingButItsCells) {
   EXPECT_FALSE(isBright({1, 0}) || isBright({2, 3}));
 }
 
+// Whether the mask leaves the cell as bright as the board without it.
+bool IsLitIn(const Bitmap& masked, const Bitmap& clear, glm::ivec2 point) {
+  return std::equal(masked.At(point.x, masked.height - point.y), masked.At(point.x + 1, masked.height - point.y),
+                    clear.At(point.x, clear.height - point.y));
+}
+
+TEST(Tutorial, AHiddenStepGivesItsMaskBackAndTheNextCapturesItsOwn) {
+  HudBoard board({.draw = true}, kLesson);
+  Material& mask = board.Part("tutorial/mask")->Require<Image>()->OwnMaterial();
+  const std::weak_ptr<Texture> first = *mask.textures.Find("_MainTex");
+  ASSERT_FALSE(first.expired());
+
+  board.Tap({2, 3});
+  EXPECT_TRUE(first.expired());
+  const Bitmap masked = board.world.Picture();
+  board.Part("tutorial/mask")->SetActive(false);
+  const Bitmap clear = board.world.Picture();
+  board.Part("tutorial/mask")->SetActive(true);
+  EXPECT_TRUE(IsLitIn(masked, clear, board.ScreenPoint({0, 2})) && IsLitIn(masked, clear, board.ScreenPoint({1, 2})));
+  EXPECT_FALSE(IsLitIn(masked, clear, board.ScreenPoint({2, 0})));
+}
+
 }  // namespace
 }  // namespace EliminateModule

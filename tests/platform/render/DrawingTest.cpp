@@ -4,6 +4,7 @@
 
 #include "platform/assets/Font.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/Brush.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AllocationCount.h"
@@ -105,6 +106,27 @@ TEST_F(Drawing, ACaptureTargetStartsClearThoughItsMemoryServedAnotherBefore) {
       ->material->SetTexture("_MaskTex", fresh);
   EXPECT_EQ(At(), "#000");
   EXPECT_EQ(fresh->storage.get(), memory);
+}
+
+TEST_F(Drawing, CapturesDeletedBetweenTheQuadsOfAPictureLeaveItDrawingIntoItsTarget) {
+  Gpu& gpu = world.Get().Settings().painter->GetGpu();
+  GpuTexture white({1, 1});
+  Bitmap pixel(1, 1);
+  std::fill(pixel.pixels.begin(), pixel.pixels.end(), 255);
+  white.Upload(pixel);
+  GpuTexture target(gpu.ScreenSize());
+  gpu.Begin(target, Color::Black());
+  {
+    // More of them than are kept as spares, so that some are deleted.
+    std::array<Texture, 4> captures;
+    for (Texture& capture : captures) gpu.StorageOf(capture);
+  }
+  const Rect whole{{0, 0}, {1, 1}};
+  gpu.Add({&white}, QuadOf({{0, 0}, {100, 100}}, whole, Color::White()), false);
+  gpu.Flush();
+  const Bitmap picture = gpu.ReadBack(target);
+  EXPECT_EQ(picture.At(50, picture.height - 50)[1], 255);
+  EXPECT_EQ(picture.At(150, picture.height - 50)[1], 0);
 }
 
 TEST_F(Drawing, EveryScriptHasGlyphsOfItsOwnWithAnOutlineAroundThem) {
