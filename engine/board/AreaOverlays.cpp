@@ -97,6 +97,14 @@ AreaOverlays::AreaOverlays(EliminatePage& page)
       grassQuad_(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
       jamQuad_(page, EliminateConstant::JAM_MERGE) {}
 
+// The shared material outlives the page: it lets go of the decal, a screen-sized capture, unless a later page has
+// put its own there.
+AreaOverlays::~AreaOverlays() {
+  if (!collectorMaterial_) return;
+  TexturePtr* cover = collectorMaterial_->textures.Find(EliminateMaterialHook::kCover);
+  if (cover && *cover == collectorDecal_) *cover = nullptr;
+}
+
 void AreaOverlays::RefreshGrass() {
   const CellArea area = CellsWhere(page_, &EliminateGrid::ExistGrass);
   if (area.IsEmpty()) return;
@@ -129,7 +137,9 @@ void AreaOverlays::PaintCollectorDecal() {
   if (collectorDecal_) return;
   Node* decal = page_.NewInstance("e_coll_decal", page_.gridsRoot);
   CaptureTiles(page_, collectorDecal_);
-  decal->Require<EliminateMaterialHook>()->SetCollectBlanketMaterialCover(collectorDecal_);
+  EliminateMaterialHook& hook = *decal->Require<EliminateMaterialHook>();
+  hook.SetCollectBlanketMaterialCover(collectorDecal_);
+  collectorMaterial_ = hook.collectorBlanketMaterial;
   decal->SetActive(false);
   decal->Destroy();
 }

@@ -39,6 +39,9 @@ class SpreadingOverlay {
 class AreaOverlays {
  public:
   explicit AreaOverlays(EliminatePage& page);
+  ~AreaOverlays();
+  AreaOverlays(const AreaOverlays&) = delete;
+  AreaOverlays& operator=(const AreaOverlays&) = delete;
 
   SpreadingOverlay& Virus() { return virus_; }
   SpreadingOverlay& Plasticine() { return plasticine_; }
@@ -54,6 +57,8 @@ class AreaOverlays {
   CornerTiles grassTiles_, jamTiles_;
   MergedQuad grassQuad_, jamQuad_;
   TexturePtr grassTexture_, jamTexture_, collectorDecal_;
+  // The collectors' shared material, which shows the decal while the page lasts.
+  MaterialPtr collectorMaterial_;
 };
 
 }  // namespace EliminateModule

@@ -175,7 +175,7 @@ void EliminateGrabPass::LateUpdate() {
 }
 
 void EliminateMaterialHook::SetCollectBlanketMaterialCover(TexturePtr texture) {
-  if (collectorBlanketMaterial) collectorBlanketMaterial->SetTexture("_CoverTex", std::move(texture));
+  if (collectorBlanketMaterial) collectorBlanketMaterial->SetTexture(kCover, std::move(texture));
 }
 
 void EliminateRandomAnimation::Start() {

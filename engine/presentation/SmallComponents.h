@@ -136,6 +136,7 @@ class EliminateMask : public Component {
 
 class EliminateMaterialHook : public Component {
  public:
+  static constexpr std::string_view kCover = "_CoverTex";
   void SetCollectBlanketMaterialCover(TexturePtr texture);
 
   MaterialPtr collectorBlanketMaterial;

@@ -351,8 +351,35 @@ struct Gpu::SpareScreens {
   // Enough for the captures that one board lets go of and the next takes at once.
   static constexpr size_t kMostSpares = 2;
 
-  std::vector<std::unique_ptr<GpuTexture>> textures;
+  struct Spare {
+    std::unique_ptr<GpuTexture> texture;
+    // The picture during which it was let go.
+    uint64_t picture;
+  };
+  std::vector<Spare> spares;
+  uint64_t picture = 0;
   GpuTexture drain{{1, 1}};
+
+  void Keep(GpuTexture* texture) {
+    if (spares.size() < kMostSpares) {
+      spares.push_back({std::unique_ptr<GpuTexture>(texture), picture});
+    } else {
+      Delete(texture);
+    }
+  }
+
+  // A spare lasts to the end of the picture after the one in which it was let go.
+  void EndPicture() {
+    for (auto spare = spares.begin(); spare != spares.end();) {
+      if (spare->picture < picture) {
+        Delete(spare->texture.release());
+        spare = spares.erase(spare);
+      } else {
+        ++spare;
+      }
+    }
+    ++picture;
+  }
 
   // The target, the scissor and the clear colour stay as they were: a texture may go in the middle of a picture.
   void Delete(GpuTexture* texture) {
@@ -373,32 +400,57 @@ struct Gpu::SpareScreens {
 };
 
 // A texture of the screen's size goes back to the spares when the last holder lets go of it, and is cleared when it is
-// taken again. Past the spares it is deleted, and its memory goes back to the system.
+// taken again. Past the spares, or unused for a whole picture, it is deleted, and its memory goes back to the system.
 std::shared_ptr<GpuTexture> Gpu::SpareScreen() {
   std::unique_ptr<GpuTexture> texture;
-  if (spareScreens_->textures.empty()) {
+  if (spareScreens_->spares.empty()) {
     texture = std::make_unique<GpuTexture>(screenSize_);
   } else {
-    texture = std::move(spareScreens_->textures.back());
-    spareScreens_->textures.pop_back();
+    texture = std::move(spareScreens_->spares.back().texture);
+    spareScreens_->spares.pop_back();
   }
   texture->Upload(Bitmap(screenSize_.x, screenSize_.y));
   const std::weak_ptr<SpareScreens> spares = spareScreens_;
   return {texture.release(), [spares](GpuTexture* gone) {
-            const auto kept = spares.lock();
-            if (!kept) {
-              delete gone;
-            } else if (kept->textures.size() < SpareScreens::kMostSpares) {
-              kept->textures.emplace_back(gone);
+            if (const auto kept = spares.lock()) {
+              kept->Keep(gone);
             } else {
-              kept->Delete(gone);
+              delete gone;
             }
           }};
 }
 
+void Gpu::EndPicture() { spareScreens_->EndPicture(); }
+
+size_t Gpu::SpareScreenCount() const { return spareScreens_->spares.size(); }
+
 const Gpu::Program& Gpu::ProgramOf(const Material* material) {
+  if (programs_.empty()) LinkAllPrograms();
   const std::string_view shader = material ? std::string_view(material->shader) : "";
   if (const auto known = programs_.find(shader); known != programs_.end()) return known->second;
+  return programs_.emplace(shader, Link(shader)).first->second;
+}
+
+// All at once, with the first picture: a picture that is the first to show a material then links nothing, and the
+// compiler's own tables, several megabytes, are let go once the programs are made.
+void Gpu::LinkAllPrograms() {
+  programs_.emplace("", Link(""));
+  constexpr std::string_view kFolder = "shaders/", kExtension = ".frag";
+  for (const std::string& file : Assets::ListFiles(kFolder)) {
+    if (!file.starts_with(kFolder) || !file.ends_with(kExtension)) continue;
+    const std::string_view shader =
+        std::string_view(file).substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size());
+    if (programs_.contains(shader)) continue;
+    // One that does not build is reported where a material asks for it.
+    try {
+      programs_.emplace(shader, Link(shader));
+    } catch (const DataError&) {
+    }
+  }
+  glReleaseShaderCompiler();
+}
+
+Gpu::Program Gpu::Link(std::string_view shader) {
   Program program{LinkProgram(shader)};
   GLint count = 0;
   glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &count);
@@ -410,7 +462,7 @@ const Gpu::Program& Gpu::ProgramOf(const Material* material) {
     program.uniforms.push_back({name, glGetUniformLocation(program.name, name), type});
     program.usesTime |= program.uniforms.back().name == "uTime";
   }
-  return programs_.emplace(shader, std::move(program)).first->second;
+  return program;
 }
 
 void Gpu::SetUniforms(const Program& program) {

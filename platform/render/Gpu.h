@@ -86,6 +86,10 @@ class Gpu {
 
   // Made on first use.
   GpuTexture& StorageOf(Texture& texture);
+  // Screen-sized textures let go of wait as spares for the next capture, up to the end of the picture after the one
+  // in which they were let go.
+  void EndPicture();
+  size_t SpareScreenCount() const;
   glm::ivec2 ScreenSize() const { return screenSize_; }
 
   // Since `Begin`.
@@ -120,6 +124,8 @@ class Gpu {
   glm::ivec4 ScissorOf(const std::optional<Rect>& clip, const std::optional<glm::ivec4>& limit) const;
   std::shared_ptr<GpuTexture> SpareScreen();
   const Program& ProgramOf(const Material* material);
+  void LinkAllPrograms();
+  static Program Link(std::string_view shader);
   void SetUniforms(const Program& program);
   const GpuTexture& TextureFor(const std::string& uniform);
   Vec4 ValueFor(const std::string& uniform) const;

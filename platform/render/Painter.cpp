@@ -79,6 +79,7 @@ void Painter::DrawViews() {
     }
   }
   Flush();
+  World::Current().Guard([this] { gpu_.EndPicture(); });
 }
 
 void Painter::DrawItem(const DrawList::Item& item, const Affine& view) {

@@ -1,3 +1,4 @@
+#include "engine/presentation/SmallComponents.h"
 #include "tests/engine/board/Hits.h"
 
 namespace EliminateModule {
@@ -64,6 +65,24 @@ TEST(CollectorOrder, ARocketTakesItsOwnCellFirstAndLaunchesOnItsLastArrival) {
   EXPECT_FALSE(rocket.dying);
   EXPECT_TRUE(rocket.CollectDestroy(false));
   EXPECT_FALSE(rocket.CollectDestroy(false));
+}
+
+// The decal of the collectors' area is a screen-sized capture in a material that outlives the board.
+TEST(CollectorOrder, ABoardThatGoesTakesItsDecalOutOfTheCollectorsMaterial) {
+  Board board{Board::Options{.draw = true}, {"Collector(1,4) Collector(1,4) _ _", "Collector(1,4) Collector(1,4) _ _"}};
+  const MaterialPtr& material = Assets::FindTemplate("eliminate/tiles/e_coll_decal")
+                                    ->GetComponent<EliminateMaterialHook>()
+                                    ->collectorBlanketMaterial;
+  const auto cover = [&material] {
+    const TexturePtr* texture = material->textures.Find(EliminateMaterialHook::kCover);
+    return texture ? *texture : nullptr;
+  };
+  const std::weak_ptr<Texture> decal = cover();
+  ASSERT_FALSE(decal.expired());
+  Eliminate::Instance().Close();
+  board.Step();
+  EXPECT_EQ(cover(), nullptr);
+  EXPECT_TRUE(decal.expired());
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(Drawing, CapturesDeletedBetweenTheQuadsOfAPictureLeaveItDrawingIntoItsTar
   EXPECT_EQ(picture.At(150, picture.height - 50)[1], 0);
 }
 
+TEST_F(Drawing, AScreenTextureLetGoOfWaitsForTheNextCaptureToTheEndOfTheNextPicture) {
+  Gpu& gpu = world.Get().Settings().painter->GetGpu();
+  const auto letGoOfOne = [&gpu] {
+    Texture capture;
+    gpu.StorageOf(capture);
+  };
+  letGoOfOne();
+  world.Picture();
+  EXPECT_EQ(gpu.SpareScreenCount(), 1u);
+  letGoOfOne();
+  world.Picture();
+  EXPECT_EQ(gpu.SpareScreenCount(), 1u);
+  world.Picture();
+  EXPECT_EQ(gpu.SpareScreenCount(), 0u);
+}
+
 TEST_F(Drawing, EveryScriptHasGlyphsOfItsOwnWithAnOutlineAroundThem) {
   auto* text = world.Build(R"({"Canvas": {}, "Text": {"fontSize": 100, "outline": 8, "outlineColor": "#f00"}})")
                    ->GetComponent<Text>();
