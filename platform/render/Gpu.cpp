@@ -63,12 +63,17 @@ GLuint LinkProgram(std::string_view shader) {
   const std::optional<std::string> source = shader.empty() ? kPlainShader : Assets::FindText(file);
   if (!source) Assets::ThrowMissing("shader", file);
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, kVertexShader, file);
-  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentPrelude + *source, file);
-  glLinkProgram(program);
-  GLint isLinked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) throw DataError(file + ": it does not link");
+  try {
+    AttachShader(program, GL_VERTEX_SHADER, kVertexShader, file);
+    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentPrelude + *source, file);
+    glLinkProgram(program);
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) throw DataError(file + ": it does not link");
+  } catch (const DataError&) {
+    glDeleteProgram(program);
+    throw;
+  }
   return program;
 }
 

@@ -60,6 +60,19 @@ TEST_F(Drawing, OrdersGroupsCanvasesAndCamerasStackInThatWay) {
   EXPECT_EQ(At(), "#0ff");
 }
 
+TEST_F(Drawing, AShaderThatDoesNotBuildFaultsOnlyTheDrawsThatAskForIt) {
+  world.AddContent("shaders/broken.frag", "void main() { fragColor = nothing; }");
+  world.AddContent("shaders/green.frag", "void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0); }");
+  Square("#f00", 0);
+  EXPECT_EQ(At(), "#f00");
+  Node* green = world.Build(R"({"scale": 20, "QuadRenderer": {"material": {"shader": "green"}}})");
+  EXPECT_EQ(At(), "#0f0");
+  green->SetActive(false);
+  world.Build(R"({"scale": 20, "QuadRenderer": {"material": {"shader": "broken"}}})");
+  EXPECT_EQ(At(), "#f00");
+  EXPECT_EQ(world.TakeFaults(), 1);
+}
+
 TEST_F(Drawing, SlicesKeepTheirCornersAndAClipAreaCutsThem) {
   Node* canvas = world.Build(R"({"Canvas": {}, "children": {"window": {"size": [600, 600], "ClipArea": {}, "children": {
     "panel": {"size": [400, 400], "Image": {"sprite": "test/flag"}}}}}})");
