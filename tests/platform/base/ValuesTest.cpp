@@ -58,6 +58,25 @@ TEST(SmallThings, EmptyRangesAndZeroVectorsAreHarmless) {
   EXPECT_EQ(Normalized(Vec2(0)), Vec2(0));
 }
 
+TEST(SmallThings, AScriptedStreamGivesItsDrawsInOrderAndThenGoesOnFromItsSeed) {
+  RandomStream scripted(7), seeded(7);
+  scripted.Script({2, .5, 0, 1});
+  EXPECT_EQ(scripted.Range(10, 13), 12);
+  EXPECT_EQ(scripted.Range(.8f, 1.2f), 1.f);
+  EXPECT_EQ(scripted.Range(3, 3), 3);  // An empty range takes no entry.
+  EXPECT_EQ(scripted.Range(-4, 9), -4);
+  EXPECT_EQ(scripted.Range(2.f, 6.f), 6.f);
+  EXPECT_EQ(scripted.ScriptLeft(), 0);
+  EXPECT_EQ(scripted.Range(0, 1000), seeded.Range(0, 1000));
+
+  for (double misfit : {3., -1., 1.5}) {
+    scripted.Script({misfit});
+    EXPECT_THROW(scripted.Range(0, 3), std::out_of_range) << misfit;
+  }
+  scripted.Script({1.5});
+  EXPECT_THROW(scripted.Range(0.f, 1.f), std::out_of_range);
+}
+
 TEST(Log, ColourMarkupIsStrippedOrTurnedIntoEscapes) {
   EXPECT_EQ(Log::ForTerminal("a<color=red>b</color><c", false), "ab<c");
   EXPECT_EQ(Log::ForTerminal("<color=#00ff00>b</color>", true), "\x1b[38;2;0;255;0mb\x1b[0m");
