@@ -10,14 +10,8 @@
 namespace EliminateModule {
 namespace {
 
+using enum EliminateItemType;
 using testing::ElementsAre;
-
-// Frames that a delay lasts when it is counted down by the frame time while it is above zero.
-int FramesOf(float delay) {
-  int frames = 0;
-  for (; delay > 0; delay -= Time::kStep) ++frames;
-  return frames;
-}
 
 // The orders of a flying copy's picture and of its shadow.
 std::pair<int, int> OrdersOf(const Node* copy) {
@@ -51,180 +45,188 @@ TEST(FlightOrder, LaterFlightsAreDrawnBelowEarlierOnesUntilTheBoardHasSettled) {
   EXPECT_EQ(OrdersOf(later), std::pair(9000, 8999));
 }
 
-struct Report {
+// What a flight reported in one frame, and where its copy stood after it; frame 0 is the one that starts it.
+struct Seen {
+  int frame;
   bool isFinished;
   float rate;
+  Vec2 at;
 };
 
-// What a pop and the arc after it report, frame by frame, worked out from their clocks.
-std::vector<Report> PopThenArc(float delay, float popTime, float arcTime) {
-  std::vector<Report> reports;
-  for (; delay > 0; delay -= Time::kStep) reports.push_back({false, 0});
-  for (float rate = Time::kStep / popTime; rate < 1;) {
-    rate += Time::kStep / popTime;
-    reports.push_back({false, rate});
+// Steps the board, counting the frames, until the flight has landed or the frame `until` has run.
+void Watch(Board& board, int& frame, const std::vector<Seen>& seen, int until = 400) {
+  while (frame < until && (seen.empty() || !seen.back().isFinished)) {
+    ++frame;
+    board.Step();
   }
-  float speedScale = 4, time = Time::kStep * speedScale;
-  while (time < arcTime) {
-    time += Time::kStep * speedScale;
-    speedScale = std::max(speedScale - 1.2f * Time::kStep, .1f);
-    reports.push_back({false, time / arcTime});
-  }
-  reports.push_back({true, 1});
-  return reports;
 }
 
+FlightProgress Recorder(const Node* copy, const int& frame, std::vector<Seen>& seen) {
+  return [copy, &frame, &seen](bool isFinished, float rate, float) {
+    seen.push_back({frame, isFinished, rate, Vec2(copy->Position())});
+  };
+}
+
+void ExpectSeen(const std::vector<Seen>& seen, const std::vector<Seen>& expected, bool checksPlace = true) {
+  for (const Seen& want : expected) {
+    SCOPED_TRACE(testing::Message() << "frame " << want.frame);
+    const auto found = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.frame == want.frame; });
+    ASSERT_NE(found, seen.end());
+    EXPECT_EQ(found->isFinished, want.isFinished);
+    EXPECT_NEAR(found->rate, want.rate, 1e-4f);
+    if (checksPlace) {
+      EXPECT_NEAR(found->at.x, want.at.x, 1e-3f);
+      EXPECT_NEAR(found->at.y, want.at.y, 1e-3f);
+    }
+  }
+}
+
+// A pop of 0.77 s after a wait of 0.11 s, then an arc from where the pop left it, through (0, 0) to (1, 4) over
+// 1.8 s that starts four times as fast and slows down by 1.2 a second. The arc's x is its eased rate squared.
 TEST(FlightOrder, APopReportsItsOwnClockAndThenTheArcsWhichStartsFastAndSlowsDown) {
   Board board{"1 2 1"};
   EliminateManager& manager = board.Manager();
   Node* copy = manager.GetEffect("e_m1_fly", false);
-  std::vector<std::pair<int, Report>> reports;
+  std::vector<Seen> seen;
   int frame = 0;
-  const WindUpFlight pop{.delay = .1f, .windUpTimeCost = .8f, .moveTimeCost = 1.8f, .end = {1, 4, 0}};
-  manager.GetMover()->StartRoutine(manager.GetMover()->PopFly(copy, pop, [&](bool isFinished, float rate, float) {
-    reports.push_back({frame, {isFinished, rate}});
-  }));
-  ASSERT_FALSE(reports.empty());
-  while (frame < 400 && !reports.back().second.isFinished) {
-    ++frame;
-    board.Step();
-  }
+  const WindUpFlight pop{.delay = .11f, .windUpTimeCost = .77f, .moveTimeCost = 1.8f, .end = {1, 4, 0}};
+  manager.GetMover()->StartRoutine(manager.GetMover()->PopFly(copy, pop, Recorder(copy, frame, seen)));
+  Watch(board, frame, seen);
 
-  const std::vector<Report> expected = PopThenArc(.1f, .8f, 1.8f);
-  ASSERT_EQ(reports.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    // One report a frame, the first in the starting call.
-    EXPECT_EQ(reports[i].first, int(i));
-    EXPECT_EQ(reports[i].second.isFinished, expected[i].isFinished);
-    EXPECT_NEAR(reports[i].second.rate, expected[i].rate, 1e-4f);
-  }
-  // The arc of 1.8 s is over in about half a second.
-  const auto arcStart = std::adjacent_find(reports.begin(), reports.end(), [](const auto& before, const auto& after) {
-    return after.second.rate < before.second.rate;
-  });
-  ASSERT_NE(arcStart, reports.end());
-  EXPECT_NEAR(float(reports.back().first - arcStart->first) * Time::kStep, .49f, .02f);
-  EXPECT_LT(Distance(copy->Position(), pop.end), 1e-4f);
-}
-
-// The corner points of a missile's arc, drawn from a copy of the game's random stream in the order the flight draws.
-std::pair<std::vector<Vec2>, float> MissilePath(const EliminateManager& manager, RandomStream random, Vec2 start,
-                                                Vec2 target) {
-  const Vec3 topLeft = manager.GetScreenCornerPosition(EliminateSceneCorner::TopLeft);
-  const Vec3 bottomRight = manager.GetScreenCornerPosition(EliminateSceneCorner::BottomRight);
-  const auto limit = [&](Vec2 p) {
-    return Vec2{std::max(std::min(bottomRight.x, p.x), topLeft.x), std::max(std::min(topLeft.y, p.y), bottomRight.y)};
+  // One report a frame, the first in the starting call.
+  ASSERT_EQ(seen.size(), 82u);
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].frame, int(i));
+  const std::vector<Seen> expected{
+      {0, false, 0, {}},         {6, false, 0, {}},          // The wait: seven frames.
+      {7, false, .04329f, {}},   {51, false, .99567f, {}},   // The pop, a 46th of its time a frame after the first.
+      {52, false, 1.01732f, {}}, {53, false, .07407f, {}},   // The arc takes over in the next frame,
+      {65, false, .50407f, {}},  {80, false, 1.00407f, {}},  // and is over in 28 frames, not 1.8 s.
+      {81, true, 1, {1, 4}},
   };
-  const float m = std::max(std::sqrt(Distance(start, target)), 2.28f);
-  const float u1 = random.Range(.8f, 1.2f), u2 = random.Range(.8f, 1.2f);
-  std::vector<Vec2> points{start, limit({start.x - m * u1, start.y + m * u2})};
-  const Vec2 rest = target - points[1];
-  if (rest.y < 0 && rest.x > 0) {
-    const float a = Length(rest) * random.Range(.8f, 1.2f), b = Length(rest) * random.Range(.8f, 1.2f);
-    points.push_back(limit(std::abs(rest.x) > std::abs(rest.y) ? points[1] + Vec2(a, b) : points[1] - Vec2(a, b)));
+  ExpectSeen(seen, expected, false);
+  for (const auto& [at, x] : {std::pair(7, 0.f), {52, 0.f}, {53, .00001f}, {65, .13185f}, {80, .93401f}}) {
+    EXPECT_NEAR(seen.at(size_t(at)).at.x, x, 1e-4f) << "frame " << at;
   }
-  points.push_back(target);
-  float length = 0;
-  for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
-  return {points, length * .03f + random.Range(.2f, .35f)};
+  EXPECT_EQ(seen.back().at, Vec2(1, 4));
 }
 
+// The missile cell of this board stands at (-0.38, -0.5852). Each case fixes the five draws of the flight (the two
+// swings of its first corner, the two of the second and the time it adds) and lists the frames that show the shape.
 TEST(FlightOrder, AMissileWaitsTurnedAndThenFliesAnArcUpAndLeftWithASecondTurnWhenItsTargetLiesBehind) {
   Board board{"1 2 1 3", "3 1 2 1", "1 2 1 3"};
   EliminateManager& manager = board.Manager();
-  EliminateMove& mover = *manager.GetMover();
   const EliminateGrid* cell = board.Grid({1, 1});
-  const Vec2 start = cell->Position();
-  for (const auto& [target, corners] : {std::pair(start + Vec2(-1, 4), 3), std::pair(start + Vec2(3, -1), 4)}) {
-    SCOPED_TRACE(corners);
-    const auto [points, timeCost] = MissilePath(manager, Random::Game(), start, target);
-    EXPECT_EQ(points.size(), size_t(corners));
+  ASSERT_LT(Distance(cell->Position(), Vec3(-.38f, -.5852f, 0)), 1e-5f);
+  const struct {
+    const char* what;
+    Vec2 target;
+    std::vector<double> draws;
+    std::vector<Seen> frames;
+  } cases[] = {
+      {// A target up and to the left: the first corner lies at least 2.28 out, at (-2.66, 1.6948). The flight takes
+       // 5.3684 x 0.03 + 0.2 = 0.3611 s, a 21.66th of it a frame, and turns back right in its 15th frame.
+       "up and left",
+       {-1.38f, 3.4148f},
+       {.5, .5, 0},
+       {{21, false, .05616f, {-.5724f, -.3871f}},
+        {34, false, .65626f, {-1.8325f, 1.9249f}},
+        {35, false, .70242f, {-1.8400f, 2.1357f}},
+        {36, false, .74858f, {-1.8264f, 2.3432f}},
+        {42, false, 1.02555f, {-1.38f, 3.4148f}},
+        {43, true, 1, {-1.38f, 3.4148f}}}},
+      {// A target down and to the right: the swing is the root of the distance, 2.4705, so the first corner is at
+       // (-2.3564, 2.3794); the second, lower than it is to the right, goes back by 0.9 and 1.1 of the way and is held
+       // at the screen's lower left corner (-3.777, -6.7147). The flight takes 0.8677 s.
+       "down and right",
+       {3.12f, -5.5852f},
+       {0, 1, .25, .75, .5},
+       {{21, false, .02921f, {-.5137f, -.4016f}},
+        {29, false, .18287f, {-1.1673f, .0120f}},    // The top of the climb.
+        {47, false, .52862f, {-2.0046f, -1.8067f}},  // The farthest left.
+        {71, false, .98961f, {2.8698f, -5.6222f}},
+        {72, false, 1.00882f, {3.12f, -5.5852f}},
+        {73, true, 1, {3.12f, -5.5852f}}}},
+  };
+  for (const auto& [what, target, draws, frames] : cases) {
+    SCOPED_TRACE(what);
+    Random::Game().Script(draws);
     Node* missile = manager.GetEffect("e_mis_fly", false);
-    std::vector<std::pair<float, Vec2>> moves;
-    bool isLanded = false;
-    manager.MissleFly(cell, Vec3(target, 0), missile, .1f, [&](bool isFinished, float rate, float) {
-      isLanded |= isFinished;
-      if (!isFinished && rate > 0) moves.emplace_back(rate, Vec2(missile->Position()));
-    });
+    std::vector<Seen> seen;
+    int frame = 0;
+    manager.MissleFly(cell, Vec3(target, 0), missile, .09f, Recorder(missile, frame, seen));
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
     EXPECT_FLOAT_EQ(missile->Rotation(), 45);
     EXPECT_FALSE(missile->IsActiveSelf());
-    board.Step(FramesOf(.1f));
-    EXPECT_TRUE(missile->IsActiveSelf());
+    Watch(board, frame, seen, 5);
+    EXPECT_FALSE(missile->IsActiveSelf());
+    Watch(board, frame, seen, 6);
+    EXPECT_TRUE(missile->IsActiveSelf()) << "shown after its 0.09 s";
     EXPECT_FLOAT_EQ(missile->Rotation(), 45);
-    EXPECT_TRUE(moves.empty());
-    ASSERT_TRUE(board.RunUntil([&] { return isLanded; }, 5));
-
-    ASSERT_FALSE(moves.empty());
-    float rate = .01f;
-    for (const auto& [reported, at] : moves) {
-      rate += Time::kStep / timeCost;
-      ASSERT_NEAR(reported, rate, 1e-4f);
-      const float eased = mover.missleFlyCurve.Evaluate(rate);
-      ASSERT_LT(Distance(at, EliminateUtility::GetBesierPoint({}, points, eased)), 1e-3f) << rate;
-    }
-    EXPECT_GE(rate, 1);
-    EXPECT_LT(Distance(Vec2(missile->Position()), target), 1e-4f);
+    Watch(board, frame, seen);
+    // It waits 0.34 s in all, 21 frames, where it started.
+    ASSERT_GE(seen.size(), 22u);
+    EXPECT_EQ(seen[20].frame, 20);
+    EXPECT_EQ(seen[20].rate, 0);
+    EXPECT_EQ(seen[20].at, Vec2(cell->Position()));
+    ExpectSeen(seen, frames);
+    EXPECT_EQ(seen.back().frame, frames.back().frame);
   }
 }
 
-struct Leg {
-  Vec3 position;
-  float progress, step;
-};
-
-// A polyline flight worked out frame by frame: each leg at the speed its curve gives for how far along it is.
-std::vector<Leg> Legs(const std::vector<Curve>& curves, const std::vector<Vec3>& path) {
-  std::vector<float> marks{0};
-  for (size_t k = 1; k < path.size(); ++k) marks.push_back(marks.back() + Distance(Vec2(path[k - 1]), Vec2(path[k])));
-  for (float& mark : marks) mark /= marks.back();
-  const float factor = 1 + .1f * Distance(Vec2(path.front()), Vec2(path.back()));
-  std::vector<Leg> legs;
-  Vec3 at = path.front();
-  for (size_t k = 1; k < path.size(); ++k) {
-    const Vec3 direction = Normalized(path[k] - path[k - 1]);
-    const float length = Distance(Vec2(path[k - 1]), Vec2(path[k]));
-    for (float travelled = Distance(Vec2(path[k - 1]), Vec2(at)); travelled < length;) {
-      const float t = travelled / length, step = curves.at(k - 1).Evaluate(t) * factor * Time::kStep;
-      at += direction * step;
-      travelled = Distance(Vec2(path[k - 1]), Vec2(at));
-      if (k + 1 == path.size() && travelled > length) at = path.back();
-      legs.push_back({at, marks[k - 1] + t * (marks[k] - marks[k - 1]), step});
-    }
-  }
-  return legs;
-}
-
+// From (0, -2) to (2, 0) and on to (-1, 3): the curves are speeds along each leg, times 1 + 0.1 x 5.099, the straight
+// distance from the start to the end. The first leg overshoots the corner and the second starts from there.
 TEST(FlightOrder, APolylineFlightRunsEachLegAtItsOwnCurveScaledByTheWholeDistance) {
   Board board{"1 2 1"};
   EliminateManager& manager = board.Manager();
-  const EliminateMove& mover = *manager.GetMover();
   const std::vector<Vec3> path{{0, -2, 0}, {2, 0, 0}, {-1, 3, 0}};
-  for (const SegmentMoveType type : {SegmentMoveType::Normal, SegmentMoveType::Coin}) {
+  struct Step {
+    int frame;
+    Vec2 at;
+    float progress, step;
+  };
+  const struct {
+    SegmentMoveType type;
+    std::vector<Step> steps;
+  } cases[] = {
+      // Ordinary targets: 4 down to 1.6 on the first leg, 2.5 up to 14 on the second.
+      {SegmentMoveType::Normal,
+       {{1, {.0712f, -1.9288f}, 0, .10066f},
+        {43, {2.0157f, .0157f}, .39739f, .04066f},
+        {44, {1.9695f, .0619f}, .40314f, .06533f},
+        {65, {-.8623f, 2.8937f}, .92938f, .32692f},
+        {66, {-1, 3}, .97561f, .34354f}}},
+      // Coins: 4 down to 2, then 3 up to 15.
+      {SegmentMoveType::Coin,
+       {{1, {.0712f, -1.9288f}, 0, .10066f},
+        {39, {2.0141f, .0141f}, .39563f, .05088f},
+        {40, {1.9591f, .0692f}, .40282f, .07786f},
+        {59, {-.9678f, 2.9960f}, .94577f, .35798f},
+        {60, {-1, 3}, .99639f, .37618f}}},
+  };
+  for (const auto& [type, steps] : cases) {
     SCOPED_TRACE(int(type));
     Node* copy = manager.GetEffect("e_m1_fly", false);
-    std::vector<Leg> legs;
+    std::vector<Step> seen;
     bool isLanded = false;
     manager.SegmentMove(copy, {path, type, {0, 10, 0}, {1, 2, 1}, std::vector(3, Vec3(0))},
                         [&](bool isFinished, float progress, float step) {
                           isLanded |= isFinished;
-                          if (!isFinished) legs.push_back({copy->Position(), progress, step});
+                          if (!isFinished)
+                            seen.push_back({int(seen.size()) + 1, Vec2(copy->Position()), progress, step});
                         });
     ASSERT_TRUE(board.RunUntil([&] { return isLanded; }, 10));
-    const std::vector<Leg> expected =
-        Legs(type == SegmentMoveType::Coin ? mover.targetCoinCurves : mover.targetNormalCurves, path);
-    ASSERT_EQ(legs.size(), expected.size());
-    for (size_t i = 0; i < legs.size(); ++i) {
-      SCOPED_TRACE(i);
-      ASSERT_LT(Distance(legs[i].position, expected[i].position), 1e-4f);
-      ASSERT_NEAR(legs[i].progress, expected[i].progress, 1e-5f);
-      ASSERT_NEAR(legs[i].step, expected[i].step, 1e-5f);
+    ASSERT_EQ(seen.size(), size_t(steps.back().frame));
+    for (const Step& want : steps) {
+      SCOPED_TRACE(want.frame);
+      const Step& got = seen.at(size_t(want.frame - 1));
+      EXPECT_NEAR(got.at.x, want.at.x, 1e-4f);
+      EXPECT_NEAR(got.at.y, want.at.y, 1e-4f);
+      EXPECT_NEAR(got.progress, want.progress, 1e-4f);
+      EXPECT_NEAR(got.step, want.step, 1e-4f);
     }
     EXPECT_EQ(copy->Position(), path.back());
   }
 }
-
-using enum EliminateItemType;
 
 // Of the collectors that still want a kind, the one in the highest row takes it; within a row, the leftmost.
 TEST(FlightOrder, TheHighestCollectorAndThenTheLeftmostTakesAPiece) {
