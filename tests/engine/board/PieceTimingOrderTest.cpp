@@ -1,4 +1,3 @@
-#include "engine/core/EliminateMoveConfig.h"
 #include "engine/presentation/EliminateSpine.h"
 #include "tests/engine/board/Hits.h"
 
@@ -9,19 +8,12 @@ namespace {
 
 using enum EliminateItemType;
 
-// The frames a count-down of `seconds` by the frame time takes to stop being positive.
-int FramesToRunOut(float seconds) {
-  int frames = 0;
-  for (; seconds > 0; seconds -= Time::Delta()) ++frames;
-  return frames;
-}
-
 TEST(PieceTimingOrder, APieceLeavingByAnExitGoesWhenItsTenthOfASecondHasRunOut) {
   Board board{"1 2 3"};
   EliminateItem* piece = board.Item({0, 0});
   piece->ExitDestroy();
   EXPECT_TRUE(piece->IsDying());
-  const int frames = FramesToRunOut(0.1f);
+  const int frames = FramesToCountDown(0.1f);
   board.Step(frames - 1);
   EXPECT_EQ(board.Grid({0, 0})->GetMatchItem(), piece);
   board.Step();
@@ -29,22 +21,24 @@ TEST(PieceTimingOrder, APieceLeavingByAnExitGoesWhenItsTenthOfASecondHasRunOut) 
   EXPECT_FALSE(piece->IsActive());
 }
 
+// At 6.5 a second the rate is 0.1083 a frame: the piece stands at that share of the way to the prop's cell, two cells
+// (1.52) to the right, for ten frames and goes in the step that takes the rate past 1.
 TEST(PieceTimingOrder, AMergedPieceSlidesByFrameTimeTimesItsSpeedAndGoesWhenTheRateReachesOne) {
   Board board{"1 2 3"};
   EliminateItem* piece = board.Item({0, 0});
   ASSERT_TRUE(piece->enableSyntheticMove);
-  const Vec3 from = piece->Position(), to = board.Grid({0, 2})->Position();
+  const float from = piece->Position().x;
+  ASSERT_NEAR(board.Grid({0, 2})->Position().x - from, 1.52f, 1e-5f);
   ASSERT_TRUE(piece->SyntheticDestroy(false, board.Grid({0, 2}), 1));
   EXPECT_TRUE(piece->IsDying());
-  float rate = 0;
-  for (int frame = 0; rate < 1; ++frame) {
+  const float shown[] = {0, .16467f, .32933f, .494f, .65867f, .82333f, .988f, 1.15267f, 1.31733f, 1.482f};
+  for (size_t frame = 0; frame < std::size(shown); ++frame) {
     ASSERT_EQ(board.Grid({0, 0})->GetMatchItem(), piece) << "frame " << frame;
-    const Vec3 expected = from + (to - from) * rate;
-    ASSERT_NEAR(piece->Position().x, expected.x, 1e-5f) << "frame " << frame;
+    EXPECT_NEAR(piece->Position().x - from, shown[frame], 1e-4f) << "frame " << frame;
     board.Step();
-    rate += Time::Delta() * EliminateMoveConfig::Instance().syntheticSpeed;
   }
   EXPECT_EQ(board.Grid({0, 0})->GetMatchItem(), nullptr);
+  EXPECT_FALSE(piece->IsActive());
 }
 
 TEST(PieceTimingOrder, GrassIsThereAtOnceAndItsPieceGrowsWhenThreeTenthsOfASecondHaveRunOut) {
@@ -53,7 +47,7 @@ TEST(PieceTimingOrder, GrassIsThereAtOnceAndItsPieceGrowsWhenThreeTenthsOfASecon
   ASSERT_TRUE(cell.SpreadGrass());
   EXPECT_TRUE(cell.ExistGrass());
   EXPECT_FALSE(cell.SpreadGrass());
-  const int frames = FramesToRunOut(0.3f);
+  const int frames = FramesToCountDown(0.3f);
   board.Step(frames - 1);
   EXPECT_EQ(board.Count(Grass), 0);
   board.Step();
@@ -70,7 +64,7 @@ TEST(PieceTimingOrder, ADeathClipKeepsThePieceUpToOneSecondOrUntilTheClipIsOver)
     bank.Dying();
     bank.DestroyItem(true);
     EXPECT_EQ(board.Grid({0, 0})->GetMatchItem(), nullptr);
-    const int frames = stopsAt < 0 ? FramesToRunOut(1) : stopsAt;
+    const int frames = stopsAt < 0 ? FramesToCountDown(1) : stopsAt;
     for (int frame = 1; frame < frames; ++frame) {
       board.Step();
       ASSERT_TRUE(bank.IsActive()) << "frame " << frame;

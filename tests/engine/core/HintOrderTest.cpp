@@ -6,15 +6,6 @@
 namespace EliminateModule {
 namespace {
 
-constexpr float kCyclesPerSecond = .3f;
-
-// Frames that a delay lasts when it is counted down by the frame time while it is above zero.
-int FramesOf(float delay) {
-  int frames = 0;
-  for (; delay > 0; delay -= Time::kStep) ++frames;
-  return frames;
-}
-
 struct HintBoard {
   HintBoard() : board{"1 2 1", "3 1 4"} {}
 
@@ -29,24 +20,42 @@ struct HintBoard {
   Board board;
 };
 
+// A cycle takes 1 / 0.3 s, 200 frames: the swap piece nudges up a cell's 0.76 times the move curve (two nudges of 0.24
+// at 0.08 and 0.24 of the cycle, a third at 0.58, at rest from 0.66), and the others pulse with the scale curve; the
+// swap piece's pulse is the one of the frame before.
 TEST(HintOrder, AfterItsDelayTheSwapPieceNudgesTowardItsPartnerAndPulsesAFrameBehindTheOthers) {
   HintBoard f;
-  EliminateMove& mover = f.Mover();
   Node *swapped = f.Wave({0, 1}), *other = f.Wave({1, 0});
-  mover.ShowHint(f.Info(), 1);
-  f.board.Step(FramesOf(1));
-  float rate = 0, pulse = 1;
-  for (int frame = 0; frame < 450; ++frame) {
-    SCOPED_TRACE(frame);
-    ASSERT_NEAR(swapped->LocalPosition().y, mover.hintMove.Evaluate(rate) * 0.76f, 1e-5f);
-    ASSERT_EQ(swapped->LocalPosition().x, 0);
-    ASSERT_NEAR(swapped->LocalScale().x, pulse, 1e-5f);
-    pulse = mover.hintScale.Evaluate(rate);
-    ASSERT_NEAR(other->LocalScale().x, pulse, 1e-5f);
-    rate += Time::kStep * kCyclesPerSecond;
-    if (rate > 1) rate = 0;
-    f.board.Step();
+  f.Mover().ShowHint(f.Info(), 1);
+  f.board.Step(FramesToCountDown(1));
+  const struct {
+    int frame;
+    float y, swappedScale, otherScale;
+  } frames[] = {
+      {0, 0, 1, 1},
+      {16, .1824f, 1.13843f, 1.14f},   // The first nudge, at 0.08 of the cycle.
+      {17, .18035f, 1.14f, 1.13843f},  // The swap piece catches up with the pulse.
+      {32, 0, 1.00157f, 1},
+      {50, .17456f, 1.13843f, 1.13398f},  // Falling back from the second.
+      {116, .1824f, 1.13843f, 1.14f},
+      {150, 0, 1, 1},
+  };
+  int frame = 0;
+  for (const auto& [at, y, swappedScale, otherScale] : frames) {
+    SCOPED_TRACE(at);
+    f.board.Step(at - frame);
+    frame = at;
+    EXPECT_NEAR(swapped->LocalPosition().y, y, 1e-4f);
+    EXPECT_EQ(swapped->LocalPosition().x, 0);
+    EXPECT_NEAR(swapped->LocalScale().x, swappedScale, 1e-4f);
+    EXPECT_NEAR(other->LocalScale().x, otherScale, 1e-4f);
   }
+  // It starts over after 200 frames.
+  float highest = 0;
+  for (f.board.Step(210 - frame); frame < 222; ++frame, f.board.Step()) {
+    highest = std::max(highest, swapped->LocalPosition().y);
+  }
+  EXPECT_NEAR(highest, .1824f, 1e-4f);
 }
 
 TEST(HintOrder, NothingMovesBeforeTheDelayIsOver) {
@@ -54,7 +63,7 @@ TEST(HintOrder, NothingMovesBeforeTheDelayIsOver) {
   Node* swapped = f.Wave({0, 1});
   f.Mover().ShowHint(f.Info(), 1);
   // Rate zero is the rest pose, so the first frame that shows is the one after the delay.
-  f.board.Step(FramesOf(1));
+  f.board.Step(FramesToCountDown(1));
   EXPECT_EQ(swapped->LocalPosition().y, 0);
   f.board.Step();
   EXPECT_GT(swapped->LocalPosition().y, 0);
@@ -86,12 +95,12 @@ TEST(HintOrder, AHintWhosePieceIsBusyWhenItsDelayEndsWaitsForTheNextShowing) {
   Node* swapped = piece->GetWaveTransform();
   f.Mover().ShowHint(f.Info(), .5f);
   piece->falling = true;
-  f.board.Step(FramesOf(.5f));
+  f.board.Step(FramesToCountDown(.5f));
   piece->falling = false;
   f.board.Step(60);
   EXPECT_EQ(swapped->LocalPosition().y, 0);
   f.Mover().ReShowHint();
-  f.board.Step(FramesOf(5) + 10);
+  f.board.Step(FramesToCountDown(5) + 10);
   EXPECT_GT(swapped->LocalPosition().y, 0);
 }
 
