@@ -23,25 +23,35 @@ TEST(CandyStripeOrder, QueuedHitsTakeTheFarEndsTwoThirdsOfASecondApart) {
   EXPECT_EQ(head.candyStripeDestroyCount, 2);
   EXPECT_EQ(head.candyStripeAnimator->CurrentStateName(), "move4");
 
-  board.Step(halfStep - 1);
-  EXPECT_EQ(board.At(0, 3), CandyStripeSoftListener);
-  board.Step();
-  EXPECT_EQ(board.At(0, 3), None);
-  EXPECT_EQ(head.candyStripeLength, 2);
-  EXPECT_EQ(head.listenerGrids.size(), 3u);
-
-  // The second hit plays once the first has fully run.
-  board.Step(halfStep - 1);
-  EXPECT_EQ(head.candyStripeDestroyCount, 2);
-  board.Step();
-  EXPECT_EQ(head.candyStripeDestroyCount, 1);
-  EXPECT_EQ(head.candyStripeAnimator->CurrentStateName(), "move3");
-  board.Step(halfStep - 1);
-  EXPECT_EQ(board.At(0, 2), CandyStripeSoftListener);
-  board.Step();
-  EXPECT_EQ(board.At(0, 2), None);
-  board.Step(halfStep);
-  EXPECT_EQ(head.candyStripeDestroyCount, 0);
+  // The far end goes when a third of a second has run; the second hit plays once the first has fully run, a third of a
+  // second later, and takes the next cell a third of a second after that. By the frames stepped, in thirds:
+  const struct {
+    int thirds, framesOver;
+    EliminateItemType third, second;
+    int queued, length, listeners;
+    const char* state;
+  } frames[] = {
+      {1, -1, CandyStripeSoftListener, CandyStripeSoftListener, 2, 3, 4, "move4"},
+      {1, 0, None, CandyStripeSoftListener, 2, 2, 3, "move4"},
+      {2, -1, None, CandyStripeSoftListener, 2, 2, 3, "move4"},
+      {2, 0, None, CandyStripeSoftListener, 1, 2, 3, "move3"},
+      {3, -1, None, CandyStripeSoftListener, 1, 2, 3, "move3"},
+      {3, 0, None, None, 1, 1, 2, "move3"},
+      {4, 0, None, None, 0, 1, 2, "move3"},
+  };
+  int stepped = 0;
+  for (const auto& [thirds, framesOver, third, second, queued, length, listeners, state] : frames) {
+    const int frame = thirds * halfStep + framesOver;
+    SCOPED_TRACE(frame);
+    board.Step(frame - stepped);
+    stepped = frame;
+    EXPECT_EQ(board.At(0, 3), third);
+    EXPECT_EQ(board.At(0, 2), second);
+    EXPECT_EQ(head.candyStripeDestroyCount, queued);
+    EXPECT_EQ(head.candyStripeLength, length);
+    EXPECT_EQ(head.listenerGrids.size(), size_t(listeners));
+    EXPECT_EQ(head.candyStripeAnimator->CurrentStateName(), state);
+  }
   EXPECT_EQ(board.At(0, 1), CandyStripeSoftListener);
   EXPECT_EQ(board.At(0, 0), CandyStripeSoftListener);
   EXPECT_EQ(board.TargetLeft(CandyStripeSoft), 5);

@@ -26,16 +26,18 @@ TEST(RandomPickOrder, APickIsTheFirstFreeKindWhoseRunningRateReachesADrawFromZer
       {{Match1, Match3}, 7, {Match2, Match2, Match2, Match2, Match2, Match2, Match4, Match4}},
   };
   for (const Case& c : cases) {
-    RandomStream random = Random::Game();
-    for (int pick = 0; pick < 40; ++pick) {
-      const int draw = random.Range(0, c.total + 1);
-      ASSERT_EQ(rule.GetRandomType(c.frozen), c.byDraw.at(size_t(draw))) << "pick " << pick << ", draw " << draw;
+    for (size_t draw = 0; draw < c.byDraw.size(); ++draw) {
+      Random::Game().Script({double(draw)});
+      ASSERT_EQ(rule.GetRandomType(c.frozen), c.byDraw[draw]) << "draw " << draw << " of " << c.total;
+      ASSERT_EQ(Random::Game().ScriptLeft(), 0) << "one draw from 0 to " << c.total;
     }
+    // The draw runs to the total and no further.
+    Random::Game().Script({double(c.total + 1)});
+    EXPECT_THROW(rule.GetRandomType(c.frozen), std::out_of_range) << c.total;
   }
-  RandomStream random = Random::Game();
+  Random::Game().Script({0});
   EXPECT_EQ(rule.GetRandomType({Match1, Match2, Match3, Match4}), Match1);
-  random.Range(0, 1);
-  EXPECT_EQ(random.Next(), Random::Game().Next()) << "a pick among frozen kinds still draws once";
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0) << "a pick among frozen kinds still draws once";
   EXPECT_EQ(EliminateRandomItemData{}.GetRandomType({}), None);
 }
 
