@@ -6,19 +6,6 @@ namespace {
 
 constexpr float kAcross = 8.36f;  // Eleven cells: how far a page that leaves sideways goes.
 
-// The rates at which a slide draws its frames, from `from` up to but not including 1, and what it overshoots by.
-struct SlideRates {
-  std::vector<float> rates;
-  float excess = 0;
-};
-SlideRates RatesOfASlide(float from, float delta) {
-  SlideRates slide;
-  float rate = from;
-  for (; rate < 1; rate += delta) slide.rates.push_back(rate);
-  slide.excess = rate - 1;
-  return slide;
-}
-
 struct Pages {
   explicit Pages(const Board& board) {
     for (const EliminatePage* page : board.Manager().pages) nodes.push_back(page->GetNode());
@@ -43,11 +30,16 @@ TEST(PageSlide, PausesThenMovesBothPagesByTheFrameTimeAndStartsTheNextPageTwoFra
     ASSERT_FALSE(pages.IsShown(1)) << "frame " << frame << " of the pause";
     EXPECT_EQ(pages.X(0), 0);
   }
-  for (const float rate : RatesOfASlide(0, Time::Delta()).rates) {
+  // The slide's rate grows by a sixtieth a frame from 0; sixty sixtieths add up to a shade under 1 in single
+  // precision, so a 61st frame draws the pages all but home. Where the leaving page is drawn, by frame of the slide:
+  const std::map<int, float> leaving{{1, 0}, {2, -.13933f}, {31, -4.18f}, {60, -8.22067f}, {61, -8.36f}};
+  for (int frame = 1; frame <= 61; ++frame) {
     board.Step();
-    ASSERT_TRUE(pages.IsShown(1));
-    EXPECT_NEAR(pages.X(0), -kAcross * rate, 1e-4f) << "at " << rate;
-    EXPECT_NEAR(pages.X(1), kAcross - kAcross * rate, 1e-4f) << "at " << rate;
+    ASSERT_TRUE(pages.IsShown(1)) << "frame " << frame;
+    EXPECT_NEAR(pages.X(1) - pages.X(0), kAcross, 1e-4f) << "frame " << frame;
+    if (leaving.contains(frame)) {
+      EXPECT_NEAR(pages.X(0), leaving.at(frame), 1e-4f) << "frame " << frame;
+    }
   }
   board.Step();
   EXPECT_FALSE(pages.IsShown(0));
@@ -71,16 +63,19 @@ TEST(PageSlide, ThePreviewsMiddlePageLeavesFromWhereALongFrameLeftIt) {
   const float delta = Time::Delta();
   ASSERT_TRUE(board.world.RunUntil([&] { return pages.IsShown(1); }));
 
-  const SlideRates first = RatesOfASlide(0, delta);
-  const SlideRates second = RatesOfASlide(first.excess, delta);
-  ASSERT_GT(1 - first.rates.back(), .05f) << "the frames should be long enough to stop short";
-  for (size_t i = 0; i < first.rates.size(); ++i) {
+  // Frames of 7 / 60 s: the first slide draws nine of them and stops at 0.9333, short of the centre, having overshot
+  // by 0.05, where the second slide's rate starts.
+  ASSERT_NEAR(delta, .11667f, 1e-5f);
+  const float first[] = {0, .11667f, .23333f, .35f, .46667f, .58333f, .7f, .81667f, .93333f};
+  const float second[] = {.05f, .16667f, .28333f, .4f, .51667f, .63333f, .75f, .86667f, .98333f};
+  for (size_t i = 0; i < std::size(first); ++i) {
     if (i > 0) board.world.Step();
-    EXPECT_NEAR(pages.X(2), kAcross * first.rates[i], 1e-4f);
-    EXPECT_NEAR(pages.X(1), -kAcross + kAcross * first.rates[i], 1e-4f);
+    EXPECT_NEAR(pages.X(2), kAcross * first[i], 1e-4f);
+    EXPECT_NEAR(pages.X(1), -kAcross + kAcross * first[i], 1e-4f);
   }
   const float stand = pages.X(1);
-  for (const float rate : second.rates) {
+  EXPECT_NEAR(stand, -.55733f, 1e-4f);
+  for (const float rate : second) {
     board.world.Step();
     EXPECT_FALSE(pages.IsShown(2));
     EXPECT_NEAR(pages.X(1), stand + (kAcross - stand) * rate, 1e-4f) << "at " << rate;
