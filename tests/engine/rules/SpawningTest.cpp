@@ -162,73 +162,83 @@ TEST(DynamicDifficulty, TheShippedDataHasATierOfEveryType) {
   EXPECT_THAT((std::array{data.hard.size(), data.easy.size(), data.almostWin.size()}), Each(testing::Gt(0u)));
 }
 
-// The first of `kinds` whose running weight reaches a draw from 0 to the total, both included.
-Type Drawn(RandomStream& random, const std::vector<std::pair<Type, int>>& kinds) {
-  int total = 0;
-  for (const auto& [type, weight] : kinds) total += weight;
-  const int draw = random.Range(0, total + 1);
-  int sum = 0;
-  for (const auto& [type, weight] : kinds) {
-    if ((sum += weight) >= draw) return type;
+// Which pieces each spawn gives when the game's stream is told its next draws. A weighted draw runs from 0 to the total
+// of the free kinds' weights, both included, and gives the first kind whose running weight reaches it.
+struct DrawCase {
+  const char* name;
+  Board::Lines lines;
+  std::vector<double> draws;
+  std::vector<Types> spawns;
+};
+
+void PrintTo(const DrawCase& test, std::ostream* out) { *out << test.name; }
+
+class SpawnDraws : public testing::TestWithParam<DrawCase> {};
+
+TEST_P(SpawnDraws, EachDrawGivesTheKindsThatItsRunningWeightsReach) {
+  const DrawCase& test = GetParam();
+  const Board board = Still(test.lines);
+  Random::Game().Script(test.draws);
+  for (size_t spawn = 0; spawn < test.spawns.size(); ++spawn) {
+    EXPECT_EQ(Spawned(board, 1), test.spawns[spawn]) << "spawn " << spawn;
   }
-  return Type::None;
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0) << "one draw for each piece and each cover";
 }
 
-TEST(SpawnOrder, EachPieceIsTheFirstKindWhoseRunningWeightReachesTheDraw) {
-  const Board board = Still({"_", "colours 1:10 2:10 3:10", "triples"});
-  RandomStream random = Random::Game();
-  for (int spawn = 0; spawn < 30; ++spawn) {
-    const Type expected = Drawn(random, {{Type::Match1, 10}, {Type::Match2, 10}, {Type::Match3, 10}});
-    ASSERT_THAT(Spawned(board, 1), ElementsAre(expected)) << "spawn " << spawn;
-  }
-}
+// clang-format off
+const DrawCase kDrawCases[] = {
+    // Weights 10, 10, 10 share the draws 0 to 30: 0 to 10 give Match1, 11 to 20 Match2, 21 to 30 Match3.
+    {"RunningWeights", {"_", "colours 1:10 2:10 3:10", "triples"}, {0, 10, 11, 20, 21, 30},
+     {{Type::Match1}, {Type::Match1}, {Type::Match2}, {Type::Match2}, {Type::Match3}, {Type::Match3}}},
+    // After two of one colour the draw runs over the other two, 0 to 10 for the first of them and 11 to 20 for the
+    // second; a colour given once stays in.
+    {"NoThirdOfAColour", {"_", "colours 1:10 2:10 3:10"}, {5, 5, 5, 15, 20, 20},
+     {{Type::Match1}, {Type::Match1}, {Type::Match2}, {Type::Match2}, {Type::Match3}, {Type::Match2}}},
+    // The piece is drawn first and then the ice over it, each over its own kinds.
+    {"PieceThenCover", {"_", "spawn only 1:1 2:1 i1:1 i2:1", "triples"}, {1, 2, 2, 0},
+     {{Type::Match1, Type::CoverIce2}, {Type::Match2, Type::CoverIce1}}},
+};
+// clang-format on
 
-TEST(SpawnOrder, AColourGivenTwiceDropsOutOfTheNextDrawAndItsWeightWithIt) {
+INSTANTIATE_TEST_SUITE_P(Spawning, SpawnDraws, testing::ValuesIn(kDrawCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(SpawnOrder, AColourLeftOutOfTheDrawTakesItsWeightWithIt) {
   const Board board = Still({"_", "colours 1:10 2:10 3:10"});
-  RandomStream random = Random::Game();
-  std::array<Type, 2> lastTwo{};
-  for (int spawn = 0; spawn < 40; ++spawn) {
-    std::vector<std::pair<Type, int>> free;
-    for (Type type : {Type::Match1, Type::Match2, Type::Match3}) {
-      if (lastTwo[0] != type || lastTwo[1] != type) free.emplace_back(type, 10);
-    }
-    const Type expected = Drawn(random, free);
-    ASSERT_THAT(Spawned(board, 1), ElementsAre(expected)) << "spawn " << spawn;
-    lastTwo = {expected, lastTwo[0]};
-  }
+  Random::Game().Script({0, 0});
+  ASSERT_THAT(Spawned(board, 2), ElementsAre(Type::Match1, Type::Match1));
+  Random::Game().Script({21});
+  EXPECT_THROW(Spawned(board, 1), std::out_of_range) << "the draw runs from 0 to 20";
+  Random::Game().Script({20});
+  EXPECT_THAT(Spawned(board, 1), ElementsAre(Type::Match3));
 }
 
-TEST(SpawnOrder, TheCoverIsDrawnAfterThePieceUnderIt) {
-  const Board board = Still({"_", "spawn only 1:1 2:1 i1:1 i2:1", "triples"});
-  RandomStream random = Random::Game();
-  for (int spawn = 0; spawn < 20; ++spawn) {
-    const Type piece = Drawn(random, {{Type::Match1, 1}, {Type::Match2, 1}});
-    const Type cover = Drawn(random, {{Type::CoverIce1, 1}, {Type::CoverIce2, 1}});
-    ASSERT_THAT(Spawned(board, 1), ElementsAre(piece, cover)) << "spawn " << spawn;
-  }
-}
-
+// The colours are listed with Match3 first, so that a draw of 0 tells whether Match3 is still barred after bonus time.
 TEST(SpawnOrder, InBonusTimeAColourGivenTwiceIsLeftOutAndTheHistoryStands) {
-  const std::pair<std::string, Types> cases[] = {
-      {"sequence 3:2", {Type::Match1, Type::Match2, Type::Match4, Type::Match5}},
-      {"sequence 3 1", {Type::Match1, Type::Match2, Type::Match3, Type::Match4, Type::Match5}},
+  struct Case {
+    const char* sequence;
+    std::vector<double> draws;
+    Types bonus;
+    Type after;
   };
-  for (const auto& [sequence, choices] : cases) {
-    SCOPED_TRACE(sequence);
-    const Board board = Still({"_", "colours 1:10 2:10 3:10", sequence});
-    Spawned(board, 1);
-    Spawned(board, 1);
+  const Case cases[] = {
+      {"sequence 3:2", {0, 1, 2, 3}, {Type::Match1, Type::Match2, Type::Match4, Type::Match5}, Type::Match1},
+      {"sequence 3 1",
+       {0, 1, 2, 3, 4},
+       {Type::Match1, Type::Match2, Type::Match3, Type::Match4, Type::Match5},
+       Type::Match3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sequence);
+    const Board board = Still({"_", "colours 3:10 1:10 2:10", c.sequence});
+    Spawned(board, 2);
     board.Manager().isWin = true;
-    RandomStream random = Random::Game();
-    for (int spawn = 0; spawn < 12; ++spawn) {
-      ASSERT_THAT(Spawned(board, 1), ElementsAre(choices[random.Range(0, int(choices.size()))]));
-    }
+    Random::Game().Script(c.draws);
+    EXPECT_EQ(Spawned(board, int(c.bonus.size())), c.bonus);
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
     board.Manager().isWin = false;
-    // The two pieces of the sequence are still the last two given.
-    const bool isTripled = choices.size() == 4;
-    std::vector<std::pair<Type, int>> free{{Type::Match1, 10}, {Type::Match2, 10}};
-    if (!isTripled) free.emplace_back(Type::Match3, 10);
-    EXPECT_THAT(Spawned(board, 1), ElementsAre(Drawn(random, free)));
+    Random::Game().Script({0});
+    EXPECT_THAT(Spawned(board, 1), ElementsAre(c.after));
   }
 }
 
@@ -240,22 +250,21 @@ TEST(DynamicDifficultyOrder, AMoveDrawsTheFivePropsThenMatchesThenTheFiveInnerCo
       "interHorizonRange": [0, 3], "interVerticalRange": [0, 3], "interMissileRange": [0, 3]}}]})");
   DynamicStrategyGeneratePropInfor& infor = board.Manager().dynamicStrategyGeneratePropInfor;
 
-  RandomStream random = Random::Game();
+  // Only the match count's range takes 90, and only an inner count's range is too small for it; the last entry is
+  // one more than the move draws.
+  Random::Game().Script({3, 1, 4, 1, 5, 90, 2, 0, 3, 1, 2, 7});
   infor.ResetInfor(&data.props->front());
-  for (const auto& [prop, least] : {std::pair{Type::Exchange, 0},
-                                    {Type::Bomb, 10},
-                                    {Type::Horizon, 20},
-                                    {Type::Vertical, 30},
-                                    {Type::Missle, 40}}) {
-    EXPECT_EQ(infor.GetPropCount(prop), random.Range(least, least + 10)) << int(prop);
-  }
-  for (int inner = 0; inner < 6; ++inner) random.Next();
-  EXPECT_EQ(Random::Game().Next(), random.Next()) << "eleven draws in all";
+  EXPECT_EQ(infor.GetPropCount(Type::Exchange), 3);
+  EXPECT_EQ(infor.GetPropCount(Type::Bomb), 11);
+  EXPECT_EQ(infor.GetPropCount(Type::Horizon), 24);
+  EXPECT_EQ(infor.GetPropCount(Type::Vertical), 31);
+  EXPECT_EQ(infor.GetPropCount(Type::Missle), 45);
+  EXPECT_EQ(Random::Game().ScriptLeft(), 1) << "eleven draws in all";
 
-  random = Random::Game();
+  Random::Game().Script({5});
   infor.ResetInfor(nullptr);
   EXPECT_EQ(infor.GetPropCount(Type::Bomb), 0);
-  EXPECT_EQ(Random::Game().Next(), random.Next()) << "no draws without a segment";
+  EXPECT_EQ(Random::Game().ScriptLeft(), 1) << "no draws without a segment";
 }
 
 TEST(DynamicDifficultyOrder, TheListenerHearsTheChosenSegmentOrThatThereIsNoData) {
