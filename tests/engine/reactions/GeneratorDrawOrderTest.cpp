@@ -1,11 +1,9 @@
-#include <numeric>
-
-#include "engine/level/EliminateItemData.h"
 #include "engine/level/EliminateLevelData.h"
 #include "engine/reactions/EliminateReact.h"
 #include "tests/engine/support/Board.h"
 
-// The draws of the game's random stream that a generate rule makes, so that a seed replays the same game.
+// What a generate rule throws when the game's stream is told its draws. Each optional piece draws its kind and then
+// its cell, and the drawing stops once no cell is left.
 
 namespace EliminateModule {
 namespace {
@@ -13,32 +11,32 @@ namespace {
 struct DrawCase {
   const char* name;
   Board::Lines lines;
-  int freeCells;
+  std::vector<double> draws;
+  Board::Lines after;
 };
 
+void PrintTo(const DrawCase& test, std::ostream* out) { *out << test.name; }
+
+// Three optional pieces of Match1 or Match2, at 100 each: a kind's draw of 0 to 100 gives Match1, 101 to 200 Match2.
+// Each script has one entry more than the rule may take.
 // clang-format off
 const DrawCase kDrawCases[] = {
-    {"OneFreeCell", {"?1 _ x5", "generate ?1 may 3 1 2"}, 1},
-    {"NoFreeCell", {"?1 x5 x5", "generate ?1 may 3 1 2"}, 0},
+    {"OneFreeCell", {"?1 _ x5", "generate ?1 may 3 1 2"}, {150, 0, 7}, {"x 2 x"}},
+    {"TwoFreeCells", {"?1 _ _", "generate ?1 may 3 1 2"}, {150, 1, 30, 0, 7}, {"x 1 2"}},
+    {"NoFreeCell", {"?1 x5 x5", "generate ?1 may 3 1 2"}, {7}, {"x x x"}},
 };
 // clang-format on
 
 class GeneratorDraws : public testing::TestWithParam<DrawCase> {};
 
-// Each optional piece draws its kind and then its cell, and the drawing stops once no cell is left.
-TEST_P(GeneratorDraws, OptionalPiecesStopDrawingWhenNoCellIsLeft) {
+TEST_P(GeneratorDraws, EachOptionalPieceDrawsItsKindThenItsCellUntilNoCellIsLeft) {
   const DrawCase& test = GetParam();
   Board board({}, test.lines);
-  const std::vector<EliminateGenerateData>& rules = board.Manager().currentLevelData->generateDatas;
-  ASSERT_EQ(rules.size(), 1u);
-  const int total = std::accumulate(rules[0].mayRates.begin(), rules[0].mayRates.end(), 0);
-  RandomStream expected = Random::Game();
-  for (int cells = test.freeCells; cells > 0; --cells) {
-    expected.Range(0, total + 1);
-    expected.Range(0, cells);
-  }
-  board.Reactions().GenerateItemsOnDestroy(board.Item({0, 0}), rules);
-  EXPECT_EQ(Random::Game().Next(), expected.Next());
+  Random::Game().Script(test.draws);
+  board.Reactions().GenerateItemsOnDestroy(board.Item({0, 0}), board.Manager().currentLevelData->generateDatas);
+  EXPECT_EQ(Random::Game().ScriptLeft(), 1);
+  board.Run(2);
+  EXPECT_EQ(board.Rows(), test.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, GeneratorDraws, testing::ValuesIn(kDrawCases),

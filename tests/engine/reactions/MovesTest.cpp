@@ -179,14 +179,17 @@ TEST(BonusTime, AKindThatFindsNoFreeCellIsDroppedAndTheDrawingGoesOn) {
   Board board{"1 2 1", "moves 2"};
   BoardMap<bool> onlyOneCell{};
   onlyOneCell[0][1] = true;
-  RandomStream expected = Random::Game();
+  // The kinds are drawn from missile, horizontal, vertical and bomb. The first move takes a vertical line and the one
+  // cell; then a horizontal line, a missile, a vertical line and a bomb in turn find no cell and drop out.
+  Random::Game().Script({2, 0, 1, 0, 0, 0, 5});
   board.Reactions().SetInteractionToProps(onlyOneCell);
-  for (const int candidates : {4, 1, 4, 3, 2, 1}) expected.Range(0, candidates);
-  EXPECT_EQ(Random::Game().Next(), expected.Next());
+  EXPECT_EQ(Random::Game().ScriptLeft(), 1);
   board.Run(.35f);
   EXPECT_EQ(board.Moves(), 1);
+  ASSERT_TRUE(board.RunUntil([&] { return board.At(0, 1) == EliminateItemType::Vertical; }, 1));
   board.Run(.35f);
-  EXPECT_EQ(board.Moves(), 1);
+  EXPECT_EQ(board.Moves(), 1) << "the second move waits";
+  EXPECT_EQ(board.Rows(), (Board::Lines{"1 _ 1"})) << "a line down the middle column";
 }
 
 // With room for every move, the moves leave the counter 0.3 s apart, and none is left on the board.

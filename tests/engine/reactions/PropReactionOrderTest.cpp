@@ -8,13 +8,6 @@ namespace {
 using enum EliminateItemType;
 using Lines = Board::Lines;
 
-// The frame, counted from the call, in which a wait of that many seconds has run out.
-int FramesOf(float seconds) {
-  int frames = 0;
-  for (; seconds > 0; seconds -= Time::Delta()) ++frames;
-  return frames;
-}
-
 // Steps until the piece has started dying, and answers in which frame that was.
 int FrameItDies(Board& board, const EliminateItem* item, int most = 200) {
   for (int frame = 0; frame <= most; ++frame) {
@@ -46,20 +39,18 @@ TEST(PropReactionOrder, APropWithNothingToFireReportsAtOnceAndAnEmptyListToo) {
   EXPECT_EQ(reports, 2);
 }
 
-// Each prop draws its wait in the list's order, and fires in the frame in which that wait has run out.
+// Each prop draws its wait in the list's order, from 0 to the stagger of 2 s, and fires in the frame in which that wait
+// has run out.
 TEST(PropReactionOrder, StaggeredPropsDrawTheirWaitsInTheListsOrder) {
   Board board{"B 1 2 1 2 1 2 1 B", "2 1 2 1 2 1 2 1 2"};
   EliminateItem *first = board.Item({1, 8}), *second = board.Item({1, 0});
-  RandomStream expected = Random::Game();
-  const float firstWait = expected.Range(0.f, 2.f), secondWait = expected.Range(0.f, 2.f);
+  Random::Game().Script({.25, .1});  // Half a second for the first, a fifth for the second.
   board.Reactions().PropReactions({board.Manager().Combine(first, nullptr), board.Manager().Combine(second, nullptr)},
                                   2, nullptr);
-  EXPECT_EQ(Random::Game().Next(), expected.Next());
-  const int firstDies = FramesOf(firstWait), secondDies = FramesOf(secondWait);
-  const std::pair byFirst(firstDies, first), bySecond(secondDies, second);
-  const auto [earlier, later] = std::minmax(byFirst, bySecond);
-  EXPECT_EQ(FrameItDies(board, earlier.second), earlier.first);
-  EXPECT_EQ(FrameItDies(board, later.second) + earlier.first, later.first);
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  const int secondDies = FrameItDies(board, second);
+  EXPECT_EQ(secondDies, FramesToCountDown(.2f));
+  EXPECT_EQ(secondDies + FrameItDies(board, first), FramesToCountDown(.5f));
 }
 
 // A bomb next to a bomb fires when the first blast's delay for its cell, 0.16 s, has run out, and scores as the
@@ -72,7 +63,7 @@ TEST(PropReactionOrder, ABombInABlastFiresWhenTheBlastReachesItsCell) {
   const int scoreBefore = board.Score();
   board.Reactions().PropReactions({board.Manager().Combine(board.Item({1, 2}), nullptr)}, -1, nullptr);
   EXPECT_EQ(board.Score(), scoreBefore + 90);
-  EXPECT_EQ(FrameItDies(board, chained), FramesOf(.16f));
+  EXPECT_EQ(FrameItDies(board, chained), FramesToCountDown(.16f));
   EXPECT_EQ(board.Score(), scoreBefore + 90 + 2 * 90);
 }
 
@@ -85,7 +76,7 @@ TEST(PropReactionOrder, ALineAndABombSweepThreeRowsAndColumnsAfterTheirWait) {
   board.Manager().score.ResetCounter();
   const int scoreBefore = board.Score();
   board.Reactions().PropReactions({pair}, -1, nullptr);
-  const int wait = FramesOf(.56f);
+  const int wait = FramesToCountDown(.56f);
   board.Step(wait - 1);
   EXPECT_EQ(board.Score(), scoreBefore);
   for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {

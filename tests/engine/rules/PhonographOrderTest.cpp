@@ -5,6 +5,10 @@
 namespace EliminateModule {
 namespace {
 
+using testing::ElementsAre;
+using testing::FloatEq;
+using testing::FloatNear;
+
 // How much of the line shows: where its alpha last stands above zero.
 float ShownRate(const EliminatePhonograph& phonograph) {
   float rate = 0;
@@ -73,28 +77,26 @@ TEST(PhonographOrder, TheStartingLineIsLaidOneFrameAfterTheLevelShows) {
   EXPECT_FLOAT_EQ(ShownRate(phonograph), phonograph.lineAlphaRates[2]);
 }
 
-// Each note draws, in this order, how far it bobs, how fast, where it starts and which way it sets off.
+// Each note draws, in this order, how far it bobs, how fast, where it starts and which way it sets off. The shipped
+// phonograph bobs its notes 0.05 up and down at 0.1 a second, each up to 30% further and 20% faster.
 TEST(PhonographOrder, EachNoteDrawsItsRangeSpeedPlaceAndWayInThatOrder) {
   Board board{"p>(1) 1 2 3", "4 4 3 4"};
   EliminatePhonograph& phonograph = *board.Item({1, 0})->phonograph;
-  RandomStream draws = Random::Effects();
+  Random::Effects().Script({
+      1, .5, 1, .2,  // The first note: 0.065 and 0.11, starting at the top and setting off down.
+      0, 0, 0, 1,    // The second: 0.05 and 0.1, starting at the bottom and setting off up.
+  });
   phonograph.Initialize(&board.Manager(), board.Grid({1, 0}));
-  std::vector<float> starts, steps;
-  for (size_t i = 0; i < phonograph.notes.size(); ++i) {
-    const float range = phonograph.noteWaveRange * (1 + .3f * draws.Value());
-    const float speed = phonograph.noteWaveSpeed * (1 + .2f * draws.Value());
-    starts.push_back(draws.Range(-range, range));
-    steps.push_back((draws.Range(-1.f, 1.f) < 0 ? -speed : speed) * Time::kStep);
-  }
-  ASSERT_FALSE(phonograph.notes.empty());
-  for (size_t i = 0; i < phonograph.notes.size(); ++i) {
-    EXPECT_FLOAT_EQ(phonograph.notes[i]->GetNode()->LocalPosition().y, starts[i]) << i;
-    EXPECT_EQ(phonograph.notes[i]->color.a, 0) << i;
-  }
+  EXPECT_EQ(Random::Effects().ScriptLeft(), 0);
+  ASSERT_GE(phonograph.notes.size(), 2u);
+  const auto heights = [&] {
+    return std::array{phonograph.notes[0]->GetNode()->LocalPosition().y,
+                      phonograph.notes[1]->GetNode()->LocalPosition().y};
+  };
+  EXPECT_THAT(heights(), ElementsAre(FloatEq(.065f), FloatEq(-.05f)));
+  for (size_t i = 0; i < phonograph.notes.size(); ++i) EXPECT_EQ(phonograph.notes[i]->color.a, 0) << i;
   board.Step();
-  for (size_t i = 0; i < phonograph.notes.size(); ++i) {
-    EXPECT_NEAR(phonograph.notes[i]->GetNode()->LocalPosition().y, starts[i] + steps[i], 1e-6f) << i;
-  }
+  EXPECT_THAT(heights(), ElementsAre(FloatNear(.065f - .11f / 60, 1e-6f), FloatNear(-.05f + .1f / 60, 1e-6f)));
 }
 
 }  // namespace

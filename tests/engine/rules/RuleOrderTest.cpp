@@ -168,77 +168,78 @@ std::vector<Move> MovesOf(const std::vector<EliminateRefreshInfo>& plan) {
   return moves;
 }
 
-// Each free cell in turn is drawn from what is left of `cells`, then its piece from what is left of `pieces`.
-void DrawRest(RandomStream& random, Places cells, Places pieces, std::vector<Move>& moves) {
-  while (!cells.empty()) {
-    const auto cell = cells.begin() + random.Range(0, 2 * int(cells.size())) % int(cells.size());
-    const auto piece = pieces.begin() + random.Range(0, 2 * int(pieces.size())) % int(pieces.size());
-    moves.push_back({*piece, *cell});
-    cells.erase(cell);
-    pieces.erase(piece);
-  }
-  for (GridPosition piece : pieces) moves.push_back({piece, kNowhere});
+// A shuffle plans the three slots first, from the last to the first, and then deals the cells that are left: a draw
+// picks the next cell among those still free, listed kind by kind as their pieces were found, and another draw picks
+// its piece among those still loose. Pieces left without a cell come last.
+struct ShuffleCase {
+  const char* name;
+  Board::Lines rows;
+  std::vector<double> draws;
+  std::vector<Move> moves;
+  Type slotColour;
+};
+
+void PrintTo(const ShuffleCase& test, std::ostream* out) { *out << test.name; }
+
+class ShuffleOrder : public testing::TestWithParam<ShuffleCase> {};
+
+TEST_P(ShuffleOrder, TheSlotsComeFirstAndEachDrawPicksTheNextCellOrItsPiece) {
+  const ShuffleCase& test = GetParam();
+  const StillBoard board(test.rows);
+  Random::Game().Script(test.draws);
+  std::vector<EliminateRefreshInfo> plan;
+  ASSERT_TRUE(board.Rules().RefreshGrids(plan));
+  EXPECT_THAT(MovesOf(plan), ElementsAreArray(test.moves));
+  ASSERT_GE(plan.size(), 3u);
+  for (int slot : {0, 1, 2}) EXPECT_EQ(plan[slot].item->itemType, test.slotColour) << "slot " << slot;
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
 }
 
-TEST(ShuffleOrder, TheSlotsTakeTheFirstColourWithThreeAndTheRestIsDealtAtRandom) {
-  for (uint64_t seed = 1; seed <= 4; ++seed) {
-    const StillBoard board({"1 2 1 3", "2 1 1 3"});
-    Random::Game() = RandomStream(seed);
-    RandomStream random = Random::Game();
-    std::vector<EliminateRefreshInfo> plan;
-    ASSERT_TRUE(board.Rules().RefreshGrids(plan));
-
+// clang-format off
+const ShuffleCase kShuffleCases[] = {
     // The first line of three that one swap completes is two at the bottom left and one above the third cell.
-    // Match1's pieces, bottom row first and right to left, are c1 b1 c2 a2; the third goes to the top slot.
-    std::vector<Move> expected{{{1, 2}, {1, 2}}, {{0, 1}, {0, 1}}, {{0, 2}, {0, 0}}};
-    DrawRest(random, {{0, 2}, {1, 0}, {1, 1}, {0, 3}, {1, 3}}, {{1, 0}, {0, 0}, {1, 1}, {0, 3}, {1, 3}}, expected);
-    EXPECT_THAT(MovesOf(plan), ElementsAreArray(expected)) << "seed " << seed;
-  }
-}
+    // Match1's pieces, bottom row first and right to left, are c1 b1 c2 a2: the first three fill the slots from the
+    // last. Free are c1 a2 b2 d1 d2, and loose a2 a1 b2 d1 d2.
+    {"FirstColourWithThree", {"1 2 1 3",
+                              "2 1 1 3"},
+     {4, 0, 0, 3, 2, 1, 0, 1, 0, 0},
+     {{{1, 2}, {1, 2}}, {{0, 1}, {0, 1}}, {{0, 2}, {0, 0}},
+      {{1, 0}, {1, 3}}, {{1, 3}, {0, 2}}, {{1, 1}, {0, 3}}, {{0, 3}, {1, 0}}, {{0, 0}, {1, 1}}},
+     Type::Match1},
+    // No colour has three: the first draw picks Match5 and two hidden pieces of it join the one at b2. Free are c1 a2
+    // b2, and loose a1 b1 c1 a2 c2, two of which are left without a cell.
+    {"HiddenPiecesOfADrawnColour", {"4 5 6",
+                                    "1 2 3"},
+     {4, 2, 4, 0, 0, 0, 1},
+     {{kNowhere, {1, 2}}, {kNowhere, {0, 1}}, {{1, 1}, {0, 0}},
+      {{1, 2}, {1, 1}}, {{0, 0}, {0, 2}}, {{0, 2}, {1, 0}}, {{0, 1}, kNowhere}, {{1, 0}, kNowhere}},
+     Type::Match5},
+};
+// clang-format on
 
-TEST(ShuffleOrder, WithoutThreeOfAColourHiddenPiecesOfADrawnColourFillTheSlots) {
-  for (uint64_t seed = 1; seed <= 4; ++seed) {
-    const StillBoard board({"4 5 6", "1 2 3"});
-    Random::Game() = RandomStream(seed);
-    RandomStream random = Random::Game();
-    std::vector<EliminateRefreshInfo> plan;
-    ASSERT_TRUE(board.Rules().RefreshGrids(plan));
-
-    const int colour = random.Range(0, 12) % 6;
-    const Places cellOf{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}};
-    std::vector<Move> expected{{kNowhere, {1, 2}}, {kNowhere, {0, 1}}, {cellOf[colour], {0, 0}}};
-    Places others = cellOf;
-    others.erase(others.begin() + colour);
-    DrawRest(random, {{0, 2}, {1, 0}, {1, 1}}, others, expected);
-    ASSERT_THAT(MovesOf(plan), ElementsAreArray(expected)) << "seed " << seed;
-    for (int slot : {0, 1, 2}) EXPECT_EQ(plan[slot].item->itemType, Type(colour + 1));
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Shuffles, ShuffleOrder, testing::ValuesIn(kShuffleCases),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(MissileOrder, AmongEqualScoresTheHeaviestThenTheHighestThenTheLeftmostAreDrawnFrom) {
   const StillBoard board({"1 2 3", "4 5 1", "weight 2 at a1 c1 b2"});
-  RandomStream random = Random::Game();
   // Sorted: the heavy cells top row first and from the left; the light ones are dropped.
-  const Places sorted{{1, 0}, {1, 2}, {0, 1}};
-  for (int shot = 0; shot < 12; ++shot) {
+  Random::Game().Script({0, 1, 2, 1});
+  for (GridPosition target : {GridPosition{1, 0}, GridPosition{1, 2}, GridPosition{0, 1}, GridPosition{1, 2}}) {
     int score = -1;
-    EXPECT_EQ(board.Rules().FindMostDestroyGrid(score, Type::Missle)->Place(), sorted[random.Range(0, 3)]);
+    EXPECT_EQ(board.Rules().FindMostDestroyGrid(score, Type::Missle)->Place(), target);
     EXPECT_EQ(score, 0);
   }
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0) << "one draw a shot";
 }
 
 TEST(GivenPropOrder, CellsComeInTheOrderTheyAreDrawn) {
+  // The candidates are a1 c1 d1 a2 b2 c2, row by row from the bottom; each draw takes one of those still left.
   const StillBoard board({"1 2 3 x1", "4 _ 5 1"});
-  RandomStream random = Random::Game();
-  Places candidates{{0, 0}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}}, expected;
-  for (int i = 0; i < 4; ++i) {
-    const auto drawn = candidates.begin() + random.Range(0, int(candidates.size()));
-    expected.push_back(*drawn);
-    candidates.erase(drawn);
-  }
+  Random::Game().Script({5, 0, 2, 0});
   Places chosen;
   for (const EliminateGrid* grid : board.Rules().GetCanGenerateGrids(4)) chosen.push_back(grid->Place());
-  EXPECT_THAT(chosen, ElementsAreArray(expected));
+  EXPECT_THAT(chosen, ElementsAre(GridPosition{1, 2}, GridPosition{0, 0}, GridPosition{1, 0}, GridPosition{0, 2}));
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
 }
 
 }  // namespace

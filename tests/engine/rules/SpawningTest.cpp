@@ -1,7 +1,27 @@
-#include "tests/engine/rules/Spawns.h"
+#include <vector>
+
+#include "engine/rules/EliminateSpawn.h"
+#include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
 namespace {
+
+// A board whose spawners stay and which returns straight after showing, so that a test asks for each spawn itself.
+Board Still(const Board::Lines& lines) { return Board({.refills = true, .waits = false}, lines); }
+
+// Asks the spawner of an empty cell `count` times, and takes each answer off the board again.
+std::vector<EliminateItemType> Spawned(const Board& board, int count, GridPosition place = {0, 0}) {
+  std::vector<EliminateItemType> types;
+  EliminateGrid* grid = board.Grid(place);
+  for (int i = 0; i < count; ++i) {
+    for (EliminateItem* item : grid->Spawn(grid)) {
+      types.push_back(item->itemType);
+      grid->RemoveItem(item, true);
+      board.Manager().ReleaseItemInstance(item->GetNode(), item, item->itemType);
+    }
+  }
+  return types;
+}
 
 using Type = EliminateItemType;
 using Types = std::vector<Type>;
@@ -160,6 +180,153 @@ TEST(DynamicDifficulty, TheShippedDataHasATierOfEveryType) {
   const Board board = Still({"1"});
   const EliminateDynamicStrategy& data = board.Manager().dynamicStrategyData.value();
   EXPECT_THAT((std::array{data.hard.size(), data.easy.size(), data.almostWin.size()}), Each(testing::Gt(0u)));
+}
+
+// Which pieces each spawn gives when the game's stream is told its next draws. A weighted draw runs from 0 to the total
+// of the free kinds' weights, both included, and gives the first kind whose running weight reaches it.
+struct DrawCase {
+  const char* name;
+  Board::Lines lines;
+  std::vector<double> draws;
+  std::vector<Types> spawns;
+};
+
+void PrintTo(const DrawCase& test, std::ostream* out) { *out << test.name; }
+
+class SpawnDraws : public testing::TestWithParam<DrawCase> {};
+
+TEST_P(SpawnDraws, EachDrawGivesTheKindsThatItsRunningWeightsReach) {
+  const DrawCase& test = GetParam();
+  const Board board = Still(test.lines);
+  Random::Game().Script(test.draws);
+  for (size_t spawn = 0; spawn < test.spawns.size(); ++spawn) {
+    EXPECT_EQ(Spawned(board, 1), test.spawns[spawn]) << "spawn " << spawn;
+  }
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0) << "one draw for each piece and each cover";
+}
+
+// clang-format off
+const DrawCase kDrawCases[] = {
+    // Weights 10, 10, 10 share the draws 0 to 30: 0 to 10 give Match1, 11 to 20 Match2, 21 to 30 Match3.
+    {"RunningWeights", {"_", "colours 1:10 2:10 3:10", "triples"}, {0, 10, 11, 20, 21, 30},
+     {{Type::Match1}, {Type::Match1}, {Type::Match2}, {Type::Match2}, {Type::Match3}, {Type::Match3}}},
+    // After two of one colour the draw runs over the other two, 0 to 10 for the first of them and 11 to 20 for the
+    // second; a colour given once stays in.
+    {"NoThirdOfAColour", {"_", "colours 1:10 2:10 3:10"}, {5, 5, 5, 15, 20, 20},
+     {{Type::Match1}, {Type::Match1}, {Type::Match2}, {Type::Match2}, {Type::Match3}, {Type::Match2}}},
+    // The piece is drawn first and then the ice over it, each over its own kinds.
+    {"PieceThenCover", {"_", "spawn only 1:1 2:1 i1:1 i2:1", "triples"}, {1, 2, 2, 0},
+     {{Type::Match1, Type::CoverIce2}, {Type::Match2, Type::CoverIce1}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Spawning, SpawnDraws, testing::ValuesIn(kDrawCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(SpawnOrder, AColourLeftOutOfTheDrawTakesItsWeightWithIt) {
+  const Board board = Still({"_", "colours 1:10 2:10 3:10"});
+  Random::Game().Script({0, 0});
+  ASSERT_THAT(Spawned(board, 2), ElementsAre(Type::Match1, Type::Match1));
+  Random::Game().Script({21});
+  EXPECT_THROW(Spawned(board, 1), std::out_of_range) << "the draw runs from 0 to 20";
+  Random::Game().Script({20});
+  EXPECT_THAT(Spawned(board, 1), ElementsAre(Type::Match3));
+}
+
+// The colours are listed with Match3 first, so that a draw of 0 tells whether Match3 is still barred after bonus time.
+TEST(SpawnOrder, InBonusTimeAColourGivenTwiceIsLeftOutAndTheHistoryStands) {
+  struct Case {
+    const char* sequence;
+    std::vector<double> draws;
+    Types bonus;
+    Type after;
+  };
+  const Case cases[] = {
+      {"sequence 3:2", {0, 1, 2, 3}, {Type::Match1, Type::Match2, Type::Match4, Type::Match5}, Type::Match1},
+      {"sequence 3 1",
+       {0, 1, 2, 3, 4},
+       {Type::Match1, Type::Match2, Type::Match3, Type::Match4, Type::Match5},
+       Type::Match3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sequence);
+    const Board board = Still({"_", "colours 3:10 1:10 2:10", c.sequence});
+    Spawned(board, 2);
+    board.Manager().isWin = true;
+    Random::Game().Script(c.draws);
+    EXPECT_EQ(Spawned(board, int(c.bonus.size())), c.bonus);
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+    board.Manager().isWin = false;
+    Random::Game().Script({0});
+    EXPECT_THAT(Spawned(board, 1), ElementsAre(c.after));
+  }
+}
+
+TEST(DynamicDifficultyOrder, AMoveDrawsTheFivePropsThenMatchesThenTheFiveInnerCounts) {
+  const Board board = Still({"1"});
+  const EliminateDynamicStrategy data = Strategy(R"({"props": [{"name": "all", "generate": {
+      "exchangeRange": [0, 9], "bombRange": [10, 19], "horizonRange": [20, 29], "verticalRange": [30, 39],
+      "missileRange": [40, 49], "matchRange": [0, 99], "interExchangeRange": [0, 3], "interBombRange": [0, 3],
+      "interHorizonRange": [0, 3], "interVerticalRange": [0, 3], "interMissileRange": [0, 3]}}]})");
+  DynamicStrategyGeneratePropInfor& infor = board.Manager().dynamicStrategyGeneratePropInfor;
+
+  // Only the match count's range takes 90, and only an inner count's range is too small for it; the last entry is
+  // one more than the move draws.
+  Random::Game().Script({3, 1, 4, 1, 5, 90, 2, 0, 3, 1, 2, 7});
+  infor.ResetInfor(&data.props->front());
+  EXPECT_EQ(infor.GetPropCount(Type::Exchange), 3);
+  EXPECT_EQ(infor.GetPropCount(Type::Bomb), 11);
+  EXPECT_EQ(infor.GetPropCount(Type::Horizon), 24);
+  EXPECT_EQ(infor.GetPropCount(Type::Vertical), 31);
+  EXPECT_EQ(infor.GetPropCount(Type::Missle), 45);
+  EXPECT_EQ(Random::Game().ScriptLeft(), 1) << "eleven draws in all";
+
+  Random::Game().Script({5});
+  infor.ResetInfor(nullptr);
+  EXPECT_EQ(infor.GetPropCount(Type::Bomb), 0);
+  EXPECT_EQ(Random::Game().ScriptLeft(), 1) << "no draws without a segment";
+}
+
+TEST(DynamicDifficultyOrder, TheListenerHearsTheChosenSegmentOrThatThereIsNoData) {
+  const Board board = Still({"1"});
+  EliminateManager& manager = board.Manager();
+  std::vector<std::string> heard;
+  manager.OnDynamicStrategyPropInforChanged = [&](const std::string& name, bool isPlanned, int state) {
+    heard.push_back(fmt::format("{} {} {}", name, isPlanned, state));
+  };
+  const std::string anywhere = R"("qualification": {"strategyNormalRate": 1, "branchMainRate": 1,
+                                   "useIncludeLevelRate": true, "includeLevelRates": [[0, 1]]})";
+  const std::string always = R"("condition": {"useTargetRate": true, "targetRateEnd": -1, "useStepLeft": true,
+                                "stepLeftMax": 1000})";
+  const EliminateDynamicStrategy data =
+      Strategy(R"({"props": [{"name": "never", )" + always + "}, {\"name\": \"later\", " + anywhere +
+               R"(, "condition": {"stepGap": 1000}}, {"name": "now", )" + anywhere + ", " + always + "}]}");
+  manager.SetDynamicStrategy(DynamicStrategy::None, 0, &data);
+  ASSERT_NE(manager.GetOneDynamicStrategyPropSegment(false), nullptr);
+  EXPECT_EQ(manager.GetOneDynamicStrategyPropSegment(false)->name, "now");
+  EXPECT_THAT(heard, ElementsAre("now false 0", "now false 0"));
+
+  heard.clear();
+  const EliminateDynamicStrategy quiet = Strategy(R"({"props": [{"name": "never"}]})");
+  manager.SetDynamicStrategy(DynamicStrategy::None, 0, &quiet);
+  EXPECT_EQ(manager.GetOneDynamicStrategyPropSegment(false), nullptr);
+  EXPECT_THAT(heard, IsEmpty()) << "no segment passes";
+
+  const EliminateDynamicStrategy none = Strategy("{}");
+  manager.SetDynamicStrategy(DynamicStrategy::None, 0, &none);
+  EXPECT_EQ(manager.GetOneDynamicStrategyPropSegment(false), nullptr);
+  EXPECT_THAT(heard, ElementsAre(" false -2"));
+}
+
+TEST(DynamicDifficultyOrder, TheRecordListsSegmentsAsFirstMetWithTheirHighestState) {
+  const Board board = Still({"1"});
+  EliminateManager& manager = board.Manager();
+  manager.AddDynamicStrategyPropExecuteInfor(1, "zeta");
+  manager.AddDynamicStrategyPropExecuteInfor(0, "alpha");
+  manager.AddDynamicStrategyPropExecuteInfor(0, "zeta");
+  manager.AddDynamicStrategyPropExecuteInfor(3, "");
+  manager.AddDynamicStrategyPropExecuteInfor(2, "alpha");
+  EXPECT_THAT(manager.GetDynamicStrategyPropExcuteState(), ElementsAre("zeta=1", "alpha=2"));
 }
 
 }  // namespace

@@ -4,20 +4,6 @@
 namespace EliminateModule {
 namespace {
 
-// Frames of stepping until a countdown from `seconds` is no longer above zero.
-int FramesToCount(float seconds) {
-  int frames = 0;
-  for (; seconds > 0; ++frames) seconds -= Time::kStep;
-  return frames;
-}
-
-// Frames of a wave of arrows that lasts `seconds`, from the one in which it starts to the one in which they go.
-int FramesOfWave(float seconds) {
-  int frames = 0;
-  for (float time = 0; time < seconds; ++frames) time += Time::kStep;
-  return frames;
-}
-
 struct Frame {
   bool isStepped = false, isShown = false;
   EliminateDirection gravity = EliminateDirection::None;
@@ -52,7 +38,7 @@ TEST(WindOrder, TheFirstWaveComesWithTheFirstSteppedFrameAndTheGravityTurnsEvery
   EXPECT_FALSE(first > 0 && frames[first - 1].isShown);
   EXPECT_TRUE(frames[first].isShown);
 
-  const int interval = FramesToCount(5);
+  const int interval = FramesToCountDown(5);
   EXPECT_THAT(Turns(frames),
               testing::ElementsAre(first + interval - 1, first + 2 * interval - 1, first + 3 * interval - 1));
   EXPECT_EQ(frames[first + interval - 1].gravity, EliminateDirection::Up);
@@ -60,12 +46,14 @@ TEST(WindOrder, TheFirstWaveComesWithTheFirstSteppedFrameAndTheGravityTurnsEvery
   for (size_t turn : Turns(frames)) EXPECT_TRUE(frames[turn].isShown) << "each turn shows its wave at once";
 }
 
-// A column of six has arrows 0.5 s apart from end to end, so each wave lasts 1.5 s, longer than the wind waits.
+// A column of six has arrows 0.5 s apart from end to end, so each wave lasts 1.5 s, longer than the wind waits. The
+// wave adds up the frame time from 0 while it is below 1.5 s: ninety steps of 1/60 s add up to a hair less in floats,
+// so the arrows go in the 91st frame after the one in which they came.
 TEST(WindOrder, ATurnDuringAWaveShowsItsOwnInTheFrameAfterThatOneEnds) {
   Board board({.waits = false}, {"_", "_", "_", "_", "_", "1", "wind 1 up"});
   const std::vector<Frame> frames = Record(board, 6);
   const size_t first = std::find_if(frames.begin(), frames.end(), std::mem_fn(&Frame::isStepped)) - frames.begin();
-  const int wave = FramesOfWave(1.5f);
+  constexpr size_t kWaveFrames = 91;
   std::vector<size_t> starts{first}, ends;
   for (size_t i = first + 1; i < frames.size(); ++i) {
     if (frames[i].isShown && !frames[i - 1].isShown) starts.push_back(i);
@@ -73,12 +61,12 @@ TEST(WindOrder, ATurnDuringAWaveShowsItsOwnInTheFrameAfterThatOneEnds) {
   }
   ASSERT_GE(ends.size(), 3u);
   for (size_t i = 0; i < ends.size(); ++i) {
-    EXPECT_EQ(ends[i], starts[i] + wave) << i;
+    EXPECT_EQ(ends[i], starts[i] + kWaveFrames) << i;
     if (i + 1 < starts.size()) {
       EXPECT_EQ(starts[i + 1], ends[i] + 1) << i;
     }
   }
-  EXPECT_EQ(Turns(frames).front(), first + FramesToCount(1) - 1);
+  EXPECT_EQ(Turns(frames).front(), first + FramesToCountDown(1) - 1);
 }
 
 }  // namespace
