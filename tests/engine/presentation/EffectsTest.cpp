@@ -175,7 +175,7 @@ TEST(PieceAnimatorOrder, BonusBirthAndANudgeWithoutDirectionLeaveTheParametersAl
 class EffectOnABoard : public testing::Test {
  protected:
   EliminateParticle* Effect(std::string_view json) { return BuildEffect(board, json); }
-  // The frame, from now, in which the node first becomes active.
+  // How many frames are stepped before the node is active: 0 when it already is, -1 when it is not within the limit.
   int FramesUntilShown(const Node& node, int limit) {
     for (int frame = 0; frame <= limit; ++frame) {
       if (node.IsActiveSelf()) return frame;
@@ -199,6 +199,7 @@ std::string DelayedSkeleton(std::string_view delay) {
 TEST_F(EffectOnABoard, AnEffectsSkeletonStartsWhenItsDelayIsUsedUp) {
   EliminateParticle* effect = Effect(DelayedSkeleton("0.4"));
   const Node& spine = *effect->spineAnimator->GetNode();
+  // The skeleton starts in the frame after the one that uses the last of the delay up.
   EXPECT_EQ(FramesUntilShown(spine, 60), FramesToCountDown(.4f) + 1);
   EXPECT_EQ(effect->spineAnimator->CurrentClip(0), "b");
   EXPECT_EQ(effect->spineAnimator->CurrentClip(1), "");
@@ -232,9 +233,8 @@ TEST_F(EffectOnABoard, ADelayedPartShowsOnTheFrameItsCountdownDropsBelowZero) {
       R"({"EliminateParticle": {"particleDelayGO": "late", "particleDelayTime": 0.3}, "children": {"late": {}}})");
   effect->SetRightNowOrDelay(false);
   EXPECT_FALSE(effect->particleDelayGO->IsActiveSelf());
-  int frames = 0;
-  for (float left = .3f; left >= 0; left -= Time::kStep) ++frames;
-  EXPECT_EQ(FramesUntilShown(*effect->particleDelayGO, 60), frames);
+  // The frames take .3 s down by 1/60 each; the eighteenth leaves it just below zero.
+  EXPECT_EQ(FramesUntilShown(*effect->particleDelayGO, 60), 18);
   effect->SetRightNowOrDelay(true);
   EXPECT_TRUE(effect->particleDelayGO->IsActiveSelf());
 }
