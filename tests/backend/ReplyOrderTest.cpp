@@ -100,7 +100,10 @@ TEST(ReplyOrder, TheScrambleIsItsOwnInverseAndChangesEveryByteInPlace) {
   const std::string scrambled = HttpTools::Encode(body, Client::kScramble);
   ASSERT_EQ(scrambled.size(), body.size());
   for (size_t i = 0; i < body.size(); ++i) EXPECT_NE(scrambled[i], body[i]) << i;
-  EXPECT_EQ(scrambled[0], static_cast<char>(Client::kScramble));
+  EXPECT_EQ(scrambled.substr(0, 4), Bytes("5c5d5e5f"));
+  EXPECT_EQ(scrambled.substr(0x5c, 1), Bytes("00"));
+  EXPECT_EQ(scrambled.substr(0xa0, 2), Bytes("fcfd"));
+  EXPECT_EQ(scrambled.substr(0xff), Bytes("a3"));
   EXPECT_EQ(HttpTools::Encode(scrambled, Client::kScramble), body);
   EXPECT_EQ(HttpTools::Encode("", Client::kScramble), "");
 }

@@ -133,17 +133,12 @@ TEST(HudOutcome, MovesCountUpStepByStepAndEveryFigureBeatsTheNextEcho) {
   }
 
   hud.SetInteractionCountDown(8);
-  EXPECT_EQ(shown(), "6");
+  EXPECT_EQ(shown(), "6") << "the first step is taken at once";
   EXPECT_TRUE(board.Shows("echoesNormal"));
-  float left = .15f - Time::kStep;
-  for (int figure = 6, frame = 1; figure < 8; ++frame) {
+  // 0.15 s is nine frames: the figure steps up in the ninth frame after the one before.
+  for (int frame = 1; frame <= 18; ++frame) {
     board.Step();
-    left -= Time::kStep;
-    if (left < 0) {
-      left += .15f;
-      ++figure;
-    }
-    ASSERT_EQ(shown(), std::to_string(figure)) << "frame " << frame;
+    ASSERT_EQ(shown(), frame < 9 ? "6" : frame < 18 ? "7" : "8") << "frame " << frame;
   }
   EXPECT_EQ(echoes[0]->text + echoes[1]->text + echoes[2]->text, "678");
   board.Step();
@@ -287,20 +282,25 @@ TEST(HudStars, TheBarGrowsALapASecondAndLightsStarsOnItsWay) {
 TEST(HudStars, TheFillGrowsFrameByFrameToTheShareBetweenTheMarksAndNeverShrinks) {
   HudBoard board;
   const Node& fill = *board.Part("progress_bar_normal");
-  constexpr float kStar1 = .29074344f, kStar2 = .71015638f;
-  const float target = kStar1 + (150.f - 100) / (200 - 100) * (kStar2 - kStar1);
+  // Half way between the first two marks: .29074344 + (.71015638 - .29074344) / 2 = .50044991 of the lap. The bar
+  // grows 1/60 of a lap a frame, the first within the change, and the first star's mark lies between 17/60 and 18/60.
+  const struct {
+    int frame;
+    float size, x;
+    const char* stars;
+  } frames[] = {{0, 16.3635f, -92.9782f, "000"}, {16, 63.7795f, -69.2688f, "000"}, {17, 66.743f, -67.787f, "100"},
+                {29, 102.305f, -50.005f, "100"}, {30, 102.385f, -49.965f, "100"},  {40, 102.385f, -49.965f, "100"}};
   board.Hud().OnScoreChanged(kThresholds, 150, 1);
-  float rate = 0;
-  for (int frame = 0; rate < target; ++frame) {
-    rate = std::min(rate + Time::kStep, target);
-    ASSERT_NEAR(fill.Size().x, rate * 177.81f + 13.4f, 1e-3f) << "frame " << frame;
-    ASSERT_NEAR(fill.AnchoredPosition().x, rate * 88.91f - 94.46f, 1e-3f) << "frame " << frame;
-    ASSERT_EQ(StarStates(board), rate >= kStar1 ? "100" : "000") << "frame " << frame;
-    board.Step();
+  int frame = 0;
+  for (const auto& [at, size, x, stars] : frames) {
+    for (; frame < at; ++frame) board.Step();
+    EXPECT_NEAR(fill.Size().x, size, 1e-3f) << "frame " << at;
+    EXPECT_NEAR(fill.AnchoredPosition().x, x, 1e-3f) << "frame " << at;
+    EXPECT_EQ(StarStates(board), stars) << "frame " << at;
   }
   board.Hud().OnScoreChanged(kThresholds, 120, 1);
   board.Run(.5f);
-  EXPECT_NEAR(fill.Size().x, target * 177.81f + 13.4f, 1e-3f);
+  EXPECT_NEAR(fill.Size().x, 102.385f, 1e-3f);
 }
 
 // The first fill is drawn only while the rate is on the first lap, so the frame that crosses into the second leaves
@@ -364,44 +364,38 @@ TEST(HudProps, EachIsSelectedUsedOnACellAndChargedOnceWithoutCostingAMove) {
   }
 }
 
-// The panels leave along the slide-in curve while the column clears, stay away a second and come home.
+// The panels leave along the slide-in curve while the column clears, stay away a second and come home. The rate
+// runs from 0 by 1.6 a second times the frame's length, a frame showing where the frames before left it; the curve
+// dips to -.03 at .3 (smoothly) and rises to 1 at 1 (eased in), so the bottom panels, 170 below their home, first
+// rise a little and then leave.
 TEST(HudProps, TheVerticalLineSendsThePanelsAwayForASecond) {
   HudBoard board;
-  const EliminateGamingUI& hud = board.Hud();
   const Node& slide = *board.Part("bottom/slide");
-  const float offset = -170;
   board.Press("vertical");
   board.Tap({2, 0});
-  float rate = Time::kStep * hud.startShowSpeed;
-  EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "a frame after the tap";
-
-  rate += Time::kStep * hud.startShowSpeed;
-  for (const float scale : {1.f, 10.f, 1.f}) {
+  EXPECT_NEAR(slide.AnchoredPosition().y, .114f, .001f) << "a frame after the tap, at 1.6 / 60";
+  // The second of these frames is ten frames long, so the third shows the rate ten frames on.
+  const std::pair<float, float> frames[] = {{1, .426f}, {10, .895f}, {1, 4.322f}, {1, 3.178f}, {1, 1.527f}};
+  for (const auto& [scale, y] : frames) {
     Time::SetScale(scale);
     board.Step();
-    EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "at " << rate;
-    rate += Time::kStep * scale * hud.startShowSpeed;
+    EXPECT_NEAR(slide.AnchoredPosition().y, y, .001f) << "frame of scale " << scale;
   }
   Time::SetScale(1);
-  while (rate < 1) {
+  for (const float y : {-.633f,    -3.302f,   -6.478f,   -10.163f,  -14.356f, -19.057f, -24.266f, -29.984f,
+                        -36.209f,  -42.943f,  -50.186f,  -57.936f,  -66.195f, -74.962f, -84.237f, -94.02f,
+                        -104.312f, -115.111f, -126.419f, -138.236f, -150.56f, -163.393f}) {
     board.Step();
-    rate += Time::kStep * hud.startShowSpeed;
+    EXPECT_NEAR(slide.AnchoredPosition().y, y, .001f);
   }
   board.Step();
-  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset));
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, -170)) << "the frame that finds the rate at 1 puts them at the offset";
   board.Run(.95f);
-  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset));
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, -170));
   board.Run(.1f);
-  EXPECT_GT(slide.AnchoredPosition().y, offset);
+  EXPECT_GT(slide.AnchoredPosition().y, -170);
   board.Run(1);
   EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
-}
-
-// The frames a routine's wait of this many seconds lasts: each frame after the one it starts in counts down.
-int FramesOfWait(float seconds) {
-  int frames = 0;
-  for (float left = seconds; left > 0; left -= Time::kStep) ++frames;
-  return frames;
 }
 
 // A tap uses the prop in the frame of the press, and the tap returns a frame later, at the release.
@@ -417,11 +411,11 @@ TEST(HudProps, TheHammerFallsHalfASecondAfterItsUseAndIsChargedWhenItHasSwungBac
     }
     return frame;
   };
-  const int blow = FramesOfWait(.5f);
+  const int blow = FramesToCountDown(.5f);
   EXPECT_EQ(stepUntil([&board] { return board.Item({2, 0}) == nullptr; }), blow);
   EXPECT_TRUE(board.used.empty());
   EXPECT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "selected until it is back";
-  EXPECT_EQ(stepUntil([&board] { return !board.used.empty(); }), blow + FramesOfWait(.85f));
+  EXPECT_EQ(stepUntil([&board] { return !board.used.empty(); }), blow + FramesToCountDown(.85f));
   EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Hud().IsPropReacting());
 }
 
@@ -434,7 +428,7 @@ TEST(HudProps, TheDiceIsChargedAtOnceAndShufflesASecondLater) {
   EXPECT_THAT(board.used, ElementsAre(PropType::Shuffle));
   EXPECT_EQ(board.TextOf("shuffle/numberBG/num"), "1");
   int frame = 1;
-  for (; frame < FramesOfWait(1); ++frame) {
+  for (; frame < FramesToCountDown(1); ++frame) {
     ASSERT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "frame " << frame;
     ASSERT_FALSE(board.Manager().IsRefreshing(false)) << "frame " << frame;
     board.Step();
@@ -589,9 +583,9 @@ TEST(HudSettings, TheFirstLevelsHaveNoExitAndAPropSelectedOverThePanelCanBeUsed)
   EXPECT_THAT(board.used, ElementsAre(PropType::Hammer));
 }
 
-// Each frame shows the rate that the frames before it left, and then moves it on by its own length.
-// A press that comes during the opening folds the panel from the fully open places, and a long frame counts for
-// the frame after it.
+// The panel opens at 2 a second and closes at 3, each frame showing the rate that the frames before it left. The
+// shade darkens in step with the rate; the exit button waits until .3 and then comes out on an overshooting ease.
+// A press during the opening folds the panel from the fully open places.
 TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
   HudBoard board;
   EliminateGamingUI& hud = board.Hud();
@@ -602,30 +596,32 @@ TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
   const Node& exit = *board.Part("exit");
   const float hideX = board.Part("hidePosition")->Position().x;
   const Vec2 exitAt{0, board.Part("exitPosition")->Position().y};
+  const auto exitShare = [&] { return (exit.Position().x - hideX) / (foldX - hideX); };
 
+  // The press comes in a frame six frames long, which moves the rate on by .2 at once.
   Time::SetScale(6);
   hud.SettingButtonClicked();
   Time::SetScale(1);
   EXPECT_EQ(shade.color.a, 0);
   EXPECT_TRUE(board.Shows("settings") && !board.Shows("unfold"));
-  float rate = Time::kStep * 6 * hud.settingShowSpeed;
-  for (int frame = 0; frame < 8; ++frame) {
+  const std::pair<float, float> opening[] = {{.2f, 0},          {.23333f, 0},     {.26667f, 0},  {.3f, 0},
+                                             {.33333f, .2097f}, {.36667f, .392f}, {.4f, .5489f}, {.43333f, .6819f}};
+  for (const auto& [rate, share] : opening) {
     board.Step();
-    EXPECT_NEAR(shade.color.a, rate * alpha, 1e-4f) << "frame " << frame;
-    const float exitX = hideX + (foldX - hideX) * hud.settingExit.showRateCurve.Evaluate(rate);
-    EXPECT_LT(Distance(Vec2(exit.Position()), exitAt + Vec2(exitX, 0)), .01f) << "frame " << frame;
-    rate += Time::kStep * hud.settingShowSpeed;
+    EXPECT_NEAR(shade.color.a, rate * alpha, 1e-4f) << "at " << rate;
+    EXPECT_NEAR(exitShare(), share, 1e-3f) << "at " << rate;
+    EXPECT_NEAR(exit.Position().y, exitAt.y, .01f);
   }
-  EXPECT_LT(rate, 1);
 
   hud.SettingButtonClicked();
   EXPECT_NEAR(shade.color.a, alpha, 1e-4f);
   EXPECT_NEAR(music.Position().x, foldX, .01f);
-  rate = Time::kStep * hud.settingHideSpeed;
-  for (int frame = 0; rate < 1; ++frame) {
+  // Nineteen frames fade it by .05 each; the exit button is home by .7 of the way, easing in.
+  for (int frame = 1; frame <= 19; ++frame) {
     board.Step();
+    const float rate = float(frame) / 20;
     EXPECT_NEAR(shade.color.a, (1 - rate) * alpha, 1e-4f) << "frame " << frame;
-    rate += Time::kStep * hud.settingHideSpeed;
+    EXPECT_NEAR(exitShare(), frame < 14 ? 1 - rate * rate / .49f : 0, 1e-3f) << "frame " << frame;
   }
   EXPECT_TRUE(board.Shows("settings"));
   board.Step();
@@ -633,29 +629,29 @@ TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
   EXPECT_TRUE(board.Shows("unfold"));
 }
 
+// The panels slide home from their laid out places along the slide-in curve, at 1.6 a second times the frame's
+// length, each frame showing where the frames before left the rate. The curve falls from 1 (eased) to -.03 at .3 and
+// comes back to 0 smoothly, so the top panels, laid out 290 above, overshoot home by a little before they settle.
 TEST(HudLayout, ThePanelsSlideHomeByTheLengthsOfTheFramesBefore) {
   HudBoard board({.waits = false}, {});
-  const EliminateGamingUI& hud = board.Hud();
   const Node& slide = *board.Part("top/slide");
-  const float offset = 290;
-  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, offset)) << "the first frame shows the laid out offset";
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0, 290)) << "the first frame shows the laid out offset";
 
-  float rate = 1 - Time::kStep * hud.startShowSpeed;
-  const float scales[] = {1, 10, 1, 1};
-  for (const float scale : scales) {
+  // The second frame is ten frames long, so the third shows the rate ten frames on.
+  const std::pair<float, float> frames[] = {{1, 267.68f}, {10, 246.22f}, {1, 79.33f}, {1, 67.4f}};
+  for (const auto& [scale, y] : frames) {
     Time::SetScale(scale);
     board.Step();
-    EXPECT_NEAR(slide.AnchoredPosition().y, offset * hud.startShowCurve.Evaluate(rate), .001f) << "at " << rate;
-    rate -= Time::kStep * scale * hud.startShowSpeed;
+    EXPECT_NEAR(slide.AnchoredPosition().y, y, .01f) << "frame of scale " << scale;
   }
   Time::SetScale(1);
-  while (rate > 0) {
-    EXPECT_GT(Distance(slide.AnchoredPosition(), Vec2(0)), 0) << "at " << rate;
+  for (const float y : {56.35f, 46.16f, 36.84f, 28.39f, 20.8f,  14.09f, 8.23f,  3.25f,  -.87f, -4.12f, -6.51f, -8.02f,
+                        -8.67f, -8.59f, -8.13f, -7.39f, -6.44f, -5.36f, -4.21f, -3.06f, -2.f,  -1.1f,  -.42f,  -.05f}) {
     board.Step();
-    rate -= Time::kStep * hud.startShowSpeed;
+    EXPECT_NEAR(slide.AnchoredPosition().y, y, .01f);
   }
   board.Step();
-  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0));
+  EXPECT_EQ(slide.AnchoredPosition(), Vec2(0)) << "the frame that finds the rate at 0 puts them home";
 }
 
 TEST(HudLayout, PanelsAndBearShrinkBySetFiguresOnNarrowAndWideScreens) {

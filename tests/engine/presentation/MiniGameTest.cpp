@@ -2,6 +2,7 @@
 #include "engine/presentation/EliminateGamingUI.h"
 #include "engine/presentation/EliminateMiniGame.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/ParticleSystem.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -91,6 +92,24 @@ TEST(MiniGame, TheFirstToyIsApplaudedAndMilkEndsTheCrying) {
   nursery.Run(.5f);
   EXPECT_FALSE(nursery.game->audioBabyCry->IsPlaying() || nursery.game->wantToDrinkMilkTearsGO->IsActiveSelf());
   EXPECT_EQ(nursery.Baby().CurrentClip(), "drink_milk");
+}
+
+TEST(MiniGameOrder, TheTowelTakesAwayEveryBubbleOfTheFoamAsItArrives) {
+  Board board{"2 3 1 4", "1 1 2 1"};
+  auto* game = Assets::Instantiate("eliminate/minigame/scene")->Require<EliminateMiniGame>();
+  game->Initialize(&board.Manager());
+  const auto send = [&](EliminateItemType type) {
+    game->GenerateAndFly(type, board.Grid({0, 1})->Position(), {board.Grid({0, 0})}, 0);
+  };
+  const auto foam = game->soapBubbleEffectGO->GetComponentsInChildren<ParticleSystem>();
+  ASSERT_FALSE(foam.empty());
+
+  send(MiniGameSoap);
+  ASSERT_TRUE(board.RunUntil([game] { return game->soapBubbleEffectGO->IsActiveSelf(); }, 5));
+  board.Run(3);
+  send(MiniGameTowel);
+  ASSERT_TRUE(board.RunUntil([game] { return game->audioTowelWipe->IsPlaying(); }, 5));
+  EXPECT_TRUE(std::ranges::none_of(foam, &ParticleSystem::IsPlaying));
 }
 
 }  // namespace

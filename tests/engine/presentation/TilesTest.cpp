@@ -57,8 +57,11 @@ TEST(AreaTiles, TheKindsKeepTheirSmallDifferences) {
 
   Node* goo = Assets::LoadTemplate("eliminate/tiles/e_virus_show")->CloneInactive();
   auto* virus = goo->Require<EliminateVirusShow>();
+  // The bubble is drawn once, at the first show, and kept.
+  Random::Effects().Script({2, 0});
   for (int i = 0; i < 10; ++i) virus->ShowBubble();
-  EXPECT_EQ(ShownParts(*goo), "bubble" + std::to_string(virus->RandomBubbleIndex()));
+  EXPECT_EQ(ShownParts(*goo), "bubble2");
+  EXPECT_EQ(Random::Effects().ScriptLeft(), 1);
   virus->SetVirus(3);
   EXPECT_EQ(ShownParts(*goo), "up");
   EXPECT_FALSE(goo->IsActiveSelf());

@@ -64,44 +64,23 @@ TEST_F(Tweens, ASequenceMeasuresEachStepWhenItGetsThereAndLoopsUntilKilled) {
   EXPECT_EQ(calls, "aza");
 }
 
-// What a tween of `distance` over `duration` does to a value in one frame: it moves by (distance / duration) x frame
-// time towards the end and never past it, and it finishes on the frame whose elapsed time reaches the duration.
-struct Model {
-  float value, end, distance, duration, elapsed = 0;
-
-  bool Step(float dt) {
-    elapsed += dt;
-    value = MoveTowards(value, end, distance / duration * dt);
-    if (elapsed < duration) return true;
-    elapsed = 0;
-    return false;
-  }
-};
-
 TEST_F(Tweens, ALoopedSequenceKeepsTheFirstStartDistanceFrameByFrame) {
-  // Made at 6, the first step measures 4 to its end; the second is measured at 10 when the sequence gets there. On the
-  // second pass the first step starts at 0 and, keeping its 4, ends at 4: it does not jump to 10.
+  // Made at 6, the first step measures 4 to its end: 40 a second, 2/3 a frame for its six frames. The second is
+  // measured at 10 when the sequence gets there: 1 2/3 a frame down to 0. On the second pass the first step starts at 0
+  // and, keeping its 4, ends at 4: it does not jump to 10; the second, measured again, takes 2/3 a frame back to 0.
   node->SetLocalPosition({6, 0, 0});
   const Sequence sequence = SequenceAnimation::Create(&owner);
   sequence->Append(DOLocalMove(node, {10, 0, 0}, .1f)).Append(DOLocalMove(node, {}, .1f)).Loop();
-  std::vector<Model> steps{{6, 10, 4, .1f}, {0, 0, 0, .1f}};
-  size_t index = 0;
-  float expected = 6;
-  std::vector<float> ends;
+  constexpr float kThird = 1.f / 3;
+  const std::vector<float> firstPass{6 + 2 * kThird, 7 + kThird,     8, 8 + 2 * kThird, 9 + kThird,     10,
+                                     8 + kThird,     6 + 2 * kThird, 5, 3 + kThird,     1 + 2 * kThird, 0};
+  const std::vector<float> laterPass{2 * kThird, 1 + kThird,     2, 2 + 2 * kThird, 3 + kThird, 4,
+                                     3 + kThird, 2 + 2 * kThird, 2, 1 + kThird,     2 * kThird, 0};
   for (int frame = 1; frame <= 60; ++frame) {
-    Model& step = steps[index];
-    step.value = expected;
-    const bool running = step.Step(Time::Delta());
-    expected = step.value;
-    if (!running) {
-      ends.push_back(expected);
-      index = (index + 1) % steps.size();
-      if (index != 0) steps[index].distance = std::abs(steps[index].end - expected);
-    }
     world.Step();
+    const float expected = frame <= 12 ? firstPass[size_t(frame - 1)] : laterPass[size_t((frame - 13) % 12)];
     ASSERT_NEAR(node->LocalPosition().x, expected, 1e-4f) << "frame " << frame;
   }
-  EXPECT_THAT(ends, testing::Pointwise(testing::FloatNear(1e-4f), {10, 0, 4, 0, 4, 0, 4, 0, 4, 0}));
 }
 
 TEST_F(Tweens, AValueMovedByOthersIsNotPulledToTheEnd) {

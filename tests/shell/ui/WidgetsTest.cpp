@@ -167,22 +167,25 @@ TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
     EXPECT_NEAR(TestWorld::CenterOf(pager->content->Child(page)).x, 270, .1);
   }
   int arrivals = 0;
-  // From page 1 to page 2 a quarter of the way that is left each frame, until less than 2 pixels of the content are
-  // left.
-  const float width = pager->content->SizeDelta().x;
-  EXPECT_EQ(width, (UGUIScreen::GetInstance()->UGUIScreenSize().x + 10) * 3);
+  // From page 1 (1/3) to page 2 (2/3) a quarter of the way that is left each frame (15 a second); the content is
+  // 3 x 730 wide, so the 21st frame finds 1.74 pixels left, under 2, and puts it on the page.
+  EXPECT_EQ(pager->content->SizeDelta().x, 2190);
   pager->SetPage(2, true, {pager, [&arrivals] { ++arrivals; }});
   int glideFrames = 0;
   pager->SetUpdataPage({pager, [&glideFrames] { ++glideFrames; }});
-  int frames = 0;
-  for (float left = 1 / 3.f; left * width >= 2; left *= .75f, ++frames) {
-    EXPECT_NEAR(pager->NormalizedPosition().x, 2 / 3.f - left, 1e-4f);
-    world.Step();
+  const std::pair<int, float> glide[] = {{0, 1 / 3.f},   {1, .416667f},  {2, .479167f}, {3, .526042f},
+                                         {10, .647895f}, {19, .665257f}, {20, .66561f}};
+  int frame = 0;
+  for (const auto& [at, position] : glide) {
+    for (; frame < at; ++frame) world.Step();
+    EXPECT_NEAR(pager->NormalizedPosition().x, position, 1e-5f) << "frame " << at;
   }
+  EXPECT_EQ(arrivals, 0);
+  world.Step();
   EXPECT_EQ(pager->NormalizedPosition().x, 2 / 3.f);
   EXPECT_EQ(arrivals, 1);
   world.Step(5);
-  EXPECT_EQ(glideFrames, frames) << "the glide stops when it arrives";
+  EXPECT_EQ(glideFrames, 21) << "the glide stops when it arrives";
   arrivals = 0;
   for (int again = 0; again < 2; ++again) {
     pager->SetPage(3, true, {pager, [&arrivals] { ++arrivals; }});
