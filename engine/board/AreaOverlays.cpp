@@ -20,7 +20,7 @@ constexpr SpreadingOverlay::Style kVirusStyle{.tile = EliminateConstant::VIRUS_S
 constexpr SpreadingOverlay::Style kPlasticineStyle{.tile = EliminateConstant::PLASTICINE_SHOW,
                                                    .tileName = "plasticine_",
                                                    .quad = EliminateConstant::PLASTICINE_MERGE_SHOW,
-                                                   .spreadAnimation = "e_plast_ani",
+                                                   .spreadAnimation = EliminateConstant::PLASTICINE_SPREAD_ANIMATION,
                                                    .covers = &EliminateGrid::ExistNotDestroyedPlasticine,
                                                    .hasBubbles = false};
 // Grass lies under the cell flash and the dye markers of the lower rows.
@@ -135,7 +135,7 @@ void AreaOverlays::RefreshJam() {
 
 void AreaOverlays::PaintCollectorDecal() {
   if (collectorDecal_) return;
-  Node* decal = page_.NewInstance("e_coll_decal", page_.gridsRoot);
+  Node* decal = page_.NewInstance(EliminateConstant::COLLECTOR_DECAL, page_.gridsRoot);
   CaptureTiles(page_, collectorDecal_);
   EliminateMaterialHook& hook = *decal->Require<EliminateMaterialHook>();
   hook.SetCollectBlanketMaterialCover(collectorDecal_);

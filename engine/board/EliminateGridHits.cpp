@@ -3,6 +3,7 @@
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
 #include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/presentation/EliminateParticle.h"
 #include "engine/presentation/EliminateSoundType.h"
@@ -93,7 +94,7 @@ bool EliminateGrid::SpreadGrass() {
   if (FreezeGrassSpread() || GetItemInLayer(EliminateLayer::Bottom) || grassSpreaded) return false;
   grassSpreaded = true;
   manager->FreshTarget(Grass, -1, false);
-  if (Node* effect = manager->GetEffect("ef_gsgrow", false)) {
+  if (Node* effect = manager->GetEffect(EliminateConstant::PARTICLE_GSGROW, false)) {
     effect->Require<EliminateParticle>()->SetManager(manager);
     effect->SetParent(parentPage->GetGrassShowRoot());
     effect->SetPosition(Position());

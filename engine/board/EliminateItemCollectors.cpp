@@ -93,7 +93,7 @@ bool EliminateItem::DestroyCollector(bool isTarget) {
   }
   SetFolding(true);
   showGO->Require<EliminateCollectorFold>()->StartFold(Handler<>(this, [this, isTarget] { FinishFolding(isTarget); }));
-  ShowEffect("ef_coll_plate");
+  ShowEffect(EliminateConstant::PARTICLE_COLL_PLATE);
   ShowEffect(EliminateConstant::GetParticleName(collectType, true, 0));
   return true;
 }
@@ -193,7 +193,7 @@ void EliminateItem::RemoveStripeEnd() {
 Routine EliminateItem::CandyStripeDestroying(bool isHard) {
   for (; candyStripeDestroyCount > 0 && candyStripeLength > 0; --candyStripeDestroyCount) {
     candyStripeAnimator->Play(fmt::format("move{}", candyStripeLength + 1));
-    ShowEffect(isHard ? "ef_candyh" : "ef_candys");
+    ShowEffect(isHard ? EliminateConstant::PARTICLE_CANDYH : EliminateConstant::PARTICLE_CANDYS);
     PlaySound(isHard ? Sound::CandyStripeHard : Sound::CandyStripeSoft);
     co_await WaitSeconds(kStripeHalfStep);
     RemoveStripeEnd();
@@ -203,7 +203,7 @@ Routine EliminateItem::CandyStripeDestroying(bool isHard) {
   RemoveStripeEnd();
   dying = true;
   Manager().FreshTarget(isHard ? CandyStripeHard : CandyStripeSoft, -1, false);
-  ShowEffect(isHard ? "ef_candyh_head" : "ef_candys_head");
+  ShowEffect(isHard ? EliminateConstant::PARTICLE_CANDYH_HEAD : EliminateConstant::PARTICLE_CANDYS_HEAD);
   PlaySound(isHard ? Sound::CandyStripeHardHead : Sound::CandyStripeSoftHead);
   DestroyItem(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
 #include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/presentation/EliminateSoundType.h"
 #include "platform/animation/Animator.h"
@@ -19,8 +20,9 @@ using Sound = EliminateSoundType;
 constexpr int kColorBits = 5;
 constexpr int kScoopCount = 6, kLampCount = 6, kMaxBulbColors = 5;
 constexpr float kBulbFadeSpeed = 2;
-constexpr std::string_view kLampEffects[] = {"ef_bulb_red", "ef_bulb_green", "ef_bulb_blue", "ef_bulb_yellow",
-                                             "ef_bulb_pupple"};
+constexpr std::string_view kLampEffects[] = {
+    EliminateConstant::PARTICLE_BULB_RED, EliminateConstant::PARTICLE_BULB_GREEN, EliminateConstant::PARTICLE_BULB_BLUE,
+    EliminateConstant::PARTICLE_BULB_YELLOW, EliminateConstant::PARTICLE_BULB_PUPPLE};
 constexpr float kAlmostAtOnce = 0.01f;
 constexpr int kCokeLifeBehindDoor = 5;
 
@@ -32,14 +34,14 @@ struct Stage {
   std::string_view effect;
   Sound sound;
 };
-constexpr Stage kIceGeneratorStages[] = {{"ef_icege_cover1", Sound::IceGenerator123},
-                                         {"ef_icege_cover2", Sound::IceGenerator123},
-                                         {"ef_icege_cover3", Sound::IceGenerator45},
-                                         {"ef_icege_cover4", Sound::IceGenerator45}};
-constexpr Stage kBearGeneratorStages[] = {{"ef_bearge2", Sound::BearGenerator2},
-                                          {"ef_bearge3", Sound::BearGenerator345},
-                                          {"ef_bearge4", Sound::BearGenerator345},
-                                          {"ef_bearge5", Sound::BearGenerator345}};
+constexpr Stage kIceGeneratorStages[] = {{EliminateConstant::PARTICLE_ICEGE_COVER1, Sound::IceGenerator123},
+                                         {EliminateConstant::PARTICLE_ICEGE_COVER2, Sound::IceGenerator123},
+                                         {EliminateConstant::PARTICLE_ICEGE_COVER3, Sound::IceGenerator45},
+                                         {EliminateConstant::PARTICLE_ICEGE_COVER4, Sound::IceGenerator45}};
+constexpr Stage kBearGeneratorStages[] = {{EliminateConstant::PARTICLE_BEARGE2, Sound::BearGenerator2},
+                                          {EliminateConstant::PARTICLE_BEARGE3, Sound::BearGenerator345},
+                                          {EliminateConstant::PARTICLE_BEARGE4, Sound::BearGenerator345},
+                                          {EliminateConstant::PARTICLE_BEARGE5, Sound::BearGenerator345}};
 
 }  // namespace
 
@@ -130,7 +132,8 @@ EliminateItemType EliminateItem::PlayBeforeControllerHit(EliminateItemType destr
   if (itemType == UFO) Manager().PlaySound(UFO, Position(), true, lifeIndex);
   if (itemType == Bottles || itemType == HardBottles) {
     const bool isHard = itemType == HardBottles;
-    ShowEffect(isHard ? "ef_hbottles" : "ef_bottles", Position(), lifeIndex);
+    ShowEffect(isHard ? EliminateConstant::PARTICLE_HBOTTLES : EliminateConstant::PARTICLE_BOTTLES, Position(),
+               lifeIndex);
     PlaySound(isHard ? Sound::HardBottles : Sound::Bottles);
     if (isLastLife) PlaySound(isHard ? Sound::HardBottleTable : Sound::BottleTable);
   }
@@ -140,10 +143,15 @@ EliminateItemType EliminateItem::PlayBeforeControllerHit(EliminateItemType destr
   const EliminateItemType color = icereamTypes.at(index);
   Node* scoop = icecreamShowGOs[index];
   scoop->SetActive(false);
-  ShowEffect(fmt::format("ef_icecream{}", int(color)), scoop->Position());
+  // A scoop of each colour but the sixth has an effect of its own.
+  constexpr std::array kScoopEffects{EliminateConstant::PARTICLE_ICECREAM1, EliminateConstant::PARTICLE_ICECREAM2,
+                                     EliminateConstant::PARTICLE_ICECREAM3, EliminateConstant::PARTICLE_ICECREAM4,
+                                     EliminateConstant::PARTICLE_ICECREAM5};
+  const size_t scoopEffect = size_t(color) - size_t(Match1);
+  if (scoopEffect < kScoopEffects.size()) ShowEffect(kScoopEffects[scoopEffect], scoop->Position());
   PlaySound(Sound::Icecream);
   if (isLastLife) {
-    ShowEffect("ef_icecream");
+    ShowEffect(EliminateConstant::PARTICLE_ICECREAM);
     PlaySound(Sound::icecreamTable);
   }
   return color;
@@ -185,7 +193,7 @@ void EliminateItem::PlayLinkerHit() {
 
 void EliminateItem::PlayIceGeneratorHit() {
   if (dying) {
-    ShowEffect("ef_icege_body");
+    ShowEffect(EliminateConstant::PARTICLE_ICEGE_BODY);
     PlaySound(Sound::IceGenerator123);
     Manager().GenerateIce(parentGrid, kAlmostAtOnce);
   } else if (lifeIndex < std::ssize(kIceGeneratorStages)) {
@@ -196,7 +204,7 @@ void EliminateItem::PlayIceGeneratorHit() {
 
 void EliminateItem::PlayBearGeneratorHit() {
   if (dying) {
-    ShowEffect("ef_bearge1");
+    ShowEffect(EliminateConstant::PARTICLE_BEARGE1);
     PlaySound(Sound::BearGenerator1);
     Manager().GenerateBears(parentGrid);
   } else if (lifeIndex < std::ssize(kBearGeneratorStages)) {
@@ -207,15 +215,15 @@ void EliminateItem::PlayBearGeneratorHit() {
 
 void EliminateItem::PlayCokeHit() {
   if (dying) {
-    ShowEffect("ef_coke");
+    ShowEffect(EliminateConstant::PARTICLE_COKE);
     PlaySound(Sound::Coke);
-    ShowEffect("ef_cokeb");
+    ShowEffect(EliminateConstant::PARTICLE_COKEB);
     PlaySound(Sound::CokeBoxBottom);
   } else if (lifeIndex == kCokeLifeBehindDoor) {
-    ShowEffect("ef_cokec");
+    ShowEffect(EliminateConstant::PARTICLE_COKEC);
     PlaySound(Sound::CokeBoxCover);
   } else {
-    ShowEffect("ef_coke", Position(), lifeIndex + 1);
+    ShowEffect(EliminateConstant::PARTICLE_COKE, Position(), lifeIndex + 1);
     PlaySound(Sound::Coke);
   }
 }
@@ -224,10 +232,14 @@ void EliminateItem::PlayBiscuitBoxHit() {
   constexpr int kLastStageWithEffect = 3;
   const int stage = dying ? 0 : lifeIndex + 1;
   if (itemType != FishBiscuitBox) {
-    ShowEffect(fmt::format("ef_fbbox{}{}", itemType == FishBiscuitBoxHorizon ? 'h' : 'v', dying ? 1 : 2));
+    constexpr std::string_view kLying[]{EliminateConstant::PARTICLE_FBBOXH1, EliminateConstant::PARTICLE_FBBOXH2},
+        kStanding[]{EliminateConstant::PARTICLE_FBBOXV1, EliminateConstant::PARTICLE_FBBOXV2};
+    ShowEffect((itemType == FishBiscuitBoxHorizon ? kLying : kStanding)[dying ? 0 : 1]);
     PlaySound(Sound::FishBiscuitBox1x2, Position(), stage);
   } else if (stage <= kLastStageWithEffect) {
-    ShowEffect(fmt::format("ef_fbbox{}", stage + 1));
+    constexpr std::array kStages{EliminateConstant::PARTICLE_FBBOX1, EliminateConstant::PARTICLE_FBBOX2,
+                                 EliminateConstant::PARTICLE_FBBOX3, EliminateConstant::PARTICLE_FBBOX4};
+    ShowEffect(kStages.at(size_t(stage)));
     PlaySound(Sound::FishBiscuitBox2x2, Position(), stage);
   }
 }
@@ -244,7 +256,7 @@ void EliminateItem::BreakWafer(EliminateItem& listener) {
 void EliminateItem::BreakLamp() {
   Manager().FreshTarget(Bulb, -1, false);
   if (dying) {
-    ShowEffect("ef_bulb_panel");
+    ShowEffect(EliminateConstant::PARTICLE_BULB_PANEL);
     PlaySound(Sound::BulbPanel);
   }
   Node* lamp = EntryOrNone(bulbLifeGOs, dying ? 0 : lifeIndex + 1);

@@ -1,6 +1,7 @@
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
 #include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateMoveConfig.h"
 #include "engine/presentation/ElementAnimations.h"
@@ -174,9 +175,9 @@ void EliminateItem::PlayHitSideEffects() {
 void EliminateItem::PlayDeathSideEffects() {
   switch (itemType) {
     case Scallop:
-    case ScallopFold: ShowEffect("ef_diam_ring"); break;
-    case Shell: ShowEffect("ef_shell"); break;
-    case Acorn: ShowEffect("ef_acorn1"); break;
+    case ScallopFold: ShowEffect(EliminateConstant::PARTICLE_DIAM_RING); break;
+    case Shell: ShowEffect(EliminateConstant::PARTICLE_SHELL); break;
+    case Acorn: ShowEffect(EliminateConstant::PARTICLE_ACORN1); break;
     case UFO: Manager().UFOReaction(this); break;
     case MagicBottle: Manager().MagicBottleGenerateDrops(this); break;
     case JamJar: Manager().GenerateJam(parentGrid, 0); break;

@@ -2,6 +2,7 @@
 
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/presentation/EliminateAnimator.h"
 #include "engine/presentation/EliminateSoundType.h"
@@ -78,7 +79,7 @@ void EliminateItem::OnTargetCollectDone(EliminateItemType collectItemType) {
   if (!IsActive() || collectItemType != itemType) return;
   if (itemType == PiggyBank) ShowPiggyBankClosed(true);
   if (itemType != Popcorn) return;
-  ShowEffect("ef_popcorn");
+  ShowEffect(EliminateConstant::PARTICLE_POPCORN);
   PlaySound(EliminateSoundType::PopcornDestroy);
   dying = true;
   DestroyItem(false);

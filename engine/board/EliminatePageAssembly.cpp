@@ -196,7 +196,7 @@ void EliminatePage::InitialItemControllers(const std::vector<EliminateItemData>&
 
 void EliminatePage::InitialJigsawGroup(const EliminateItemData& record) {
   if (!jigsaw) {
-    jigsaw = NewInstance("e_jigsaw", jigsawRoot)->Require<EliminateJigsaw>();
+    jigsaw = NewInstance(EliminateConstant::JIGSAW, jigsawRoot)->Require<EliminateJigsaw>();
     jigsaw->Initialize(manager, this, jigsawRoot);
   }
   jigsaw->InitializeOneJigsaw(record, grids);
@@ -277,7 +277,7 @@ void EliminatePage::IntializeLetterListeners() {
 
 void EliminatePage::AddOneFish(EliminateItem* fishBowlItem) {
   const EliminateGrid& cell = *fishBowlItem->parentGrid;
-  EliminateFish* fish = NewInstance("e_fish", fishRoot)->Require<EliminateFish>();
+  EliminateFish* fish = NewInstance(EliminateConstant::ITEM_FISH, fishRoot)->Require<EliminateFish>();
   fish->Initialize(cell.Position(), fishRoot, cell.wIndex);
   fishBowlItem->SetFish(fish);
 }

@@ -90,7 +90,7 @@ void PathOverlays::RemoveLinker(const EliminateItem& linker, const std::vector<R
   auto removed = linkers_.extract(linker.ObjectId());
   if (!removed) return;
   for (const EliminateItem* listener : listeners) {
-    if (listener) page_.GetManager()->ShowBaseParticle("ef_link_path", listener->Position());
+    if (listener) page_.GetManager()->ShowBaseParticle(EliminateConstant::PARTICLE_LINK_PATH, listener->Position());
   }
   removed.mapped().tiles.Destroy();
   DrawLinkers();
@@ -165,7 +165,7 @@ Routine PathOverlays::WaferDestroyRoutine(Object::Id wafer, std::vector<Crumb> c
       if (crumbs[i].delay > time) continue;
       Node* mask = crumbs[i].mask;
       page_.GetManager()->PlaySound(EliminateSoundType::WaferBiscuitsBomb, mask->Position(), true, 0);
-      page_.GetManager()->ShowBaseParticle("ef_waferbomb", mask->Position());
+      page_.GetManager()->ShowBaseParticle(EliminateConstant::PARTICLE_WAFERBOMB, mask->Position());
       mask->SetActive(false);
       mask->Destroy();
       crumbs.erase(crumbs.begin() + std::ptrdiff_t(i));

@@ -2,6 +2,7 @@
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
 #include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateResource.h"
 #include "engine/presentation/EliminateGamingUI.h"
@@ -32,7 +33,7 @@ void EliminateManager::ReleaseItemInstance(Node* itemGO, EliminateItem* item, El
   if (item) {
     const EliminateItemType type = item->GetItemType();
     if (!IsProp(type) && !item->isPoped && EnableSyntheticPop(type) && item->parentGrid) {
-      ShowBaseParticle("ef_mppop", item->parentGrid->Position(),
+      ShowBaseParticle(EliminateConstant::PARTICLE_MPPOP, item->parentGrid->Position(),
                        {.syntheticCount = 1, .syntheticType = type, .lifeIndex = 0});
     }
     item->OnRelease();

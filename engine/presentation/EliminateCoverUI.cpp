@@ -96,10 +96,9 @@ void EliminateCoverUI::CapturePropMask(EliminateManager& owner) {
   for (const auto& tile : uiPropMaskGrids_) tile->GetNode()->SetActive(false);
 }
 
+// The mask's picture and tiles stay with the overlay, to be drawn again at the next selection.
 void EliminateCoverUI::HidePropMask() {
   uiPropMask->SetActive(false);
-  uiPropMaskRenderTexture_.reset();
-  uiPropMask->Require<Image>("propMaskCanvas/propMask")->OwnMaterial().SetTexture("_MainTex", nullptr);
   for (const PropCopy& copy : propCopies) {
     copy.button->SetActive(false);
     copy.hint->SetActive(false);
@@ -127,10 +126,14 @@ void EliminateCoverUI::UpdatePropFreeSeconds(PropType propType, int seconds) {
   EliminateGamingUI::ShowPropFreeTime(propCopies[size_t(propType)].button->Require<Text>("infinite/time"), seconds);
 }
 
+// The banner's words are its own; of its stars it lights only those that the score has earned.
 void EliminateCoverUI::PlayLevelCompleteAnimation(LevelDifficulty /*levelDifficulty*/) {
-  // A host without that text answers with the id; the banner then keeps its own lettering.
-  const std::string title = manager->GetLocalizationTextByID(levelCompleteLanguageID);
-  if (!AsTextId(title)) levelCompleteGO->Require<Text>("title")->text = title;
+  std::vector<int> thresholds;
+  int score = 0, earned = 0;
+  manager->score.Score(thresholds, score, earned);
+  for (size_t star = 0; star < levelCompleteStars.size(); ++star) {
+    levelCompleteStars[star]->SetActive(int(star) < earned);
+  }
   levelCompleteGO->SetActive(true);
   manager->PlaySound(EliminateSoundType::BonusTime, Vec3(0), false);
 }

@@ -71,10 +71,12 @@ class EliminateCoverUI : public Component {
   std::array<TutoralSpot, 4> propSpots;
   std::array<PropCopy, 4> propCopies;
   Ref<Node> uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO, tapToContinueGO;
-  int levelCompleteLanguageID = 3100, tapToContinueLanguageID = 541;
+  // The lit pictures of the banner's first, second and third star.
+  std::array<Ref<Node>, 3> levelCompleteStars;
+  int tapToContinueLanguageID = 541;
   FIELDS_OF(Component, coverCamera, tutoralMask, tutoralHint, handHook, tutoralArrow, tutoralHintContains, handAnimator,
             targetSpot, moveSpot, bearSpot, propSpots, propCopies, uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot,
-            levelCompleteGO, tapToContinueGO, levelCompleteLanguageID, tapToContinueLanguageID)
+            levelCompleteGO, levelCompleteStars, tapToContinueGO, tapToContinueLanguageID)
 
   Ref<EliminateManager> manager;
   Ref<EliminateGamingUI> gamingUI;
@@ -84,6 +86,7 @@ class EliminateCoverUI : public Component {
   void CapturePropMask(EliminateManager& manager);
 
   std::vector<Ref<EliminateGridBackground>> uiPropMaskGrids_;
+  // Made at the first selection and kept for the level.
   TexturePtr uiPropMaskRenderTexture_;
 };
 

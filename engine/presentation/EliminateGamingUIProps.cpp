@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "engine/board/EliminateGrid.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/presentation/EliminateCoverUI.h"
 #include "engine/presentation/EliminateSoundType.h"
@@ -137,11 +138,11 @@ void EliminateGamingUI::UseHammer(EliminateGrid* grid) {
 }
 
 Routine EliminateGamingUI::OnHammerAnimationDone(Ref<EliminateGrid> grid) {
-  manager->ShowBaseParticle("ef_hammer", grid->Position());
+  manager->ShowBaseParticle(EliminateConstant::PARTICLE_HAMMER, grid->Position());
   co_await WaitSeconds(kHammerSwingSeconds);
   manager->HammerButtonEvent(grid);
   manager->ShakeScreen("weak");
-  manager->ShowBaseParticle("ef_hammer_l", grid->Position());
+  manager->ShowBaseParticle(EliminateConstant::PARTICLE_HAMMER_L, grid->Position());
   co_await WaitSeconds(kHammerRecoverSeconds);
 
   ClearFunctionButtonState();
@@ -160,7 +161,7 @@ void EliminateGamingUI::UseBoardWideProp(PropType propType, EliminateGrid* grid)
   const Handler<> onDone(this, [this] { isPropReacting_ = false; });
   if (propType == PropType::Shuffle) {
     StartRoutine(DelayShuffle());
-    manager->ShowBaseParticle("ef_dice", Vec3(0));
+    manager->ShowBaseParticle(EliminateConstant::PARTICLE_DICE, Vec3(0));
   } else if (propType == PropType::Horizon) {
     manager->HorizonButtonEvent(grid, onDone);
     ClearFunctionButtonState();

@@ -1,6 +1,7 @@
 #include "engine/presentation/EliminateMiniGame.h"
 
 #include "engine/board/EliminateGrid.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateUtility.h"
 #include "platform/animation/Animator.h"
@@ -25,8 +26,8 @@ REGISTER_COMPONENT(EliminateMiniGame);
 
 struct EliminateMiniGame::CareItem {
   EliminateItemType type;
-  // Its gathering effect is "ems_<name>" and its flying copy "em_<name>fly".
-  std::string_view name;
+  // The effect that it leaves on each cell it is gathered from.
+  std::string_view gathering;
   Ref<AudioSource> EliminateMiniGame::*flySound;
   Ref<Node> EliminateMiniGame::*target;
   // Null for a toy, which shows its target.
@@ -35,23 +36,27 @@ struct EliminateMiniGame::CareItem {
 
 const EliminateMiniGame::CareItem* EliminateMiniGame::FindCareItem(EliminateItemType itemType) {
   using Game = EliminateMiniGame;
+  using C = EliminateConstant;
   constexpr auto kClothes = &Game::audioItemFly, kThing = &Game::audioItemFly1;
   static constexpr CareItem kItems[] = {
-      {MiniGameSoap, "soap", kThing, &Game::babyBodyPositoin, &Game::BathWithSoap},
-      {MiniGameTowel, "towel", kThing, &Game::babyBodyPositoin, &Game::TowelOff},
-      {MiniGameCloth, "cloth", kClothes, &Game::clothFlyTargetPosition, &Game::ChangeCloth},
-      {MiniGameUnicorn, "unicorn", kThing, &Game::unicornFlyTargetPosition, &Game::PlayUnicorn},
-      {MiniGameDiaper, "diaper", kClothes, &Game::diaperFlyTargetPosition, &Game::ChangeDiaper},
-      {MiniGameBottle, "bottle", kThing, &Game::bottleFlyTargetPosition, &Game::DrinkMilk},
-      {MiniGameClothBearHat, "cb_hat", kClothes, &Game::bearHatFlyTargetPosition, &Game::WearBearHat},
-      {MiniGameClothBearBody, "cb_body", kClothes, &Game::bearClothFlyTargetPosition, &Game::WearBearCloth},
-      {MiniGameClothBearSocks, "cb_socks", kClothes, &Game::bearSocksFlyTargetPosition, &Game::WearBearSocks},
-      {MiniGameToyBear, "t_bear", kThing, &Game::toyBearAnimaGO},
-      {MiniGameToyPanda, "t_panda", kThing, &Game::toyPandaAnimaGO},
-      {MiniGameToyCar, "t_car", kThing, &Game::toyCarAnimaGO},
-      {MiniGameToyDoughnut, "t_doughnut", kThing, &Game::toyDoughnutAnimaGO},
-      {MiniGameToyRabbit, "t_rabbit", kThing, &Game::toyRabbitAnimaGO},
-      {MiniGameToyGiftBox, "t_giftbox", kThing, &Game::toyGiftBoxAnimaGO}};
+      {MiniGameSoap, C::SYNTHETIC_MINIGAME_SOAP, kThing, &Game::babyBodyPositoin, &Game::BathWithSoap},
+      {MiniGameTowel, C::SYNTHETIC_MINIGAME_TOWEL, kThing, &Game::babyBodyPositoin, &Game::TowelOff},
+      {MiniGameCloth, C::SYNTHETIC_MINIGAME_CLOTH, kClothes, &Game::clothFlyTargetPosition, &Game::ChangeCloth},
+      {MiniGameUnicorn, C::SYNTHETIC_MINIGAME_UNICORN, kThing, &Game::unicornFlyTargetPosition, &Game::PlayUnicorn},
+      {MiniGameDiaper, C::SYNTHETIC_MINIGAME_DIAPER, kClothes, &Game::diaperFlyTargetPosition, &Game::ChangeDiaper},
+      {MiniGameBottle, C::SYNTHETIC_MINIGAME_BOTTLE, kThing, &Game::bottleFlyTargetPosition, &Game::DrinkMilk},
+      {MiniGameClothBearHat, C::SYNTHETIC_MINIGAME_CLOTH_BEAR_HAT, kClothes, &Game::bearHatFlyTargetPosition,
+       &Game::WearBearHat},
+      {MiniGameClothBearBody, C::SYNTHETIC_MINIGAME_CLOTH_BEAR_BODY, kClothes, &Game::bearClothFlyTargetPosition,
+       &Game::WearBearCloth},
+      {MiniGameClothBearSocks, C::SYNTHETIC_MINIGAME_CLOTH_BEAR_SOCKS, kClothes, &Game::bearSocksFlyTargetPosition,
+       &Game::WearBearSocks},
+      {MiniGameToyBear, C::SYNTHETIC_MINIGAME_TOY_BEAR, kThing, &Game::toyBearAnimaGO},
+      {MiniGameToyPanda, C::SYNTHETIC_MINIGAME_TOY_PANDA, kThing, &Game::toyPandaAnimaGO},
+      {MiniGameToyCar, C::SYNTHETIC_MINIGAME_TOY_CAR, kThing, &Game::toyCarAnimaGO},
+      {MiniGameToyDoughnut, C::SYNTHETIC_MINIGAME_TOY_DOUGHNUT, kThing, &Game::toyDoughnutAnimaGO},
+      {MiniGameToyRabbit, C::SYNTHETIC_MINIGAME_TOY_RABBIT, kThing, &Game::toyRabbitAnimaGO},
+      {MiniGameToyGiftBox, C::SYNTHETIC_MINIGAME_TOY_GIFT_BOX, kThing, &Game::toyGiftBoxAnimaGO}};
   const CareItem* item = std::ranges::find(kItems, itemType, &CareItem::type);
   return item == std::end(kItems) ? nullptr : item;
 }
@@ -117,7 +122,7 @@ Routine EliminateMiniGame::BusyFor(float seconds) {
 Routine EliminateMiniGame::MoveToCenter(const CareItem* item, Vec3 position, std::vector<Vec3> cells, float delay) {
   std::vector<std::pair<Ref<Node>, Vec3>> effects;
   for (const Vec3 cell : cells) {
-    Node* effect = manager_->GetEffect("ems_" + std::string(item->name), false);
+    Node* effect = manager_->GetEffect(item->gathering, false);
     if (!effect) continue;
     effect->SetPosition(cell);
     effect->SetActive(true);
@@ -134,7 +139,7 @@ Routine EliminateMiniGame::MoveToCenter(const CareItem* item, Vec3 position, std
 }
 
 Routine EliminateMiniGame::ShakeDelayToFly(const CareItem* item, Vec3 position) {
-  const Ref<Node> copy = manager_->GetInstance("em_" + std::string(item->name) + "fly", true);
+  const Ref<Node> copy = manager_->GetInstance(EliminateConstant::GetFlyItemName(item->type, None, false), true);
   copy->SetParent(GetNode());
   copy->SetPosition(position);
   PlayAudio(audioMatchSynthetic);

@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/presentation/EliminateParticle.h"
 #include "engine/reactions/ReactionSupport.h"
 
@@ -56,7 +57,7 @@ Routine EliminateReact::DelayShowBaseParticle(std::string effectResName, Vec3 po
 
 void EliminateReact::ShowCountPop(EliminateItemType type, int count, Vec3 position) {
   if (!manager_->EnableSyntheticPop(type)) return;
-  ShowBaseParticle("ef_mppop", position, {.syntheticCount = count, .syntheticType = type});
+  ShowBaseParticle(EliminateConstant::PARTICLE_MPPOP, position, {.syntheticCount = count, .syntheticType = type});
 }
 
 // For the effects that are returned to the pool by whoever showed them.

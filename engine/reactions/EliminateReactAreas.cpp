@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/reactions/ReactionSupport.h"
 #include "platform/base/OrderedMap.h"
 
@@ -224,7 +225,7 @@ Routine EliminateReact::DelayDestroyClapboard(std::vector<FencedGrid> fenced) {
 }
 
 void EliminateReact::OnOneClapboardDestroyed(Node* clapboard) {
-  ShowBaseParticle("ef_ob_pillar", clapboard->Position());
+  ShowBaseParticle(EliminateConstant::PARTICLE_OB_PILLAR, clapboard->Position());
 }
 
 void EliminateReact::HorizonReaction(GridPosition center, bool shouldPlaySound, const Action& onComplete) {
@@ -249,7 +250,9 @@ void EliminateReact::SweepLine(EliminateItemType lineType, GridPosition center, 
   Area fenced = swept;
   const float forward = AddSweepSide(*grids, center, isRow ? Right : Up, swept, fenced);
   const float backward = AddSweepSide(*grids, center, isRow ? Left : Down, swept, fenced);
-  const std::string beam = std::string(isRow ? "ef_line_hor" : "ef_line_ver") + (IsLowEndDevice() ? "a" : "");
+  const std::string_view beam =
+      IsLowEndDevice() ? (isRow ? EliminateConstant::PARTICLE_LINE_HORA : EliminateConstant::PARTICLE_LINE_VERA)
+                       : (isRow ? EliminateConstant::PARTICLE_LINE_HOR : EliminateConstant::PARTICLE_LINE_VER);
   ShowBaseParticle(beam, position, {.distance = forward, .oppositeDistance = backward});
 
   const int reactionIndex = ReactionCount();
@@ -279,7 +282,8 @@ Routine EliminateReact::LineBombReaction(Ref<EliminateItem> propItem, bool isInO
 void EliminateReact::BombReaction(EliminateGrid* grid, bool shouldShakeScreen, int reactionIndex,
                                   const Action& onComplete) {
   if (shouldShakeScreen) manager_->ShakeScreen("weak");
-  ShowBaseParticle(IsLowEndDevice() ? "ef_bomb_a" : "ef_bomb", Vec3(Vec2(grid->Position()), 0));
+  ShowBaseParticle(IsLowEndDevice() ? EliminateConstant::PARTICLE_BOMB_A : EliminateConstant::PARTICLE_BOMB,
+                   Vec3(Vec2(grid->Position()), 0));
   manager_->PlaySound(EliminateSoundType::Bomb, grid->Position());
   Blast(PropArea::Bomb(), grid, reactionIndex < 0 ? ReactionCount() : reactionIndex, onComplete);
 }

@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/reactions/ReactionSupport.h"
 #include "engine/reactions/UnCoverMap.h"
 
@@ -63,7 +64,7 @@ Routine EliminateReact::DelayChangePropAndReaction(float preDelay, float delay, 
   const Vec3 start = manager_->GetInteractionShowPosition(), end = replaceGrid->Position();
   manager_->PlaySound(EliminateSoundType::StepToProp, start);
 
-  const Ref<Node> spark = manager_->GetEffect("ef_steprop", false);
+  const Ref<Node> spark = manager_->GetEffect(EliminateConstant::STEP_TO_PROP, false);
   const auto progress = [this, spark, propType, replaceGrid, delay](bool isDone, float, float) {
     isWinPropReact_ = true;
     if (!isDone) return;
@@ -84,7 +85,7 @@ void EliminateReact::LandMoveProp(EliminateItemType propType, EliminateGrid* gri
   EliminateItem* prop = TakeItem(propType);
   Displace(grid, prop->layer);
   grid->ReplaceItem(prop, true, false, true);
-  ShowBaseParticle("ef_topp", grid->Position(), {.hook = prop->GetNode()});
+  ShowBaseParticle(EliminateConstant::PARTICLE_TOPP, grid->Position(), {.hook = prop->GetNode()});
   manager_->PlaySound(EliminateSoundType::Synthetic, grid->Position());
   CountAndShowSyntheticPop(propType, grid->Position());
   prop->Born(true, false, true);

@@ -1,5 +1,7 @@
 #include "engine/reactions/ReactionSupport.h"
 
+#include "engine/core/EliminateConstant.h"
+
 // A piece in a bubble has a hidden partner of another colour, and the two change places after every move.
 namespace EliminateModule {
 namespace {
@@ -38,8 +40,8 @@ void EliminateReact::GenerateOneBubbleItemFly(EliminateItemType generateType, Ve
                                               EliminateGrid* generateGrid) {
   const Ref<EliminateGrid> grid = generateGrid;
   const RoutineHandle hold = StartRoutine(HoldForBubble(grid));
-  FlyAlongCurve(manager_->GetEffect("e_bubblemfly", false), ThrowArc(startPosition, grid->Position()),
-                [this, generateType, grid, hold] {
+  FlyAlongCurve(manager_->GetEffect(EliminateConstant::FLY_BUBBLE_MACHINE, false),
+                ThrowArc(startPosition, grid->Position()), [this, generateType, grid, hold] {
                   hold.Stop();
                   AttachBubble(generateType, grid);
                   grid->FallLockCountDown(kHoldRelease);
@@ -62,15 +64,15 @@ void EliminateReact::AttachBubble(EliminateItemType generateType, EliminateGrid*
   EliminateItem* partner = TakeItem(generateType);
   partner->InitialItem(grid);
   partner->dynamicStrategyID = carrier->dynamicStrategyID;
-  carrier->SetBubbleItem(manager_->GetInstance("e_bmb", true), partner, true);
-  partner->SetBubbleItem(manager_->GetInstance("e_bmb", true), carrier, false);
+  carrier->SetBubbleItem(manager_->GetInstance(EliminateConstant::BUBBLE_MACHINE_BUBBLE, true), partner, true);
+  partner->SetBubbleItem(manager_->GetInstance(EliminateConstant::BUBBLE_MACHINE_BUBBLE, true), carrier, false);
   partner->GetNode()->SetActive(false);
   manager_->PlaySound(EliminateSoundType::BubbleMachineBubbleDrop, carrier->Position());
 }
 
 void EliminateReact::GenerateBubbleTargetFly(Vec3 itemPosition) {
   manager_->FreshTarget(BubbleMachine, -1, false);
-  ShowBaseParticle("ef_bmb_blast", itemPosition);
+  ShowBaseParticle(EliminateConstant::PARTICLE_BMB_BLAST, itemPosition);
   manager_->PlaySound(EliminateSoundType::BubbleMachineBubbleBlast, itemPosition);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/reactions/ReactionSupport.h"
 
+#include "engine/core/EliminateConstant.h"
+
 namespace EliminateModule {
 
 // One colour ball at work.
@@ -45,7 +47,7 @@ Routine EliminateReact::ExchangeBallReaction(EliminateReactInfo reactInfo, Actio
   isReactionForDynamicStrategy_ = true;
   manager_->PlaySound(EliminateSoundType::Exhange, position);
   const bool isDestroyPropSucceed = DestroyPropItem(reactInfo.propItem, ball->reactionIndex, false, kHitDelay);
-  const Ref<Node> glow = PlaceEffect("ef_ex", position);
+  const Ref<Node> glow = PlaceEffect(EliminateConstant::PARTICLE_EX, position);
   ball->existGrass = ball->grid->ExistGrass();
 
   co_await ShootColor(ball);
@@ -104,7 +106,7 @@ EliminateItem* EliminateReact::RandomGetExchangeShineItem(const ColorBall& ball)
 Routine EliminateReact::ExchangeBallShootReaction(std::shared_ptr<ColorBall> ball, HeldItem shineItem) {
   const Vec3 start = ball->grid->Position(), end = shineItem.Get()->parentGrid->Position();
   manager_->PlaySound(EliminateSoundType::ExchangeShoot, start);
-  const Ref<Node> shot = PlaceEffect("ef_ex_shoot", start);
+  const Ref<Node> shot = PlaceEffect(EliminateConstant::PARTICLE_EX_SHOOT, start);
   for (float progress = 0; progress < 1;) {
     progress += Time::Delta() * MoveConfig().exchangeBallShootSpeed;
     if (shot) shot->SetPosition(Lerp(start, end, progress));
@@ -226,19 +228,22 @@ Routine EliminateReact::FireConvertedProps(std::shared_ptr<ColorBall> ball, Acti
 }
 
 Node* EliminateReact::PlaceHitMark(Vec3 position) const {
-  return IsLowEndDevice() ? nullptr : PlaceEffect("ef_ex_hit", position);
+  return IsLowEndDevice() ? nullptr : PlaceEffect(EliminateConstant::PARTICLE_EX_HIT, position);
 }
 
 void EliminateReact::EndHitMark(Node* mark, EliminateItemType color) {
   if (!mark) return;
-  if (IsColor(color)) ShowBaseParticle(fmt::format("ef_ex_hitend{}", int(color)), mark->Position());
+  constexpr std::array kEnds{EliminateConstant::PARTICLE_EX_HITEND1, EliminateConstant::PARTICLE_EX_HITEND2,
+                             EliminateConstant::PARTICLE_EX_HITEND3, EliminateConstant::PARTICLE_EX_HITEND4,
+                             EliminateConstant::PARTICLE_EX_HITEND5, EliminateConstant::PARTICLE_EX_HITEND6};
+  if (IsColor(color)) ShowBaseParticle(kEnds[size_t(color) - size_t(Match1)], mark->Position());
   ReleaseEffect(mark);
 }
 
 Routine EliminateReact::DelayHideExchangeSelfEffect(Ref<Node> exchangeSelf, Vec3 position) {
   manager_->PlaySound(EliminateSoundType::ExhangeFade, position);
   manager_->StopSound(EliminateSoundType::Exhange);
-  const Ref<Node> fade = PlaceEffect("ef_exfade", position);
+  const Ref<Node> fade = PlaceEffect(EliminateConstant::PARTICLE_EXFADE, position);
   std::vector<std::pair<Ref<Node>, Vec3>> parts;
   if (exchangeSelf) {
     for (Node* part : exchangeSelf->Children()) parts.emplace_back(part, part->LocalScale());

@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/presentation/ElementAnimations.h"
 #include "engine/presentation/SmallComponents.h"
 #include "engine/reactions/ReactionSupport.h"
@@ -135,11 +136,12 @@ Routine EliminateReact::GenerateJam(Ref<EliminateGrid> generatorGrid, float dela
 void EliminateReact::GenerateBears(EliminateGrid* generatorGrid) {
   if (!CurrentGrids()) return;
   const Vec3 middle = generatorGrid->Position() + Vec3(kHalfCell, -kHalfCell, 0);
-  ThrowThree(BearGenerator, DoughNut, "e_dnut_fly", middle, TopmostOf(FreeGrids()));
+  ThrowThree(BearGenerator, DoughNut, EliminateConstant::FLY_DOUGH_NUT, middle, TopmostOf(FreeGrids()));
 }
 
 void EliminateReact::CookieBoxGenerateCookies(EliminateGrid* generatorGrid) {
-  if (CurrentGrids()) ThrowThree(CookieBox, Cookie2, "e_coofly", generatorGrid->Position(), FreeGrids());
+  if (CurrentGrids())
+    ThrowThree(CookieBox, Cookie2, EliminateConstant::FLY_COOKIE, generatorGrid->Position(), FreeGrids());
 }
 
 // A piece that finds no cell counts as collected.
@@ -157,7 +159,7 @@ void EliminateReact::ThrowThree(EliminateItemType generatorType, EliminateItemTy
 
 void EliminateReact::MagicBottleGenerateDrops(EliminateItem* item) {
   const EliminateGrid* grid = item->parentGrid;
-  ShowBaseParticle("ef_mbottle_open", grid->Position());
+  ShowBaseParticle(EliminateConstant::PARTICLE_MBOTTLE_OPEN, grid->Position());
   for (size_t i = 0; i < kThrownPieces; ++i) {
     OneMagicBottleDropFlyReaction(grid->Position() + Vec3(0, kGridSideSize, 0), grid->ExistGrass());
   }
@@ -172,11 +174,12 @@ void EliminateReact::OneMagicBottleDropFlyReaction(Vec3 startPosition, bool shou
   BezierFlight arc = ThrowArc(startPosition, grid->Position());
   arc.delay = kDropDelay;
   arc.cornerScale = kDropCornerScale;
-  FlyAlongCurve(manager_->GetEffect("ef_mbottle_tail", false), arc, [this, grid, shouldSpreadGrass] {
-    grid->MissleLock(false, false);
-    OnOneMissleFlyComplete(grid, grid->Position(), shouldSpreadGrass);
-    ShowBaseParticle("ef_mbottle", grid->Position());
-  });
+  FlyAlongCurve(manager_->GetEffect(EliminateConstant::PARTICLE_MBOTTLE_TAIL, false), arc,
+                [this, grid, shouldSpreadGrass] {
+                  grid->MissleLock(false, false);
+                  OnOneMissleFlyComplete(grid, grid->Position(), shouldSpreadGrass);
+                  ShowBaseParticle(EliminateConstant::PARTICLE_MBOTTLE, grid->Position());
+                });
 }
 
 // The flight is the effect's own animation; this follows it and clears each cell as it comes near. The board counts as
@@ -195,7 +198,7 @@ Routine EliminateReact::CollectRocketLaunch(EliminateItem* rocketItem) {
     if (EliminateGrid* grid = grids->At(at)) line.insert(line.begin(), grid);
   }
   const Vec3 start = manager_->GetGridPosition(first.h, first.w);
-  const Ref<Node> effect = PlaceEffect("ef_crocket", launchPosition);
+  const Ref<Node> effect = PlaceEffect(EliminateConstant::PARTICLE_CROCKET, launchPosition);
   const Ref<Node> moving = ShootRocket(effect, kind);
   const auto travelled = [&] { return moving ? Distance(start, moving->Position()) : kRocketRange; };
   co_await CountDown(kRocketPause, &somethingFlying_);

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/core/ControllerMove.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/level/EliminateItemData.h"
 #include "engine/reactions/ReactionSupport.h"
 
@@ -125,7 +126,8 @@ void EliminateReact::SlotGenerateItems(std::span<const EliminateItemType> itemTy
     if (grid->EnableGenerateItem() && !(item && IsProp(item->itemType))) candidates.push_back(grid);
   }
   for (size_t i = 0; i < std::min(itemTypes.size(), slotPositions.size()) && !candidates.empty(); ++i) {
-    Node* copy = itemTypes[i] == Missle ? manager_->GetEffect("e_missg_fly", false) : TakeFlyCopy(itemTypes[i]);
+    Node* copy = itemTypes[i] == Missle ? manager_->GetEffect(EliminateConstant::GENERATE_FLY_MISSLE, false)
+                                        : TakeFlyCopy(itemTypes[i]);
     GenerateOneItemFly(Slots, itemTypes[i], None, slotPositions[i], {TakeRandom(candidates)}, copy);
   }
 }
@@ -218,7 +220,7 @@ void EliminateReact::PlaceSingleItem(EliminateItem* item, EliminateGrid* grid, F
   }
   grid->Born(item, false, true);
   manager_->OnOneItemGenerateDone();
-  ShowBaseParticle("ef_generate", grid->Position());
+  ShowBaseParticle(EliminateConstant::PARTICLE_GENERATE, grid->Position());
   CollectDyeItem(grid);
   manager_->TryExitMove(grid);
 }
@@ -249,7 +251,7 @@ void EliminateReact::PlaceMultiCellItem(EliminateItem* controller, EliminateItem
   controller->Born(false, true, false);
   controller->SetSortingOrder(first->hIndex, first->wIndex);
   controller->SetItemListeners(listeners, controller->itemType);
-  ShowBaseParticle("ef_generate", controller->Position());
+  ShowBaseParticle(EliminateConstant::PARTICLE_GENERATE, controller->Position());
   if (listeners.front()->enableFall) {
     auto block = std::make_shared<ControllerMove>();
     block->Initialize(listeners.front());

@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/presentation/EliminateParticle.h"
 #include "engine/reactions/EliminateScore.h"
 #include "engine/reactions/ReactionSupport.h"
@@ -8,8 +9,9 @@ namespace {
 
 using enum EliminateItemType;
 
-constexpr std::array<std::string_view, 5> kSynthesisEffects{"ef_miss_syn", "ef_ver_syn", "ef_hor_syn", "ef_bomb_syn",
-                                                            "ef_ex_syn"};
+constexpr std::array<std::string_view, 5> kSynthesisEffects{
+    EliminateConstant::PARTICLE_MISS_SYN, EliminateConstant::PARTICLE_VER_SYN, EliminateConstant::PARTICLE_HOR_SYN,
+    EliminateConstant::PARTICLE_BOMB_SYN, EliminateConstant::PARTICLE_EX_SYN};
 constexpr float kTargetStagger = .05f;
 constexpr float kMergedFlightStagger = .1f;
 constexpr float kShortestLock = .0001f;

@@ -1,5 +1,7 @@
 #include "engine/reactions/ReactionSupport.h"
 
+#include "engine/core/EliminateConstant.h"
+
 namespace EliminateModule {
 
 // One missile in the air.
@@ -30,11 +32,11 @@ struct MissileKind {
   int count = 1;
 };
 constexpr MissileKind kMissileKinds[] = {
-    {EliminateReactType::missle, "e_mis_fly", Missle},
-    {EliminateReactType::trippleMissle, "e_mis_fly", Missle, 3},
-    {EliminateReactType::horizonMissle, "e_misl_fly", Horizon},
-    {EliminateReactType::verticalMissle, "e_misl_fly", Vertical},
-    {EliminateReactType::bombMissle, "e_misb_fly", Bomb},
+    {EliminateReactType::missle, EliminateConstant::NORMAL_FLY_MISSLE, Missle},
+    {EliminateReactType::trippleMissle, EliminateConstant::NORMAL_FLY_MISSLE, Missle, 3},
+    {EliminateReactType::horizonMissle, EliminateConstant::LINE_FLY_MISSLE, Horizon},
+    {EliminateReactType::verticalMissle, EliminateConstant::LINE_FLY_MISSLE, Vertical},
+    {EliminateReactType::bombMissle, EliminateConstant::BOMB_FLY_MISSLE, Bomb},
 };
 
 // A plain missile is seen to strike these in the middle, whichever of their cells it hits.
@@ -82,7 +84,9 @@ void EliminateReact::TrippleMissleReaction(EliminateItem* propItem, EliminateGri
 
 void EliminateReact::MisslesFlyReaction(EliminateGrid* fromG, EliminateReactType missleType, bool isExchangeReact,
                                         bool shouldMissleSpreadGrass, const Action& onComplete) {
-  if (!isExchangeReact) ShowBaseParticle(IsLowEndDevice() ? "ef_misslea" : "ef_missle", fromG->Position());
+  if (!isExchangeReact)
+    ShowBaseParticle(IsLowEndDevice() ? EliminateConstant::PARTICLE_MISSLEA : EliminateConstant::PARTICLE_MISSLE,
+                     fromG->Position());
   manager_->PlaySound(EliminateSoundType::Missle, fromG->Position());
   somethingFlying_ = true;
   for (const MissileKind& kind : kMissileKinds) {
@@ -116,7 +120,7 @@ void EliminateReact::OneMissleFlyReaction(EliminateGrid* fromG, Node* flyMissle,
                                           MissileLanding onLanded) {
   const auto missile = std::make_shared<Missile>(Missile{flyMissle, combineType, std::move(onLanded)});
   if (!AimMissile(*missile)) return;
-  ShowBaseParticle("ef_misst", missile->targetPosition);
+  ShowBaseParticle(EliminateConstant::PARTICLE_MISST, missile->targetPosition);
   if (!flyMissle) return LandMissile(*missile);
 
   // A plain missile looks once, past halfway, whether its target is still worth the trip.
@@ -187,7 +191,7 @@ void EliminateReact::OnOneMissleFlyComplete(EliminateGrid* toG, Vec3 targetPosit
   manager_->PlaySound(EliminateSoundType::MissleHit, targetPosition);
   if (shouldSpreadGrass && toG->CanSpreadGrass()) toG->SpreadGrass();
   if (!toG->GetTopCoverItem() && TryFireProp(toG->GetMatchItem())) return;
-  if (!IsLowEndDevice()) ShowBaseParticle("ef_miss_hit", targetPosition);
+  if (!IsLowEndDevice()) ShowBaseParticle(EliminateConstant::PARTICLE_MISS_HIT, targetPosition);
   DestroyOneGridOneLife(toG, Missle, ReactionCount());
   isReactionForDynamicStrategy_ = true;
 }

@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/presentation/SmallComponents.h"
 #include "engine/reactions/ReactionSupport.h"
 #include "engine/rules/EliminateRule.h"
@@ -10,9 +11,10 @@ namespace {
 using enum EliminateItemType;
 
 constexpr std::array kPrePropOrder{Exchange, Bomb, Horizon, Vertical, Missle};
-constexpr std::array<std::string_view, 5> kArrivalEffects{"ef_mis_send", "ef_ver_send", "ef_hor_send", "ef_bomb_send",
-                                                          "ef_ex_send"};
-constexpr std::string_view kSilentArrivalEffect = "ef_synspe";
+constexpr std::array<std::string_view, 5> kArrivalEffects{
+    EliminateConstant::PARTICLE_MIS_SEND, EliminateConstant::PARTICLE_VER_SEND, EliminateConstant::PARTICLE_HOR_SEND,
+    EliminateConstant::PARTICLE_BOMB_SEND, EliminateConstant::PARTICLE_EX_SEND};
+constexpr std::string_view kSilentArrivalEffect = EliminateConstant::PARTICLE_SYNSPE;
 constexpr float kPrePropGap = .2f;
 
 constexpr float kCarrierDelay = .5f;
@@ -79,7 +81,7 @@ EliminateGrid* EliminateReact::MakeRoomForProp(EliminateGrid* wanted) {
 void EliminateReact::ActivitySendProp(ActivityPropSendShowStyle showStyle, const ItemTypes& preProps,
                                       const Grids& grids) {
   const auto drop = [this, preProps, grids](Vec2 point) { StartRoutine(MovePropToGrid(preProps, grids, point)); };
-  const Ref<Node> carrier = manager_->GetEffect("e_act", true);
+  const Ref<Node> carrier = manager_->GetEffect(EliminateConstant::ACTIVITY_SEND_PROP, true);
   if (!carrier) return drop(manager_->GetInteractionShowPosition());
   carrier->Require<EliminateActivitySend>()->StartMove(int(showStyle), kCarrierDelay, drop,
                                                        [this, carrier] { ReleaseEffect(carrier); });
@@ -88,9 +90,11 @@ void EliminateReact::ActivitySendProp(ActivityPropSendShowStyle showStyle, const
 Routine EliminateReact::MovePropToGrid(ItemTypes preProps, Grids targetGrids, Vec2 startPosition) {
   std::vector<DroppedProp> drops;
   for (size_t i = 0; i < preProps.size(); ++i) {
-    Node* copy = preProps[i] == Missle ? manager_->GetEffect("e_missd_fly", false) : TakeFlyCopy(preProps[i]);
+    Node* copy = preProps[i] == Missle ? manager_->GetEffect(EliminateConstant::SEND_FLY_MISSLE, false)
+                                       : TakeFlyCopy(preProps[i]);
     if (copy) copy->SetActive(true);
-    drops.push_back({copy, PlaceEffect("e_actt", Vec3(startPosition, 0)), targetGrids.at(i)->Position()});
+    drops.push_back({copy, PlaceEffect(EliminateConstant::ACTIVITY_SEND_RPOP_TAIL, Vec3(startPosition, 0)),
+                     targetGrids.at(i)->Position()});
   }
   for (float progress = 0, speed = 1; progress < 1; progress += Time::Delta() * speed) {
     for (const DroppedProp& drop : drops) drop.ShowAt(startPosition, progress);

@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/presentation/EliminateGamingUI.h"
 #include "engine/presentation/EliminateParticle.h"
 #include "engine/reactions/EliminateScore.h"
@@ -168,7 +169,8 @@ Routine EliminateReact::UILineReaction(Ref<EliminateGrid> grid, bool isHorizon, 
   Vec3 start(Vec2(grid->Position()), 0);
   start[axis] = isHorizon ? manager_->GetScreenCornerPosition(EliminateSceneCorner::TopLeft).x
                           : LowestCellY(*grids) - kCannonBelowBoard;
-  const EliminateParticle* tool = ShowBaseParticle(isHorizon ? "ef_uip_brush" : "ef_uip_cannon", start);
+  const EliminateParticle* tool = ShowBaseParticle(
+      isHorizon ? EliminateConstant::PARTICLE_UIP_BRUSH : EliminateConstant::PARTICLE_UIP_CANNON, start);
   const Ref<Node> hook = tool ? tool->GetPropMoveHook() : nullptr;
   co_await NextFrame();
 

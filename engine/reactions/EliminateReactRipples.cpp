@@ -1,5 +1,7 @@
 #include "engine/reactions/ReactionSupport.h"
 
+#include "engine/core/EliminateConstant.h"
+
 // Two colour balls, or a UFO, clear the whole board in a ripple.
 namespace EliminateModule {
 
@@ -29,7 +31,7 @@ Routine EliminateReact::RuinBallReaction(Ref<EliminateItem> propItem, Ref<Elimin
   const int reactionIndex = ReactionCount();
   const Ref<EliminateGrid> grid = propItem->parentGrid;
   DestroyPropItem(propItem, reactionIndex, false, kNoDelay);
-  const Ref<Node> glow = PlaceEffect("ef_extwo", grid->Position());
+  const Ref<Node> glow = PlaceEffect(EliminateConstant::PARTICLE_EXTWO, grid->Position());
   manager_->PlaySound(EliminateSoundType::ExhangeTwo, grid->Position());
   for (EliminateGrid* held : {grid.Get(), partnerGrid.Get()}) {
     if (held) held->FallLockCountDown(kRuinBallCharge + kRuinBallExtraHold);
@@ -45,7 +47,7 @@ Routine EliminateReact::RuinBallReaction(Ref<EliminateItem> propItem, Ref<Elimin
 Routine EliminateReact::UFOReaction(EliminateItem* item) {
   const Vec3 position = item->Position();
   const Ref<EliminateGrid> grid = item->parentGrid;
-  ShowBaseParticle("ef_ufo", position);
+  ShowBaseParticle(EliminateConstant::PARTICLE_UFO, position);
   co_await ChargeRipple(kUFOCharge);
   co_await RunRipple(position, grid->ExistGrass(), ReactionCount());
 }

@@ -1,3 +1,4 @@
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateMove.h"
 #include "engine/presentation/EliminateParticle.h"
 #include "engine/reactions/ReactionSupport.h"
@@ -35,7 +36,8 @@ void MarkSwitching(const HeldItem& held, bool switching) {
 }
 
 std::string_view SwitchEffect(GridPosition from, GridPosition to) {
-  constexpr std::string_view kBySide[] = {"ef_switch_u", "ef_switch_d", "ef_switch_l", "ef_switch_r"};
+  constexpr std::string_view kBySide[] = {EliminateConstant::PARTICLE_SWITCH_U, EliminateConstant::PARTICLE_SWITCH_D,
+                                          EliminateConstant::PARTICLE_SWITCH_L, EliminateConstant::PARTICLE_SWITCH_R};
   for (const EliminateDirection side : kSides) {
     if (from + StepToward(side) == to) return kBySide[size_t(side)];
   }
@@ -47,7 +49,9 @@ std::string_view MergeEffect(EliminateItemType first, EliminateItemType second) 
   using enum EliminateItemType;
   const auto [lower, higher] = std::minmax(first, second);
   if (higher != Bomb) return {};
-  return lower == Bomb ? "ef_bbomb" : lower == Vertical || lower == Horizon ? "ef_lbomb" : "";
+  return lower == Bomb                           ? EliminateConstant::PARTICLE_BBOMB
+         : lower == Vertical || lower == Horizon ? EliminateConstant::PARTICLE_LBOMB
+                                                 : "";
 }
 
 }  // namespace

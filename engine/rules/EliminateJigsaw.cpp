@@ -14,8 +14,9 @@
 namespace EliminateModule {
 namespace {
 
-constexpr std::string_view kFlyNames[] = {"e_jigsawbluefly", "e_jigsawgreenfly", "e_jigsawpupplefly", "e_jigsawredfly",
-                                          "e_jigsawyellowfly"};
+constexpr std::string_view kFlyNames[] = {EliminateConstant::FLY_JIGSAW_BLUE, EliminateConstant::FLY_JIGSAW_GREEN,
+                                          EliminateConstant::FLY_JIGSAW_PUPPLE, EliminateConstant::FLY_JIGSAW_RED,
+                                          EliminateConstant::FLY_JIGSAW_YELLOW};
 constexpr float kPopTime = 1, kMoveTime = 2;
 
 // A block grows toward its neighbours. Across: 1 with one to the right, 2 to the left. Upright: 1 below, 2 above.

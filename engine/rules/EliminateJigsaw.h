@@ -13,7 +13,7 @@ class EliminatePage;
 
 // A page's jigsaw: groups of slots that cleared jigsaw sweets fly into. A full group leaves the board.
 //
-// The page makes it from the template "e_jigsaw" under its jigsaw root, and calls `Initialize`,
+// The page makes it from the template `EliminateConstant::JIGSAW` under its jigsaw root, and calls `Initialize`,
 // `InitializeOneJigsaw` for each group, `SortGroups` and `MergePieceShow`.
 class EliminateJigsaw : public Component {
  public:

@@ -11,14 +11,16 @@ namespace EliminateModule {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Names = std::set<std::string>;
 
 std::vector<EliminateResource::ResourceInfo> ShippedList() {
   return Assets::LoadRecord<EliminateResource::ResourcesInfoCover>("eliminate/epreload").resInfos;
 }
 
-// Many effects are named where they are used, so the sources are the only complete list.
-Names NamesInTheSources() {
+// Many effects are named where they are used, so the sources are the only complete list. With an extension, only
+// the files that have it are read.
+Names NamesInTheSources(std::string_view extension = {}) {
   const auto isName = [](std::string_view text) {
     const auto begins = [text](const char* prefix) { return text.starts_with(prefix); };
     return text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == text.npos && !text.ends_with('_') &&
@@ -26,6 +28,7 @@ Names NamesInTheSources() {
   };
   Names names;
   for (const auto& file : std::filesystem::recursive_directory_iterator(ProgramFolder() / "../data/../engine")) {
+    if (!extension.empty() && file.path().extension() != extension) continue;
     const std::string source = ReadFile(file.path()).value_or("");
     for (const std::string_view quoted : Split(source, '"')) {
       if (isName(quoted)) names.emplace(quoted);
@@ -91,6 +94,56 @@ TEST(EngineAssets, AHitLooksLikeTheLifeItLeavesAndBabyTargetsChangeOnlyTheColour
   EXPECT_EQ(C::GetItemAssetName(All, false), "");
   EXPECT_EQ(C::TargetPath(Match1, true), C::TargetPath(Match1, false));
   EXPECT_EQ(C::TargetPath(Cookie3, false), "");
+}
+
+// The asset names as the engine's one list of them spells them, and the lookups that answer with them.
+TEST(EngineConstants, EachNameIsSpelledOnceAndTheLookupsAnswerWithIt) {
+  using enum EliminateItemType;
+  using C = EliminateConstant;
+  const std::pair<std::string_view, std::string_view> spellings[] = {
+      {C::ITEM_MATCH1, "e_match1"},
+      {C::ITEM_MATCH1_LANTERN, "e_match1_l"},
+      {C::ITEM_PLACE_HOLDER, "e_place"},
+      {C::ITEM_COLLECT_ROCKET, "e_crocket"},
+      {C::ITEM_FISH_BOWL3, "e_fishbowl3"},
+      {C::ITEM_FISH, "e_fish"},
+      {C::COLLECTOR_DECAL, "e_coll_decal"},
+      {C::FLY_MATCH4, "e_m4_fly"},
+      {C::FLY_SHOOTER_LEFT, "e_sho_left_fly"},
+      {C::FLY_JIGSAW_PUPPLE, "e_jigsawpupplefly"},
+      {C::BABY_TARGET_FLY_MATCH6, "eb_match6"},
+      {C::BABY_TARGET_FLY_TAIL, "eb_tail"},
+      {C::SYNTHETIC_MINIGAME_CLOTH_BEAR_HAT, "ems_cb_hat"},
+      {C::SYNTHETIC_MINIGAME_TOY_GIFT_BOX, "ems_t_giftbox"},
+      {C::PARTICLE_OB52, "ef_ob52"},
+      {C::PARTICLE_DYE_BOW, "ef_dye_bow"},
+      {C::PARTICLE_UIP_CANNON, "ef_uip_cannon"},
+      {C::PARTICLE_EX_HITEND6, "ef_ex_hitend6"},
+      {C::PARTICLE_LINE_VERA, "ef_line_vera"},
+      {C::TARGET_COOKIE, "eliminate/items/middle/05cookie/target_cookie"},
+  };
+  for (const auto& [constant, name] : spellings) EXPECT_EQ(constant, name);
+
+  const std::pair<std::string, std::string_view> answers[] = {
+      {std::string(C::GetItemAssetName(Match1, false)), C::ITEM_MATCH1},
+      {std::string(C::GetItemAssetName(Match1, true)), C::ITEM_MATCH1_LANTERN},
+      {std::string(C::GetItemAssetName(TrainTarget, false)), C::ITEM_PLACE_HOLDER},
+      {std::string(C::GetItemAssetName(CollectRocketPuppleRight, false)), C::ITEM_COLLECT_ROCKET},
+      {std::string(C::GetItemAssetName(FishBowlWithFish3, false)), C::ITEM_FISH_BOWL3},
+      {std::string(C::GetFlyItemName(Match4, None, false)), C::FLY_MATCH4},
+      {std::string(C::GetFlyItemName(ShooterLeft3, None, false)), C::FLY_SHOOTER_LEFT},
+      {std::string(C::GetFlyItemName(Match6, None, true)), C::BABY_TARGET_FLY_MATCH6},
+      {std::string(C::GetFlyItemName(Missle, None, false)), C::NORMAL_FLY_MISSLE},
+      {std::string(C::GetParticleName(ObstacleThree, false, 0)), C::PARTICLE_OB52},
+      {std::string(C::GetParticleName(DyeBag, false, 1)), C::PARTICLE_DYE_BOW},
+      {C::TargetPath(Cookie1, false), C::TARGET_COOKIE},
+  };
+  for (const auto& [answer, constant] : answers) EXPECT_EQ(answer, constant);
+
+  // Every other source of the engine says a name through its constant.
+  const Names spelledOut = NamesInTheSources(".h");
+  EXPECT_THAT(NamesInTheSources(".cpp"), IsEmpty());
+  EXPECT_TRUE(spelledOut.contains("eb_tail") && spelledOut.contains("ef_hammer_l"));
 }
 
 bool Sends(const AnimatorController::State& state, std::string_view event) {

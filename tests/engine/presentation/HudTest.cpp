@@ -694,5 +694,48 @@ TEST(HudLayout, NothingLeavesTheScreenWhateverItsShape) {
   }
 }
 
+// The darkness of a prop selection is cut once a level: a second selection lays out the same tiles and draws into
+// the same picture, which stays with the overlay while no prop is selected.
+TEST(HudPropMask, EverySelectionReusesTheTilesAndThePictureOfTheFirst) {
+  HudBoard board;
+  const Material& mask = board.Part("props/propMaskCanvas/propMask")->Require<Image>()->OwnMaterial();
+  const auto picture = [&mask] { return *mask.textures.Find("_MainTex"); };
+  board.Press("hammer");
+  const TexturePtr first = picture();
+  ASSERT_TRUE(first);
+  const int tiles = board.Part("tiles")->ChildCount();
+
+  board.Press("hammerCopy");
+  EXPECT_FALSE(board.Shows("props"));
+  EXPECT_EQ(picture(), first) << "a hidden mask keeps its picture";
+  board.Press("vertical");
+  EXPECT_EQ(picture(), first);
+  board.Press("verticalCopy");
+  board.Press("shuffle");
+  EXPECT_EQ(picture(), first);
+  EXPECT_EQ(board.Part("tiles")->ChildCount(), tiles);
+}
+
+// The banner of a won level lights the stars that the score has earned, and leaves its words to its own lettering.
+TEST(HudBanner, LightsTheStarsEarnedAndKeepsItsOwnWords) {
+  const std::pair<const char*, std::array<bool, 3>> cases[] = {
+      {"stars 100000 200000 300000 400000 500000 600000", {false, false, false}},
+      {"stars 1 200000 300000 400000 500000 600000", {true, false, false}},
+      {"stars 1 2 300000 400000 500000 600000", {true, true, false}},
+      {"stars 1 2 3 400000 500000 600000", {true, true, true}},
+  };
+  for (const auto& [stars, lit] : cases) {
+    SCOPED_TRACE(stars);
+    HudBoard board({.prepareEngine = kNumberedTexts}, {"targets 1:3", "moves 1", stars});
+    board.Drag({1, 2}, {0, 2});
+    ASSERT_TRUE(board.RunUntil([&board] { return board.Shows("levelComplete"); }));
+    const std::array<bool, 3> shown{board.Shows("levelComplete/scale/leftStar/lit"),
+                                    board.Shows("levelComplete/scale/middleStar/lit"),
+                                    board.Shows("levelComplete/scale/rightStar/lit")};
+    EXPECT_EQ(shown, lit);
+    EXPECT_EQ(board.TextOf("levelComplete/scale/ribbon/title"), "Level Complete!");
+  }
+}
+
 }  // namespace
 }  // namespace EliminateModule
