@@ -650,3 +650,36 @@ TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
     EXPECT_EQ(Coins(), coins + std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1)));
   }
 }
+
+// One tap does one thing at the end of a level. On the shipped level 4, which is won with many moves to spare, a tap
+// that lands on the win form as it opens (bonus time ended on its own under the player's finger), or a second hurried
+// tap after the one that skipped bonus time, lands beside the form and leaves it where it is, with its coins.
+TEST_F(Journey, ATapBesideTheWinFormAsItOpensLeavesItOnScreen) {
+  constexpr Vec2 kBesideTheForm{270, 40};
+  world.AddContent("eliminate/level/main/4.txt",
+                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/4.txt").value());
+  for (const bool skipsBonusTime : {false, true}) {
+    SCOPED_TRACE(skipsBonusTime ? "after the tap that skipped bonus time" : "as bonus time ends on its own");
+    OpenMapAt(4);
+    const int coins = Coins();
+    StartLevel(4);
+    ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+    if (skipsBonusTime) {
+      world.Run(2);
+      world.Tap(kBesideTheForm);
+    } else {
+      ASSERT_TRUE(world.RunUntil([] { return !TopForm().empty(); }));
+    }
+    ASSERT_EQ(TopForm(), "LevelWinUIForm");
+    world.Step(2);
+    world.Tap(kBesideTheForm);
+    world.Run(2);
+    EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
+    const int won = std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1));
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(Coins(), coins + won);
+    LeaveWinForm();
+    EXPECT_TRUE(UIMgr::GetInstance()->GetCurrentShowUIForm(ProConst::MAIN_UI_FROMS));
+    Quit();
+  }
+}
