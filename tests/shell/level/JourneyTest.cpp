@@ -683,3 +683,24 @@ TEST_F(Journey, ATapBesideTheWinFormAsItOpensLeavesItOnScreen) {
     Quit();
   }
 }
+
+// Esc is the phone's back key, pressed on the keyboard: on the level's road it asks to quit a level with nothing on
+// top, takes back that question, leaves the out-of-moves form to its own buttons and leaves the restart form for the
+// map.
+TEST_F(Journey, EscGoesBackOnEachFormOfTheLevelsRoad) {
+  const auto pressEsc = [this] {
+    world.PressKey(Key::kEscape);
+    world.Step(2);
+    return UIMgr::GetInstance()->ShownFormNames();
+  };
+  OpenMapAt(kHopeless);
+  StartLevel(kHopeless);
+  EXPECT_THAT(pressEsc(), ElementsAre("LevelQuitUIForm"));
+  EXPECT_THAT(pressEsc(), IsEmpty());
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  EXPECT_THAT(pressEsc(), ElementsAre("LevelResurreclUIForm"));
+  EXPECT_TRUE(TemporaryData::IsInLevel);
+  Tap("LevelResurreclUIForm/Close");
+  EXPECT_THAT(pressEsc(), ElementsAre("MainUIForm"));
+  EXPECT_FALSE(TemporaryData::IsInLevel);
+}
