@@ -1,3 +1,5 @@
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
 #include "engine/core/EliminateManager.h"
 #include "platform/io/Files.h"
 #include "platform/scene/Input.h"
@@ -703,4 +705,34 @@ TEST_F(Journey, EscGoesBackOnEachFormOfTheLevelsRoad) {
   Tap("LevelResurreclUIForm/Close");
   EXPECT_THAT(pressEsc(), ElementsAre("MainUIForm"));
   EXPECT_FALSE(TemporaryData::IsInLevel);
+}
+
+// The revive form shows one offer over its two buttons, and either button gives all of it: after a coin revive the
+// next offer is five moves and a pinwheel, and the advert that pays for it places the pinwheel too.
+TEST_F(Journey, AnAdvertReviveGivesThePropThatTheFormOffers) {
+  const auto pinwheels = [] {
+    int count = 0;
+    for (const EliminateModule::EliminateGrid* grid : *Eliminate::Instance().GetManager()->GetCurrentGrids()) {
+      const EliminateModule::EliminateItem* item = grid ? grid->GetMatchItem() : nullptr;
+      count += item && item->GetItemType() == EliminateModule::EliminateItemType::Missle;
+    }
+    return count;
+  };
+  keepsAdverts = true;
+  OpenMapAt(kHopeless);
+  StartLevel(kHopeless);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/PlayOnCoin");
+  WaitForBoard();
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  EXPECT_EQ(TextOf("LevelResurreclUIForm/Moves/Amount"), "+5");
+  EXPECT_EQ(TextOf("LevelResurreclUIForm/Extra1/Amount"), "X1");
+  const int before = pinwheels();
+  Tap("LevelResurreclUIForm/PlayOnAD");
+  ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+  world.Run(5.5f);
+  if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+  WaitForBoard();
+  EXPECT_EQ(MovesLeft(), 5);
+  EXPECT_EQ(pinwheels(), before + 1);
 }
