@@ -67,9 +67,11 @@ void LevelReviveForm::OnCoinsTapped() {
 }
 
 void LevelReviveForm::OnVideoRewarded() {
+  const int offered = Offer().Reward;
   ++TemporaryData::ADResurrec;
   OnResurrectGame(ResurrectType::Advert);
   AddADStepsReward();
+  PlaceAdvertProps(PropsOf(offered));
   CloseUIForm();
 }
 
@@ -90,12 +92,18 @@ void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
 }
 
 void LevelReviveForm::AddStepsReward(int gift) {
-  PrePropTypes props;
   for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(gift)) {
     if (line.typeID == GameDataEnum::AddSteps) Eliminate::Instance().AddSteps(line.num);
+  }
+  PlaceProps(PropsOf(gift));
+}
+
+PrePropTypes LevelReviveForm::PropsOf(int gift) {
+  PrePropTypes props;
+  for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(gift)) {
     if (const auto prop = Props::OnBoard(line.typeID)) props.insert(props.end(), size_t(std::max(line.num, 0)), *prop);
   }
-  PlaceProps(props);
+  return props;
 }
 
 void LevelReviveForm::AddADStepsReward() {
@@ -152,6 +160,12 @@ void LevelResurreclUIForm::OpenShop() { UIMgrExtension::ShowShopUI(LEVEL_RESURRE
 
 void LevelResurreclUIForm::PlaceProps(const PrePropTypes& props) {
   EliminateExtension::SetMatchGamePreProps(Eliminate::Instance(), props);
+}
+
+// The form shows one offer over both of its buttons, so the advert, which pays its moves from a row of its own, also
+// places the props that the form shows.
+void LevelResurreclUIForm::PlaceAdvertProps(const PrePropTypes& props) {
+  if (!props.empty()) PlaceProps(props);
 }
 
 void ThirdOrderFillUIForm::Init() {

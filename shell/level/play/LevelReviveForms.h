@@ -24,6 +24,8 @@ class LevelReviveForm : public LevelPopUp {
   virtual void OnGiveUpGame() = 0;
   virtual void OpenShop() = 0;
   virtual void PlaceProps(const PrePropTypes& props) = 0;
+  // The props of the offer, when a form shows them for its advert too.
+  virtual void PlaceAdvertProps(const PrePropTypes& /*props*/) {}
 
   bool isGameOver_ = true;
 
@@ -33,6 +35,7 @@ class LevelReviveForm : public LevelPopUp {
   void OnVideoRewarded();
   void OnResurrectGame(ResurrectType resurrectType);
   void AddStepsReward(int gift);
+  static PrePropTypes PropsOf(int gift);
   static void AddADStepsReward();
 
   int resurreclCoinNum_ = 0;
@@ -56,6 +59,7 @@ class LevelResurreclUIForm : public LevelReviveForm {
   void OnGiveUpGame() override;
   void OpenShop() override;
   void PlaceProps(const PrePropTypes& props) override;
+  void PlaceAdvertProps(const PrePropTypes& props) override;
   void ShowFirstHint();
 };
 

@@ -1,3 +1,5 @@
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
 #include "engine/core/EliminateManager.h"
 #include "platform/io/Files.h"
 #include "platform/scene/Input.h"
@@ -649,4 +651,88 @@ TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
     LeaveWinForm();
     EXPECT_EQ(Coins(), coins + std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1)));
   }
+}
+
+// One tap does one thing at the end of a level. On the shipped level 4, which is won with many moves to spare, a tap
+// that lands on the win form as it opens (bonus time ended on its own under the player's finger), or a second hurried
+// tap after the one that skipped bonus time, lands beside the form and leaves it where it is, with its coins.
+TEST_F(Journey, ATapBesideTheWinFormAsItOpensLeavesItOnScreen) {
+  constexpr Vec2 kBesideTheForm{270, 40};
+  world.AddContent("eliminate/level/main/4.txt",
+                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/4.txt").value());
+  for (const bool skipsBonusTime : {false, true}) {
+    SCOPED_TRACE(skipsBonusTime ? "after the tap that skipped bonus time" : "as bonus time ends on its own");
+    OpenMapAt(4);
+    const int coins = Coins();
+    StartLevel(4);
+    ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+    if (skipsBonusTime) {
+      world.Run(2);
+      world.Tap(kBesideTheForm);
+    } else {
+      ASSERT_TRUE(world.RunUntil([] { return !TopForm().empty(); }));
+    }
+    ASSERT_EQ(TopForm(), "LevelWinUIForm");
+    world.Step(2);
+    world.Tap(kBesideTheForm);
+    world.Run(2);
+    EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
+    const int won = std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1));
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(Coins(), coins + won);
+    LeaveWinForm();
+    EXPECT_TRUE(UIMgr::GetInstance()->GetCurrentShowUIForm(ProConst::MAIN_UI_FROMS));
+    Quit();
+  }
+}
+
+// Esc is the phone's back key, pressed on the keyboard: on the level's road it asks to quit a level with nothing on
+// top, takes back that question, leaves the out-of-moves form to its own buttons and leaves the restart form for the
+// map.
+TEST_F(Journey, EscGoesBackOnEachFormOfTheLevelsRoad) {
+  const auto pressEsc = [this] {
+    world.PressKey(Key::kEscape);
+    world.Step(2);
+    return UIMgr::GetInstance()->ShownFormNames();
+  };
+  OpenMapAt(kHopeless);
+  StartLevel(kHopeless);
+  EXPECT_THAT(pressEsc(), ElementsAre("LevelQuitUIForm"));
+  EXPECT_THAT(pressEsc(), IsEmpty());
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  EXPECT_THAT(pressEsc(), ElementsAre("LevelResurreclUIForm"));
+  EXPECT_TRUE(TemporaryData::IsInLevel);
+  Tap("LevelResurreclUIForm/Close");
+  EXPECT_THAT(pressEsc(), ElementsAre("MainUIForm"));
+  EXPECT_FALSE(TemporaryData::IsInLevel);
+}
+
+// The revive form shows one offer over its two buttons, and either button gives all of it: after a coin revive the
+// next offer is five moves and a pinwheel, and the advert that pays for it places the pinwheel too.
+TEST_F(Journey, AnAdvertReviveGivesThePropThatTheFormOffers) {
+  const auto pinwheels = [] {
+    int count = 0;
+    for (const EliminateModule::EliminateGrid* grid : *Eliminate::Instance().GetManager()->GetCurrentGrids()) {
+      const EliminateModule::EliminateItem* item = grid ? grid->GetMatchItem() : nullptr;
+      count += item && item->GetItemType() == EliminateModule::EliminateItemType::Missle;
+    }
+    return count;
+  };
+  keepsAdverts = true;
+  OpenMapAt(kHopeless);
+  StartLevel(kHopeless);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/PlayOnCoin");
+  WaitForBoard();
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  EXPECT_EQ(TextOf("LevelResurreclUIForm/Moves/Amount"), "+5");
+  EXPECT_EQ(TextOf("LevelResurreclUIForm/Extra1/Amount"), "X1");
+  const int before = pinwheels();
+  Tap("LevelResurreclUIForm/PlayOnAD");
+  ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+  world.Run(5.5f);
+  if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+  WaitForBoard();
+  EXPECT_EQ(MovesLeft(), 5);
+  EXPECT_EQ(pinwheels(), before + 1);
 }
