@@ -104,8 +104,7 @@ TEST_F(Content, PreloadingCachesFontsAndMaterialsAndLogsAPathThatIsNoName) {
   EXPECT_NE(resources.LoadMaterial("Material/ImageGreyShader", false), nullptr);
   EXPECT_EQ(resources.LoadResource<Node>("Material/ImageGreyShader", false), nullptr);
   EXPECT_NE(resources.LoadResource<Sprite>("ui/icons/coin", false), nullptr);
-  EXPECT_THAT(LoggedErrors(),
-              ElementsAre("ResourcesMgr/GetInstance()/TResource 提取的资源找不到，请检查。 path : "));
+  EXPECT_THAT(LoggedErrors(), ElementsAre("ResourcesMgr/GetInstance()/TResource 提取的资源找不到，请检查。 path : "));
 
   // Nothing was cached for the empty path, so asking for it looks again, and logs again.
   EXPECT_EQ(resources.LoadResource<Font>("", false), nullptr);
