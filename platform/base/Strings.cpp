@@ -30,6 +30,24 @@ char32_t TakeCodePoint(std::string_view& text) {
   return code;
 }
 
+void AppendCodePoint(std::string& text, char32_t code) {
+  if (code < 0x80) {
+    text += char(code);
+  } else if (code < 0x800) {
+    text += char(0xC0 | code >> 6);
+    text += char(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    text += char(0xE0 | code >> 12);
+    text += char(0x80 | (code >> 6 & 0x3F));
+    text += char(0x80 | (code & 0x3F));
+  } else {
+    text += char(0xF0 | code >> 18);
+    text += char(0x80 | (code >> 12 & 0x3F));
+    text += char(0x80 | (code >> 6 & 0x3F));
+    text += char(0x80 | (code & 0x3F));
+  }
+}
+
 const std::string& ClassName(const std::type_info& type) {
   thread_local std::unordered_map<std::type_index, std::string> names;
   std::string& name = names[type];

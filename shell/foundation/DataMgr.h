@@ -70,11 +70,17 @@ class DataMgr {
   static bool ReadOlderVersion(std::string_view key, const std::function<void(const JsonIn&)>& read);
 };
 
-// Texts are UTF-8.
+// Texts are UTF-8. The bytes that are written as Base64 are those of the text in an encoding, UTF-8 unless another is
+// named.
 namespace Base64Helper {
+enum class Encoding { UTF8, ASCII, Unicode, BigEndianUnicode };  // Unicode is UTF-16 with its low byte first.
+
 std::string Base64Encode(std::string_view source);
-// A text that is not Base64 is answered unchanged.
+// A text that cannot be written in the encoding is answered unchanged.
+std::string Base64Encode(Encoding encodeType, std::string_view source);
+// A text that is not Base64, or whose bytes are not text in the encoding, is answered unchanged.
 std::string Base64Decode(std::string_view text);
+std::string Base64Decode(Encoding encodeType, std::string_view text);
 }  // namespace Base64Helper
 
 }  // namespace ShellKit

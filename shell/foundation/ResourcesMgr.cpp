@@ -1,5 +1,8 @@
 #include "shell/foundation/ResourcesMgr.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Json.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -8,7 +11,19 @@ void LogMissing(std::string_view path) {
   Log::Error("ResourcesMgr/GetInstance()/TResource 提取的资源找不到，请检查。 path : {}", path);
 }
 
-MaterialPtr FindMaterial(std::string_view path) { return Assets::FindJson(path) ? Material::Load(path) : nullptr; }
+// A material is a JSON asset that names its shader; every other JSON asset is a template.
+bool IsMaterial(const Json& asset) { return asset.is_object() && asset.contains("shader"); }
+
+MaterialPtr FindMaterial(std::string_view path) {
+  const auto asset = Assets::FindJson(path);
+  return asset && IsMaterial(*asset) ? Material::Load(path) : nullptr;
+}
+
+// The shell's fonts are named below "Font/". The platform answers every name with a font, falling back to the standard
+// one, so the name alone says whether there is one.
+constexpr std::string_view kFontFolder = "Font/";
+
+const Font* FindFont(std::string_view path) { return path.starts_with(kFontFolder) ? Assets::LoadFont(path) : nullptr; }
 
 }  // namespace
 
@@ -36,7 +51,7 @@ const Sprite* ResourcesMgr::LoadResource<Sprite>(std::string_view path, bool isC
 
 template <>
 const Font* ResourcesMgr::LoadResource<Font>(std::string_view path, bool isCatch) {
-  return Load(path, isCatch, &Assets::LoadFont);
+  return Load(path, isCatch, &FindFont);
 }
 
 MaterialPtr ResourcesMgr::LoadMaterial(std::string_view path, bool isCatch) {
@@ -85,13 +100,20 @@ Routine ResourcesMgr::PreloadingQueue() {
   action();
 }
 
+// Whatever kind of resource stands at the path is cached, and an empty entry where there is none, so that asking for
+// it later answers null without looking again. A path that is no name at all cannot be looked up.
 void ResourcesMgr::Preload(const std::string& path) {
   if (cache_.contains(path)) return;
+  if (path.empty()) return LogMissing(path);
   Resource resource;
-  if (const Node* original = Assets::FindTemplate(path)) {
+  if (const MaterialPtr material = FindMaterial(path)) {
+    resource = material;
+  } else if (const Node* original = Assets::FindTemplate(path)) {
     resource = original;
   } else if (const Sprite* sprite = Assets::FindSprite(path)) {
     resource = sprite;
+  } else if (const Font* font = FindFont(path)) {
+    resource = font;
   }
   cache_.emplace(path, std::move(resource));
 }

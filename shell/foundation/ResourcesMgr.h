@@ -13,7 +13,8 @@ class ResourcesMgr : public Manager<ResourcesMgr> {
  public:
   static constexpr char kNodeName[] = "_ResourceMgr";
 
-  // `T` is `Sprite`, `Font`, or `Node` for a template. A path that is cached as another kind answers null.
+  // `T` is `Sprite`, `Font` (named below "Font/"), or `Node` for a template. A path that is cached as another kind
+  // answers null.
   template <class T>
   const T* LoadResource(std::string_view path, bool isCatch = true);
   MaterialPtr LoadMaterial(std::string_view path, bool isCatch = true);
@@ -24,7 +25,7 @@ class ResourcesMgr : public Manager<ResourcesMgr> {
   // Every picture in a folder.
   std::vector<const Sprite*> LoadAllResource(std::string_view path, bool isCatch = true);
 
-  // Queues a template or picture for the cache. One is loaded each frame.
+  // Queues a resource of any kind for the cache. One is loaded each frame.
   void Preloading(std::string path);
   // Runs each time the queue has run empty.
   void PreloadingAction(Handler<> action) { action_ = std::move(action); }

@@ -55,15 +55,18 @@ std::optional<DateTime> SteadyClock::ReadReply(std::string_view reply) {
 
 void SteadyClock::OnCreate() {
   World::Current().onPause.Add(this, &SteadyClock::OnPause);
+  ReturnToForeground();
+}
+
+void SteadyClock::OnPause(bool isPaused) { isPaused ? GoToBackground() : ReturnToForeground(); }
+
+void SteadyClock::ReturnToForeground() {
+  StartAndroid();
   UpdateNetworkTimeOffset();
 }
 
-void SteadyClock::OnPause(bool isPaused) {
-  if (!isPaused) UpdateNetworkTimeOffset();
-}
-
 DateTime SteadyClock::Now() const {
-  return Time::LocalNow() - TimeSpan{ntpTimeOffset.value_or(0) * TimeSpan::kTicksPerSecond};
+  return Time::LocalNow() - TimeSpan{ntpTimeOffset.value_or(timeOffset) * TimeSpan::kTicksPerSecond};
 }
 
 void SteadyClock::UpdateNetworkTimeOffset() {

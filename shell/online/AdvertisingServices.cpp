@@ -33,8 +33,7 @@ void AdvertisingServices::ApplyOnlineStrategy() {
   const std::string text = SdkUtils::GetOnlineParameters(kOnlineStrategyKey);
   const auto [rows, error] = AgentText<std::vector<AdStrategyRow>>(text);
   if (!error.empty()) return Log::Error("更新广告关控失败。json->{}, error->{}", text, error);
-  // Having no online strategy is the usual case, and not worth an error on every launch.
-  if (!rows || rows->empty()) return Log::Warning("更新广告关控失败。json->{}", text);
+  if (!rows || rows->empty()) return Log::Error("更新广告关控失败。json->{}", text);
   adStrategy_.Load(*rows);
   Log::Info("更新广告关控成功。json->{}", text);
 }

@@ -151,8 +151,7 @@ void ServerService::UserSaveData(const JsonObject& dataDict, bool isUserData, co
     return Tell(onCompleted, false);
   }
   if (!userInfo_) {
-    // With the backend switched off this is every save, and no cause for alarm.
-    Log::Write(ProjectConfig::EnableServer ? Log::Level::Error : Log::Level::Info, "用户未登录，更新数据失败");
+    Log::Error("用户未登录，更新数据失败");
     return Tell(onCompleted, false);
   }
   const std::string text = ToJson(dataDict);

@@ -1,3 +1,4 @@
+#include "platform/assets/Font.h"
 #include "shell/foundation/Csv.h"
 #include "tests/shell/support/ShellFixture.h"
 
@@ -93,6 +94,21 @@ TEST_F(Content, PreloadingTakesAFrameAPathAndGoesOnPastAMissingOne) {
   EXPECT_EQ(resources.LoadResource<Node>("no/such"), nullptr);
   EXPECT_EQ(resources.LoadResource<Font>("ui/icons/coin"), nullptr);
   EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+TEST_F(Content, PreloadingCachesFontsAndMaterialsAndLogsAPathThatIsNoName) {
+  ResourcesMgr& resources = *ResourcesMgr::GetInstance();
+  for (const char* path : {"Font/font_ui", "Material/ImageGreyShader", "ui/icons/coin", ""}) resources.Preloading(path);
+  world.Step(6);
+  EXPECT_EQ(resources.LoadResource<Font>("Font/font_ui", false), &Font::Named("Font/font_ui"));
+  EXPECT_NE(resources.LoadMaterial("Material/ImageGreyShader", false), nullptr);
+  EXPECT_EQ(resources.LoadResource<Node>("Material/ImageGreyShader", false), nullptr);
+  EXPECT_NE(resources.LoadResource<Sprite>("ui/icons/coin", false), nullptr);
+  EXPECT_THAT(LoggedErrors(), ElementsAre("ResourcesMgr/GetInstance()/TResource 提取的资源找不到，请检查。 path : "));
+
+  // Nothing was cached for the empty path, so asking for it looks again, and logs again.
+  EXPECT_EQ(resources.LoadResource<Font>("", false), nullptr);
+  EXPECT_EQ(LoggedErrors().size(), 2);
 }
 
 TEST_F(Content, PoolsAreFirstInFirstOutAndClearingDestroysWhatIsParked) {

@@ -193,6 +193,29 @@ TEST(Base64, RoundTripsAndLeavesOtherTextAlone) {
     EXPECT_EQ(Base64Helper::Base64Decode(text), text);
 }
 
+TEST(Base64, WritesTheBytesOfTheTextInTheEncodingNamed) {
+  using enum Base64Helper::Encoding;
+  struct Case {
+    Base64Helper::Encoding encoding;
+    const char* text;
+    const char* base64;
+  };
+  // Written with another program's encoders.
+  for (const Case& row : {Case{UTF8, "糖a", "57OWYQ=="}, Case{ASCII, "abc", "YWJj"}, Case{Unicode, "糖a", "1nxhAA=="},
+                          Case{Unicode, "🍬", "PNhs3w=="}, Case{BigEndianUnicode, "糖a", "fNYAYQ=="},
+                          Case{BigEndianUnicode, "🍬", "2DzfbA=="}}) {
+    EXPECT_EQ(Base64Helper::Base64Encode(row.encoding, row.text), row.base64) << row.text;
+    EXPECT_EQ(Base64Helper::Base64Decode(row.encoding, row.base64), row.text) << row.base64;
+  }
+  // What cannot be converted is answered as it was given.
+  EXPECT_EQ(Base64Helper::Base64Encode(ASCII, "糖a"), "糖a");
+  EXPECT_EQ(Base64Helper::Base64Encode(Unicode, "\xFF"), "\xFF");
+  EXPECT_EQ(Base64Helper::Base64Decode(ASCII, "57OWYQ=="), "57OWYQ==");
+  EXPECT_EQ(Base64Helper::Base64Decode(Unicode, "YQ=="), "YQ==");  // An odd number of bytes.
+  EXPECT_EQ(Base64Helper::Base64Decode(Unicode, "ANw="), "ANw=");  // A lone low surrogate.
+  EXPECT_EQ(Base64Helper::Base64Decode(Unicode, "a=bc"), "a=bc");
+}
+
 class Inventory : public ShellFixture {
  protected:
   Inventory() {

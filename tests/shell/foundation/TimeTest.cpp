@@ -198,6 +198,26 @@ TEST_F(NetworkTime, CorrectsTheClockAndIsNotDisturbedByBadReplies) {
   }
 }
 
+TEST_F(NetworkTime, WithoutAGoodReplyNowFallsBackToThePlugInsOffset) {
+  SteadyClock& clock = *SteadyClock::Instance();
+  const auto secondsBehind = [&] { return (world.GetClock().LocalNow() - clock.Now()).TotalSeconds(); };
+  EXPECT_EQ(clock.timeOffset, 0) << "a desktop has no clock plug-in";
+  clock.timeOffset = 600;
+  EXPECT_EQ(secondsBehind(), 600);
+  Answer(ServerReply(world.GetClock().UtcNow().AddHours(-1)));
+  EXPECT_NEAR(secondsBehind(), 3600, 3);
+
+  clock.GoToBackground();
+  EXPECT_FALSE(clock.IsQuerying());
+  clock.ReturnToForeground();
+  EXPECT_TRUE(clock.IsQuerying());
+  Answer(ServerReply(0));
+  EXPECT_EQ(secondsBehind(), 600);
+  clock.UpdateTimeOffset();
+  EXPECT_EQ(clock.timeOffset, 600);
+  EXPECT_TRUE(clock.IsUsingSystemTime());
+}
+
 TEST_F(NetworkTime, OverlappingQueriesEachCorrectTheClockAndTheLastToEndDecides) {
   Answer(ServerReply(world.GetClock().UtcNow().AddHours(-1)));
   ReturnToForeground();

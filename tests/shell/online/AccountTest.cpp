@@ -17,6 +17,7 @@
 #include "tests/shell/online/OnlineFixture.h"
 #include "tests/support/LoopbackServer.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -121,6 +122,7 @@ TEST_F(Accounts, WithTheServerOffNothingIsSentButThePlayerHasANickname) {
   ProjectConfig::EnableServer = false;
   EXPECT_EQ(FirstLogin(), -11);
   EXPECT_FALSE(Save({{"PlayerLevel", 2}}, true));
+  EXPECT_THAT(LoggedErrors(true), Contains("用户未登录，更新数据失败"));
   EXPECT_THAT(server.Requests(), IsEmpty());
   EXPECT_EQ(Account::GetUserNickName(), "Player-" + SdkUtils::GetDeviceUniqueID().substr(32));
 }

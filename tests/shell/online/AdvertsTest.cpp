@@ -5,7 +5,9 @@
 #include "shell/online/SdkUtils.h"
 #include "tests/shell/online/OnlineFixture.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 namespace {
 
@@ -128,9 +130,10 @@ TEST_F(Adverts, TheOnlineStrategyReplacesTheSheetAndItsOwnPlacementsResetDaily) 
   const auto online = [](std::string text) {
     return [text] { Desktop().onlineParameters["default_ad_strategy_new"] = text; };
   };
-  for (const char* unusable : {"[]", "[{", "7"}) {
+  for (const char* unusable : {"", "[]", "[{", "7"}) {
     LaunchAgain({}, online(unusable));
     EXPECT_FALSE(Service().HasVideo("spin")) << unusable;
+    EXPECT_THAT(LoggedErrors(true), Contains(StartsWith(fmt::format("更新广告关控失败。json->{}", unusable))));
   }
   const auto onceADay =
       online(R"([{"page": "extra", "openLevel": 1, "CDs": "0", "frequency": 0, "TheDailyLimit": 1}])");

@@ -94,11 +94,13 @@ bool ShellFixture::WasLogged(std::string_view text) const {
   return std::ranges::any_of(log_, [text](const auto& entry) { return entry.second.find(text) != std::string::npos; });
 }
 
-std::vector<std::string> ShellFixture::LoggedErrors() const {
+std::vector<std::string> ShellFixture::LoggedErrors(bool withRoutine) const {
+  static constexpr std::string_view kRoutine[] = {"用户未登录，更新数据失败", "更新广告关控失败。json->"};
+  const auto isRoutine = [](std::string_view line) { return std::ranges::find(kRoutine, line) != std::end(kRoutine); };
   const std::lock_guard lock(logMutex_);
   std::vector<std::string> errors;
   for (const auto& [level, line] : log_) {
-    if (level == Log::Level::Error) errors.push_back(line);
+    if (level == Log::Level::Error && (withRoutine || !isRoutine(line))) errors.push_back(line);
   }
   return errors;
 }

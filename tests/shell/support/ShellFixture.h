@@ -52,7 +52,10 @@ class ShellFixture : public testing::Test {
   void Snapshot(std::string_view name);
   // Whether a line holding this text was logged.
   bool WasLogged(std::string_view text) const;
-  std::vector<std::string> LoggedErrors() const;
+  // The errors logged. Unless asked for, those that the shipped build logs in the course of things are left out: with
+  // the backend switched off every save of the player's data is refused for want of a login, and without an online
+  // advert strategy the sheet's stays in force.
+  std::vector<std::string> LoggedErrors(bool withRoutine = false) const;
 
   ProjectSettings settings;
   TestWorld world;
