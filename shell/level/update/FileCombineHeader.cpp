@@ -363,7 +363,8 @@ std::string FileCombineHeader::Serialize() const { return Writer().Write(*this);
 
 // A writer that declares a length as an object gives it as a typed record even where the class is described without
 // member types. The bare number comes first; a reading that fails is tried again with the lengths of the classes it
-// met undescribed taken as records. A record never passes for a bare number: the bytes left after it start no record.
+// met undescribed taken as records. Read as a bare number, a typed record leaves the top bytes of its value where the
+// next record should start, and they are zero, which starts no record there, for any length a package can hold.
 FileCombineHeader FileCombineHeader::Deserialize(std::string_view bytes) {
   std::optional<std::runtime_error> firstFailure;
   int untyped = kNoneBoxed;
