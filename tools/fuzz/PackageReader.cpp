@@ -53,13 +53,24 @@ std::string Packed(const Place& place, const std::vector<std::pair<std::string, 
   return bytes;
 }
 
+// Written by another runtime's serialiser, in the styles that lay the header out most differently from the game's.
+std::string Serialised(const std::string& style) {
+  const auto bytes = ReadFile(fs::path(PACKAGE_FIXTURES) / (style + ".levels"));
+  if (!bytes) throw std::runtime_error("Cannot read the sample package " + style);
+  return *bytes;
+}
+
 std::vector<std::string> Samples(const Place& place) {
   const auto level = [](int number) { return BuiltInLevel(number).value_or(""); };
   return {Packed(place, {{"main/1.txt", level(1)},
                          {"main/2.txt", level(2)},
                          {"a/2.txt", level(3)},
                          {"version.json", "{\"major\":1}"}}),
-          Packed(place, {{"main/7.txt", level(7)}}), Packed(place, {{"empty.txt", ""}, {"b/c/d.txt", "d"}})};
+          Packed(place, {{"main/7.txt", level(7)}}),
+          Packed(place, {{"empty.txt", ""}, {"b/c/d.txt", "d"}}),
+          Serialised("types-when-needed-simple"),
+          Serialised("types-always-xsd-string-simple"),
+          Serialised("boxed-lengths-types-when-needed")};
 }
 
 Verdict Read(const Place& place, const Mutator::Input& input) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -103,10 +105,17 @@ class Writer {
   int32_t nextId_ = 0;
 };
 
+// The classes whose lengths a reading takes as records of their own where the class is described without member
+// types.
+enum Boxed : int { kNoneBoxed = 0, kHeaderBoxed = 1, kFileBoxed = 2, kBothBoxed = 3 };
+
 // Reads all records into a table by id first, since a reference may point forwards, and then picks the header out.
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
+  Reader(std::string_view bytes, int boxed) : rest_(bytes), boxed_(boxed) {}
+
+  // The classes that were met described without member types, so far.
+  int Untyped() const { return untyped_; }
 
   FileCombineHeader Read() {
     Require(Take<Record>() == Record::StreamHeader, "it is not a record stream");
@@ -130,13 +139,16 @@ class Reader {
   static constexpr size_t kMaxStringLength = 4096;
 
   enum class Id : int32_t {};
-  using Value = std::variant<std::monostate, int64_t, Id>;
+  // An object as it stands in the stream, by its place among those read. A writer may give several the same id.
+  enum class Place : size_t {};
+  // A reference is an id; an object that stands where it is used is a place.
+  using Value = std::variant<std::monostate, int64_t, Id, Place>;
   using Array = std::vector<Value>;
 
   struct Class {
     std::string_view name;
     std::array<std::string_view, kMemberCount> members;
-    // Only a class record with member types may write a primitive bare; without them every value is a record.
+    // Written as the bare number, with no record of its own.
     std::array<bool, kMemberCount> isPrimitive{};
   };
   struct Instance {
@@ -189,21 +201,26 @@ class Reader {
       return Take<int64_t>();
     }
     const auto id = Take<Id>();
-    if (record != Record::Reference)
-      Require(entities_.emplace(id, ReadEntity(record, id, depth)).second, "an id is used twice");
-    return id;
+    if (record == Record::Reference) return id;
+    Entity entity = ReadEntity(record, id, depth);
+    const Place place{entities_.size()};
+    entities_.push_back(std::move(entity));
+    if (!places_.emplace(id, place).second) repeated_.insert(id);
+    return place;
   }
 
   Entity ReadEntity(Record record, Id id, int depth) {
     switch (record) {
       case Record::String: return TakeString();
-      case Record::SystemClassWithMembers: return ReadInstance(classes_[id] = ReadClass(false, false), depth);
-      case Record::ClassWithMembers: return ReadInstance(classes_[id] = ReadClass(false, true), depth);
-      case Record::SystemClassWithMembersAndTypes: return ReadInstance(classes_[id] = ReadClass(true, false), depth);
-      case Record::ClassWithMembersAndTypes: return ReadInstance(classes_[id] = ReadClass(true, true), depth);
+      case Record::SystemClassWithMembers: return ReadInstance(Describe(id, ReadClass(false, false)), depth);
+      case Record::ClassWithMembers: return ReadInstance(Describe(id, ReadClass(false, true)), depth);
+      case Record::SystemClassWithMembersAndTypes: return ReadInstance(Describe(id, ReadClass(true, false)), depth);
+      case Record::ClassWithMembersAndTypes: return ReadInstance(Describe(id, ReadClass(true, true)), depth);
       case Record::ClassWithId: {
-        const auto found = classes_.find(Take<Id>());
+        const Id described = Take<Id>();
+        const auto found = classes_.find(described);
         Require(found != classes_.end(), "a class is reused before it is described");
+        Require(!repeatedClasses_.contains(described), "an id is used twice");
         return ReadInstance(found->second, depth);
       }
       case Record::ArraySingleObject: return ReadElements(Take<uint32_t>(), depth);
@@ -212,16 +229,30 @@ class Reader {
     }
   }
 
-  // A system class names no library.
+  const Class& Describe(Id id, Class type) {
+    const auto [place, isNew] = classes_.emplace(id, type);
+    if (!isNew) repeatedClasses_.insert(id);
+    return place->second;
+  }
+
+  // A system class names no library. Without member types the reader is to know them: the length is a primitive
+  // 64-bit integer, written bare, unless this reading takes it as a record.
   Class ReadClass(bool hasTypes, bool hasLibrary) {
     Class type{TakeString()};
     Require(type.name == kHeaderClass || type.name == kFileClass, "it holds another class");
     Require(Take<int32_t>() == kMemberCount, "a class has other members");
     for (std::string_view& member : type.members) member = TakeString();
-    const std::string_view types = TakeBytes(hasTypes ? kMemberCount : 0);
-    for (size_t i = 0; i < types.size(); ++i) {
-      type.isPrimitive[i] = MemberType(types[i]) == MemberType::Primitive;
-      SkipTypeDetails(MemberType(types[i]));
+    if (hasTypes) {
+      // The kinds of all members come first, then what each kind says further.
+      const std::string_view types = TakeBytes(kMemberCount);
+      for (size_t i = 0; i < kMemberCount; ++i) {
+        type.isPrimitive[i] = MemberType(types[i]) == MemberType::Primitive;
+        SkipTypeDetails(MemberType(types[i]));
+      }
+    } else {
+      const int which = type.name == kHeaderClass ? kHeaderBoxed : kFileBoxed;
+      untyped_ |= which;
+      for (size_t i = 0; i < kMemberCount; ++i) type.isPrimitive[i] = type.members[i] == "length" && !(boxed_ & which);
     }
     if (hasLibrary) Take<Id>();
     return type;
@@ -275,12 +306,18 @@ class Reader {
     values.resize(values.size() + count);
   }
 
+  // An id that several objects have names none of them.
   template <class T>
   const T& Resolve(const Value& value) const {
-    const auto found = std::holds_alternative<Id>(value) ? entities_.find(std::get<Id>(value)) : entities_.end();
-    Require(found != entities_.end() && std::holds_alternative<T>(found->second),
-            "a value is missing or of the wrong kind");
-    return std::get<T>(found->second);
+    const Entity* entity = nullptr;
+    if (const auto* place = std::get_if<Place>(&value)) entity = &entities_.at(size_t(*place));
+    if (const auto* id = std::get_if<Id>(&value)) {
+      Require(!repeated_.contains(*id), "an id is used twice");
+      const auto found = places_.find(*id);
+      if (found != places_.end()) entity = &entities_.at(size_t(found->second));
+    }
+    Require(entity != nullptr && std::holds_alternative<T>(*entity), "a value is missing or of the wrong kind");
+    return std::get<T>(*entity);
   }
 
   const Instance& InstanceOf(const Value& value, std::string_view className) const {
@@ -301,8 +338,13 @@ class Reader {
   }
 
   std::string_view rest_;
+  const int boxed_;
+  int untyped_ = kNoneBoxed;
   std::map<Id, Class> classes_;
-  std::map<Id, Entity> entities_;
+  std::set<Id> repeatedClasses_;
+  std::vector<Entity> entities_;
+  std::map<Id, Place> places_;  // The first object of each id.
+  std::set<Id> repeated_;
 };
 
 }  // namespace
@@ -319,6 +361,24 @@ uint64_t ReadLittleEndian(std::string_view bytes) {
 
 std::string FileCombineHeader::Serialize() const { return Writer().Write(*this); }
 
-FileCombineHeader FileCombineHeader::Deserialize(std::string_view bytes) { return Reader(bytes).Read(); }
+// A writer that declares a length as an object gives it as a typed record even where the class is described without
+// member types. The bare number comes first; a reading that fails is tried again with the lengths of the classes it
+// met undescribed taken as records. Read as a bare number, a typed record leaves the top bytes of its value where the
+// next record should start, and they are zero, which starts no record there, for any length a package can hold.
+FileCombineHeader FileCombineHeader::Deserialize(std::string_view bytes) {
+  std::optional<std::runtime_error> firstFailure;
+  int untyped = kNoneBoxed;
+  for (int boxed = kNoneBoxed; boxed <= kBothBoxed; ++boxed) {
+    if ((boxed & ~untyped) != 0) continue;
+    Reader reader(bytes, boxed);
+    try {
+      return reader.Read();
+    } catch (const std::runtime_error& failure) {
+      if (!firstFailure) firstFailure = failure;
+      untyped |= reader.Untyped();
+    }
+  }
+  throw *firstFailure;
+}
 
 }  // namespace MatchGame

@@ -59,8 +59,9 @@ TEST(PackageHeader, TakesInlineMembersStringReferencesAndRunsOfNulls) {
   EXPECT_EQ(header.hash, "later");
 }
 
-// Written by a serialiser that leaves out the member types, so that every value, numbers included, is a record of its
-// own; and by one that describes the classes as system classes, which name no library.
+// Written by a serialiser that leaves out the member types and declares the lengths as objects, so that every value,
+// numbers included, is a record of its own; and by one that describes the classes as system classes, which name no
+// library.
 TEST(PackageHeader, TakesClassRecordsWithoutMemberTypesAndSystemClassRecords) {
   const std::string typedLong = "\x08\x09"s, filesByReference = "\x09" + Int(3), unset = "\x0a";
   const std::string elements = "\x09" + Int(4) + "\x09" + Int(5);
@@ -92,9 +93,47 @@ TEST(PackageHeader, TakesClassRecordsWithoutMemberTypesAndSystemClassRecords) {
     EXPECT_THAT(FileCombineHeader::Deserialize(bytes).files, ElementsAre(FileInfo{"a", "h", 3}, FileInfo{"b", "", 5}));
   }
 
+  // The root's length bare, as a writer that declares it a number gives it, and the files' as records.
+  EXPECT_THAT(FileCombineHeader::Deserialize(kStreamHeader + kLibrary + untypedRoot + filesByReference + Long(0) +
+                                             unset + kArrayOfTwo + elements + fileValues(untypedFile) + "\x0b")
+                  .files,
+              ElementsAre(FileInfo{"a", "h", 3}, FileInfo{"b", "", 5}));
+  // Every length bare, the first one's bytes beginning as a typed record would.
+  const std::string bare = kStreamHeader + kLibrary + untypedRoot + filesByReference + Long(0) + unset +          //
+                           kArrayOfTwo + elements + untypedFile + "\x06" + Int(6) + Str("a") + "\x06" + Int(7) +  //
+                           Str("h") + std::string("\x08\x09\0\0\0\0\0\0", 8) + "\x01" + Int(5) + Int(4) +         //
+                           "\x06" + Int(8) + Str("b") + unset + Long(5) + "\x0b";
+  EXPECT_THAT(FileCombineHeader::Deserialize(bare).files,
+              ElementsAre(FileInfo{"a", "h", 0x0908}, FileInfo{"b", "", 5}));
+
   std::string withoutAFile = arrangements[0];
   withoutAFile.replace(withoutAFile.find(elements) + 5, 5, unset);
   EXPECT_THROW(FileCombineHeader::Deserialize(withoutAFile), std::runtime_error);
+}
+
+// A serialiser that writes every string under one id and never refers back to them.
+TEST(PackageHeader, TakesRepeatedIdsThatNothingRefersTo) {
+  const std::string one = "\xff\xff\xff\xff";
+  const auto strings = [&](const std::string& secondName) {
+    return kStreamHeader + kLibrary + kRootClass + "\x09" + Int(3) + Long(0) + "\x0a" +  //
+           kArrayOfTwo + "\x09" + Int(4) + "\x09" + Int(5) +                             //
+           kFileClass + "\x06" + one + Str("a") + "\x06" + one + Str("h") + Long(3) +    //
+           "\x01" + Int(5) + Int(4) + secondName + "\x0a" + Long(5) + "\x0b";
+  };
+  EXPECT_THAT(FileCombineHeader::Deserialize(strings("\x06" + one + Str("b"))).files,
+              ElementsAre(FileInfo{"a", "h", 3}, FileInfo{"b", "", 5}));
+
+  const auto refusal = [](const std::string& bytes) {
+    try {
+      FileCombineHeader::Deserialize(bytes);
+    } catch (const std::runtime_error& error) {
+      return std::string(error.what());
+    }
+    return "read"s;
+  };
+  EXPECT_EQ(refusal(strings("\x09" + one)), "The package header is damaged: an id is used twice");
+  EXPECT_EQ(refusal(strings("\x09" + Int(99))),
+            "The package header is damaged: a value is missing or of the wrong kind");
 }
 
 TEST(PackageHeader, RefusesOtherClassesAndSurvivesMutation) {
@@ -263,5 +302,83 @@ TEST_F(LevelPackage, ADamagedOrEscapingPackageWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder / "deep"));
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The files in every package that the runtime's serialiser wrote, each in one of its styles. Byte k of a file with
+// seed s is (s * 7 + k) % 251. The hashes are as that writer gave them: the second file's is the first one's object,
+// so that it is written once and referred to; a null stays unset, and the fifth is set to an empty text.
+struct Packed {
+  std::string name;
+  int seed;
+  int length;
+  std::string hash;
+};
+const Packed kPacked[] = {
+    {"main/1.txt", 1, 40, "2c5528db"},
+    {"main/copy of 1.txt", 1, 40, "2c5528db"},
+    {"/main/2.txt", 2, 300, "51eda9b8"},
+    {"main/关卡3.txt", 3, 17, ""},
+    {"empty.txt", 4, 0, ""},
+    {"big/70000.bin", 5, 70000, "1e511bc7"},
+    {"ünïcødé/ファイル.txt", 6, 200, "b740afca"},
+    {"a/b/c/deep.json", 8, 129, ""},
+    {"LevelManifest.json", 9, 5, "22855a2d"},
+};
+
+std::string Contents(int seed, int length) {
+  std::string bytes(length, '\0');
+  for (int k = 0; k < length; ++k) bytes[k] = char((seed * 7 + k) % 251);
+  return bytes;
+}
+
+class SerialisedPackage : public LevelPackage, public testing::WithParamInterface<const char*> {
+ protected:
+  std::string Fixture() const {
+    return ReadFile(std::filesystem::path(PACKAGE_FIXTURES) / (std::string(GetParam()) + ".levels")).value_or("");
+  }
+};
+
+TEST_P(SerialisedPackage, UnpacksEveryFileAsItWasWritten) {
+  ReplaceFile(package, Fixture());
+  ASSERT_EQ(Unpack(), "");
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->length, 0);
+  EXPECT_EQ(header->hash, "");
+  ASSERT_EQ(header->files.size(), std::size(kPacked));
+  for (size_t i = 0; i < std::size(kPacked); ++i) {
+    const Packed& file = kPacked[i];
+    EXPECT_EQ(header->files[i], (FileInfo{file.name, file.hash, file.length})) << i;
+    const std::string contents = Contents(file.seed, file.length);
+    EXPECT_EQ(ReadFile(out / std::filesystem::path(file.name).relative_path()), contents) << file.name;
+    if (!file.hash.empty()) {
+      EXPECT_EQ(Utility::GetCRC32Hash(contents), file.hash) << file.name;
+    }
+  }
+  EXPECT_EQ(progress.size(), std::size(kPacked) + 1);
+}
+
+TEST_P(SerialisedPackage, CutAnywhereIsRefusedAndWritesNothing) {
+  const std::string bytes = Fixture();
+  const auto headerEnd = 8 + ReadLittleEndian(std::string_view(bytes).substr(0, 8));
+  for (const size_t length : {size_t(0), size_t(5), size_t(headerEnd / 2), size_t(headerEnd - 1), bytes.size() - 1}) {
+    ReplaceFile(package, bytes.substr(0, length));
+    EXPECT_THAT(Unpack(), HasSubstr("The package")) << length;
+    EXPECT_FALSE(std::filesystem::exists(folder / "deep")) << length;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStyle, SerialisedPackage,
+                         testing::Values("types-always-simple", "types-always-full", "types-when-needed-simple",
+                                         "types-when-needed-full", "xsd-string-simple", "xsd-string-full",
+                                         "types-always-xsd-string-simple", "types-always-xsd-string-full",
+                                         "boxed-lengths-types-always", "boxed-lengths-types-when-needed"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
