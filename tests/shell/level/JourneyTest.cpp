@@ -650,3 +650,32 @@ TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
     EXPECT_EQ(Coins(), coins + std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1)));
   }
 }
+
+// A tester on the map opens the panel with Ctrl+G, types a level and goes there: the caret blinks in a field of its
+// own, not in the middle of the hint, and the panel closes, so that the map is seen scrolling to the level.
+TEST_F(Journey, TheDebugPanelGoesToATypedLevelAndGetsOutOfTheWayOfTheMap) {
+  settings.TestMode = true;
+  OpenMapAt(4);
+  world.PressKey(Key::WithControl('g'));
+  ASSERT_EQ(TopForm(), "GMUIForm");
+  Tap("GMUIForm/LevelInput");
+  int framesWithTheCaret = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    world.Step();
+    if (TextOf("GMUIForm/LevelInput/Typed") != "|") continue;
+    ++framesWithTheCaret;
+    EXPECT_FALSE(IsVisible("GMUIForm/LevelInput/Hint")) << "frame " << frame;
+  }
+  EXPECT_GT(framesWithTheCaret, 20);
+  world.Type("2a");
+  Tap("GMUIForm/Jump");
+  EXPECT_EQ(TopForm(), "GMUIForm") << "not a level";
+  Tap("GMUIForm/LevelInput");
+  world.Type("50");
+  Tap("GMUIForm/Jump");
+  EXPECT_EQ(TopForm(), "MainUIForm");
+  world.Run(2);
+  EXPECT_EQ(PlayerLevel(), 50);
+  EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Level50/Button")));
+  EXPECT_EQ(TextOf("MainUIForm/Play/Label"), "Level 50");
+}
