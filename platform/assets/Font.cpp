@@ -147,6 +147,12 @@ Font::Face& Font::FaceFor(char32_t code) const {
 
 bool Font::HasGlyph(char32_t code) const { return FaceFor(code).Advance(code).has_value(); }
 
+float Font::ThickeningShare(char32_t code) const {
+  // The East Asian face packs four or five strokes where a Latin letter has two or three.
+  constexpr float kEastAsian = .4f;
+  return &FaceFor(code) == &face_ ? 1 : kEastAsian;
+}
+
 float Font::Advance(char32_t code) const { return FaceFor(code).Advance(code).value_or(.6f); }
 
 Font::Picture Font::Draw(char32_t code, int pixels, float thickening) const {

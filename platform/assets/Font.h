@@ -23,6 +23,9 @@ class Font {
 
   bool HasGlyph(char32_t code) const;
   float Advance(char32_t code) const;
+  // The share of a text's weight and outline that suits the glyph: less for one whose strokes lie close together, so
+  // that growing it leaves the gaps between them open.
+  float ThickeningShare(char32_t code) const;
   // The glyph at a font size of `pixels`, grown all round by `thickening`.
   Picture Draw(char32_t code, int pixels, float thickening) const;
 

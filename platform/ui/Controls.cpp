@@ -74,6 +74,7 @@ void InputField::SetValue(std::string value) {
 }
 
 void InputField::OnSelect() {
+  hasFocus_ = true;
   isAllSelected_ = selectOnFocus && !value_.empty();
   Show(false);
 }
@@ -97,6 +98,7 @@ void InputField::OnUpdateSelected() {
 }
 
 void InputField::OnDeselect() {
+  hasFocus_ = false;
   isAllSelected_ = false;
   Show(false);
   onEndEdit(value_);
@@ -107,7 +109,8 @@ void InputField::Show(bool withCaret) {
   // The caret keeps its room while it is hidden, so that centred text does not jump.
   const std::string shown = isAllSelected_ ? fmt::format("<color={}>{}</color>", kSelectedColour, value_) : value_;
   if (label) label->text = shown + (withCaret ? "|" : "<color=clear>|</color>");
-  if (placeholder) placeholder->SetActive(value_.empty());
+  // The hint gives way to the caret while the field has the focus.
+  if (placeholder) placeholder->SetActive(value_.empty() && !hasFocus_);
 }
 
 void Dropdown::SetValue(int value, bool notify) {

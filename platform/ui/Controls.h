@@ -78,7 +78,7 @@ class Slider : public Component, public PressHandler, public DragHandler {
 class InputField : public Component, public PressHandler {
  public:
   Ref<Text> label;
-  // Shown while there is no text.
+  // Shown while there is no text and the field does not have the focus.
   Ref<Node> placeholder;
   bool digitsOnly = false;
   int maxLength = 32;
@@ -101,7 +101,7 @@ class InputField : public Component, public PressHandler {
  private:
   void Show(bool withCaret);
   std::string value_;
-  bool isAllSelected_ = false;
+  bool isAllSelected_ = false, hasFocus_ = false;
 };
 
 // A button that opens `list`, where `row` (a button with a text, authored inactive) is copied once for each option.

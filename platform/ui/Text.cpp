@@ -43,10 +43,10 @@ const std::vector<Vertex>& Text::BuildMesh(Brush* brush) {
   Layout();
   mesh_.clear();
   pages_.clear();
-  const float outlined = weight + (fontSize > 0 ? outline / fontSize : 0);
+  const float outlined = fontSize > 0 ? outline / fontSize : 0;
   if (shadow != Vec2(0)) AddGlyphs(brush, outlined, shadow * unit_ * layout_.scale, shadowColor.value_or(outlineColor));
   if (outline > 0) AddGlyphs(brush, outlined, {}, outlineColor);
-  AddGlyphs(brush, weight, {}, std::nullopt);
+  AddGlyphs(brush, 0, {}, std::nullopt);
   for (const auto& component : GetNode()->Components()) {
     auto* effect = component->IsLive() ? dynamic_cast<TextEffect*>(component.get()) : nullptr;
     if (effect) effect->ModifyMesh(mesh_);
@@ -54,12 +54,14 @@ const std::vector<Vertex>& Text::BuildMesh(Brush* brush) {
   return mesh_;
 }
 
-void Text::AddGlyphs(Brush* brush, float thickening, Vec2 offset, const std::optional<Color>& flatColor) {
+void Text::AddGlyphs(Brush* brush, float outlined, Vec2 offset, const std::optional<Color>& flatColor) {
   constexpr float kCapitalHeight = .78f;
+  const Font& font = *laidOutStyle_.font;
   for (const TextLayout::Glyph& glyph : layout_.glyphs) {
     if (glyph.code <= ' ' || glyph.size <= 0) continue;
     Atlas::Glyph art{{nullptr, {{0, 0}, {1, 1}}}, {{}, {glyph.advance / glyph.size, kCapitalHeight}}};
-    if (brush) art = brush->GlyphOf(*laidOutStyle_.font, glyph.code, glyph.size / unit_, thickening, unit_);
+    const float thickening = (weight + outlined) * font.ThickeningShare(glyph.code);
+    if (brush) art = brush->GlyphOf(font, glyph.code, glyph.size / unit_, thickening, unit_);
     const Vec2 pen = glyph.pen + offset;
     Color top = flatColor.value_or(glyph.color.value_or(color.WithAlpha(1)));
     for (Vertex vertex :

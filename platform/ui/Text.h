@@ -50,7 +50,7 @@ class Text : public Graphic {
 
  private:
   TextStyle Style() const;
-  void AddGlyphs(Brush* brush, float thickening, Vec2 offset, const std::optional<Color>& flatColor);
+  void AddGlyphs(Brush* brush, float outlined, Vec2 offset, const std::optional<Color>& flatColor);
 
   std::string laidOutText_;
   TextStyle laidOutStyle_;

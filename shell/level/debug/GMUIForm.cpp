@@ -91,7 +91,11 @@ void GMUIForm::OnCreate() {
 
 void GMUIForm::BindCheats() {
   RigisterButtonObjectEvent(updataLevel, [this] {
-    if (const std::optional<int> level = ParseLevel(levelInput->Value())) JumpToLevel(*level);
+    const std::optional<int> level = ParseLevel(levelInput->Value());
+    if (!level) return;
+    JumpToLevel(*level);
+    // The map moves to the level, and the panel is not to hide it.
+    CloseUIForm();
   });
   RigisterButtonObjectEvent(win, [] {
     if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameWinned(kWinBonus);

@@ -30,7 +30,9 @@ class DebugPanel : public ShellFixture {
     world.PressKey(Key::WithControl('g'));
     Snapshot("debug");
   }
+  // A jump closes the panel; one that does nothing leaves it open.
   void JumpTo(const std::string& text) {
+    if (!Shown<GMUIForm>()) world.PressKey(Key::WithControl('g'));
     Shown<GMUIForm>()->levelInput->SetValue(text);
     Tap("GMUIForm/Jump");
   }
@@ -93,14 +95,18 @@ TEST_F(DebugPanel, AJumpTellsEachLevelsButtonInOrder) {
 TEST_F(DebugPanel, TheLevelFieldIsReplacedByWhatIsTypedAfterItTakesTheFocus) {
   Open();
   const auto typeInto = [this](std::string_view text) {
+    if (!Shown<GMUIForm>()) world.PressKey(Key::WithControl('g'));
     Tap("GMUIForm/LevelInput");
     world.Type(text);
+    const std::string typed = Shown<GMUIForm>()->levelInput->Value();
     Tap("GMUIForm/Jump");
-    return Shown<GMUIForm>()->levelInput->Value();
+    EXPECT_FALSE(Shown<GMUIForm>());
+    return typed;
   };
   EXPECT_EQ(typeInto("30"), "30");
   EXPECT_EQ(Progress().CurrentMaxLevel(), 30);
   EXPECT_EQ(typeInto("6"), "6");
+  world.PressKey(Key::WithControl('g'));
   Tap("GMUIForm/LevelInput");
   EXPECT_TRUE(Shown<GMUIForm>()->levelInput->IsAllSelected());
   world.PressKey(Key::kBackspace);
@@ -188,7 +194,7 @@ TEST_F(DebugPanelInGame, AJumpMovesTheMarkerAndThePlayButtonAlong) {
   ShowForm<GMUIForm>()->levelInput->SetValue("8");
   world.Run(1);
   Tap("GMUIForm/Jump");
-  Tap("GMUIForm/Close");
+  EXPECT_FALSE(Shown<GMUIForm>());
   world.Run(1);
   std::vector<std::string> marked;
   for (MapLevelBtn* button : Find("MainUIForm")->GetComponentsInChildren<MapLevelBtn>()) {

@@ -1,6 +1,8 @@
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
 #include "engine/core/EliminateManager.h"
+#include "engine/presentation/EliminateCoverUI.h"
+#include "engine/presentation/EliminateTutoral.h"
 #include "platform/io/Files.h"
 #include "platform/scene/Input.h"
 #include "shell/level/AllLevelData.h"
@@ -735,4 +737,90 @@ TEST_F(Journey, AnAdvertReviveGivesThePropThatTheFormOffers) {
   WaitForBoard();
   EXPECT_EQ(MovesLeft(), 5);
   EXPECT_EQ(pinwheels(), before + 1);
+}
+
+// A tester on the map opens the panel with Ctrl+G, types a level and goes there: the caret blinks in a field of its
+// own, not in the middle of the hint, and the panel closes, so that the map is seen scrolling to the level.
+TEST_F(Journey, TheDebugPanelGoesToATypedLevelAndGetsOutOfTheWayOfTheMap) {
+  settings.TestMode = true;
+  OpenMapAt(4);
+  world.PressKey(Key::WithControl('g'));
+  ASSERT_EQ(TopForm(), "GMUIForm");
+  Tap("GMUIForm/LevelInput");
+  int framesWithTheCaret = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    world.Step();
+    if (TextOf("GMUIForm/LevelInput/Typed") != "|") continue;
+    ++framesWithTheCaret;
+    EXPECT_FALSE(IsVisible("GMUIForm/LevelInput/Hint")) << "frame " << frame;
+  }
+  EXPECT_GT(framesWithTheCaret, 20);
+  world.Type("2a");
+  Tap("GMUIForm/Jump");
+  EXPECT_EQ(TopForm(), "GMUIForm") << "not a level";
+  Tap("GMUIForm/LevelInput");
+  world.Type("50");
+  Tap("GMUIForm/Jump");
+  EXPECT_EQ(TopForm(), "MainUIForm");
+  world.Run(2);
+  EXPECT_EQ(PlayerLevel(), 50);
+  EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Level50/Button")));
+  EXPECT_EQ(TextOf("MainUIForm/Play/Label"), "Level 50");
+}
+
+// Level 6 teaches the boosters on its start form, in two steps. Each step's bubble stays on the screen and leaves in
+// sight what the player is to look at: the goals and the boosters, then the booster just chosen and the play button;
+// the pointing hand does not cover its words.
+TEST_F(Journey, TheBoosterLessonLeavesTheGoalsAndTheChosenBoosterInSight) {
+  OpenMapAt(6);
+  DataMgr::SaveObjectData(ProConst::GUIDE_STEP, std::vector<int>{1});
+  DataMgr::SaveObjectData(ProConst::FRONT_PROPS_UNLOCK, false);
+  Tap("MainUIForm/Play");
+  ASSERT_EQ(TopForm(), "Guide2");
+  const Rect screen = UIMgr::GetInstance()->CanvasRoot()->WorldRect();
+  const auto expectInSight = [&](std::string_view step, std::initializer_list<std::string_view> paths) {
+    SCOPED_TRACE(step);
+    world.Run(1);
+    const Node& shown = *Find(fmt::format("Guide2/{}", step));
+    const Rect bubble = shown.FindDescendant("Bubble")->WorldRect();
+    EXPECT_EQ(screen.Intersection(bubble), bubble);
+    EXPECT_FALSE(shown.FindDescendant("Hand")->WorldRect().Overlaps(shown.FindDescendant("Hint")->WorldRect()));
+    for (const std::string_view path : paths) {
+      EXPECT_FALSE(bubble.Overlaps(Find(fmt::format("LevelFrontUIForm/{}", path))->WorldRect())) << path;
+    }
+  };
+  expectInSight("Step1", {"Goal", "Target1", "Prop1", "Prop2", "Prop3"});
+  Tap("LevelFrontUIForm/Prop1");
+  expectInSight("Step2", {"Prop1", "Prop2", "Prop3", "Play"});
+  Tap("LevelFrontUIForm/Play");
+  WaitForBoard();
+}
+
+// The second lesson of level 2 shows the cracker's whole column; its bubble covers none of it.
+TEST_F(Journey, TheCrackerLessonOfLevelTwoLeavesItsColumnInSight) {
+  using namespace EliminateModule;
+  Boot();
+  WaitForBoard();
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  Tap("LevelFrontUIForm/Play");
+  WaitForBoard();
+  ASSERT_EQ(TemporaryData::InLevel, 2);
+  EliminateManager& manager = *Eliminate::Instance().GetManager();
+  const EliminateTutoral& lesson = *manager.tutoral;
+  const Node& bubble = *manager.coverUI->tutoralHint;
+  ASSERT_TRUE(PlayUntil([&] { return lesson.waveCount == 1 && bubble.IsActiveInScene(); }));
+  world.Run(1);
+  Snapshot("level2_cracker_lesson");
+  const Rect onScreen = manager.coverUI->coverCamera->WorldToScreen().Bounds(bubble.WorldRect());
+  const std::vector<EliminateGrid*> column = lesson.ShowGrids();
+  ASSERT_EQ(column.size(), 7u);
+  const auto screenPoint = [&](const EliminateGrid* cell) {
+    return manager.baseCamera->WorldToScreen(Vec2(cell->Position()));
+  };
+  const Vec2 halfCell = Vec2(.45f) * Distance(screenPoint(column[0]), screenPoint(column[1]));
+  for (const EliminateGrid* cell : column) {
+    const Vec2 centre = screenPoint(cell);
+    EXPECT_FALSE(onScreen.Overlaps({centre - halfCell, centre + halfCell})) << centre.x << ", " << centre.y;
+  }
 }
