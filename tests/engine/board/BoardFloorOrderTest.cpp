@@ -8,24 +8,40 @@ namespace {
 
 using enum EliminateItemType;
 
+// The tile's own speed and colours, set here: at 3 a second the flash takes twenty frames, a twentieth of its course
+// each, from white through half-clear red to clear blue.
 TEST(BoardFloorOrder, ACellFlashRunsThroughItsColoursOnceAFrameAndARepeatStartsOver) {
   Board board{"_ _ _"};
   EliminateGridBackground& tile = *PageOf(board).gridsBackground[0][1];
   const SpriteRenderer& flash = *tile.effect->Require<SpriteRenderer>();
-  const float step = Time::kStep * tile.effectSpeed;
+  tile.effectSpeed = 3;
+  tile.effectColors.keys = {{0, {1, 1, 1, 1}}, {0.5f, {1, 0, 0, 0.5f}}, {1, {0, 0, 1, 0}}};
   ASSERT_FALSE(flash.IsEnabled());
 
   tile.ShowGridEffect();
   board.Step(10);
   tile.ShowGridEffect();
-  float rate = 0;
-  for (int frame = 0; rate < 1; ++frame, rate += step) {
-    EXPECT_TRUE(flash.IsEnabled()) << frame;
-    EXPECT_EQ(flash.color, tile.effectColors.Evaluate(rate)) << frame;
-    board.Step();
+  const struct {
+    int frame;
+    Color color;
+  } seen[] = {
+      {0, {1, 1, 1, 1}},     {1, {1, 0.9f, 0.9f, 0.95f}},  {5, {1, 0.5f, 0.5f, 0.75f}},
+      {10, {1, 0, 0, 0.5f}}, {15, {0.5f, 0, 0.5f, 0.25f}}, {19, {0.1f, 0, 0.9f, 0.05f}},
+  };
+  int frame = 0;
+  for (const auto& [at, color] : seen) {
+    board.Step(at - frame);
+    frame = at;
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    EXPECT_TRUE(flash.IsEnabled());
+    EXPECT_NEAR(flash.color.r, color.r, 1e-4f);
+    EXPECT_NEAR(flash.color.g, color.g, 1e-4f);
+    EXPECT_NEAR(flash.color.b, color.b, 1e-4f);
+    EXPECT_NEAR(flash.color.a, color.a, 1e-4f);
   }
-  EXPECT_FALSE(flash.IsEnabled());
-  EXPECT_EQ(flash.color, tile.effectColors.Evaluate(1));
+  board.Step();
+  EXPECT_FALSE(flash.IsEnabled()) << "over in the twentieth frame after the second start";
+  EXPECT_EQ(flash.color, (Color{0, 0, 1, 0}));
 }
 
 TEST(BoardFloorOrder, CellsThatTouchOnlyAtACornerKeepTheirOwnCornersAndShareTheInnerOnes) {
@@ -70,17 +86,14 @@ TEST(BoardFloorOrder, ABrokenWaferCrumblesOutwardFromTheCellThatBrokeIt) {
   } locks[] = {{{1, 0}, 0.3f}, {{1, 1}, 0.4f}, {{0, 0}, 0.4f}, {{0, 1}, 0.3f + 0.1f * std::sqrt(2.f)}};
   for (const auto& [place, lock] : locks) EXPECT_FLOAT_EQ(board.Grid(place)->GetFallLockCountDown(), lock);
 
-  // Frame by frame, as the wave counts its time.
+  // The wave's time is 0 in the call and a frame more at each step: the two cells a row or a column away go in the
+  // sixth frame, when it reaches a tenth of a second, and the diagonal one (0.141 s) in the ninth.
   std::vector<int> left;
-  for (float time = Time::kStep; time < 0.2f; time += Time::kStep) {
+  for (int frame = 1; frame <= 12; ++frame) {
     board.Step();
     left.push_back(masks());
   }
-  std::vector<int> expected;
-  for (float time = Time::kStep; time < 0.2f; time += Time::kStep) {
-    expected.push_back(time < 0.1f ? 3 : time < 0.1f * std::sqrt(2.f) ? 1 : 0);
-  }
-  EXPECT_EQ(left, expected);
+  EXPECT_THAT(left, testing::ElementsAre(3, 3, 3, 3, 3, 1, 1, 1, 0, 0, 0, 0));
 }
 
 TEST(BoardFloorOrder, TheCrumblingPictureStaysUntilTheLastOfTwoWavesHasEnded) {
@@ -94,21 +107,18 @@ TEST(BoardFloorOrder, TheCrumblingPictureStaysUntilTheLastOfTwoWavesHasEnded) {
     const Node* picture = page.gridLayerRoots[size_t(EliminateLayer::Middle)]->Find("e_waferbd_merge");
     return picture && picture->IsActiveSelf();
   };
-  // Each wave takes a tenth of a second to reach its far cell, and ends in the frame after.
-  int waveFrames = 0;
-  for (float time = 0; time < 0.1f; time += Time::kStep) ++waveFrames;
-  ++waveFrames;
-
+  // A two-cell wafer broken from its left cell: the right one goes in the sixth frame, when the wave's time reaches a
+  // tenth of a second, and the wave ends in the seventh.
   breakFrom({0, 0});
   board.Step(3);
   breakFrom({0, 3});
   EXPECT_TRUE(pictureShown());
-  board.Step(waveFrames - 3);
+  board.Step(4);
   EXPECT_TRUE(pictureShown()) << "the first wave is over, the second is not";
   board.Step(2);
   EXPECT_TRUE(pictureShown());
   board.Step();
-  EXPECT_FALSE(pictureShown());
+  EXPECT_FALSE(pictureShown()) << "the second wave ends seven frames after it began";
 }
 
 }  // namespace

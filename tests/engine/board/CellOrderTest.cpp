@@ -6,34 +6,48 @@ namespace EliminateModule {
 namespace {
 
 using enum EliminateItemType;
-using testing::ElementsAreArray;
 
+// The next cells of a cell as "hw" pairs, s for a straight step and d for a diagonal one.
+std::string NextCellsOf(const EliminateGrid& cell) {
+  std::string shown;
+  for (const EliminateGrid::NextGrid& next : cell.GetNextGrids()) {
+    shown += fmt::format("{}{}{}{}", shown.empty() ? "" : " ", next.grid->hIndex, next.grid->wIndex,
+                         next.isStraight ? 's' : 'd');
+  }
+  return shown;
+}
+
+// Row 0 is the bottom row. A cell falls straight down first, then down to its left, then down to its right. Both fences
+// of b2 (1, 1) cut its fall straight down and to its lower left, where they meet, but not to its lower right; the cells
+// beside them keep their diagonals, which pass a corner that only one fence reaches or that the two leave open.
 TEST(CellOrder, TheNextCellsOfEachGravityAreTheRecordsInItsOrderLessThoseAFenceCutsOff) {
   Board board{"1 2 3 4", "2 3 4 1", "3 4 1 2", "fence left b2", "fence below b2"};
-  const EliminatePageData& page = board.Manager().currentLevelData->pages.at(0);
-  int checked = 0;
-  for (const EliminateGridData& record : page.grids) {
-    EliminateGrid& cell = *board.Grid({record.hIndex, record.wIndex});
-    for (EliminateDirection gravity : kSides) {
-      std::vector<GridPosition> listed, enabled;
-      for (size_t k = 0; k < 3; ++k) {
-        const GridPosition next{record.nextGridsH[size_t(gravity)].nexts[k],
-                                record.nextGridsW[size_t(gravity)].nexts[k]};
-        if (next.h < 0 || next.w < 0) continue;
-        if (!cell.clapBoardStopedGrids[next.h - cell.hIndex + 1][next.w - cell.wIndex + 1]) listed.push_back(next);
+  const std::string falls[3][4] = {
+      {"", "", "", ""},
+      {"00s 01d", "02d", "02s 01d 03d", "03s 02d"},
+      {"10s 11d", "11s 10d 12d", "12s 11d 13d", "13s 12d"},
+  };
+  for (int h = 0; h < 3; ++h) {
+    for (int w = 0; w < 4; ++w) {
+      EliminateGrid& cell = *board.Grid({h, w});
+      ASSERT_EQ(cell.GetCurrentDirection(), EliminateDirection::Down);
+      EXPECT_EQ(NextCellsOf(cell), falls[h][w]) << h << w;
+      // The map gives every cell Down, and the level links only that gravity.
+      for (EliminateDirection gravity : {EliminateDirection::Up, EliminateDirection::Left, EliminateDirection::Right}) {
+        cell.ChangeDirection(gravity);
+        EXPECT_EQ(NextCellsOf(cell), "") << h << w;
       }
-      cell.ChangeDirection(gravity);
-      for (const EliminateGrid::NextGrid& next : cell.GetNextGrids()) {
-        enabled.push_back(next.grid->Place());
-        EXPECT_EQ(next.isStraight, next.grid->hIndex == cell.hIndex || next.grid->wIndex == cell.wIndex);
-      }
-      EXPECT_THAT(enabled, ElementsAreArray(listed));
-      checked += int(listed.size());
+      cell.ChangeDirection(EliminateDirection::Down);
     }
-    cell.ChangeDirection(record.direction);
   }
-  EXPECT_GT(checked, 12);
-  // Both fences of the cell meet at its lower left, so that diagonal is cut; the one beside them is not.
+  // The record of b2 still lists all three.
+  const EliminatePageData& page = board.Manager().currentLevelData->pages.at(0);
+  const auto b2 = std::find_if(page.grids.begin(), page.grids.end(), [](const EliminateGridData& record) {
+    return record.hIndex == 1 && record.wIndex == 1;
+  });
+  ASSERT_NE(b2, page.grids.end());
+  EXPECT_EQ(b2->nextGridsH[size_t(EliminateDirection::Down)].nexts, (std::array<int32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(b2->nextGridsW[size_t(EliminateDirection::Down)].nexts, (std::array<int32_t, 3>{1, 0, 2}));
   EXPECT_TRUE(board.Grid({1, 1})->clapBoardStopedGrids[0][0]);
   EXPECT_FALSE(board.Grid({1, 1})->clapBoardStopedGrids[0][2]);
 }

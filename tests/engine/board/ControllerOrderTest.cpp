@@ -72,13 +72,19 @@ TEST(ControllerOrder, ABulbFadesToItsNextColourOverHalfASecondAndTakesItOnlyAtTh
   PageOf(board).SpreadOneInteractionDoneAfterReactionEvent();
   EXPECT_EQ(bulb.bulbTypeNextIndex, 1);
 
-  const float step = Time::kStep * 2;
-  float progress = step, expected = step;
-  for (int frame = 0; progress < 1; ++frame, progress += step, expected = std::min(1.f, expected + step)) {
-    EXPECT_THAT(alpha(Match2), Each(FloatNear(expected, 1e-5f))) << frame;
-    EXPECT_THAT(alpha(Match1), Each(FloatNear(1 - expected, 1e-5f))) << frame;
+  // Each frame, the first in the call, takes a thirtieth of the way: the new colour's alpha after frame k is (k + 1)
+  // / 30.
+  const struct {
+    int frame;
+    float next;
+  } fades[] = {{0, 1 / 30.f}, {1, 2 / 30.f}, {9, 10 / 30.f}, {14, 0.5f}, {20, 21 / 30.f}, {28, 29 / 30.f}, {29, 1}};
+  int frame = 0;
+  for (const auto& [at, next] : fades) {
+    board.Step(at - frame);
+    frame = at;
+    EXPECT_THAT(alpha(Match2), Each(FloatNear(next, 1e-5f))) << frame;
+    EXPECT_THAT(alpha(Match1), Each(FloatNear(1 - next, 1e-5f))) << frame;
     EXPECT_EQ(bulb.LitBulbType(), Match1) << frame;
-    board.Step();
   }
   board.Step();
   EXPECT_EQ(bulb.LitBulbType(), Match2);

@@ -126,25 +126,117 @@ TEST(PropPairs, WithoutColoursABallGoesOffOnlyWhenItIsHit) {
   EXPECT_EQ(board.Rules().Combine(ball, nullptr, false).reactType, React::exchangeBall);
 }
 
+// The swap patterns, group by group: rows bottom first (bit 0 the leftmost column), the piece that moves and the cell
+// it moves to, as (row, column) in the pattern. The pictures show the top row first.
+struct SwapPattern {
+  size_t group;
+  std::vector<int> rows;
+  GridPosition from, to;
+};
+const SwapPattern kSwapPatterns[] = {
+    {0, {27, 4}, {1, 2}, {0, 2}},          // ..F.. / XXTXX
+    {0, {4, 27}, {0, 2}, {1, 2}},          // XXTXX / ..F..
+    {0, {2, 2, 1, 2, 2}, {2, 0}, {2, 1}},  // .X / .X / FT / .X / .X
+    {0, {1, 1, 2, 1, 1}, {2, 1}, {2, 0}},  // X. / X. / TF / X. / X.
+    {1, {4, 11, 4, 4}, {1, 3}, {1, 2}},    // ..X. / ..X. / XXTF / ..X.
+    {1, {2, 13, 2, 2}, {1, 0}, {1, 1}},    // .X.. / .X.. / FTXX / .X..
+    {1, {4, 4, 11, 4}, {2, 3}, {2, 2}},    // ..X. / XXTF / ..X. / ..X.
+    {1, {2, 2, 13, 2}, {2, 0}, {2, 1}},    // .X.. / FTXX / .X.. / .X..
+    {1, {11, 4, 4}, {0, 3}, {0, 2}},       // ..X. / ..X. / XXTF
+    {1, {4, 3, 4, 4}, {0, 2}, {1, 2}},     // ..X / ..X / XXT / ..F
+    {1, {13, 2, 2}, {0, 0}, {0, 1}},       // .X.. / .X.. / FTXX
+    {1, {1, 6, 1, 1}, {0, 0}, {1, 0}},     // X.. / X.. / TXX / F..
+    {1, {4, 4, 11}, {2, 3}, {2, 2}},       // XXTF / ..X. / ..X.
+    {1, {4, 4, 3, 4}, {3, 2}, {2, 2}},     // ..F / XXT / ..X / ..X
+    {1, {2, 2, 13}, {2, 0}, {2, 1}},       // FTXX / .X.. / .X..
+    {1, {1, 1, 6, 1}, {3, 0}, {2, 0}},     // F.. / TXX / X.. / X..
+    {1, {2, 2, 5, 2}, {3, 1}, {2, 1}},     // .F. / XTX / .X. / .X.
+    {1, {2, 5, 2, 2}, {0, 1}, {1, 1}},     // .X. / .X. / XTX / .F.
+    {1, {2, 13, 2}, {1, 0}, {1, 1}},       // .X.. / FTXX / .X..
+    {1, {4, 11, 4}, {1, 3}, {1, 2}},       // ..X. / XXTF / ..X.
+    {2, {11, 4}, {1, 2}, {0, 2}},          // ..F. / XXTX
+    {2, {4, 11}, {0, 2}, {1, 2}},          // XXTX / ..F.
+    {2, {13, 2}, {1, 1}, {0, 1}},          // .F.. / XTXX
+    {2, {2, 13}, {0, 1}, {1, 1}},          // XTXX / .F..
+    {3, {2, 2, 1, 2}, {2, 0}, {2, 1}},     // .X / FT / .X / .X
+    {3, {1, 1, 2, 1}, {2, 1}, {2, 0}},     // X. / TF / X. / X.
+    {3, {2, 1, 2, 2}, {1, 0}, {1, 1}},     // .X / .X / FT / .X
+    {3, {1, 2, 1, 1}, {1, 1}, {1, 0}},     // X. / X. / TF / X.
+    {4, {2, 3, 1, 2}, {3, 1}, {2, 1}},     // .F / XT / XX / .X
+    {4, {2, 3, 5}, {2, 2}, {2, 1}},        // XTF / XX. / .X.
+    {4, {1, 3, 2, 1}, {3, 0}, {2, 0}},     // F. / TX / XX / X.
+    {4, {2, 6, 5}, {2, 0}, {2, 1}},        // FTX / .XX / .X.
+    {4, {13, 6}, {0, 0}, {0, 1}},          // .XX. / FTXX
+    {4, {1, 6, 3}, {0, 0}, {1, 0}},        // XX. / TXX / F..
+    {4, {6, 13}, {1, 0}, {1, 1}},          // FTXX / .XX.
+    {4, {3, 6, 1}, {2, 0}, {1, 0}},        // F.. / TXX / XX.
+    {4, {2, 1, 3, 2}, {0, 1}, {1, 1}},     // .X / XX / XT / .F
+    {4, {5, 3, 2}, {0, 2}, {0, 1}},        // .X. / XX. / XTF
+    {4, {1, 2, 3, 1}, {0, 0}, {1, 0}},     // X. / XX / TX / F.
+    {4, {5, 6, 2}, {0, 0}, {0, 1}},        // .X. / .XX / FTX
+    {4, {6, 11}, {1, 3}, {1, 2}},          // XXTF / .XX.
+    {4, {6, 3, 4}, {2, 2}, {1, 2}},        // ..F / XXT / .XX
+    {4, {11, 6}, {0, 3}, {0, 2}},          // .XX. / XXTF
+    {4, {4, 3, 6}, {0, 2}, {1, 2}},        // .XX / XXT / ..F
+    {4, {3, 1, 2}, {2, 1}, {1, 1}},        // .F / XT / XX
+    {4, {3, 5}, {1, 2}, {1, 1}},           // XTF / XX.
+    {4, {3, 2, 1}, {2, 0}, {1, 0}},        // F. / TX / XX
+    {4, {6, 5}, {1, 0}, {1, 1}},           // FTX / .XX
+    {4, {5, 3}, {0, 2}, {0, 1}},           // XX. / XTF
+    {4, {2, 1, 3}, {0, 1}, {1, 1}},        // XX / XT / .F
+    {4, {5, 6}, {0, 0}, {0, 1}},           // .XX / FTX
+    {4, {1, 2, 3}, {0, 0}, {1, 0}},        // XX / TX / F.
+    {5, {2, 2, 1}, {2, 0}, {2, 1}},        // FT / .X / .X
+    {5, {1, 1, 2}, {2, 1}, {2, 0}},        // TF / X. / X.
+    {5, {2, 1, 2}, {1, 0}, {1, 1}},        // .X / FT / .X
+    {5, {1, 2, 1}, {1, 1}, {1, 0}},        // X. / TF / X.
+    {5, {1, 2, 2}, {0, 0}, {0, 1}},        // .X / .X / FT
+    {5, {2, 1, 1}, {0, 1}, {0, 0}},        // X. / X. / TF
+    {5, {3, 4}, {1, 2}, {0, 2}},           // ..F / XXT
+    {5, {4, 3}, {0, 2}, {1, 2}},           // XXT / ..F
+    {5, {5, 2}, {1, 1}, {0, 1}},           // .F. / XTX
+    {5, {2, 5}, {0, 1}, {1, 1}},           // XTX / .F.
+    {5, {6, 1}, {1, 0}, {0, 0}},           // F.. / TXX
+    {5, {1, 6}, {0, 0}, {1, 0}},           // TXX / F..
+    {5, {11}, {0, 3}, {0, 2}},             // XXTF
+    {5, {13}, {0, 0}, {0, 1}},             // FTXX
+    {5, {1, 0, 1, 1}, {0, 0}, {1, 0}},     // X / X / T / F
+    {5, {1, 1, 0, 1}, {3, 0}, {2, 0}},     // F / T / X / X
+
+};
+
 TEST(Hints, EveryPatternBecomesAMatchOfItsOwnRank) {
-  for (size_t rank = 0; rank < MatchAfterSwitchShapes().size(); ++rank) {
-    for (const Shape& pattern : MatchAfterSwitchShapes()[rank].shapes) {
-      RowStates states{};
-      for (GridPosition place : pattern.Places({})) {
-        if (place == pattern.switchFromIndex) place = pattern.switchToIndex;
-        states[place.h] |= 1 << place.w;
-      }
-      const auto stands = [&](const MatchInfo& group) {
-        return std::any_of(group.shapes.begin(), group.shapes.end(), [&](const Shape& shape) {
-          return std::any_of(kBoardPlaces.begin(), kBoardPlaces.end(), [&](auto at) { return shape.Fits(states, at); });
-        });
-      };
-      // The two tables list the lines of four in opposite orders.
-      const size_t expected = rank == 2 ? 3 : rank == 3 ? 2 : rank;
-      EXPECT_EQ(size_t(std::find_if(MatchShapes().begin(), MatchShapes().end(), stands) - MatchShapes().begin()),
-                expected);
-    }
+  const std::span<const MatchInfo> groups = MatchAfterSwitchShapes();
+  const Type kinds[] = {Type::Exchange, Type::Bomb, Type::Horizon, Type::Vertical, Type::Missle, Type::None};
+  ASSERT_EQ(groups.size(), std::size(kinds));
+  for (size_t group = 0; group < groups.size(); ++group) EXPECT_EQ(groups[group].syntheticType, kinds[group]) << group;
+
+  std::vector<size_t> tried(groups.size(), 0);
+  for (const SwapPattern& want : kSwapPatterns) {
+    const size_t index = tried[want.group]++;
+    SCOPED_TRACE(fmt::format("group {} pattern {}", want.group, index));
+    ASSERT_LT(index, groups[want.group].shapes.size());
+    const Shape& pattern = groups[want.group].shapes[index];
+    EXPECT_EQ(std::vector<int>(pattern.rows.begin(), pattern.rows.begin() + pattern.height), want.rows);
+    EXPECT_EQ(pattern.switchFromIndex, want.from);
+    EXPECT_EQ(pattern.switchToIndex, want.to);
+
+    // After the swap, the pieces stand as the strongest match shape of the same kind: a line of five makes a colour
+    // ball, a lying line of four the column clearer and an upright one the row clearer.
+    RowStates states{};
+    for (int row = 0; row < int(want.rows.size()); ++row) states[row] = want.rows[size_t(row)];
+    states[want.from.h] &= ~(1 << want.from.w);
+    states[want.to.h] |= 1 << want.to.w;
+    const auto stands = [&](const MatchInfo& match) {
+      return std::any_of(match.shapes.begin(), match.shapes.end(), [&](const Shape& shape) {
+        return std::any_of(kBoardPlaces.begin(), kBoardPlaces.end(), [&](auto at) { return shape.Fits(states, at); });
+      });
+    };
+    const size_t rankAfterSwap[] = {0, 1, 3, 2, 4, 5};
+    EXPECT_EQ(size_t(std::find_if(MatchShapes().begin(), MatchShapes().end(), stands) - MatchShapes().begin()),
+              rankAfterSwap[want.group]);
   }
+  for (size_t group = 0; group < groups.size(); ++group) EXPECT_EQ(tried[group], groups[group].shapes.size()) << group;
 }
 
 TEST(Hints, TheStrongestPossibleMoveIsSuggested) {
