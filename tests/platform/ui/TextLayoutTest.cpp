@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/Font.h"
+#include "platform/base/Strings.h"
 
 namespace {
 
@@ -19,15 +20,7 @@ std::string LinesOf(std::string_view text, float width) {
     joined += codes;
   }
   std::string utf8;
-  for (const char32_t code : joined) {
-    if (code < 0x80) {
-      utf8 += char(code);
-    } else if (code < 0x800) {
-      utf8 += {char(0xC0 | code >> 6), char(0x80 | (code & 0x3F))};
-    } else {
-      utf8 += {char(0xE0 | code >> 12), char(0x80 | (code >> 6 & 0x3F)), char(0x80 | (code & 0x3F))};
-    }
-  }
+  for (const char32_t code : joined) AppendCodePoint(utf8, code);
   return utf8;
 }
 
