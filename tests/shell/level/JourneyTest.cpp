@@ -10,7 +10,6 @@
 #include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
-#include "shell/ui/UGUIScreen.h"
 #include "tests/shell/level/GameFixture.h"
 #include "tests/shell/support/EventWatchingAgent.h"
 #include "tools/level_compiler/LevelCompiler.h"
@@ -36,6 +35,17 @@ class Journey : public GameFixture {
       return !event.starts_with("dungeon") && !event.starts_with("enter_dungeon");
     });
     return events;
+  }
+
+  // Wins the level before the first hard one, which fills the win streak's first stage, and comes back to the map.
+  void WinTheStreaksFirstStage() {
+    OpenMapAt(kHopelessHard - 1);
+    ASSERT_TRUE(Streak().IsStart());
+    StartLevel(kHopelessHard - 1);
+    ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+    LeaveWinForm();
+    CloseEverythingOverTheMap();
+    ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
   }
 };
 
@@ -190,13 +200,7 @@ TEST_F(Journey, TheLevelRoadTellsTheBusInOrder) {
 }
 
 TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
-  OpenMapAt(kHopelessHard - 1);
-  ASSERT_TRUE(Streak().IsStart());
-  StartLevel(kHopelessHard - 1);
-  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
-  LeaveWinForm();
-  CloseEverythingOverTheMap();
-  ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+  ASSERT_NO_FATAL_FAILURE(WinTheStreaksFirstStage());
 
   Tap("MainUIForm/Play");
   Snapshot("front_streak");
@@ -220,24 +224,20 @@ TEST_F(Journey, TheWinStreakIsAtStakeInALevelAndGivingUpLosesIt) {
   EXPECT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::NoStage);
 }
 
-// A stage won by the last win fills the streak bar from the old stage's mark to the new one in half a second, at an
-// even pace.
+// A stage won by the last win fills the streak bar from the old stage's mark (0) to the new one (0.34) in half a
+// second, at an even pace, and there it stays.
 TEST_F(Journey, TheStreakBarFillsFromTheOldStageToTheNewInHalfASecond) {
-  constexpr float kOneStage = .34f;
-  constexpr int kFrames = 30;
-  OpenMapAt(kHopelessHard - 1);
-  StartLevel(kHopelessHard - 1);
-  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
-  LeaveWinForm();
-  CloseEverythingOverTheMap();
-  ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
-
+  ASSERT_NO_FATAL_FAILURE(WinTheStreaksFirstStage());
   Tap("MainUIForm/Play");
   const Image& fill = *Find("LevelFrontUIForm/Streak/Bar/Fill")->Require<Image>();
   EXPECT_TRUE(IsVisible("LevelFrontUIForm/Sparkle"));
   for (int jar = 0; jar < 4; ++jar) EXPECT_EQ(IsVisible(fmt::format("LevelFrontUIForm/Jar{}", jar)), jar == 1) << jar;
-  for (int frame = 0; frame <= kFrames + 5; ++frame) {
-    EXPECT_NEAR(fill.fillAmount, kOneStage * float(std::min(frame, kFrames)) / kFrames, 1e-5) << "frame " << frame;
+  const std::map<int, float> fills = {{0, 0},         {1, .011333f}, {10, .113333f}, {15, .17f},
+                                      {29, .328667f}, {30, .34f},    {35, .34f}};
+  for (int frame = 0; frame <= 35; ++frame) {
+    if (fills.contains(frame)) {
+      EXPECT_NEAR(fill.fillAmount, fills.at(frame), 1e-5) << "frame " << frame;
+    }
     world.Step();
   }
 }
@@ -286,7 +286,7 @@ TEST_F(Journey, EveryGoalOfAFourGoalLevelIsShownBeforeAndAfter) {
   Snapshot("restart_four_goals");
 }
 
-// The form names the moves of the first revive, and either button gives that many.
+// The form names the five moves of the first revive, and either button gives that many.
 TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
   keepsAdverts = true;
   OpenMapAt(kHopeless);
@@ -294,10 +294,8 @@ TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
     SCOPED_TRACE(button);
     StartLevel(kHopeless);
     ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
-    const std::string offered = TextOf("LevelResurreclUIForm/Moves/Amount");
-    ASSERT_THAT(offered, StartsWith("+"));
-    EXPECT_EQ(TextOf("LevelResurreclUIForm/Text"),
-              fmt::format("Get {} more moves and keep playing!", offered.substr(1)));
+    EXPECT_EQ(TextOf("LevelResurreclUIForm/Moves/Amount"), "+5");
+    EXPECT_EQ(TextOf("LevelResurreclUIForm/Text"), "Get 5 more moves and keep playing!");
     ASSERT_TRUE(IsVisible(fmt::format("LevelResurreclUIForm/{}", button)));
     Tap(fmt::format("LevelResurreclUIForm/{}", button));
     if (button == "PlayOnAD") {
@@ -306,7 +304,7 @@ TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
       if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
     }
     WaitForBoard();
-    EXPECT_EQ(MovesLeft(), std::stoi(offered.substr(1)));
+    EXPECT_EQ(MovesLeft(), 5);
     EliminateServices::LeaveLevel();
     CloseEverythingOverTheMap();
   }
@@ -580,7 +578,6 @@ TEST_F(Journey, ThePagerReportsWhichPagesAreNearAndTheBarFollowsTheSettledPage) 
   const auto lastReport = [&reports] {
     return reports.size() < 7 ? reports : std::vector(reports.end() - 7, reports.end());
   };
-  const float tab = UGUIScreen::GetInstance()->UGUIScreenSize().x / 6;
   const Node* bar = Find("MainUIForm/Highlight");
   EXPECT_EQ(bar->LocalPosition().x, 0);
 
@@ -588,12 +585,12 @@ TEST_F(Journey, ThePagerReportsWhichPagesAreNearAndTheBarFollowsTheSettledPage) 
   world.Run(1);
   EXPECT_THAT(lastReport(), ElementsAre("hide 1", "hide 2", "hide 3", "show 4", "show 5", "show 6", "hide 7"));
   EXPECT_THAT(settled, ElementsAre(3));
-  EXPECT_FLOAT_EQ(bar->LocalPosition().x, tab);
+  EXPECT_FLOAT_EQ(bar->LocalPosition().x, 120);  // Tabs are a sixth of the 720-unit canvas.
 
   Tap("MainUIForm/Tabs/Shop");
   world.Run(1);
   EXPECT_THAT(lastReport(), ElementsAre("show 1", "show 2", "show 3", "hide 4", "hide 5", "hide 6", "hide 7"));
-  EXPECT_FLOAT_EQ(bar->LocalPosition().x, -2 * tab);
+  EXPECT_FLOAT_EQ(bar->LocalPosition().x, -240);
 
   Tap("MainUIForm/Tabs/Map");
   world.Run(1);

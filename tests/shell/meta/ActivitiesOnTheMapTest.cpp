@@ -28,12 +28,12 @@ TEST_F(ActivitiesOnTheMap, EveryGiftExistsAndFitsItsPlace) {
   const auto linesOf = [&](int id) { return giftOf(id) ? giftOf(id)->LineList().size() : 0; };
   const auto fitsAPreview = testing::AllOf(testing::Ge(1u), testing::Le(6u));
 
-  for (int table = 1; table <= DailyBonusData::kTables; ++table) {
-    for (int day = 1; day <= DailyBonusData::kDays; ++day)
-      EXPECT_EQ(linesOf(DailyBonusData{.Wheel = table}.GiftOf(day)), day == DailyBonusData::kDays ? 3u : 1u);
+  // Four weekly tables of seven days, the seventh a gift of three lines; the wheel's eight slots of one line each.
+  for (int table = 1; table <= 4; ++table) {
+    for (int day = 1; day <= 7; ++day)
+      EXPECT_EQ(linesOf(DailyBonusData{.Wheel = table}.GiftOf(day)), day == 7 ? 3u : 1u) << table << " " << day;
   }
-  for (int slot = 1; slot <= TurntableActivityServices::kSlots; ++slot)
-    EXPECT_EQ(linesOf(TurntableActivityServices::SlotGift(slot)), 1u);
+  for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(linesOf(TurntableActivityServices::SlotGift(slot)), 1u);
   EXPECT_THAT(linesOf(TurntableActivityServices::BoxGift(1)), fitsAPreview);
   for (const EndlessTreasure::Sheet1& row : ExcelMgr::GetInstance()->GetList<EndlessTreasure::Sheet1>()) {
     ASSERT_THAT(linesOf(row.Reward), fitsAPreview) << row.id;

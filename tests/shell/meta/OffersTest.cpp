@@ -205,14 +205,18 @@ TEST_F(Offering, TheStarsFlyInThenTheBarRunsUpInHalfASecondAndOnlyThenTheCountCh
 
 TEST_F(Offering, TheStarChestAnswersAgainAfterEveryKindOfGain) {
   OpenMapAt(9);
-  for (const auto& [before, now] : {std::pair{0, 3}, {2, 6}, {3, 4}, {4, 5}, {1, 1}, {0, 7}}) {
+  const struct {
+    int before, now;
+    const char* shown;
+  } gains[] = {{0, 3, "3/8"}, {2, 6, "4/8"}, {3, 4, "1/8"}, {4, 5, "1/8"}, {1, 1, "0/8"}, {0, 7, "7/8"}};
+  for (const auto& [before, now, shown] : gains) {
     DataMgr::SaveObjectData(STAR_CHEST_SERVIVES_DATA, StarChestData());
     The<StarChestServices>().Init();
     The<StarChestServices>().AddLevelChestNum(before, now);
     MessageCenter::SendMessage(MESSAGE_UPDATE_STAR_CHEST);
     if (before == 0 && now == 3) Snapshot("stars_flying");
     world.Run(4);
-    EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), fmt::format("{}/8", now - before));
+    EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), shown) << before << " to " << now;
   }
 }
 
@@ -349,9 +353,19 @@ TEST_F(Offering, TheSwitchedOffRewardsStayHiddenButWork) {
   MessageCenter::SendMessage(MESSAGE_MYSTERY_BOX);
   EXPECT_FALSE(IsVisible("MainUIForm/MysteryBox") || IsVisible("MainUIForm/LevelChest"));
 
+  // The level chest's weights are 30, 25, 20, 15 and 10: a roll of 40 is the second slot's, 56 the third's. A slot
+  // drawn at both of the last two openings is drawn again, as often as it comes out; after one opening it stands.
   DataMgr::SaveObjectData(LEVEL_CHEST_SERVIVES_DATA, LevelChestData{0, 2, 2});
   The<LevelChestServices>().Init();
-  for (int draw = 0; draw < 100; ++draw) ASSERT_NE(The<LevelChestServices>().Random(), 2);
+  Random::Game().Script({40, 40, 56});
+  EXPECT_EQ(The<LevelChestServices>().Random(), 3);
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  DataMgr::SaveObjectData(LEVEL_CHEST_SERVIVES_DATA, LevelChestData{0, 2, 3});
+  The<LevelChestServices>().Init();
+  Random::Game().Script({40, 56});
+  EXPECT_EQ(The<LevelChestServices>().Random(), 2);
+  EXPECT_EQ(Random::Game().ScriptLeft(), 1);
+  Random::Game().Script({});
 
   Find("MainUIForm/MysteryBox")->Require<MysteryBoxEntrance>()->MoveBtn();
   world.Run(10);

@@ -132,34 +132,36 @@ TEST_F(RewardFlightOrder, InTheShortFlightAllCellsLeaveTogetherAfterOneAndAHalfS
   EXPECT_EQ(finished, 1);
 }
 
+// A gift of the remove-adverts line alone, or props handed to the coin phase, closes the form at once and tells
+// nothing; the life phase alone flies the gift's lives (after 1.3 s) and neither flies nor tells its coins and hammer.
 TEST_F(RewardFlightOrder, KindsWithoutACounterOrOutsideThePhasesGoAtOnce) {
   struct Case {
     const char* entry;
     int gift;
-    std::vector<std::string> heard;
+    int finishedAtOnce;
+    std::vector<std::string> heard;  // In the four seconds after the call.
   };
   const Case cases[] = {
-      {"InitPorp", kNoAdverts, {}},
-      {"InitCion", kTwoProps, {}},
-      {"InitLife", kMixed, {}},
+      {"InitPorp", kNoAdverts, 1, {}},
+      {"InitCion", kTwoProps, 1, {}},
+      {"InitLife", kMixed, 0, {MESSAGE_UPDATE_DATA_LIFE}},
   };
   for (const Case& test : cases) {
+    SCOPED_TRACE(test.entry);
     heard.clear();
+    finished = 0;
     const Ref<RewardAnimationUIForm> flight = ShowForm<RewardAnimationUIForm>();
-    const std::string entry = test.entry;
+    const std::string_view entry = test.entry;
     if (entry == "InitPorp") flight->InitPorp(LinesOf(test.gift), CountFinish());
     if (entry == "InitCion") flight->InitCion(LinesOf(test.gift), CountFinish());
     if (entry == "InitLife") flight->InitLife(LinesOf(test.gift), CountFinish());
-    if (entry != "InitLife") {
-      EXPECT_EQ(std::exchange(finished, 0), 1) << entry;
-      EXPECT_THAT(heard, IsEmpty()) << entry;
-      EXPECT_EQ(TopForm(), "Counters");
-    }
+    EXPECT_EQ(finished, test.finishedAtOnce);
+    EXPECT_THAT(heard, IsEmpty());
+    world.Run(4);
+    EXPECT_EQ(heard, test.heard);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(TopForm(), "Counters");
   }
-  // The lives alone: the coins and the hammer of the gift are neither flown nor told.
-  world.Run(4);
-  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_DATA_LIFE));
-  EXPECT_EQ(std::exchange(finished, 0), 1);
 }
 
 }  // namespace

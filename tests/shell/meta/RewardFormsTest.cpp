@@ -83,7 +83,12 @@ TEST_F(RewardForms, AnAdvertGrantsTheGiftOnceMore) {
 }
 
 TEST_F(RewardForms, APresentTakesNoTapUntilItHasOpenedAndForgetsTheLastOpening) {
-  for (const auto& [gift, skin] : {std::pair{kFiveLines, "violet"}, {kCoins, "normal"}}) {
+  const struct {
+    int gift;
+    const char* skin;
+    std::vector<std::string> amounts;
+  } presents[] = {{kFiveLines, "violet", {"X1500", "30m", "X2", "1h", "X3"}}, {kCoins, "normal", {"X250"}}};
+  for (const auto& [gift, skin, amounts] : presents) {
     ShowForm<RewardUIForm>()->Lihe(gift, skin, CountFinish());
     world.Run(.5f);
     TapBackground();
@@ -91,7 +96,7 @@ TEST_F(RewardForms, APresentTakesNoTapUntilItHasOpenedAndForgetsTheLastOpening) 
     EXPECT_THAT(Amounts("RewardUIForm"), IsEmpty());
     world.Run(1);
     Snapshot(std::string("RewardUIForm_") + skin);
-    EXPECT_EQ(Amounts("RewardUIForm").size(), LinesOf(gift).size());
+    EXPECT_EQ(Amounts("RewardUIForm"), amounts);
     TapBackground();
     ExpectFinishOnce();
   }
@@ -139,7 +144,8 @@ TEST_F(RewardForms, TheShortFlightAnnouncesEachLineOnce) {
   ShowForm<DailyBonusRewardAnimationUIForm>()->Init(LinesOf(kMixed), CountFinish());
   Snapshot("DailyBonusRewardAnimationUIForm");
   ExpectFinishOnce();
-  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_THAT(heard, testing::UnorderedElementsAre(MESSAGE_UPDATE_DATA_LIFE, MESSAGE_UPDATE_DATA_GOLD,
+                                                   MESSAGE_UPDATE_DATA_HAMMER));
 }
 
 TEST_F(RewardForms, APreviewStaysOnScreenAndStartsEmptyEachTime) {

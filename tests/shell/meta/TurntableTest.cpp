@@ -110,22 +110,17 @@ TEST_F(TurntableTest, TheLightsTakeTurnsEveryHalfSecondAndKeepTheirTurnWhenTheFo
       lights += light->sprite->name.ends_with("UI_lightON") ? '*' : '.';
     return lights;
   };
-  const auto oddLit = [](bool isOdd, size_t count) {
-    std::string lights;
-    for (size_t i = 0; i < count; ++i) lights += (i % 2 == 1) == isOdd ? '*' : '.';
-    return lights;
-  };
+  // The twelve bulbs, from the first: the odd ones lit, then the even ones.
+  constexpr std::string_view kOddLit = ".*.*.*.*.*.*", kEvenLit = "*.*.*.*.*.*.";
   Tap("Map/Wheel");
-  const size_t count = Shown<TurntableActivityUIForm>()->_Light.size();
-  ASSERT_GE(count, 2u);
-  EXPECT_EQ(lit(), oddLit(true, count));
+  EXPECT_EQ(lit(), kOddLit);
   world.Run(.4f);
-  EXPECT_EQ(lit(), oddLit(true, count));
+  EXPECT_EQ(lit(), kOddLit);
   world.Run(.2f);
-  EXPECT_EQ(lit(), oddLit(false, count));
+  EXPECT_EQ(lit(), kEvenLit);
   Tap("TurntableActivityUIForm/Close");
   Tap("Map/Wheel");
-  EXPECT_EQ(lit(), oddLit(false, count)) << "the turn goes on from where it was";
+  EXPECT_EQ(lit(), kEvenLit) << "the turn goes on from where it was";
 }
 
 TEST_F(TurntableTest, EveryLabelReadsUprightWhereverTheDiscStands) {
@@ -224,10 +219,15 @@ TEST_F(TurntableTest, TheCoinPriceClimbsWithTheDaysSpinsUpToTheTenthRow) {
   EXPECT_THAT(prices, testing::ElementsAre(0, 100, 550));
 }
 
+// Of the weights 0, 10, 0, 10, 0 (a roll from 0 to 19), a roll of 0 is the first slot's, 1 to 10 the second's and
+// 11 to 19 the fourth's: no other slot without weight is ever drawn.
 TEST_F(TurntableTest, OnlyTheFirstSlotCanBeDrawnWithoutWeight) {
-  std::set<int> drawn;
-  for (int i = 0; i < 400; ++i) drawn.insert(WeightedDraw(std::array{0, 10, 0, 10, 0}));
-  EXPECT_THAT(drawn, testing::ElementsAre(1, 2, 4));
+  const std::pair<int, int> rolls[] = {{0, 1}, {1, 2}, {10, 2}, {11, 4}, {19, 4}};
+  for (const auto& [roll, slot] : rolls) {
+    Random::Game().Script({double(roll)});
+    EXPECT_EQ(WeightedDraw(std::array{0, 10, 0, 10, 0}), slot) << "roll " << roll;
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  }
 }
 
 }  // namespace
