@@ -6,8 +6,11 @@
 #include "platform/io/Http.h"
 #include "platform/io/Preferences.h"
 #include "platform/scene/World.h"
+#include "shell/foundation/DataMgr.h"
+#include "shell/foundation/ProConst.h"
 #include "shell/foundation/ProjectConfig.h"
 #include "shell/foundation/TemporaryData.h"
+#include "shell/foundation/TimeMgr.h"
 #include "shell/level/update/Utility.h"
 #include "shell/online/SdkUtils.h"
 
@@ -81,6 +84,9 @@ ServerService::ServerService()
 ServerService::~ServerService() = default;
 
 void ServerService::Init() {
+  topInfos = DataMgr::GetObjectData<TopInfos>(ProConst::LEADERBOARD_DATA);
+  TimeMgr::GetInstance()->ClearTimer(topInfoTimeID);
+
   const auto settings = Assets::LoadRecord<CPSdkSettings>("settings/CPSdkSettings");
   const bool isDebugMode = TemporaryData::IsDebugMode;
   if (!isDebugMode || !Flags().Has(kUseTestServerKey)) SetUseTestServer(isDebugMode);

@@ -63,6 +63,11 @@ class ServerService : public Service {
   static std::string GetMd5FromString(std::string_view text);
   static TopInfos Transformation(const std::map<int, std::vector<CloverPeak::entry::TopInfo>>& boards);
 
+  // The leaderboards as they were last saved, read at start-up; this build neither fills nor shows them.
+  TopInfos topInfos;
+  // The timer that would refresh them; none is started in this build.
+  int topInfoTimeID = 0;
+
  private:
   template <class Response>
   void FinishLogin(const std::optional<Response>& reply, const OnLoginFinished& onLoginFinished);

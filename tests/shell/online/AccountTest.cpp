@@ -127,6 +127,20 @@ TEST_F(Accounts, WithTheServerOffNothingIsSentButThePlayerHasANickname) {
   EXPECT_EQ(Account::GetUserNickName(), "Player-" + SdkUtils::GetDeviceUniqueID().substr(32));
 }
 
+TEST_F(Accounts, TheSavedLeaderboardsAreReadAtStartUp) {
+  EXPECT_TRUE(Service().topInfos.empty());
+  DataMgr::SaveObjectData(ProConst::LEADERBOARD_DATA,
+                          ServerService::TopInfos{{3, {{"u1", "120", "Bears"}, {"u2", "90", ""}}}});
+  LaunchAgain();
+  const ServerService::TopInfos& boards = Service().topInfos;
+  ASSERT_EQ(boards.size(), 1u);
+  ASSERT_EQ(boards.at(3).size(), 2u);
+  EXPECT_EQ(boards.at(3)[0].encryptUserId, "u1");
+  EXPECT_EQ(boards.at(3)[0].topData, "120");
+  EXPECT_EQ(boards.at(3)[0].teamName, "Bears");
+  EXPECT_EQ(boards.at(3)[1].encryptUserId, "u2");
+}
+
 TEST_F(Accounts, ADeviceLogsInByItsIdThenByTheRememberedUserAndFallsBackWhenThatIsGone) {
   std::vector<std::string> changes;
   Account::OnServerAccountChanged().Add(
