@@ -26,6 +26,7 @@ bool HasAny(const BoardMap<bool>& map) {
 bool EliminateManager::IsWin() {
   if (isWin || !gamingUI->IsWinned(false)) return isWin;
   isWin = isWinLoop = true;
+  reactions->ForgetBonusCoinsOnTheWay();
   winDelayBonusTime = kBonusTimeDelay;
   winForbidInteractionCountDown = EliminateMoveConfig::Instance().bonusTimeInteractionDelay;
   comboCount = 0;
@@ -99,7 +100,7 @@ void EliminateManager::CallBonusDone() {
   SetMusicAndSound(false, false);
   Raise(OnGameWinned, ExistCoinTarget()
                           ? gamingUI->TargetCount(EliminateItemType::Coin, true) + reactions->PropCoveredCoinCount()
-                          : gamingUI->BonusCount());
+                          : gamingUI->BonusCount() + reactions->BonusCoinsOnTheWay());
 }
 
 bool EliminateManager::IsLose() {

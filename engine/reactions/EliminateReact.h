@@ -134,6 +134,10 @@ class EliminateReact : public Component {
   void SetInteractionToProps(const BoardMap<bool>& canGenerateMap);
   // The coins that the props still standing would clear.
   int PropCoveredCoinCount() const;
+  // Bonus coins that have set off for the bonus counter and not reached it yet. A bonus time cut short by a tap is
+  // credited with them, as they still land on the counter.
+  int BonusCoinsOnTheWay() const { return bonusCoinsOnTheWay_; }
+  void ForgetBonusCoinsOnTheWay() { bonusCoinsOnTheWay_ = 0; }
 
   // What spreads. The last two answer the cell that was taken, or null.
 
@@ -355,6 +359,7 @@ class EliminateReact : public Component {
 
   int flySortingOrder_ = 2000;
   int reactionCount_ = 0;
+  int bonusCoinsOnTheWay_ = 0;
 
   std::array<int, 6> dyeRates_{};  // By colour; none is negative.
   int dyeRateTotalCount_ = 0;

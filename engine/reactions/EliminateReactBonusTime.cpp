@@ -101,6 +101,7 @@ void EliminateReact::AddBonusCountAfterPropReact(EliminateItemType propType, Vec
   if (!manager_->isWin || manager_->isWinBonusTimeEnd || manager_->ExistCoinTarget()) return;
   // Every coin's copy is taken now, in order, though it waits out of sight until its turn comes.
   for (int i = 0; i < kBonusCoins.at(PropIndex(propType)); ++i) {
+    ++bonusCoinsOnTheWay_;
     StartRoutine(DelayOneBonusCoinFly(TakeFlyCopy(Coin), kFirstCoinDelay + kCoinStagger * i, position,
                                       TargetFlyCorner(position, 1), manager_->GetBonusUIPosition()));
   }
@@ -109,7 +110,10 @@ void EliminateReact::AddBonusCountAfterPropReact(EliminateItemType propType, Vec
 Routine EliminateReact::DelayOneBonusCoinFly(Ref<Node> flyGO, float delay, Vec3 start, Vec3 corner, Vec3 end) {
   co_await CountDown(delay, &somethingFlying_);
   const FlyInfo flight{.targetType = Coin, .position = start, .flyType = EliminateFlyType::TargetPop};
-  OneTargetFlyReaction(flyGO, flight, corner, end, [this] { manager_->AddBonusCount(1); });
+  OneTargetFlyReaction(flyGO, flight, corner, end, [this] {
+    --bonusCoinsOnTheWay_;
+    manager_->AddBonusCount(1);
+  });
 }
 
 int EliminateReact::PropCoveredCoinCount() const {

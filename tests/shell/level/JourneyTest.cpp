@@ -2,7 +2,9 @@
 #include "engine/board/EliminateItem.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/presentation/EliminateCoverUI.h"
+#include "engine/presentation/EliminateGamingUI.h"
 #include "engine/presentation/EliminateTutoral.h"
+#include "engine/reactions/EliminateReact.h"
 #include "platform/io/Files.h"
 #include "platform/scene/Input.h"
 #include "shell/level/AllLevelData.h"
@@ -819,5 +821,40 @@ TEST_F(Journey, TheCrackerLessonOfLevelTwoLeavesItsColumnInSight) {
   for (const EliminateGrid* cell : column) {
     const Vec2 centre = screenPoint(cell);
     EXPECT_FALSE(onScreen.Overlaps({centre - halfCell, centre + halfCell})) << centre.x << ", " << centre.y;
+  }
+}
+
+// The bonus counter that the player watches through bonus time ends at what the win form grants. On the shipped
+// level 5 bonus time that ends on its own waits for the last coins of its props; a tap that cuts it short while coins
+// are on their way to the counter counts them in the win.
+TEST_F(Journey, TheBonusCounterEndsAtTheCoinsThatTheWinGrants) {
+  constexpr Vec2 kBesideTheForm{270, 40};
+  world.AddContent("eliminate/level/main/5.txt",
+                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/5.txt").value());
+  const auto counter = [] { return Eliminate::Instance().GetManager()->gamingUI->BonusCount(); };
+  for (const bool isCutShort : {false, true}) {
+    SCOPED_TRACE(isCutShort ? "cut short by a tap" : "ended on its own");
+    OpenMapAt(5);
+    StartLevel(5);
+    ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+    const int coins = Coins();
+    if (isCutShort) {
+      world.Run(2);
+      ASSERT_TRUE(
+          world.RunUntil([] { return Eliminate::Instance().GetManager()->reactions->BonusCoinsOnTheWay() > 3; }));
+      world.Tap(kBesideTheForm);
+    }
+    ASSERT_TRUE(world.RunUntil([] { return !TopForm().empty(); }));
+    ASSERT_EQ(TopForm(), "LevelWinUIForm");
+    const int won = std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1));
+    if (isCutShort) {
+      EXPECT_LT(counter(), won);
+    } else {
+      EXPECT_EQ(counter(), won);
+    }
+    world.Run(4);
+    EXPECT_EQ(counter(), won);
+    EXPECT_EQ(Coins(), coins + won);
+    Quit();
   }
 }

@@ -26,7 +26,7 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   EXPECT_TRUE(IsVisible("Map/Wheel/Dot"));
   Tap("Map/Wheel");
   Snapshot("wheel_free");
-  EXPECT_EQ(Label(), "Spin 0/5");
+  EXPECT_EQ(Label(), "Spin · videos 0/5");
   const int coins = Count(GameDataEnum::CION);
   TapSpin();
   EXPECT_EQ(Count(GameDataEnum::CION), coins + 100) << "granted before it turns";
@@ -36,7 +36,7 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   EXPECT_EQ(SlotUnderPointer(), 5);
   EXPECT_EQ(Shown<TurntableActivityUIForm>()->_RewardLiset.at(4)->text->text, "X100") << "what the slot names";
   EXPECT_EQ(Wheel().GetBoxNum(), 1);
-  EXPECT_EQ(Label(), "Spin 0/5");
+  EXPECT_EQ(Label(), "Spin · videos 0/5");
 
   for (int advert = 1; advert <= 5; ++advert) {
     TapSpin();
@@ -53,7 +53,7 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
     TapSpin();
     EXPECT_FALSE(Node::FindByName("CloseAdvert")) << "paused, or used up";
     PassTime(TimeSpan::FromSeconds(120));
-    EXPECT_EQ(Label(), fmt::format("Spin {}/5", advert));
+    EXPECT_EQ(Label(), fmt::format("Spin · videos {}/5", advert));
     EXPECT_EQ(IsVisible("Map/Wheel/Dot"), advert < 5);
   }
   EXPECT_EQ(SlotUnderPointer(), 5) << "as after every box";
@@ -64,7 +64,8 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
-// The button's text takes the count of advert spins into its own place, whatever the language's word order.
+// The button's text takes the count of advert spins into its own place, whatever the language's word order, and
+// says that what it counts are videos.
 TEST_F(TurntableTest, TheSpinButtonCountsTheAdvertSpinsInEveryLanguage) {
   LaunchAt(January(5, 12));
   Wheel().AddFreeNum();
@@ -72,10 +73,12 @@ TEST_F(TurntableTest, TheSpinButtonCountsTheAdvertSpinsInEveryLanguage) {
   Wheel().AddADNum();
   Tap("Map/Wheel");
   const std::pair<LanguageType, const char*> cases[] = {
-      {LanguageType::EN, "Spin 2/5"},   {LanguageType::CN, "转动 2/5"},    {LanguageType::TC, "轉動 2/5"},
-      {LanguageType::JP, "まわす 2/5"}, {LanguageType::KR, "돌리기 2/5"},  {LanguageType::FR, "Tourner 2/5"},
-      {LanguageType::DE, "Drehen 2/5"}, {LanguageType::IT, "Gira 2/5"},    {LanguageType::ES, "Girar 2/5"},
-      {LanguageType::PT, "Girar 2/5"},  {LanguageType::RU, "Крутить 2/5"},
+      {LanguageType::EN, "Spin · videos 2/5"},   {LanguageType::CN, "转动 · 视频 2/5"},
+      {LanguageType::TC, "轉動 · 影片 2/5"},     {LanguageType::JP, "まわす · 動画 2/5"},
+      {LanguageType::KR, "돌리기 · 영상 2/5"},   {LanguageType::FR, "Tourner · vidéos 2/5"},
+      {LanguageType::DE, "Drehen · Videos 2/5"}, {LanguageType::IT, "Gira · video 2/5"},
+      {LanguageType::ES, "Girar · vídeos 2/5"},  {LanguageType::PT, "Girar · vídeos 2/5"},
+      {LanguageType::RU, "Крутить · видео 2/5"},
   };
   for (const auto& [language, label] : cases) {
     LanguageMgr::GetInstance()->UpdateLauguageCache(language);

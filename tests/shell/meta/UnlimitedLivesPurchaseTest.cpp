@@ -1,0 +1,56 @@
+#include "shell/level/main/Counters.h"
+#include "shell/meta/offers/BeginnerPack.h"
+#include "tests/shell/level/GameFixture.h"
+
+namespace {
+
+class UnlimitedLivesPurchase : public GameFixture {
+ protected:
+  UnlimitedLivesPurchase() { keepsAdverts = true; }
+
+  // The number, the time and whether the heart is the unlimited one.
+  static std::string LivesBar() {
+    const LifeColumn* bar = Find("MainUIForm/Bars/Life")->Require<LifeColumn>();
+    return TextOf("MainUIForm/Bars/Life/Icon/Count") + " · " + TextOf("MainUIForm/Bars/Life/Amount") +
+           (bar->bg->sprite == bar->unlimitedLife ? " unlimited" : "");
+  }
+};
+
+// Bought with one life left, the beginner pack's two hours of unlimited lives reach the map's lives bar with the reward
+// flight, and from then on the bar shows them, frame by frame, also while the lives form is open over it, when a life
+// comes back on its own under them, and after the form is closed.
+TEST_F(UnlimitedLivesPurchase, TheLivesBarShowsTheBeginnerPacksUnlimitedLivesFromTheirArrivalOn) {
+  OpenMapAt(15);
+  for (int taken = 0; taken < 4; ++taken) GameData::GetInstance()->AddData(GameDataEnum::LIFE, -1);
+  world.Run(2);
+  EXPECT_EQ(LivesBar(), "1 · 19:58");
+  ServiceMgr::Get<BeginnerPackServices>()->OpenActivity();
+  world.Run(1);
+  Tap("MainUIForm/BeginnerPack");
+  world.Run(1);
+  Tap("BeginnerPackUIForm/Buy");
+  world.Run(1);
+  world.Tap(Node::FindByName("BuyButton"));
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    if (frame == 60 * 3) Tap("RewardUIForm/BG");
+    world.Step();
+    if (seen.empty() || seen.back() != LivesBar()) seen.push_back(LivesBar());
+  }
+  EXPECT_THAT(seen, testing::ElementsAre("1 · 19:55", "1 · 19:54", "1 · 19:53", "1 · 19:52", "1 · 19:51", "1 · 19:50",
+                                         "1 · 19:49", "1 · 19:48", "1 · 19:47", " · 1h  59m unlimited"));
+
+  Tap("MainUIForm/Bars/Life");
+  ASSERT_EQ(TopForm(), "UnlimitedMoreLivesUIForm");
+  // Past the end of the period that brings a life back.
+  for (int second = 0; second < 25 * 60; ++second) {
+    world.Run(1);
+    ASSERT_THAT(LivesBar(), testing::MatchesRegex(" · 1h  [0-9]+m unlimited")) << second;
+  }
+  EXPECT_EQ(LivesBar(), " · 1h  34m unlimited");
+  Tap("UnlimitedMoreLivesUIForm/Close");
+  world.Run(60);
+  EXPECT_EQ(LivesBar(), " · 1h  33m unlimited");
+}
+
+}  // namespace
