@@ -146,10 +146,10 @@ TEST_F(Downloads, AFileOfTheWrongLengthOrHashIsFetchedAgainFromTheStart) {
   ASSERT_TRUE(Finish());
   EXPECT_EQ(result, "");
   EXPECT_THAT(RangesAsked(), ElementsAre("bytes=0-", "bytes=0-", "bytes=0-", "bytes=0-"));
+  // The CRC-32 texts of "0123456789" and "0123456780", worked out once with another program (zlib's crc32).
   EXPECT_THAT(Texts("Download Error:"),
               testing::UnorderedElementsAre(
-                  fmt::format("Download Error:{}, 文件hash校验不通过，期望值:{}，实际值:{}", hashUrl,
-                              Utility::GetCRC32Hash(cases[0].good), Utility::GetCRC32Hash(cases[0].first)),
+                  fmt::format("Download Error:{}, 文件hash校验不通过，期望值:a684c7c6，实际值:df587f62", hashUrl),
                   fmt::format("Download Error:{}, 文件长度校验不通过，期望值:10，实际值:5", lengthUrl)));
   EXPECT_EQ(ReadFile(world.DataFolder() / "got/hash.levels"), cases[0].good);
   EXPECT_EQ(ReadFile(world.DataFolder() / "got/length.levels"), cases[1].good);
@@ -172,22 +172,23 @@ TEST_F(Downloads, FailuresAreTriedAgainAfterGrowingWaitsUntilTheLastAttempt) {
     if (line.text.starts_with("Download Error:")) failures.push_back(line.seconds);
     if (line.text.starts_with("Retry Download：")) retries.push_back(line.seconds);
   }
-  ASSERT_EQ(retries.size(), 3u);
+  // The shortest and longest wait before each retry; a retry starts in the first frame after its wait.
+  constexpr std::pair<double, double> kWaits[] = {{.9, 1.1}, {1.8, 2.2}, {3.6, 4.4}};
+  ASSERT_EQ(retries.size(), std::size(kWaits));
   for (size_t i = 0; i < retries.size(); ++i) {
-    const double wait = Downloader::kFirstRetrySeconds * double(1 << i);
-    EXPECT_GE(retries[i] - failures[i], wait * (1 - Downloader::kRetryJitter) - 1e-3) << i;
-    EXPECT_LE(retries[i] - failures[i], wait * (1 + Downloader::kRetryJitter) + Time::kStep + 1e-3) << i;
+    EXPECT_GE(retries[i] - failures[i], kWaits[i].first - 1e-3) << i;
+    EXPECT_LE(retries[i] - failures[i], kWaits[i].second + Time::kStep + 1e-3) << i;
   }
 
   // Reports come once a second; with nothing kept on disk the batch stands at minus what it found there.
   ASSERT_GE(reports.size(), 5u);
   for (size_t i = 1; i < reports.size(); ++i) {
-    EXPECT_GE(reports[i].seconds - reports[i - 1].seconds, Downloader::kSampleSeconds - 1e-3);
-    EXPECT_LE(reports[i].seconds - reports[i - 1].seconds, Downloader::kSampleSeconds + Time::kStep + 1e-3);
+    EXPECT_GE(reports[i].seconds - reports[i - 1].seconds, 1 - 1e-3);
+    EXPECT_LE(reports[i].seconds - reports[i - 1].seconds, 1 + Time::kStep + 1e-3);
     EXPECT_EQ(reports[i].position, -4);
     EXPECT_EQ(reports[i].size, 6);
   }
-  EXPECT_FALSE(std::filesystem::exists(world.Get().Settings().cacheFolder / Utility::GetCRC32Hash("0123456789")));
+  EXPECT_FALSE(std::filesystem::exists(world.Get().Settings().cacheFolder / "a684c7c6"));
   EXPECT_EQ(Random::Game().Next(), RandomStream(game).Next());
   EXPECT_EQ(Random::Effects().Next(), RandomStream(effects).Next());
 }

@@ -176,7 +176,9 @@ TEST_F(LevelUpdates, DownloadProgressComesOnceASecondUntilAPauseTakesHold) {
   progress.clear();
   world.Run(3);
   EXPECT_THAT(progress.size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
-  EXPECT_THAT(progress, testing::Each(.5f * (100.f / float(bytes.size()))));
+  // 100 of the package's 591 bytes are in, and the download is the first half of the way: 100 / 591 / 2.
+  ASSERT_EQ(bytes.size(), 591u);
+  EXPECT_THAT(progress, testing::Each(testing::FloatNear(.084602f, 1e-6f)));
 
   LevelUpdater::This()->PauseDownload();
   world.Run(1.1f);
@@ -243,13 +245,13 @@ TEST_F(LevelUpdates, EveryKindOfBadPackageEndsInItsErrorAndLeavesTheInstalledLev
     std::string listed;
     LoopbackServer::Reply served;
     const char* error;
-    size_t requests;
+    size_t requests;  // A download that keeps failing is tried four times; a bad package arrives whole at once.
   };
   const auto asListed = [](const std::string& bytes, const char* error) { return Case{bytes, {bytes}, error, 1}; };
   const Case cases[] = {
-      {good, {.status = 404}, "1.0.0.2.levels]: [404] [Not Found]", Downloader::kMaxAttempts},
-      {good, {Package(2, 61, 2, "REPLACEMENT")}, "文件hash校验不通过", Downloader::kMaxAttempts},
-      {good, {good.substr(0, 99)}, "文件长度校验不通过", Downloader::kMaxAttempts},
+      {good, {.status = 404}, "1.0.0.2.levels]: [404] [Not Found]", 4},
+      {good, {Package(2, 61, 2, "REPLACEMENT")}, "文件hash校验不通过", 4},
+      {good, {good.substr(0, 99)}, "文件长度校验不通过", 4},
       asListed(good.substr(0, good.size() - 2), "shorter than its header says"),
       asListed(PackageBytes({{"main/61.txt", "x"}, {"../Archives/save.data", "x"}}), "leads outside"),
       asListed(PackageBytes({{"main/70.txt", "no manifest"}}), "ERROR_ADD_VERSION_FAIL"),

@@ -118,13 +118,34 @@ class Accounts : public OnlineFixture {
   Object owner;
 };
 
+// A fresh device is named after the last four characters of its advertising id, all of a shorter one, or a number
+// drawn from 1000 to 9998 when it has none.
 TEST_F(Accounts, WithTheServerOffNothingIsSentButThePlayerHasANickname) {
   ProjectConfig::EnableServer = false;
   EXPECT_EQ(FirstLogin(), -11);
   EXPECT_FALSE(Save({{"PlayerLevel", 2}}, true));
   EXPECT_THAT(LoggedErrors(true), Contains("用户未登录，更新数据失败"));
   EXPECT_THAT(server.Requests(), IsEmpty());
-  EXPECT_EQ(Account::GetUserNickName(), "Player-" + SdkUtils::GetDeviceUniqueID().substr(32));
+  EXPECT_THAT(Account::GetUserNickName(), testing::MatchesRegex("Player-[0-9a-f]{4}"));
+
+  struct Device {
+    const char* advertisingId;
+    std::optional<double> draw;  // The offset from 1000 of the number drawn.
+    const char* nickname;
+  };
+  for (const Device& device : {Device{"6f1c2a9e-0b3d-4e5f-a1b2-c3d4e5f6a7b8", {}, "Player-a7b8"},
+                               {"ab12", {}, "Player-ab12"},
+                               {"ab1", {}, "Player-ab1"},
+                               {"", 234, "Player-1234"},
+                               {"", 8998, "Player-9998"}}) {
+    DataMgr::DeleteAll();
+    LaunchAgain({}, [&] {
+      world.Get().GetPreferences().SetString("[Desktop]AdvertisingId", device.advertisingId);
+      if (device.draw) Random::Game().Script({*device.draw});
+    });
+    EXPECT_EQ(Account::GetUserNickName(), device.nickname) << device.advertisingId;
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  }
 }
 
 TEST_F(Accounts, TheSavedLeaderboardsAreReadAtStartUp) {
