@@ -50,6 +50,7 @@ bool HoldsColorBall(const EliminateGrid& grid) {
 
 void EliminateManager::InteractionBegin(bool) {
   mover->HideHint();
+  isRestingMoveDue = false;
   if (!tutoral || !tutoral->IsNoInteractTutoral()) return;
   tutoral->HideTutoral();
   ShowTutoral(true, 0);

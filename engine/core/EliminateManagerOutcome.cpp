@@ -131,6 +131,10 @@ Eliminate::Targets EliminateManager::CurrentTargets() const {
 void EliminateManager::FindHintOrRefresh(bool mayRefresh) {
   if (IsGridsFallLocked() || ShouldTutoral()) return;
   if (std::optional<EliminateHintInfo> hint = rules->FindMostHint(); hint || !mayRefresh) {
+    if (hint) {
+      restingHint = {hint->switchFromGrid, hint->switchToGrid};
+      isRestingMoveDue = true;
+    }
     mover->ShowHint(std::move(hint), kHintDelay);
   } else if (isWin) {
     return;

@@ -31,6 +31,17 @@ class SystemClock : public Clock {
   double start_;
 };
 
+// The system's calendar, with real seconds that pass only with logic steps, so that a run with the same seed and the
+// same input repeats exactly however fast the machine keeps up. For test mode.
+class StepClock : public SystemClock {
+ public:
+  double RealSeconds() const override { return TimeSpan{real_}.TotalSeconds(); }
+  void OnStep(double seconds) override { real_ += TimeSpan::FromSeconds(seconds).ticks; }
+
+ private:
+  std::atomic<int64_t> real_ = 0;
+};
+
 // Time that passes only with logic steps or when told to, so that a run can be repeated exactly. Its zone is UTC.
 class ManualClock : public Clock {
  public:

@@ -34,7 +34,8 @@ void AddCommonOptions(CLI::App& app, Options& options) {
       ->option_text("WxH");
   app.add_option("--save-dir", options.saveFolder, "Where progress is kept")->option_text("DIR");
   app.add_option("--seed", options.seed, "The seed of the random numbers")->option_text("N");
-  app.add_flag("--test-mode", options.isTestMode, "Offer the debug panel and show the frame rate");
+  app.add_flag("--test-mode", options.isTestMode,
+               "Offer the debug panel, show the frame rate, and let time pass only with the game's steps");
   app.add_flag("--verbose", options.isVerbose, "Print the developer log");
 }
 
@@ -42,7 +43,8 @@ WorldSettings SettingsFor(const Options& options) {
   const bool isPortable = !options.saveFolder.empty();
   WorldSettings settings;
   settings.seed = options.seed;
-  settings.clock = std::make_shared<SystemClock>();
+  // In test mode the game's real time is its logic time, so that a seeded run plays the same way on a busy machine.
+  settings.clock = options.isTestMode ? std::make_shared<StepClock>() : std::make_shared<SystemClock>();
   settings.dataFolder = isPortable ? std::filesystem::absolute(options.saveFolder) : DefaultDataFolder();
   settings.cacheFolder = isPortable ? settings.dataFolder / "cache" : DefaultCacheFolder();
   settings.locale = DesktopLocale();
@@ -63,6 +65,7 @@ void Run(const Options& options, const DesktopProgram& program) {
   Painter painter(window.ScreenSize());
   const std::unique_ptr<DesktopMixer> mixer = DesktopMixer::Open();
   settings.screenSize = window.ScreenSize();
+  settings.screenToWindow = [&window](Vec2 screenPoint) { return window.FromScreen(screenPoint); };
   settings.painter = &painter;
   settings.mixer = mixer.get();
 
@@ -78,14 +81,16 @@ void RunFrames(World& world, Window& window, Painter& painter, DesktopMixer* mix
                const std::function<bool()>& isDone) {
   // A display of nearly 60 Hz gets exactly one step per picture, not none and then two.
   constexpr double kEarlyEnough = Time::kStep / 4;
-  double nextStepAt = Time::Real();
+  // The display's time, which the world's clock need not follow.
+  const SystemClock display;
+  double nextStepAt = display.RealSeconds();
   while (!world.IsQuitRequested() && !(isDone && isDone())) {
     window.PumpEvents(window.IsMinimised());
     if (mixer) mixer->Suspend(window.IsMinimised());
     if (window.IsMinimised()) continue;
 
-    std::this_thread::sleep_for(std::chrono::duration<double>(nextStepAt - kEarlyEnough - Time::Real()));
-    const double now = Time::Real();
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextStepAt - kEarlyEnough - display.RealSeconds()));
+    const double now = display.RealSeconds();
     nextStepAt = std::max(nextStepAt, now - (kMaxStepsPerPicture - 1) * Time::kStep);
     do {
       nextStepAt += Time::kStep;
