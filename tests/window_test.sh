@@ -39,7 +39,6 @@ poll() {
 window=
 has_window() { window=$(xdotool search --name '^Tumblesweet$' 2>/dev/null | head -1) && [[ -n $window ]]; }
 poll 30 has_window || fail "The game's window did not appear."
-echo "window at $SECONDS"
 
 # A window that changes its size while it draws only what changed is drawn whole again, and lives on. The last size
 # leaves bars above and below the screen, so that the window's points are not the screen's.
