@@ -13,7 +13,7 @@ if [[ -z ${ON_VIRTUAL_DISPLAY-} ]]; then
 fi
 
 folder=$(mktemp -d)
-SDL_AUDIODRIVER=dummy "$1" --size 540x960 --seed 1 --test-mode --save-dir "$folder" >"$folder/log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$1" --size 540x960 --seed 1 --test-mode --speed 3 --save-dir "$folder" >"$folder/log" 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true; wait; cat "$folder/log"; rm -rf "$folder"' EXIT
 

@@ -359,6 +359,7 @@ class EliminateManager : public Component {
   std::function<void(EliminateItemType, EliminateItemType)> OnPropGroupTriggered;
   std::function<void(Vec2 screenPosition)> OpenVideoPropChest;
   std::function<void(Vec2 fromScreen, Vec2 toScreen)> OnRestingMove;
+  Action OnMoveMade;
   std::function<void(const std::string&, bool, int)> OnDynamicStrategyPropInforChanged;
   std::function<void(const std::vector<std::string>&)> ReleaseAssetBundleAssetFunction;
 

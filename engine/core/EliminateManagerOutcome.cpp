@@ -132,7 +132,10 @@ void EliminateManager::FindHintOrRefresh(bool mayRefresh) {
   if (IsGridsFallLocked() || ShouldTutoral()) return;
   if (std::optional<EliminateHintInfo> hint = rules->FindMostHint(); hint || !mayRefresh) {
     if (hint) {
-      restingHint = {hint->switchFromGrid, hint->switchToGrid};
+      // A prop that goes off when tapped is hinted without a swap.
+      const Ref<EliminateGrid> tapped = hint->otherGrids.empty() ? nullptr : hint->otherGrids[0];
+      restingHint = {hint->switchFromGrid ? hint->switchFromGrid : tapped,
+                     hint->switchToGrid ? hint->switchToGrid : tapped};
       isRestingMoveDue = true;
     }
     mover->ShowHint(std::move(hint), kHintDelay);

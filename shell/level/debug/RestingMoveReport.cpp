@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Eliminate.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/io/Files.h"
 #include "platform/scene/World.h"
@@ -28,10 +29,15 @@ void Report(Vec2 fromScreen, Vec2 toScreen) {
   const std::string line = fmt::format("{} {} {} {} {}\n", count, from.x, from.y, to.x, to.y);
   if (!ReplaceFile(World::Current().Settings().dataFolder / kFileName, line))
     Log::Error("The next move cannot be written to {}", kFileName);
+  // A plain three that has stood for a while is matched at a later real time than a fresh one, so a wait changes
+  // what a move does: real time stands still until the move is made, however long the player takes to make it.
+  World::Current().GetClock().Hold(true);
 }
+
+void Resume() { World::Current().GetClock().Hold(false); }
 
 }  // namespace
 
-void Start() { Eliminate::Instance().AddRestingMoveEvent(Report); }
+void Start() { Eliminate::Instance().AddRestingMoveEvent(Report, Resume); }
 
 }  // namespace RestingMoveReport

@@ -9,7 +9,8 @@ namespace RestingMoveReport {
 
 inline constexpr char kFileName[] = "TestMode/NextMove.txt";
 
-// Reports each move that the board asks for from now on.
+// Reports each move that the board asks for from now on. Real time stands still from each report until a move is
+// made, so that the move does the same whenever it comes.
 void Start();
 
 }  // namespace RestingMoveReport
