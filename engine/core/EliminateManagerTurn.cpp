@@ -113,13 +113,16 @@ void EliminateManager::PollInput(bool wasRefreshing) {
 }
 
 void EliminateManager::ReportRestingMove() {
-  // The board must have stood still for a while, so that a move made at any later frame meets the same board.
+  if (!OnRestingMove) return;
+  // The board must have stood still for a while, so that a move made at any later frame meets the same board. Only
+  // flags that reading leaves as they are: `StepTurn` has read the others for this frame into `lastStateIsIdle`.
   constexpr int kRestFrames = 10;
-  const bool isAtRest = lastStateIsIdle && !IsPageBusy() && !interactSucceed && !shouldCheckFall && !isLose &&
-                        !IsGridsFallLocked() && !mover->IsSomethingFalling(false) && !IsRefreshing(false);
+  const bool isAtRest = lastStateIsIdle && !lastStateIsBusy && !interactSucceed && !shouldCheckFall && !isLose &&
+                        !IsGridsFallLocked() && !mover->IsSomethingFalling(false) && !IsRefreshing(false) &&
+                        !AnyGrid(GetCurrentGrids(), &EliminateGrid::IsGridBusy);
   restingFrames = isAtRest ? restingFrames + 1 : 0;
-  if (!isRestingMoveDue || !OnRestingMove || restingFrames < kRestFrames || !enableInteraction ||
-      gamingUI->InteractionCountDown() < 1 || !tutoral || tutoral->IsForbiddingInteraction()) {
+  if (!isRestingMoveDue || restingFrames < kRestFrames || !enableInteraction || gamingUI->InteractionCountDown() < 1 ||
+      !tutoral || tutoral->IsForbiddingInteraction()) {
     return;
   }
   isRestingMoveDue = false;
