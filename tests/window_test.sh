@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual display, wins the first level with the mouse and looks for the win in the save.
+# In test mode the game writes the move that its hint shows, in the window's points, once the board is at rest; this
+# drags exactly that move, so a run with the same seed makes the same moves, and a level that is lost is a failure.
 # Usage: window_test.sh GAME
 set -euo pipefail
 
@@ -11,36 +13,51 @@ if [[ -z ${ON_VIRTUAL_DISPLAY-} ]]; then
 fi
 
 folder=$(mktemp -d)
-SDL_AUDIODRIVER=dummy "$1" --size 540x960 --seed 1 --save-dir "$folder" >"$folder/log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$1" --size 540x960 --seed 1 --test-mode --speed 3 --save-dir "$folder" >"$folder/log" 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true; wait; cat "$folder/log"; rm -rf "$folder"' EXIT
 
-is_won() { grep -qs '"WinNum":1' "$folder/Archives/__local__/AllLevelData.data"; }
-drag() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.04 mousemove "$3" "$4" sleep 0.04 mouseup 1 sleep 0.08; }
-
-# It plays blind: a swap that makes no match costs no move. The swaps are random because a fixed order would keep
-# pressing sweets that are still on their way back from the swap before.
-cell=54 dx=(1 -1 0 0) dy=(0 0 1 -1)
-
-# A window that changes its size while it draws only what changed is drawn whole again, and lives on.
-sleep 8
-window=$(xdotool search --sync --name Tumblesweet | head -1)
-for size in "800 1000" "300 500" "700 900" "540 960"; do
-  xdotool windowsize "$window" $size
-  sleep 0.5
-done
-kill -0 $game || { echo "The game ended when its window changed size."; exit 1; }
-while ((SECONDS < 500)) && kill -0 $game; do
-  drag 270 467 270 521 # The tutorial's move.
-  for _ in {1..30}; do
-    is_won && break 2
-    x=$((108 + RANDOM % 7 * cell)) y=$((413 + RANDOM % 5 * cell)) way=$((RANDOM % 4))
-    drag $x $y $((x + dx[way] * cell)) $((y + dy[way] * cell))
+save=$folder/Archives/__local__/AllLevelData.data
+report=$folder/TestMode/NextMove.txt
+fail() {
+  echo "$1"
+  exit 1
+}
+is_won() { grep -qs '"WinNum":1' "$save"; }
+reported() { cat "$report" 2>/dev/null || true; }
+# Polls every tenth of a second, for at most $1 seconds, until the command that follows succeeds.
+poll() {
+  local tries=$(($1 * 10))
+  shift
+  until "$@"; do
+    kill -0 $game 2>/dev/null || fail "The game ended."
+    ((--tries > 0)) || return 1
+    sleep 0.1
   done
-  # Should the moves have run out, this gives up and then retries.
-  drag 485 238 485 238
-  drag 270 708 270 708
+}
+
+window=
+has_window() { window=$(xdotool search --name '^Tumblesweet$' 2>/dev/null | head -1) && [[ -n $window ]]; }
+poll 30 has_window || fail "The game's window did not appear."
+
+# A window that changes its size while it draws only what changed is drawn whole again, and lives on. The last size
+# leaves bars above and below the screen, so that the window's points are not the screen's.
+has_size() { [[ $(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$') == "$1x$2" ]]; }
+for size in "800 1000" "300 500" "700 900" "540 960" "480 900"; do
+  xdotool windowsize "$window" $size
+  poll 5 has_size $size || fail "The window did not take the size $size."
+done
+[[ -z $(reported) ]] || fail "The board was ready before the window had its last size."
+
+# Each report is "count fromX fromY toX toY"; a lesson that waits for a tap begins and ends at the same point.
+count=0
+has_new_move() { is_won || [[ $(reported) && $(reported | cut -d' ' -f1) -gt $count ]]; }
+while poll 20 has_new_move || fail "No move was reported after $count moves."; ! is_won; do
+  read -r count x1 y1 x2 y2 <<<"$(reported)"
+  echo "Move $count: $x1,$y1 to $x2,$y2 at $SECONDS"
+  xdotool mousemove --window "$window" "$x1" "$y1" mousedown 1 sleep 0.05 \
+    mousemove --window "$window" "$x2" "$y2" sleep 0.05 mouseup 1
 done
 
-is_won || { echo "The first level was not won."; exit 1; }
+echo "Won after $count moves at $SECONDS."
 ! grep -q 'error: fault' "$folder/log"

@@ -6,5 +6,6 @@ int main(int argc, char** argv) {
   return RunOnDesktop(argc, argv,
                       {.title = "Tumblesweet board",
                        .description = "Plays any level on the board engine alone, without the game around it.",
+                       .folderName = "tumblesweet",
                        .start = [] { Assets::Instantiate("demo/scene")->AddComponent<EliminateDemo>(); }});
 }

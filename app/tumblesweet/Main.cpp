@@ -2,7 +2,9 @@
 #include "shell/foundation/StartGame.h"
 
 int main(int argc, char** argv) {
-  return RunOnDesktop(argc, argv, {.title = "Tumblesweet", .description = "A match-3 puzzle game.", .start = [] {
-                                     StartGame::CreateScene(ProjectSettings::Load());
-                                   }});
+  return RunOnDesktop(
+      argc, argv,
+      {.title = "Tumblesweet", .description = "A match-3 puzzle game.", .folderName = "tumblesweet", .start = [] {
+         StartGame::CreateScene(ProjectSettings::Load());
+       }});
 }

@@ -61,6 +61,10 @@ class Eliminate {
   void AddPropGroupTriggerListener(std::function<void(ItemType, ItemType)> handler);
   void AddOpenVideoPropChestEvent(std::function<void(Vec2 screenPosition)> handler);
   void AddReleaseAssetBundleAssetFunction(std::function<void(const std::vector<std::string>&)> handler);
+  // For test tools: once the board is at rest and takes input, `onRest` hears where the move that it hints at begins
+  // and ends, in screen points; both are the same point where a lesson waits for a tap. Once for each hint or lesson
+  // shown. `onMove` hears of each move that is made.
+  void AddRestingMoveEvent(std::function<void(Vec2 fromScreen, Vec2 toScreen)> onRest, Action onMove);
 
   // A level. `times` is the play count, which picks the variant.
 

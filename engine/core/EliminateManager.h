@@ -358,6 +358,8 @@ class EliminateManager : public Component {
   std::function<void(int step)> OnTutoralFinishStep;
   std::function<void(EliminateItemType, EliminateItemType)> OnPropGroupTriggered;
   std::function<void(Vec2 screenPosition)> OpenVideoPropChest;
+  std::function<void(Vec2 fromScreen, Vec2 toScreen)> OnRestingMove;
+  Action OnMoveMade;
   std::function<void(const std::string&, bool, int)> OnDynamicStrategyPropInforChanged;
   std::function<void(const std::vector<std::string>&)> ReleaseAssetBundleAssetFunction;
 
@@ -401,6 +403,10 @@ class EliminateManager : public Component {
   bool shouldRefreshGrassShow = false, shouldRefreshVirusShow = false, shouldRefreshPlasticineShow = false;
   bool shouldGridStableTutoral = false, isMissleLockChanged = false, isConveyBeltMoving = false, isSetPreProps = false;
   bool lastStateIsBusy = false, lastStateIsIdle = true;
+  // A hint or a lesson has been shown and not yet reported to `OnRestingMove`; the last hint's cells.
+  bool isRestingMoveDue = false;
+  int restingFrames = 0;
+  std::pair<Ref<EliminateGrid>, Ref<EliminateGrid>> restingHint;
   int interactionTotalCount = 0, interactionUsedCount = 0, interactionLeftCount = 0;
   GridPosition interactionIndex;
   // Since the last move ended: cascades, shuffles and the kinds destroyed.
@@ -436,6 +442,7 @@ class EliminateManager : public Component {
   bool StepTurn();
   bool StepIdle();
   void PollInput(bool wasRefreshing);
+  void ReportRestingMove();
 
   // Moves.
   bool CanMoveOn(const EliminateGrid* grid);

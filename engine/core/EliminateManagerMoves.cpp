@@ -50,6 +50,7 @@ bool HoldsColorBall(const EliminateGrid& grid) {
 
 void EliminateManager::InteractionBegin(bool) {
   mover->HideHint();
+  isRestingMoveDue = false;
   if (!tutoral || !tutoral->IsNoInteractTutoral()) return;
   tutoral->HideTutoral();
   ShowTutoral(true, 0);
@@ -172,6 +173,7 @@ void EliminateManager::InteractSucceed() {
   ++interactionUsedCount;
   interactionLeftCount = GetInteractionCountDown();
   interactSucceed = true;
+  Raise(OnMoveMade);
   CheckGridsReactions();
   if (tutoral) tutoral->HideTutoral();
   BeginDynamicStrategyMove();

@@ -132,6 +132,13 @@ Eliminate::Targets EliminateManager::CurrentTargets() const {
 void EliminateManager::FindHintOrRefresh(bool mayRefresh) {
   if (IsGridsFallLocked() || ShouldTutoral()) return;
   if (std::optional<EliminateHintInfo> hint = rules->FindMostHint(); hint || !mayRefresh) {
+    if (hint) {
+      // A prop that goes off when tapped is hinted without a swap.
+      const Ref<EliminateGrid> tapped = hint->otherGrids.empty() ? nullptr : hint->otherGrids[0];
+      restingHint = {hint->switchFromGrid ? hint->switchFromGrid : tapped,
+                     hint->switchToGrid ? hint->switchToGrid : tapped};
+      isRestingMoveDue = true;
+    }
     mover->ShowHint(std::move(hint), kHintDelay);
   } else if (isWin) {
     return;

@@ -203,7 +203,9 @@ void EliminateManager::StartCurrentPage() {
 void EliminateManager::ShowTutoral(bool shouldAdvance, int frame) {
   if (!tutoral) return;
   if (shouldAdvance) tutoral->NextTutoral();
-  if (tutoral->ShowTutoral(frame)) mover->ShowHint(tutoral->TutoralHintInfo(), kTutoralHintDelay);
+  if (!tutoral->ShowTutoral(frame)) return;
+  mover->ShowHint(tutoral->TutoralHintInfo(), kTutoralHintDelay);
+  isRestingMoveDue = true;
 }
 
 std::vector<EliminateItemType> EliminateManager::PrePropTypesToItemTypes(std::span<const PrePropType> types) {

@@ -33,6 +33,7 @@ void EliminateManager::Update() {
   if (!wasRefreshing) mover->CheckFalling();
   if (isWin) return StepBonusTime();
   if (!StepTurn()) return;
+  ReportRestingMove();
   PollInput(wasRefreshing);
   isSetPreProps = false;
 }
@@ -108,6 +109,34 @@ void EliminateManager::PollInput(bool wasRefreshing) {
   if (gamingUI->InteractionCountDown() >= 1 && !gamingUI->IsWinned(true) && !isLose && enableInteraction && tutoral &&
       !tutoral->ShouldForbidInteraction() && !isShuffling) {
     interaction->Interaction();
+  }
+}
+
+void EliminateManager::ReportRestingMove() {
+  if (!OnRestingMove) return;
+  // The board must have stood still for a while, so that a move made at any later frame meets the same board. Only
+  // flags that reading leaves as they are: `StepTurn` has read the others for this frame into `lastStateIsIdle`.
+  constexpr int kRestFrames = 10;
+  const bool isAtRest = lastStateIsIdle && !lastStateIsBusy && !interactSucceed && !shouldCheckFall && !isLose &&
+                        !IsGridsFallLocked() && !mover->IsSomethingFalling(false) && !IsRefreshing(false) &&
+                        !AnyGrid(GetCurrentGrids(), &EliminateGrid::IsGridBusy);
+  restingFrames = isAtRest ? restingFrames + 1 : 0;
+  if (!isRestingMoveDue || restingFrames < kRestFrames || !enableInteraction || gamingUI->InteractionCountDown() < 1 ||
+      !tutoral || tutoral->IsForbiddingInteraction()) {
+    return;
+  }
+  isRestingMoveDue = false;
+  const auto toScreen = [this](const EliminateGrid* grid) { return baseCamera->WorldToScreen(grid->Position()); };
+  if (!ShouldTutoral()) {
+    if (restingHint.first && restingHint.second)
+      Raise(OnRestingMove, toScreen(restingHint.first), toScreen(restingHint.second));
+  } else if (const std::optional<EliminateHintInfo> lesson = tutoral->TutoralHintInfo()) {
+    Raise(OnRestingMove, toScreen(lesson->switchFromGrid), toScreen(lesson->switchToGrid));
+  } else if (tutoral->IsNoInteractTutoral()) {
+    // Any press on the board ends such a lesson: the first cell that holds a piece takes it.
+    for (const EliminateGrid* grid : *GetCurrentGrids()) {
+      if (grid && grid->GetMatchItem()) return Raise(OnRestingMove, toScreen(grid), toScreen(grid));
+    }
   }
 }
 

@@ -27,6 +27,8 @@ class EliminateTutoral : public Component {
 
   // Read and clear: true while a step waits to be shown.
   bool ShouldForbidInteraction() { return std::exchange(tutoralForbidInteraction_, false); }
+  // The same without lowering it.
+  bool IsForbiddingInteraction() const { return tutoralForbidInteraction_; }
   // The pending step only informs, and any press ends it.
   bool IsNoInteractTutoral() const;
   // `order` is 0 for the cell a swap starts from, or that is tapped, and 1 for the cell it goes to.

@@ -25,7 +25,7 @@ std::vector<MoveProp> ChooseMoveProps(UnCoverMap map, size_t moves) {
   std::vector<EliminateItemType> candidates = kinds;
   std::vector<MoveProp> props;
   while (!candidates.empty() && props.size() < moves) {
-    const EliminateItemType kind = PickRandom(candidates);
+    const EliminateItemType kind = PickAtRandom(candidates);
     EliminateGrid* grid = map.GetGridFromUnCoverMap();
     if (!grid) {
       std::erase(candidates, kind);
@@ -35,7 +35,7 @@ std::vector<MoveProp> ChooseMoveProps(UnCoverMap map, size_t moves) {
     props.push_back({kind, grid});
   }
   if (const size_t missing = moves - props.size(); missing <= kMostForcedCells) {
-    for (EliminateGrid* grid : map.ForceGetGridFromUnCoverMap(missing)) props.push_back({PickRandom(kinds), grid});
+    for (EliminateGrid* grid : map.ForceGetGridFromUnCoverMap(missing)) props.push_back({PickAtRandom(kinds), grid});
   }
   return props;
 }

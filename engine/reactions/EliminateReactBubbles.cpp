@@ -25,14 +25,15 @@ void EliminateReact::GenerateBubbles(EliminateItem* destroyedItem) {
     return !item || item->ExistBubbleItem();
   });
   for (int i = 0; i < kBubblesPerHit && !candidates.empty(); ++i) {
-    EliminateGrid* grid = TakeRandom(candidates);
+    EliminateGrid* grid = TakeAtRandom(candidates);
     GenerateOneBubbleItemFly(DrawBubbleColor(grid->GetMatchItem()->itemType), destroyedItem->Position(), grid);
   }
 }
 
 EliminateItemType EliminateReact::DrawBubbleColor(EliminateItemType avoided) const {
   const auto firstColor = std::find_if(dyeRates_.begin(), dyeRates_.end(), [](int rate) { return rate > 0; });
-  const std::optional<size_t> drawn = DrawWeighted(dyeRates_, dyeRateTotalCount_, ColorIndex(avoided));
+  const std::optional<size_t> drawn = DrawWeighted(Random::Game(), dyeRates_, dyeRateTotalCount_ + 1,
+                                                   {.skipsEmpty = true, .avoided = ColorIndex(avoided)});
   return Offset(Match1, int(drawn.value_or(firstColor - dyeRates_.begin())));
 }
 

@@ -100,7 +100,7 @@ EliminateItem* EliminateReact::RandomGetExchangeShineItem(const ColorBall& ball)
     if (EliminateItem* item = grid->TryExchangeShine(ball.react.exchangeType)) candidates.push_back(item);
   }
   for (const HeldItem& picked : ball.picked) std::erase(candidates, picked.Get());
-  return candidates.empty() ? nullptr : PickRandom(candidates);
+  return candidates.empty() ? nullptr : PickAtRandom(candidates);
 }
 
 Routine EliminateReact::ExchangeBallShootReaction(std::shared_ptr<ColorBall> ball, HeldItem shineItem) {

@@ -86,7 +86,7 @@ void EliminateReact::FishAlarm(EliminateItem* fishBowl, EliminateFish* fish, boo
     if (bowl && IsFishBowl(bowl->GetItemType()) && !bowl->dying && !bowl->ExistFish()) refuges.push_back(grid);
   }
   if (!refuges.empty()) {
-    const EliminateGrid* refuge = PickRandom(refuges);
+    const EliminateGrid* refuge = PickAtRandom(refuges);
     refuge->GetMatchItem()->SetFish(fish);
     fishBowl->SetFish(nullptr);
     fish->AddPath(refuge->Position(), refuge->wIndex);
@@ -151,7 +151,7 @@ void EliminateReact::ThrowThree(EliminateItemType generatorType, EliminateItemTy
     if (candidates.empty()) {
       manager_->FreshTarget(type, -1, false);
     } else {
-      GenerateOneItemFly(generatorType, type, None, start, {TakeRandom(candidates)},
+      GenerateOneItemFly(generatorType, type, None, start, {TakeAtRandom(candidates)},
                          manager_->GetEffect(flyName, false));
     }
   }

@@ -36,7 +36,7 @@ EliminateGrid* ChooseGenerateGrid(EliminateReact::Grids candidates, EliminateIte
   std::erase_if(candidates, [generateType](const EliminateGrid* grid) {
     return grid->GetMatchItem() && grid->GetMatchItem()->GetItemType() == generateType;
   });
-  return candidates.empty() ? nullptr : PickRandom(candidates);
+  return candidates.empty() ? nullptr : PickAtRandom(candidates);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ EliminateItemType EliminateReact::RandomGetItemType(std::span<const EliminateIte
   const int total = std::accumulate(randomRates.begin(), randomRates.end(), 0);
   if (total <= 0 || randomTypes.empty()) return None;
   const auto rates = randomRates.first(std::min(randomRates.size(), randomTypes.size()));
-  return randomTypes[DrawWeighted(rates, total).value_or(randomTypes.size() - 1)];
+  return randomTypes[DrawWeighted(Random::Game(), rates, total + 1, kDyeDraw).value_or(randomTypes.size() - 1)];
 }
 
 // The cells that accept a generated piece and to which nothing is flying yet.
@@ -126,9 +126,14 @@ void EliminateReact::SlotGenerateItems(std::span<const EliminateItemType> itemTy
     if (grid->EnableGenerateItem() && !(item && IsProp(item->itemType))) candidates.push_back(grid);
   }
   for (size_t i = 0; i < std::min(itemTypes.size(), slotPositions.size()) && !candidates.empty(); ++i) {
+<<<<<<< HEAD
     Node* copy = itemTypes[i] == Missle ? manager_->GetEffect(EliminateConstant::GENERATE_FLY_MISSLE, false)
                                         : TakeFlyCopy(itemTypes[i]);
     GenerateOneItemFly(Slots, itemTypes[i], None, slotPositions[i], {TakeRandom(candidates)}, copy);
+=======
+    Node* copy = itemTypes[i] == Missle ? manager_->GetEffect("e_missg_fly", false) : TakeFlyCopy(itemTypes[i]);
+    GenerateOneItemFly(Slots, itemTypes[i], None, slotPositions[i], {TakeAtRandom(candidates)}, copy);
+>>>>>>> speed
   }
 }
 
@@ -178,7 +183,7 @@ void EliminateReact::ThrowSplit(const EliminateItem* whole, const Split& split) 
     if (candidates.empty()) candidates.swap(fallback);
     if (candidates.empty()) return;
     GenerateOneItemFly(whole->itemType, split.part, split.listenerType, Vec3(Vec2(whole->Position()) + offset, 0),
-                       split.CellsOf(TakeRandom(candidates), grids), TakeFlyCopy(split.part));
+                       split.CellsOf(TakeAtRandom(candidates), grids), TakeFlyCopy(split.part));
   }
 }
 

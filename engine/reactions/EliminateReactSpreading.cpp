@@ -98,7 +98,7 @@ EliminateGrid* EliminateReact::Creep(const Creeper& creeper) {
   }
   if (candidates.empty()) return nullptr;
 
-  EliminateGrid* grid = PickRandom(candidates);
+  EliminateGrid* grid = PickAtRandom(candidates);
   EliminateItem* item = TakeItem(creeper.type);
   Displace(grid, item->layer);
   grid->Born(item, false, false);

@@ -16,16 +16,6 @@ Action AfterAll(int count, Action onComplete) {
   };
 }
 
-std::optional<size_t> DrawWeighted(std::span<const int> weights, int total, std::optional<size_t> avoided) {
-  int draw = Random::Range(0, total + 1);
-  for (size_t i = 0; i < weights.size(); ++i) {
-    if (weights[i] <= 0) continue;
-    draw -= weights[i];
-    if (draw <= 0 && i != avoided) return i;
-  }
-  return std::nullopt;
-}
-
 EliminateItem* ExposedDyeBag(const EliminateGrid* grid) {
   EliminateItem* item = grid->GetMatchItem();
   if (!item || item->itemLock || grid->GetTopCoverItem()) return nullptr;

@@ -9,6 +9,7 @@
 #include "engine/presentation/EliminateSoundType.h"
 #include "engine/reactions/EliminateReact.h"
 #include "engine/reactions/PropArea.h"
+#include "engine/rules/RuleHelpers.h"
 
 // What the source files of `EliminateReact` share. Nothing outside this folder includes it.
 namespace EliminateModule {
@@ -86,20 +87,9 @@ inline void Report(const Action& onComplete) {
 // An action that reports on its `count`th call.
 Action AfterAll(int count, Action onComplete);
 
-// Draws from 0 to `total`, both included, and walks the positive weights until they have used the draw up. The first
-// entry therefore has one chance more than its weight. An `avoided` entry passes its turn on to the next.
-std::optional<size_t> DrawWeighted(std::span<const int> weights, int total, std::optional<size_t> avoided = {});
-
-template <class T>
-T PickRandom(const std::vector<T>& candidates) {
-  return candidates.at(size_t(Random::Range(0, int(candidates.size()))));
-}
-template <class T>
-T TakeRandom(std::vector<T>& candidates) {
-  const T picked = PickRandom(candidates);
-  std::erase(candidates, picked);
-  return picked;
-}
+// The colours' and kinds' draws roll from 0 to their total, both included, and pass over what has no weight: the first
+// entry with weight has one chance more than its weight.
+inline constexpr WeightedDrawRules kDyeDraw{.skipsEmpty = true};
 
 // The undyed bag that a blast on this cell would burst, or null.
 EliminateItem* ExposedDyeBag(const EliminateGrid* grid);

@@ -15,7 +15,7 @@ EliminateGrid* UnCoverMap::GetGridFromUnCoverMap() const {
   for (const Cell& cell : cells_) {
     if (cell.weight == 0) free.push_back(cell.grid);
   }
-  return free.empty() ? nullptr : PickRandom(free);
+  return free.empty() ? nullptr : PickAtRandom(free);
 }
 
 void UnCoverMap::SetUnCoverMap(EliminateItemType prop, GridPosition center) {

@@ -122,12 +122,10 @@ std::optional<Type> EliminateSpawn::Draw(std::span<const SpawnKind> kinds, std::
   if (total == 0) return std::nullopt;
 
   // The draw includes the total, which gives the first free kind one chance more than its weight.
-  int draw = Random::Range(0, total + 1);
-  for (const SpawnKind* kind : free) {
-    draw -= kind->rate;
-    if (draw <= 0) return kind->type;
-  }
-  return std::nullopt;
+  std::vector<int> rates;
+  for (const SpawnKind* kind : free) rates.push_back(kind->rate);
+  const std::optional<size_t> drawn = DrawWeighted(Random::Game(), rates, total + 1);
+  return drawn ? std::optional(free[*drawn]->type) : std::nullopt;
 }
 
 bool EliminateSpawn::IsFrozen(const SpawnKind& kind, int countOnPage) const {

@@ -2,6 +2,7 @@
 
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
+#include "platform/base/RandomDraws.h"
 #include "platform/scene/Time.h"
 
 namespace EliminateModule {
@@ -12,17 +13,15 @@ inline EliminateItemType MatchTypeOf(const EliminateGrid& grid) {
   return item ? item->GetItemType() : EliminateItemType::None;
 }
 
+// The shared draws, from the game's stream.
 template <class T>
 T TakeAtRandom(std::vector<T>& values) {
-  const auto taken = values.begin() + Random::Range(0, int(values.size()));
-  const T value = *taken;
-  values.erase(taken);
-  return value;
+  return ::TakeAtRandom(Random::Game(), values);
 }
 
 template <class List>
 auto PickAtRandom(const List& values) {
-  return values.at(size_t(Random::Range(0, int(values.size()))));
+  return ::PickAtRandom(Random::Game(), values);
 }
 
 // The offset of `distance` world units toward a side.

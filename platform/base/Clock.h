@@ -16,6 +16,9 @@ class Clock {
   virtual TimeSpan UtcOffset() const = 0;
   // Told of every logic step, for a clock that has no other sense of time.
   virtual void OnStep(double /*seconds*/) {}
+  // For test tools: while held, the logic steps bring a clock that follows them no real time. The system's cannot be
+  // held.
+  virtual void Hold(bool /*isHeld*/) {}
 
   DateTime LocalNow() const { return UtcNow() + UtcOffset(); }
 };
@@ -31,6 +34,25 @@ class SystemClock : public Clock {
   double start_;
 };
 
+// The system's calendar, with real seconds that pass only with logic steps, so that a run with the same seed and the
+// same input repeats exactly however fast the machine keeps up. For test mode. Each step brings a hundred-thousandth
+// of a second more than its length, so that no wait of whole steps ends exactly on a limit of real time, where the
+// rounding of the moment it began would decide.
+class StepClock : public SystemClock {
+ public:
+  static constexpr double kNudge = 1e-5;
+
+  double RealSeconds() const override { return TimeSpan{real_}.TotalSeconds(); }
+  void OnStep(double seconds) override {
+    if (!isHeld_) real_ += TimeSpan::FromSeconds(seconds + kNudge).ticks;
+  }
+  void Hold(bool isHeld) override { isHeld_ = isHeld; }
+
+ private:
+  std::atomic<int64_t> real_ = 0;
+  std::atomic<bool> isHeld_ = false;
+};
+
 // Time that passes only with logic steps or when told to, so that a run can be repeated exactly. Its zone is UTC.
 class ManualClock : public Clock {
  public:
@@ -38,7 +60,10 @@ class ManualClock : public Clock {
   double RealSeconds() const override { return TimeSpan{real_}.TotalSeconds(); }
   DateTime UtcNow() const override { return {calendar_}; }
   TimeSpan UtcOffset() const override { return {}; }
-  void OnStep(double seconds) override { Pass(TimeSpan::FromSeconds(seconds)); }
+  void OnStep(double seconds) override {
+    if (!isHeld_) Pass(TimeSpan::FromSeconds(seconds));
+  }
+  void Hold(bool isHeld) override { isHeld_ = isHeld; }
 
   // Real and calendar time both move on, as while the device sleeps.
   void Pass(TimeSpan span) {
@@ -50,4 +75,5 @@ class ManualClock : public Clock {
 
  private:
   std::atomic<int64_t> real_ = 0, calendar_;
+  std::atomic<bool> isHeld_ = false;
 };

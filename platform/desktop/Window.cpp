@@ -109,6 +109,14 @@ Vec2 Window::ToScreen(float x, float y) const {
   return (Vec2(x, float(height) - y) - viewport.min) / glm::max(viewport.Size(), 1.f) * Vec2(screenSize_);
 }
 
+Vec2 Window::FromScreen(Vec2 screenPoint) const {
+  int height = 0;
+  SDL_GetWindowSize(window_, nullptr, &height);
+  const Rect viewport = Viewport();
+  const Vec2 at = viewport.min + screenPoint / Vec2(screenSize_) * viewport.Size();
+  return {at.x, float(height) - at.y};
+}
+
 // A finger keeps the lowest id that was free when it went down; the mouse is 0.
 void Window::QueueFinger(const SDL_TouchFingerEvent& finger) {
   const std::pair key(int64_t(finger.touchId), int64_t(finger.fingerId));

@@ -31,6 +31,8 @@ class Window {
   glm::ivec2 ScreenSize() const { return screenSize_; }
   // Where the screen lies in the window's pixels.
   Rect Viewport() const;
+  // Where a point of the screen lies in the window's points, top left first.
+  Vec2 FromScreen(Vec2 screenPoint) const;
   glm::ivec2 DrawableSize() const;
   // Whether the window was shown, exposed, resized or restored since the last call: its picture must be drawn whole.
   bool TakeExposure() { return std::exchange(isExposed_, false); }

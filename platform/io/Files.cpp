@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kAppFolderName = "tumblesweet";
-
 class Descriptor {
  public:
   explicit Descriptor(int number) : number_(number) {}
@@ -37,12 +35,12 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-fs::path XdgFolder(const char* variable, const char* belowHome) {
+fs::path XdgFolder(const char* variable, const char* belowHome, std::string_view appFolder) {
   if (const char* chosen = std::getenv(variable); chosen && fs::path(chosen).is_absolute()) {
-    return fs::path(chosen) / kAppFolderName;
+    return fs::path(chosen) / appFolder;
   }
   const char* home = std::getenv("HOME");
-  return (home && *home ? fs::path(home) : fs::current_path()) / belowHome / kAppFolderName;
+  return (home && *home ? fs::path(home) : fs::current_path()) / belowHome / appFolder;
 }
 
 }  // namespace
@@ -76,9 +74,9 @@ bool ReplaceFile(const fs::path& path, std::string_view contents) {
   return false;
 }
 
-fs::path DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+fs::path DefaultDataFolder(std::string_view appFolder) { return XdgFolder("XDG_DATA_HOME", ".local/share", appFolder); }
 
-fs::path DefaultCacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
+fs::path DefaultCacheFolder(std::string_view appFolder) { return XdgFolder("XDG_CACHE_HOME", ".cache", appFolder); }
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 

@@ -12,9 +12,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // never a mixture. Missing folders are created. On failure the old file is untouched.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
-// Where saves and downloads go, by the XDG base directory rules. The folders need not exist yet.
-std::filesystem::path DefaultDataFolder();
-std::filesystem::path DefaultCacheFolder();
+// Where a program's saves and downloads go, by the XDG base directory rules: its own folder, so named, below the user's
+// data and cache folders. The folders need not exist yet.
+std::filesystem::path DefaultDataFolder(std::string_view appFolder);
+std::filesystem::path DefaultCacheFolder(std::string_view appFolder);
 
 // The folder that holds the running program.
 std::filesystem::path ProgramFolder();

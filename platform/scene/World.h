@@ -34,6 +34,8 @@ struct WorldSettings {
   std::function<bool()> isNetworkReachable;
   // Only logged when absent.
   std::function<void(const std::string& url)> openUrl;
+  // Where a point of the screen lies in the window, in the window's points from its top left. Absent without a window.
+  std::function<Vec2(Vec2 screenPoint)> screenToWindow;
   // Without these the world runs just the same, unseen and unheard. They outlive it.
   Painter* painter = nullptr;
   Mixer* mixer = nullptr;

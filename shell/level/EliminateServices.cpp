@@ -6,6 +6,7 @@
 #include "shell/level/EliminateData.h"
 #include "shell/level/LevelKinds.h"
 #include "shell/level/Lives.h"
+#include "shell/level/debug/RestingMoveReport.h"
 #include "shell/level/play/LevelArrowUIForm.h"
 #include "shell/level/play/LevelEntryForms.h"
 #include "shell/level/play/LevelQuitForms.h"
@@ -92,6 +93,7 @@ void EliminateServices::Init() {
   eliminate.AddBuyPropEvent(Handler<PropType>(this, &EliminateServices::BuyProp));
   eliminate.AddUsedPropEvent(Handler<PropType>(this, &EliminateServices::UsedProp));
   eliminate.AddMusicAndSoundChangedEvent(Handler<bool, bool>(this, &EliminateServices::MusicAndSoundChanged));
+  if (TemporaryData::IsDebugMode) RestingMoveReport::Start();
 }
 
 void EliminateServices::WhenLoaded(const Handler<>& then) {

@@ -56,3 +56,22 @@ TEST(Preferences, ACorruptFileReadsAsEmptyAndCanBeWrittenAgain) {
     EXPECT_EQ(Preferences(folder / "p").GetInt("key"), 2);
   }
 }
+
+// The program names its own folder below the user's; a relative XDG folder is ignored, as the rules ask.
+TEST(Files, TheDefaultFoldersAreTheProgramsOwnBelowTheUsers) {
+  const auto keep = [](const char* name) {
+    return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+  };
+  const std::optional<std::string> data = keep("XDG_DATA_HOME"), cache = keep("XDG_CACHE_HOME"), home = keep("HOME");
+  setenv("XDG_DATA_HOME", "/srv/data", 1);
+  setenv("XDG_CACHE_HOME", "relative/cache", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(DefaultDataFolder("somegame"), std::filesystem::path("/srv/data/somegame"));
+  EXPECT_EQ(DefaultCacheFolder("othergame"), std::filesystem::path("/home/player/.cache/othergame"));
+  const auto restore = [](const char* name, const std::optional<std::string>& value) {
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  };
+  restore("XDG_DATA_HOME", data);
+  restore("XDG_CACHE_HOME", cache);
+  restore("HOME", home);
+}

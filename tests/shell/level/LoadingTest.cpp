@@ -1,4 +1,5 @@
 #include "shell/level/Lives.h"
+#include "shell/level/update/Downloader.h"
 #include "shell/level/update/LevelUpdater.h"
 #include "shell/level/update/Utility.h"
 #include "tests/shell/level/GameFixture.h"
@@ -35,7 +36,28 @@ class Loading : public GameFixture {
     UIMgr::GetInstance()->ShowUIForms("LoagingUIForm");
   }
   bool Await(std::string_view form) {
-    return world.WaitUntil([form] { return UIMgr::GetInstance()->GetCurrentShowUIForm(form); }, 60);
+    return AwaitPassingRetryWaits([form] { return UIMgr::GetInstance()->GetCurrentShowUIForm(form); });
+  }
+  // Waits in real time while a request is on the wire, but runs the game's clock on, unslept, through the wait that
+  // the downloader keeps after each failure, since nothing else is under way then.
+  bool AwaitPassingRetryWaits(const std::function<bool()>& done, float realSeconds = 60) {
+    const auto failures = [this] {
+      return std::ranges::count_if(LoggedErrors(),
+                                   [](const auto& line) { return line.starts_with("Download Error:"); });
+    };
+    const auto before = failures();
+    auto seen = before;
+    return world.WaitUntil(
+        [&] {
+          if (const auto now = failures(); now > seen && !done()) {
+            seen = now;
+            const double longest =
+                std::ldexp(Downloader::kFirstRetrySeconds, int(now - before) - 1) * (1 + Downloader::kRetryJitter);
+            world.RunUntil(done, float(longest));
+          }
+          return done();
+        },
+        realSeconds);
   }
 
   LoopbackServer server;
@@ -55,7 +77,7 @@ TEST_F(Loading, AFailedDownloadCanBeRetriedAndItsLevelIsThenPlayedFromTheMap) {
   EXPECT_TRUE(PlayUntil("LevelWinUIForm"));
 }
 
-// The network stays up, but the content server is gone for three seconds of real time just as the download begins.
+// The network stays up, but the content server is gone for three seconds just as the download begins.
 TEST_F(Loading, ADownloadOutlastsAShortOutageOfTheServerWithoutADialog) {
   auto content = std::make_unique<LoopbackServer>();
   const int port = content->Port();
@@ -71,14 +93,14 @@ TEST_F(Loading, ADownloadOutlastsAShortOutageOfTheServerWithoutADialog) {
   // The download is sent in the frame that hears of the version list, and it connects no earlier than the next.
   ASSERT_TRUE(world.WaitUntil(watch([this] { return WasLogged("云更个数->1"); })));
   content.reset();
-  const auto outageEnd = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  world.WaitUntil(watch([&] { return std::chrono::steady_clock::now() >= outageEnd; }));
+  const double outageEnd = Time::Real() + 3;
+  AwaitPassingRetryWaits(watch([&] { return Time::Real() >= outageEnd; }));
   EXPECT_GE(std::ranges::count_if(LoggedErrors(), [](const auto& line) { return line.starts_with("Download Error:"); }),
             2);
 
   content = std::make_unique<LoopbackServer>(port);
   content->Serve(kPackagePath, {package});
-  ASSERT_TRUE(world.WaitUntil(watch([] { return UIMgr::GetInstance()->GetCurrentShowUIForm("MainUIForm"); }), 60));
+  ASSERT_TRUE(AwaitPassingRetryWaits(watch([] { return UIMgr::GetInstance()->GetCurrentShowUIForm("MainUIForm"); })));
   EXPECT_FALSE(wasDialogShown);
   EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), testing::ElementsAre(LevelInfo{kNewLevel, 2, "main"}));
 }

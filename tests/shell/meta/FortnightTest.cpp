@@ -26,7 +26,7 @@ class Fortnight : public GameFixture, public Object {
              ledger[change.Enum] += change.Num;
          }});
     UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
-    world.WaitUntil([] { return Shown<MainUIForm>(); });
+    ASSERT_TRUE(world.RunUntil([] { return Shown<MainUIForm>(); }));
     GetBackToTheMap();
   }
 

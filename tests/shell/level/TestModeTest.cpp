@@ -1,0 +1,58 @@
+#include <cstdio>
+
+#include "platform/io/Files.h"
+#include "shell/level/debug/RestingMoveReport.h"
+#include "tests/shell/level/GameFixture.h"
+
+namespace {
+
+// A new player's first level, played by the moves that test mode writes down.
+class TestModeMoves : public GameFixture {
+ protected:
+  std::string Reported() const { return ReadFile(world.DataFolder() / RestingMoveReport::kFileName).value_or(""); }
+
+  // Makes each reported move after `pause` frames, until a form opens over the board. Answers the reports in order.
+  std::vector<std::string> Play(int pause) {
+    settings.TestMode = true;
+    Boot();
+    WaitForBoard();
+    std::vector<std::string> moves;
+    const auto isNewReport = [&] {
+      return !TopForm().empty() || (!Reported().empty() && (moves.empty() || Reported() != moves.back()));
+    };
+    while (moves.size() < 40 && world.RunUntil(isNewReport) && TopForm().empty()) {
+      moves.push_back(Reported());
+      world.Step(pause);
+      int count = 0;
+      Vec2 from, to;
+      EXPECT_EQ(std::sscanf(moves.back().c_str(), "%d %f %f %f %f", &count, &from.x, &from.y, &to.x, &to.y), 5);
+      EXPECT_EQ(count, int(moves.size()));
+      // Without a window the window is the screen, but its points run from the top left and the screen's from the
+      // bottom left.
+      from.y = 960 - from.y, to.y = 960 - to.y;
+      if (from == to) {
+        world.Tap(from);
+      } else {
+        world.Drag(from, to);
+      }
+    }
+    return moves;
+  }
+};
+
+// The first move is the lesson's swap of d3 and d4, the next the tap that ends the lesson on the targets, and the
+// level is won in 28 moves whatever the pause. A plain three that has stood for a while is matched later than a fresh
+// one, so without real time standing still until each move, a wait would change what the moves do.
+class TestModePauses : public TestModeMoves, public testing::WithParamInterface<int> {};
+
+TEST_P(TestModePauses, TheFirstLevelIsWonByTheReportedMovesInTheSameNumberOfMoves) {
+  const std::vector<std::string> moves = Play(GetParam());
+  EXPECT_EQ(TopForm(), "LevelWinUIForm");
+  ASSERT_EQ(moves.size(), 28u);
+  EXPECT_EQ(moves[0], "1 270 468 270 522\n");
+  EXPECT_EQ(moves[1], "2 270 685 270 685\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TestModePauses, testing::Values(0, 7, 45));
+
+}  // namespace
