@@ -278,6 +278,9 @@ void EliminateManager::CloseAdvance() {
   gamingUI->OnRelease();
   if (tutoral) tutoral->CloseTutoral();
   DestroyRunParts();
+  // A move that was reported and never made waits no longer.
+  isRestingMoveDue = false;
+  Raise(OnMoveMade);
 
   sounds->ClearBackground();
   sounds->Clear();

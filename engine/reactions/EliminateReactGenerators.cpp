@@ -126,14 +126,9 @@ void EliminateReact::SlotGenerateItems(std::span<const EliminateItemType> itemTy
     if (grid->EnableGenerateItem() && !(item && IsProp(item->itemType))) candidates.push_back(grid);
   }
   for (size_t i = 0; i < std::min(itemTypes.size(), slotPositions.size()) && !candidates.empty(); ++i) {
-<<<<<<< HEAD
     Node* copy = itemTypes[i] == Missle ? manager_->GetEffect(EliminateConstant::GENERATE_FLY_MISSLE, false)
                                         : TakeFlyCopy(itemTypes[i]);
-    GenerateOneItemFly(Slots, itemTypes[i], None, slotPositions[i], {TakeRandom(candidates)}, copy);
-=======
-    Node* copy = itemTypes[i] == Missle ? manager_->GetEffect("e_missg_fly", false) : TakeFlyCopy(itemTypes[i]);
     GenerateOneItemFly(Slots, itemTypes[i], None, slotPositions[i], {TakeAtRandom(candidates)}, copy);
->>>>>>> speed
   }
 }
 

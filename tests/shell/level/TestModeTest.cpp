@@ -55,4 +55,23 @@ TEST_P(TestModePauses, TheFirstLevelIsWonByTheReportedMovesInTheSameNumberOfMove
 
 INSTANTIATE_TEST_SUITE_P(Frames, TestModePauses, testing::Values(0, 7, 45));
 
+// Real time stands still only while a reported move waits on its board: a level left without a move lets it go.
+TEST_F(TestModeMoves, ALevelLeftWithoutAMoveLetsRealTimeGoOn) {
+  settings.TestMode = true;
+  OpenMapAt(12);
+  StartLevel(12);
+  ASSERT_TRUE(world.RunUntil([this] { return !Reported().empty(); }));
+  const double reportedAt = Time::Real();
+  world.Run(1);
+  EXPECT_EQ(Time::Real(), reportedAt);
+
+  PressBack();
+  Tap("LevelQuitUIForm/Play");
+  Tap("LevelRestartUIForm/Close");
+  ASSERT_EQ(TopForm(), "MainUIForm");
+  const double onTheMap = Time::Real();
+  world.Run(1);
+  EXPECT_NEAR(Time::Real() - onTheMap, 1, .02);
+}
+
 }  // namespace
