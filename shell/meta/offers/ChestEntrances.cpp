@@ -78,9 +78,13 @@ void StarChestEntrance::OnCreate() { SetUp(MESSAGE_UPDATE_STAR_CHEST, MESSAGE_ST
 
 void StarChestEntrance::MessageUpdate() {
   UnRegisterAll();
+  // The win that reaches the chest's level counts before that level is unlocked, so the chest opens on the way back to
+  // the map, empty.
+  const bool wasShown = _Entrance->IsActiveInScene();
+  OnOpen();
   const std::vector<std::string> clips = StarClips(Chest().initNum, Chest().endNum);
   // An earlier flight may have been cut short, with the button still waiting for its end.
-  if (clips.empty() || !_Entrance->IsActiveInScene()) return Settle();
+  if (clips.empty() || !wasShown) return Settle();
 
   RemoveButtonObjectEvent(_Entrance);
   _SkeletonGraphicGiftbox->SetClip(0, clips.front(), false);

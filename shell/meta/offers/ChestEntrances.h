@@ -24,11 +24,12 @@ class ChestEntrance : public BaseItem {
   void Settle();
   // Runs the bar up to the count, and then settles.
   void FillUp();
+  // Shown exactly while the chest is open.
+  void OnOpen() { _Entrance->SetActive(Chest().IsOpen()); }
 
  private:
   virtual ChestServices& Chest() const = 0;
   virtual void MessageUpdate() = 0;
-  void OnOpen() { _Entrance->SetActive(Chest().IsOpen()); }
   void OnEntrance();
   float Fill() const;
 };

@@ -858,3 +858,30 @@ TEST_F(Journey, TheBonusCounterEndsAtTheCoinsThatTheWinGrants) {
     Quit();
   }
 }
+
+// The star chest opens at the player level 9. The win of level 8 reaches it, and the map that this win comes back to
+// shows the chest's button at once, empty, since the star of that win came before the chest was open; it does not wait
+// for the next win or the next start of the game.
+TEST_F(Journey, TheStarChestShowsOnTheMapThatTheWinReachingItsLevelComesBackTo) {
+  const auto chestIsShown = [] { return IsVisible("MainUIForm/StarChest"); };
+  OpenMapAt(8);
+  ASSERT_FALSE(chestIsShown());
+  StartLevel(8);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  EXPECT_EQ(TopForm(), "LevelFrontUIForm") << "the map moves on to level 9";
+  EXPECT_TRUE(chestIsShown());
+  CloseEverythingOverTheMap();
+  world.Run(3);
+  EXPECT_TRUE(chestIsShown());
+  EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "0/8");
+  Snapshot("map_star_chest_opens");
+
+  StartLevel(9);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  CloseEverythingOverTheMap();
+  world.Run(3);
+  EXPECT_TRUE(chestIsShown());
+  EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "1/8");
+}
