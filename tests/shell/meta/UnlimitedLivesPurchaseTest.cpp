@@ -1,3 +1,5 @@
+#include "platform/io/Files.h"
+#include "shell/level/debug/RestingMoveReport.h"
 #include "shell/level/main/Counters.h"
 #include "shell/meta/offers/BeginnerPack.h"
 #include "tests/shell/level/GameFixture.h"
@@ -51,6 +53,40 @@ TEST_F(UnlimitedLivesPurchase, TheLivesBarShowsTheBeginnerPacksUnlimitedLivesFro
   Tap("UnlimitedMoreLivesUIForm/Close");
   world.Run(60);
   EXPECT_EQ(LivesBar(), " · 1h  33m unlimited");
+}
+
+// In test mode real time stands still while a reported move waits on its board. A level quit with its move still
+// reported must let it go: otherwise the shell's clock stays where the level left it, the reward flight's timers never
+// fire, and the lives bar goes on showing one life and a frozen countdown under two hours of unlimited lives.
+TEST_F(UnlimitedLivesPurchase, TheBeginnerPackBoughtAfterALevelQuitInTestModeReachesTheLivesBar) {
+  settings.TestMode = true;
+  OpenMapAt(15);
+  for (int taken = 0; taken < 3; ++taken) GameData::GetInstance()->AddData(GameDataEnum::LIFE, -1);
+  StartLevel(15);
+  // The board has come to rest and its move has been reported, so real time now waits for it.
+  ASSERT_TRUE(
+      world.RunUntil([this] { return ReadFile(world.DataFolder() / RestingMoveReport::kFileName).has_value(); }));
+  PressBack();
+  Tap("LevelQuitUIForm/Play");
+  Tap("LevelRestartUIForm/Close");
+  ASSERT_EQ(TopForm(), "MainUIForm");
+  world.Run(2);
+  EXPECT_EQ(LivesBar(), "1 · 19:57");
+
+  ServiceMgr::Get<BeginnerPackServices>()->OpenActivity();
+  world.Run(1);
+  Tap("MainUIForm/BeginnerPack");
+  world.Run(1);
+  Tap("BeginnerPackUIForm/Buy");
+  world.Run(1);
+  world.Tap(Node::FindByName("BuyButton"));
+  world.Run(3);
+  Tap("RewardUIForm/BG");
+  world.Run(8);
+  EXPECT_EQ(TopForm(), "MainUIForm");
+  EXPECT_EQ(LivesBar(), " · 1h  59m unlimited");
+  world.Run(60);
+  EXPECT_EQ(LivesBar(), " · 1h  58m unlimited");
 }
 
 }  // namespace
