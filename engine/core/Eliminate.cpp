@@ -55,9 +55,11 @@ void Eliminate::AddOnTutoralFinishEvent(std::function<void(int)> handler) {
 void Eliminate::AddPropGroupTriggerListener(std::function<void(ItemType, ItemType)> handler) {
   manager_->OnPropGroupTriggered = std::move(handler);
 }
-void Eliminate::AddRestingMoveEvent(std::function<void(Vec2, Vec2)> onRest, Action onMove) {
+void Eliminate::AddRestingMoveEvent(std::function<void(Vec2, Vec2)> onRest, Action onMove,
+                                    std::function<bool()> isBoardCovered) {
   manager_->OnRestingMove = std::move(onRest);
   manager_->OnMoveMade = std::move(onMove);
+  manager_->IsBoardCovered = std::move(isBoardCovered);
 }
 void Eliminate::AddOpenVideoPropChestEvent(std::function<void(Vec2)> handler) {
   manager_->OpenVideoPropChest = std::move(handler);

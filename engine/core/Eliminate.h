@@ -63,8 +63,10 @@ class Eliminate {
   void AddReleaseAssetBundleAssetFunction(std::function<void(const std::vector<std::string>&)> handler);
   // For test tools: once the board is at rest and takes input, `onRest` hears where the move that it hints at begins
   // and ends, in screen points; both are the same point where a lesson waits for a tap. Once for each hint or lesson
-  // shown. `onMove` hears of each move that is made.
-  void AddRestingMoveEvent(std::function<void(Vec2 fromScreen, Vec2 toScreen)> onRest, Action onMove);
+  // shown. `onMove` hears of each move that is made, and of a reported move given up because `isBoardCovered` says that
+  // something covers the board: the move is reported again once the board is back in view.
+  void AddRestingMoveEvent(std::function<void(Vec2 fromScreen, Vec2 toScreen)> onRest, Action onMove,
+                           std::function<bool()> isBoardCovered = {});
 
   // A level. `times` is the play count, which picks the variant.
 

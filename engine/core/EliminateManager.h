@@ -360,6 +360,7 @@ class EliminateManager : public Component {
   std::function<void(Vec2 screenPosition)> OpenVideoPropChest;
   std::function<void(Vec2 fromScreen, Vec2 toScreen)> OnRestingMove;
   Action OnMoveMade;
+  std::function<bool()> IsBoardCovered;
   std::function<void(const std::string&, bool, int)> OnDynamicStrategyPropInforChanged;
   std::function<void(const std::vector<std::string>&)> ReleaseAssetBundleAssetFunction;
 
@@ -405,6 +406,8 @@ class EliminateManager : public Component {
   bool lastStateIsBusy = false, lastStateIsIdle = true;
   // A hint or a lesson has been shown and not yet reported to `OnRestingMove`; the last hint's cells.
   bool isRestingMoveDue = false;
+  // Reported, and neither made nor given up since.
+  bool isRestingMoveReported = false;
   int restingFrames = 0;
   std::pair<Ref<EliminateGrid>, Ref<EliminateGrid>> restingHint;
   int interactionTotalCount = 0, interactionUsedCount = 0, interactionLeftCount = 0;

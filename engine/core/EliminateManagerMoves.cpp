@@ -173,6 +173,7 @@ void EliminateManager::InteractSucceed() {
   ++interactionUsedCount;
   interactionLeftCount = GetInteractionCountDown();
   interactSucceed = true;
+  isRestingMoveReported = false;
   Raise(OnMoveMade);
   CheckGridsReactions();
   if (tutoral) tutoral->HideTutoral();

@@ -279,7 +279,7 @@ void EliminateManager::CloseAdvance() {
   if (tutoral) tutoral->CloseTutoral();
   DestroyRunParts();
   // A move that was reported and never made waits no longer.
-  isRestingMoveDue = false;
+  isRestingMoveDue = isRestingMoveReported = false;
   Raise(OnMoveMade);
 
   sounds->ClearBackground();

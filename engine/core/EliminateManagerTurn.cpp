@@ -114,6 +114,12 @@ void EliminateManager::PollInput(bool wasRefreshing) {
 
 void EliminateManager::ReportRestingMove() {
   if (!OnRestingMove) return;
+  const bool isCovered = IsBoardCovered && IsBoardCovered();
+  if (isCovered && std::exchange(isRestingMoveReported, false)) {
+    // What covers the board goes on in real time; the move is reported again once the board is back in view.
+    isRestingMoveDue = true;
+    Raise(OnMoveMade);
+  }
   // The board must have stood still for a while, so that a move made at any later frame meets the same board. Only
   // flags that reading leaves as they are: `StepTurn` has read the others for this frame into `lastStateIsIdle`.
   constexpr int kRestFrames = 10;
@@ -121,11 +127,12 @@ void EliminateManager::ReportRestingMove() {
                         !IsGridsFallLocked() && !mover->IsSomethingFalling(false) && !IsRefreshing(false) &&
                         !AnyGrid(GetCurrentGrids(), &EliminateGrid::IsGridBusy);
   restingFrames = isAtRest ? restingFrames + 1 : 0;
-  if (!isRestingMoveDue || restingFrames < kRestFrames || !enableInteraction || gamingUI->InteractionCountDown() < 1 ||
-      !tutoral || tutoral->IsForbiddingInteraction()) {
+  if (isCovered || !isRestingMoveDue || restingFrames < kRestFrames || !enableInteraction ||
+      gamingUI->InteractionCountDown() < 1 || !tutoral || tutoral->IsForbiddingInteraction()) {
     return;
   }
   isRestingMoveDue = false;
+  isRestingMoveReported = true;
   const auto toScreen = [this](const EliminateGrid* grid) { return baseCamera->WorldToScreen(grid->Position()); };
   if (!ShouldTutoral()) {
     if (restingHint.first && restingHint.second)

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/io/Files.h"
 #include "platform/scene/World.h"
+#include "shell/ui/UIMgr.h"
 
 namespace RestingMoveReport {
 namespace {
@@ -38,6 +39,9 @@ void Resume() { World::Current().GetClock().Hold(false); }
 
 }  // namespace
 
-void Start() { Eliminate::Instance().AddRestingMoveEvent(Report, Resume); }
+// A form over the board, a shop or the lives, runs on real time as it would without the report.
+bool IsBoardCovered() { return UIMgr::GetInstance()->CurrentShowUIFormsTop() != nullptr; }
+
+void Start() { Eliminate::Instance().AddRestingMoveEvent(Report, Resume, IsBoardCovered); }
 
 }  // namespace RestingMoveReport

@@ -10,7 +10,8 @@ namespace RestingMoveReport {
 inline constexpr char kFileName[] = "TestMode/NextMove.txt";
 
 // Reports each move that the board asks for from now on. Real time stands still from each report until a move is
-// made, so that the move does the same whenever it comes.
+// made, so that the move does the same whenever it comes; a form opened over the board meanwhile lets it go on, and
+// the move is reported again once the form has closed.
 void Start();
 
 }  // namespace RestingMoveReport

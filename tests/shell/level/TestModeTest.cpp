@@ -55,7 +55,34 @@ TEST_P(TestModePauses, TheFirstLevelIsWonByTheReportedMovesInTheSameNumberOfMove
 
 INSTANTIATE_TEST_SUITE_P(Frames, TestModePauses, testing::Values(0, 7, 45));
 
-// Real time stands still only while a reported move waits on its board: a level left without a move lets it go.
+// Real time stands still only while a reported move waits on its board in view: a form over the board, or a level left
+// without the move, lets it go on, and the move is reported again when the board is back.
+TEST_F(TestModeMoves, AFormOverTheBoardRunsOnRealTimeAndTheMoveIsReportedAgainAfterIt) {
+  settings.TestMode = true;
+  OpenMapAt(12);
+  StartLevel(12);
+  ASSERT_TRUE(world.RunUntil([this] { return !Reported().empty(); }));
+  const std::string first = Reported();
+  const double reportedAt = Time::Real();
+  world.Run(1);
+  EXPECT_EQ(Time::Real(), reportedAt);
+
+  PressBack();
+  ASSERT_EQ(TopForm(), "LevelQuitUIForm");
+  const double overTheBoard = Time::Real();
+  world.Run(1);
+  EXPECT_NEAR(Time::Real() - overTheBoard, 1, .02);
+
+  PressBack();
+  ASSERT_TRUE(world.RunUntil([this] { return TopForm().empty(); }));
+  ASSERT_TRUE(world.RunUntil([&] { return Reported() != first; }));
+  EXPECT_EQ(Reported().substr(1), first.substr(1)) << "the same move, reported a second time";
+  EXPECT_EQ(Reported()[0], '2');
+  const double reportedAgainAt = Time::Real();
+  world.Run(1);
+  EXPECT_EQ(Time::Real(), reportedAgainAt);
+}
+
 TEST_F(TestModeMoves, ALevelLeftWithoutAMoveLetsRealTimeGoOn) {
   settings.TestMode = true;
   OpenMapAt(12);
