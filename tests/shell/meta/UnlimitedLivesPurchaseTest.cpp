@@ -16,6 +16,16 @@ class UnlimitedLivesPurchase : public GameFixture {
     return TextOf("MainUIForm/Bars/Life/Icon/Count") + " · " + TextOf("MainUIForm/Bars/Life/Amount") +
            (bar->bg->sprite == bar->unlimitedLife ? " unlimited" : "");
   }
+  // From the map's button, through the store's sheet.
+  void BuyTheBeginnerPack() {
+    ServiceMgr::Get<BeginnerPackServices>()->OpenActivity();
+    world.Run(1);
+    Tap("MainUIForm/BeginnerPack");
+    world.Run(1);
+    Tap("BeginnerPackUIForm/Buy");
+    world.Run(1);
+    world.Tap(Node::FindByName("BuyButton"));
+  }
 };
 
 // Bought with one life left, the beginner pack's two hours of unlimited lives reach the map's lives bar with the reward
@@ -26,13 +36,7 @@ TEST_F(UnlimitedLivesPurchase, TheLivesBarShowsTheBeginnerPacksUnlimitedLivesFro
   for (int taken = 0; taken < 4; ++taken) GameData::GetInstance()->AddData(GameDataEnum::LIFE, -1);
   world.Run(2);
   EXPECT_EQ(LivesBar(), "1 · 19:58");
-  ServiceMgr::Get<BeginnerPackServices>()->OpenActivity();
-  world.Run(1);
-  Tap("MainUIForm/BeginnerPack");
-  world.Run(1);
-  Tap("BeginnerPackUIForm/Buy");
-  world.Run(1);
-  world.Tap(Node::FindByName("BuyButton"));
+  BuyTheBeginnerPack();
   std::vector<std::string> seen;
   for (int frame = 0; frame < 60 * 12; ++frame) {
     if (frame == 60 * 3) Tap("RewardUIForm/BG");
@@ -73,13 +77,7 @@ TEST_F(UnlimitedLivesPurchase, TheBeginnerPackBoughtAfterALevelQuitInTestModeRea
   world.Run(2);
   EXPECT_EQ(LivesBar(), "1 · 19:57");
 
-  ServiceMgr::Get<BeginnerPackServices>()->OpenActivity();
-  world.Run(1);
-  Tap("MainUIForm/BeginnerPack");
-  world.Run(1);
-  Tap("BeginnerPackUIForm/Buy");
-  world.Run(1);
-  world.Tap(Node::FindByName("BuyButton"));
+  BuyTheBeginnerPack();
   world.Run(3);
   Tap("RewardUIForm/BG");
   world.Run(8);
