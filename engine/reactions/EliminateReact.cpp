@@ -1,4 +1,3 @@
-#include "engine/core/EliminateConstant.h"
 #include "engine/presentation/EliminateParticle.h"
 #include "engine/reactions/ReactionSupport.h"
 

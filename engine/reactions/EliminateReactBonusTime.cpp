@@ -1,4 +1,3 @@
-#include "engine/core/EliminateConstant.h"
 #include "engine/reactions/ReactionSupport.h"
 #include "engine/reactions/UnCoverMap.h"
 

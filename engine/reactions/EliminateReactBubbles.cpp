@@ -1,7 +1,5 @@
 #include "engine/reactions/ReactionSupport.h"
 
-#include "engine/core/EliminateConstant.h"
-
 // A piece in a bubble has a hidden partner of another colour, and the two change places after every move.
 namespace EliminateModule {
 namespace {

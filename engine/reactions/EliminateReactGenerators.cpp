@@ -1,7 +1,6 @@
 #include <numeric>
 
 #include "engine/core/ControllerMove.h"
-#include "engine/core/EliminateConstant.h"
 #include "engine/level/EliminateItemData.h"
 #include "engine/reactions/ReactionSupport.h"
 

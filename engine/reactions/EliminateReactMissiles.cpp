@@ -1,7 +1,5 @@
 #include "engine/reactions/ReactionSupport.h"
 
-#include "engine/core/EliminateConstant.h"
-
 namespace EliminateModule {
 
 // One missile in the air.

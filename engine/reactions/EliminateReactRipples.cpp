@@ -1,7 +1,5 @@
 #include "engine/reactions/ReactionSupport.h"
 
-#include "engine/core/EliminateConstant.h"
-
 // Two colour balls, or a UFO, clear the whole board in a ripple.
 namespace EliminateModule {
 
