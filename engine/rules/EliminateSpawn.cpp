@@ -109,11 +109,13 @@ std::optional<Type> EliminateSpawn::ChooseMiddleType() const {
 
 std::optional<Type> EliminateSpawn::Draw(std::span<const SpawnKind> kinds, std::initializer_list<Type> barred) const {
   std::vector<const SpawnKind*> free;
+  std::vector<int> rates;
   int total = 0;
   for (const SpawnKind& kind : kinds) {
     const int countOnPage = manager_->GetItemCount(kind.type);
     if (IsFrozen(kind, countOnPage) || std::count(barred.begin(), barred.end(), kind.type) > 0) continue;
     free.push_back(&kind);
+    rates.push_back(kind.rate);
     total += kind.rate;
     if (countOnPage >= kind.mustExistThreshold) continue;
     if (kind.type != Type::None) return kind.type;
@@ -122,8 +124,6 @@ std::optional<Type> EliminateSpawn::Draw(std::span<const SpawnKind> kinds, std::
   if (total == 0) return std::nullopt;
 
   // The draw includes the total, which gives the first free kind one chance more than its weight.
-  std::vector<int> rates;
-  for (const SpawnKind* kind : free) rates.push_back(kind->rate);
   const std::optional<size_t> drawn = DrawWeighted(Random::Game(), rates, total + 1);
   return drawn ? std::optional(free[*drawn]->type) : std::nullopt;
 }
