@@ -9,6 +9,7 @@
 #include "engine/presentation/EliminateSoundType.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/base/RandomDraws.h"
 #include "platform/render/Renderer.h"
 
 // Slot machines and trains, which answer a hit with a performance.
@@ -34,11 +35,9 @@ constexpr float kEndlessLock = std::numeric_limits<float>::max(), kEndingLock = 
 
 int SpinReel(std::span<const int> rates) {
   const int64_t total = std::accumulate(rates.begin(), rates.end(), int64_t{0});
-  int64_t draw = Random::Range(0, int(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max())));
-  for (int result = 0; result < std::ssize(rates); ++result) {
-    if (rates[result] > 0 && (draw -= rates[result]) <= 0) return result;
-  }
-  return kBlank;
+  const int rolls = int(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max()));
+  const std::optional<size_t> result = DrawWeighted(Random::Game(), rates, rolls, {.skipsEmpty = true});
+  return result ? int(*result) : kBlank;
 }
 
 }  // namespace
