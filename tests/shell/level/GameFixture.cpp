@@ -1,7 +1,9 @@
 #include "tests/shell/level/GameFixture.h"
 
 #include "engine/core/EliminateManager.h"
+#include "platform/io/Files.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/debug/RestingMoveReport.h"
 #include "shell/meta/PopUpServices.h"
 #include "shell/online/AdvertisingServices.h"
 #include "tools/level_compiler/LevelCompiler.h"
@@ -90,4 +92,15 @@ void GameFixture::LeaveWinForm(std::string_view form) {
   Tap(fmt::format("{}/Play", form));
   ASSERT_TRUE(world.RunUntil([] { return TopForm() != ProConst::REWARD_ANIMATION_UI_FROMS; }));
   world.Run(1);
+}
+
+void GameFixture::QuitLevelForTheMap() {
+  PressBack();
+  Tap("LevelQuitUIForm/Play");
+  Tap("LevelRestartUIForm/Close");
+  ASSERT_EQ(TopForm(), "MainUIForm");
+}
+
+std::string GameFixture::ReportedMove() const {
+  return ReadFile(world.DataFolder() / RestingMoveReport::kFileName).value_or("");
 }

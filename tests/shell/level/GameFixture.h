@@ -28,6 +28,10 @@ class GameFixture : public OnlineFixture {
   bool PlayUntil(const std::function<bool()>& isDone);
   // Leaves the win form and waits for the coins to land.
   void LeaveWinForm(std::string_view form = "LevelWinUIForm");
+  // Gives up the level by the back key, and leaves its restart form for the map.
+  void QuitLevelForTheMap();
+  // In test mode, the move last written down for the board at rest, or "".
+  std::string ReportedMove() const;
 
   static int Stock(GameDataEnum kind) { return GameData::GetInstance()->GetData(kind); }
   static int Coins() { return Stock(GameDataEnum::CION); }

@@ -30,6 +30,17 @@ class Journey : public GameFixture {
  protected:
   static int MovesLeft() { return Eliminate::Instance().GetCurrentStepCount(); }
   static ThirdOrderActivityServices& Streak() { return *ServiceMgr::Get<ThirdOrderActivityServices>(); }
+  // The coins that the open win form grants.
+  static int CoinsWon() { return std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1)); }
+
+  // A point on the screen that the win form leaves clear.
+  static constexpr Vec2 kBesideTheForm{270, 40};
+
+  // Plays this level as it ships instead of the campaign's own.
+  void UseShippedLevel(int level) {
+    const std::string file = fmt::format("eliminate/level/main/{}.txt", level);
+    world.AddContent(file, ReadFile(ProgramFolder().parent_path() / "generated" / file).value());
+  }
 
   std::vector<std::string> TakeLevelEvents() {
     std::vector<std::string> events = TakeEvents();
@@ -629,8 +640,7 @@ TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
 // and once with a finger.
 TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
   constexpr Vec2 kUnderTheNextButton{270, 249};
-  world.AddContent("eliminate/level/main/9.txt",
-                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/9.txt").value());
+  UseShippedLevel(9);
   for (const int finger : {Input::kMouse, 1}) {
     if (finger != Input::kMouse) Quit();
     OpenMapAt(9);
@@ -650,7 +660,7 @@ TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
     EXPECT_GT(Coins(), coins);
     EXPECT_LT(Distance(TestWorld::CenterOf(Find("LevelWinUIForm/Play")), kUnderTheNextButton), 20);
     LeaveWinForm();
-    EXPECT_EQ(Coins(), coins + std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1)));
+    EXPECT_EQ(Coins(), coins + CoinsWon());
   }
 }
 
@@ -658,9 +668,7 @@ TEST_F(Journey, TheTapThatSkipsBonusTimeDoesNotAlsoLeaveTheWinForm) {
 // that lands on the win form as it opens (bonus time ended on its own under the player's finger), or a second hurried
 // tap after the one that skipped bonus time, lands beside the form and leaves it where it is, with its coins.
 TEST_F(Journey, ATapBesideTheWinFormAsItOpensLeavesItOnScreen) {
-  constexpr Vec2 kBesideTheForm{270, 40};
-  world.AddContent("eliminate/level/main/4.txt",
-                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/4.txt").value());
+  UseShippedLevel(4);
   for (const bool skipsBonusTime : {false, true}) {
     SCOPED_TRACE(skipsBonusTime ? "after the tap that skipped bonus time" : "as bonus time ends on its own");
     OpenMapAt(4);
@@ -678,7 +686,7 @@ TEST_F(Journey, ATapBesideTheWinFormAsItOpensLeavesItOnScreen) {
     world.Tap(kBesideTheForm);
     world.Run(2);
     EXPECT_THAT(UIMgr::GetInstance()->ShownFormNames(), ElementsAre("LevelWinUIForm"));
-    const int won = std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1));
+    const int won = CoinsWon();
     EXPECT_GT(won, 0);
     EXPECT_EQ(Coins(), coins + won);
     LeaveWinForm();
@@ -828,9 +836,7 @@ TEST_F(Journey, TheCrackerLessonOfLevelTwoLeavesItsColumnInSight) {
 // level 5 bonus time that ends on its own waits for the last coins of its props; a tap that cuts it short while coins
 // are on their way to the counter counts them in the win.
 TEST_F(Journey, TheBonusCounterEndsAtTheCoinsThatTheWinGrants) {
-  constexpr Vec2 kBesideTheForm{270, 40};
-  world.AddContent("eliminate/level/main/5.txt",
-                   ReadFile(ProgramFolder().parent_path() / "generated/eliminate/level/main/5.txt").value());
+  UseShippedLevel(5);
   const auto counter = [] { return Eliminate::Instance().GetManager()->gamingUI->BonusCount(); };
   for (const bool isCutShort : {false, true}) {
     SCOPED_TRACE(isCutShort ? "cut short by a tap" : "ended on its own");
@@ -846,7 +852,7 @@ TEST_F(Journey, TheBonusCounterEndsAtTheCoinsThatTheWinGrants) {
     }
     ASSERT_TRUE(world.RunUntil([] { return !TopForm().empty(); }));
     ASSERT_EQ(TopForm(), "LevelWinUIForm");
-    const int won = std::stoi(TextOf("LevelWinUIForm/Coins/Amount").substr(1));
+    const int won = CoinsWon();
     if (isCutShort) {
       EXPECT_LT(counter(), won);
     } else {

@@ -1,7 +1,5 @@
 #include <cstdio>
 
-#include "platform/io/Files.h"
-#include "shell/level/debug/RestingMoveReport.h"
 #include "tests/shell/level/GameFixture.h"
 
 namespace {
@@ -9,8 +7,6 @@ namespace {
 // A new player's first level, played by the moves that test mode writes down.
 class TestModeMoves : public GameFixture {
  protected:
-  std::string Reported() const { return ReadFile(world.DataFolder() / RestingMoveReport::kFileName).value_or(""); }
-
   // Makes each reported move after `pause` frames, until a form opens over the board. Answers the reports in order.
   std::vector<std::string> Play(int pause) {
     settings.TestMode = true;
@@ -18,10 +14,10 @@ class TestModeMoves : public GameFixture {
     WaitForBoard();
     std::vector<std::string> moves;
     const auto isNewReport = [&] {
-      return !TopForm().empty() || (!Reported().empty() && (moves.empty() || Reported() != moves.back()));
+      return !TopForm().empty() || (!ReportedMove().empty() && (moves.empty() || ReportedMove() != moves.back()));
     };
     while (moves.size() < 40 && world.RunUntil(isNewReport) && TopForm().empty()) {
-      moves.push_back(Reported());
+      moves.push_back(ReportedMove());
       world.Step(pause);
       int count = 0;
       Vec2 from, to;
@@ -37,6 +33,19 @@ class TestModeMoves : public GameFixture {
       }
     }
     return moves;
+  }
+
+  // Starts level 12 in test mode and waits for its first move, which it answers in `move`; real time stands still
+  // over it.
+  void StartLevelUntilItsMoveIsReported(std::string& move) {
+    settings.TestMode = true;
+    OpenMapAt(12);
+    StartLevel(12);
+    ASSERT_TRUE(world.RunUntil([this] { return !ReportedMove().empty(); }));
+    move = ReportedMove();
+    const double reportedAt = Time::Real();
+    world.Run(1);
+    EXPECT_EQ(Time::Real(), reportedAt);
   }
 };
 
@@ -58,14 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, TestModePauses, testing::Values(0, 7, 45));
 // Real time stands still only while a reported move waits on its board in view: a form over the board, or a level left
 // without the move, lets it go on, and the move is reported again when the board is back.
 TEST_F(TestModeMoves, AFormOverTheBoardRunsOnRealTimeAndTheMoveIsReportedAgainAfterIt) {
-  settings.TestMode = true;
-  OpenMapAt(12);
-  StartLevel(12);
-  ASSERT_TRUE(world.RunUntil([this] { return !Reported().empty(); }));
-  const std::string first = Reported();
-  const double reportedAt = Time::Real();
-  world.Run(1);
-  EXPECT_EQ(Time::Real(), reportedAt);
+  std::string first;
+  ASSERT_NO_FATAL_FAILURE(StartLevelUntilItsMoveIsReported(first));
 
   PressBack();
   ASSERT_EQ(TopForm(), "LevelQuitUIForm");
@@ -75,27 +78,19 @@ TEST_F(TestModeMoves, AFormOverTheBoardRunsOnRealTimeAndTheMoveIsReportedAgainAf
 
   PressBack();
   ASSERT_TRUE(world.RunUntil([this] { return TopForm().empty(); }));
-  ASSERT_TRUE(world.RunUntil([&] { return Reported() != first; }));
-  EXPECT_EQ(Reported().substr(1), first.substr(1)) << "the same move, reported a second time";
-  EXPECT_EQ(Reported()[0], '2');
+  ASSERT_TRUE(world.RunUntil([&] { return ReportedMove() != first; }));
+  EXPECT_EQ(ReportedMove().substr(1), first.substr(1)) << "the same move, reported a second time";
+  EXPECT_EQ(ReportedMove()[0], '2');
   const double reportedAgainAt = Time::Real();
   world.Run(1);
   EXPECT_EQ(Time::Real(), reportedAgainAt);
 }
 
 TEST_F(TestModeMoves, ALevelLeftWithoutAMoveLetsRealTimeGoOn) {
-  settings.TestMode = true;
-  OpenMapAt(12);
-  StartLevel(12);
-  ASSERT_TRUE(world.RunUntil([this] { return !Reported().empty(); }));
-  const double reportedAt = Time::Real();
-  world.Run(1);
-  EXPECT_EQ(Time::Real(), reportedAt);
+  std::string first;
+  ASSERT_NO_FATAL_FAILURE(StartLevelUntilItsMoveIsReported(first));
 
-  PressBack();
-  Tap("LevelQuitUIForm/Play");
-  Tap("LevelRestartUIForm/Close");
-  ASSERT_EQ(TopForm(), "MainUIForm");
+  ASSERT_NO_FATAL_FAILURE(QuitLevelForTheMap());
   const double onTheMap = Time::Real();
   world.Run(1);
   EXPECT_NEAR(Time::Real() - onTheMap, 1, .02);

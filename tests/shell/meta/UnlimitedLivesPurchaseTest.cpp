@@ -1,5 +1,3 @@
-#include "platform/io/Files.h"
-#include "shell/level/debug/RestingMoveReport.h"
 #include "shell/level/main/Counters.h"
 #include "shell/meta/offers/BeginnerPack.h"
 #include "tests/shell/level/GameFixture.h"
@@ -68,12 +66,8 @@ TEST_F(UnlimitedLivesPurchase, TheBeginnerPackBoughtAfterALevelQuitInTestModeRea
   for (int taken = 0; taken < 3; ++taken) GameData::GetInstance()->AddData(GameDataEnum::LIFE, -1);
   StartLevel(15);
   // The board has come to rest and its move has been reported, so real time now waits for it.
-  ASSERT_TRUE(
-      world.RunUntil([this] { return ReadFile(world.DataFolder() / RestingMoveReport::kFileName).has_value(); }));
-  PressBack();
-  Tap("LevelQuitUIForm/Play");
-  Tap("LevelRestartUIForm/Close");
-  ASSERT_EQ(TopForm(), "MainUIForm");
+  ASSERT_TRUE(world.RunUntil([this] { return !ReportedMove().empty(); }));
+  ASSERT_NO_FATAL_FAILURE(QuitLevelForTheMap());
   world.Run(2);
   EXPECT_EQ(LivesBar(), "1 · 19:57");
 
