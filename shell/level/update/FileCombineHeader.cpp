@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace MatchGame {
 namespace {
@@ -365,17 +366,23 @@ std::string FileCombineHeader::Serialize() const { return Writer().Write(*this);
 // member types. The bare number comes first; a reading that fails is tried again with the lengths of the classes it
 // met undescribed taken as records. Read as a bare number, a typed record leaves the top bytes of its value where the
 // next record should start, and they are zero, which starts no record there, for any length a package can hold.
+// A reading that takes the lengths of every class a failed one met as that one did would fail where it failed, and is
+// not made.
 FileCombineHeader FileCombineHeader::Deserialize(std::string_view bytes) {
+  struct Failed {
+    int boxed, met;
+  };
+  std::vector<Failed> failed;
   std::optional<std::runtime_error> firstFailure;
-  int untyped = kNoneBoxed;
   for (int boxed = kNoneBoxed; boxed <= kBothBoxed; ++boxed) {
-    if ((boxed & ~untyped) != 0) continue;
+    const auto isSameAs = [boxed](const Failed& reading) { return ((boxed ^ reading.boxed) & reading.met) == 0; };
+    if (std::ranges::any_of(failed, isSameAs)) continue;
     Reader reader(bytes, boxed);
     try {
       return reader.Read();
     } catch (const std::runtime_error& failure) {
       if (!firstFailure) firstFailure = failure;
-      untyped |= reader.Untyped();
+      failed.push_back({boxed, reader.Untyped()});
     }
   }
   throw *firstFailure;
