@@ -70,8 +70,8 @@ class DataMgr {
   static bool ReadOlderVersion(std::string_view key, const std::function<void(const JsonIn&)>& read);
 };
 
-// Texts are UTF-8. The bytes that are written as Base64 are those of the text in an encoding, UTF-8 unless another is
-// named.
+// Texts are UTF-8. Without an encoding the text's own bytes are written as Base64, whatever they are; with one, the
+// bytes of the text in that encoding.
 namespace Base64Helper {
 enum class Encoding { UTF8, ASCII, Unicode, BigEndianUnicode };  // Unicode is UTF-16 with its low byte first.
 

@@ -37,10 +37,10 @@ void Report(Vec2 fromScreen, Vec2 toScreen) {
 
 void Resume() { World::Current().GetClock().Hold(false); }
 
-}  // namespace
-
 // A form over the board, a shop or the lives, runs on real time as it would without the report.
 bool IsBoardCovered() { return UIMgr::GetInstance()->CurrentShowUIFormsTop() != nullptr; }
+
+}  // namespace
 
 void Start() { Eliminate::Instance().AddRestingMoveEvent(Report, Resume, IsBoardCovered); }
 
