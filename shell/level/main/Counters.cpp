@@ -33,10 +33,13 @@ void MainCionColumn::OpenShop() { SendMessage(ProConst::MESSAGE_MAP_SHOP); }
 
 void LifeColumn::OnCreate() {
   OnTap(btn, [] { OpenLivesForm(); });
-  ShowLives();
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE, &LifeColumn::ShowLives);
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD, &LifeColumn::ShowLives);
 }
+
+// Also each time its form comes back into view: a gift granted without messages, such as a purchase whose reward has
+// not flown yet, is otherwise seen only by forms shown for the first time.
+void LifeColumn::OnEnable() { ShowLives(); }
 
 void LifeColumn::ShowLives() {
   TimeMgr::GetInstance()->ClearTimer(countdown_);

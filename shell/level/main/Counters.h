@@ -40,6 +40,7 @@ class LifeColumn : public BaseItem {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
   void ShowLives();
   void CountDown(int seconds);
   static void OpenLivesForm();

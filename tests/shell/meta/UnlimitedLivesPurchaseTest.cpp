@@ -1,4 +1,7 @@
+#include "shell/level/AllLevelData.h"
+#include "shell/level/Lives.h"
 #include "shell/level/main/Counters.h"
+#include "shell/meta/activities/TurntableActivityServices.h"
 #include "shell/meta/offers/BeginnerPack.h"
 #include "tests/shell/level/GameFixture.h"
 
@@ -9,9 +12,9 @@ class UnlimitedLivesPurchase : public GameFixture {
   UnlimitedLivesPurchase() { keepsAdverts = true; }
 
   // The number, the time and whether the heart is the unlimited one.
-  static std::string LivesBar() {
-    const LifeColumn* bar = Find("MainUIForm/Bars/Life")->Require<LifeColumn>();
-    return TextOf("MainUIForm/Bars/Life/Icon/Count") + " · " + TextOf("MainUIForm/Bars/Life/Amount") +
+  static std::string LivesBar(const std::string& path = "MainUIForm/Bars/Life") {
+    const LifeColumn* bar = Find(path)->Require<LifeColumn>();
+    return TextOf(path + "/Icon/Count") + " · " + TextOf(path + "/Amount") +
            (bar->bg->sprite == bar->unlimitedLife ? " unlimited" : "");
   }
   // From the map's button, through the store's sheet.
@@ -79,6 +82,44 @@ TEST_F(UnlimitedLivesPurchase, TheBeginnerPackBoughtAfterALevelQuitInTestModeRea
   EXPECT_EQ(LivesBar(), " · 1h  59m unlimited");
   world.Run(60);
   EXPECT_EQ(LivesBar(), " · 1h  58m unlimited");
+}
+
+// The player's road: the win that reaches level 15 brings the beginner pack up on the map, and buying it sends the
+// pop-up queue on at once, so the avatar moves and the start form of level 15 opens over the reward form before the
+// reward has flown. That form was last shown before the purchase, for level 14, and its lives bar must not go on
+// showing the one life left then while the lives form that it opens says that lives are unlimited.
+TEST_F(UnlimitedLivesPurchase, TheStartFormThatComesUpOverTheRewardShowsTheUnlimitedLives) {
+  OpenMapAt(14);
+  for (int taken = 0; taken < 4; ++taken) GameData::GetInstance()->AddData(GameDataEnum::LIFE, -1);
+  // The wheel has had its turn, so the win's one pop-up is the pack's.
+  ServiceMgr::Get<TurntableActivityServices>()->PopUp();
+  ServiceMgr::Get<TurntableActivityServices>()->CleanVictoryNum();
+  StartLevel(14);
+  ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  LeaveWinForm();
+  ASSERT_EQ(TopForm(), "BeginnerPackUIForm");
+  EXPECT_EQ(Lives::Count(), 1);
+
+  Tap("BeginnerPackUIForm/Buy");
+  world.Run(1);
+  world.Tap(Node::FindByName("BuyButton"));
+  world.Run(1);
+  ASSERT_EQ(TopForm(), "LevelFrontUIForm");
+  EXPECT_EQ(PlayerLevel(), 15);
+  Snapshot("start_form_over_the_reward");
+  EXPECT_EQ(LivesBar("LevelFrontUIForm/Counters/Life"), " · 1h  59m unlimited");
+  Tap("LevelFrontUIForm/Counters/Life");
+  EXPECT_EQ(TopForm(), "UnlimitedMoreLivesUIForm");
+  Tap("UnlimitedMoreLivesUIForm/Close");
+
+  // The reward still flies to the map's bar once the start form is out of the way.
+  Tap("LevelFrontUIForm/Close");
+  ASSERT_EQ(TopForm(), "RewardUIForm");
+  EXPECT_EQ(LivesBar(), "1 · 19:33");
+  Tap("RewardUIForm/BG");
+  world.Run(8);
+  EXPECT_EQ(TopForm(), "MainUIForm");
+  EXPECT_EQ(LivesBar(), " · 1h  59m unlimited");
 }
 
 }  // namespace
