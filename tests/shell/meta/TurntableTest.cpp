@@ -64,8 +64,8 @@ TEST_F(TurntableTest, ADayIsOneFreeSpinAndFiveForAdvertsWithABoxAfterTheFifth) {
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
-// The button's text takes the count of advert spins into its own place, whatever the language's word order, and
-// says that what it counts are videos.
+// The button's text takes the count of advert spins into its own place, whatever the language's word order, says that
+// what it counts are videos, and fits its button.
 TEST_F(TurntableTest, TheSpinButtonCountsTheAdvertSpinsInEveryLanguage) {
   LaunchAt(January(5, 12));
   Wheel().AddFreeNum();
@@ -73,16 +73,17 @@ TEST_F(TurntableTest, TheSpinButtonCountsTheAdvertSpinsInEveryLanguage) {
   Wheel().AddADNum();
   Tap("Map/Wheel");
   const std::pair<LanguageType, const char*> cases[] = {
-      {LanguageType::EN, "Spin · videos 2/5"},   {LanguageType::CN, "转动 · 视频 2/5"},
-      {LanguageType::TC, "轉動 · 影片 2/5"},     {LanguageType::JP, "まわす · 動画 2/5"},
-      {LanguageType::KR, "돌리기 · 영상 2/5"},   {LanguageType::FR, "Tourner · vidéos 2/5"},
-      {LanguageType::DE, "Drehen · Videos 2/5"}, {LanguageType::IT, "Gira · video 2/5"},
-      {LanguageType::ES, "Girar · vídeos 2/5"},  {LanguageType::PT, "Girar · vídeos 2/5"},
-      {LanguageType::RU, "Крутить · видео 2/5"},
+      {LanguageType::EN, "Spin · videos 2/5"},  {LanguageType::CN, "转动 · 视频 2/5"},
+      {LanguageType::TC, "轉動 · 影片 2/5"},    {LanguageType::JP, "まわす · 動画 2/5"},
+      {LanguageType::KR, "돌리기 · 영상 2/5"},  {LanguageType::FR, "Tour · vidéos 2/5"},
+      {LanguageType::DE, "Dreh · Videos 2/5"},  {LanguageType::IT, "Gira · video 2/5"},
+      {LanguageType::ES, "Girar · vídeos 2/5"}, {LanguageType::PT, "Girar · vídeos 2/5"},
+      {LanguageType::RU, "Крути · видео 2/5"},
   };
   for (const auto& [language, label] : cases) {
     LanguageMgr::GetInstance()->UpdateLauguageCache(language);
     EXPECT_EQ(Label(), label) << int(language);
+    EXPECT_FALSE(Find("TurntableActivityUIForm/Spin/Label")->Require<Text>()->Layout().overflows) << label;
   }
 }
 
