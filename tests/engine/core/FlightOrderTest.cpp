@@ -1,8 +1,6 @@
 #include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateItemFly.h"
 #include "engine/core/EliminateMove.h"
-#include "engine/core/EliminateUtility.h"
-#include "engine/presentation/EliminateGamingUI.h"
 #include "engine/reactions/EliminateReact.h"
 #include "platform/render/Renderer.h"
 #include "tests/engine/support/Board.h"
@@ -101,7 +99,7 @@ TEST(FlightOrder, APopReportsItsOwnClockAndThenTheArcsWhichStartsFastAndSlowsDow
       {7, false, .04329f, {}},   {51, false, .99567f, {}},   // The pop, a 46th of its time a frame after the first.
       {52, false, 1.01732f, {}}, {53, false, .07407f, {}},   // The arc takes over in the next frame,
       {65, false, .50407f, {}},  {80, false, 1.00407f, {}},  // and is over in 28 frames, not 1.8 s.
-      {81, true, 1, {1, 4}},
+      {81, true, 1, {}},
   };
   ExpectSeen(seen, expected, false);
   for (const auto& [at, x] : {std::pair(7, 0.f), {52, 0.f}, {53, .00001f}, {65, .13185f}, {80, .93401f}}) {

@@ -52,7 +52,8 @@ TEST(HintOrder, AfterItsDelayTheSwapPieceNudgesTowardItsPartnerAndPulsesAFrameBe
   }
   // It starts over after 200 frames.
   float highest = 0;
-  for (f.board.Step(210 - frame); frame < 222; ++frame, f.board.Step()) {
+  f.board.Step(210 - frame);
+  for (frame = 210; frame < 222; ++frame, f.board.Step()) {
     highest = std::max(highest, swapped->LocalPosition().y);
   }
   EXPECT_NEAR(highest, .1824f, 1e-4f);

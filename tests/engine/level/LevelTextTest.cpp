@@ -8,6 +8,7 @@ namespace {
 using enum EliminateItemType;
 using Direction = EliminateDirection;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Three columns by three rows, with something in every field the format has.
 EliminateLevelData FullLevel() {
@@ -173,8 +174,6 @@ TEST(LevelValidation, RefusesWhatWouldLeaveTheBoardOrMissACell) {
     EXPECT_THROW(ValidateLevel(level), LevelFormatError) << name;
   }
 }
-
-using testing::IsEmpty;
 
 EliminatePageData SmallPage() {
   EliminatePageData page{.width = 3, .height = 2, .connectToPrePage = 1, .moveDirection = Direction::Right};

@@ -98,6 +98,10 @@ TEST(Spawning, ASpawnerShowsItsSpecialKindsUprightOnAnySide) {
 
 EliminateDynamicStrategy Strategy(std::string_view json) { return FromJson<EliminateDynamicStrategy>(json).value(); }
 
+// A qualification that every level and player meets.
+const std::string kAnywhere = R"("qualification": {"strategyNormalRate": 1, "branchMainRate": 1,
+                                 "useIncludeLevelRate": true, "includeLevelRates": [[0, 1]]})";
+
 TEST(DynamicDifficulty, TheBiasRepeatsOrBarsTheLastColourNearTheMoveAndForAFewPieces) {
   const Board board = Still({"_ 1 2 _"});
   const EliminateDynamicStrategy data = Strategy(R"({
@@ -159,9 +163,7 @@ TEST(DynamicDifficulty, ASegmentQualifiesByRateGroupAndLevel) {
 
 TEST(DynamicDifficulty, AMoveTakesTheFirstSegmentWhosePropsAreOverdue) {
   Board board{"2 2 3 2 x1 4 4 5 4"};
-  const std::string anywhere = R"("qualification": {"strategyNormalRate": 1, "branchMainRate": 1,
-                                   "useIncludeLevelRate": true, "includeLevelRates": [[0, 1]]})";
-  const EliminateDynamicStrategy data = Strategy(R"({"props": [{"name": "bomb", )" + anywhere + R"(,
+  const EliminateDynamicStrategy data = Strategy(R"({"props": [{"name": "bomb", )" + kAnywhere + R"(,
       "condition": {"useTargetRate": true, "useStepRate": true, "noGenMissleStep": 9, "noGenBombUseOR": true, "noGenBombStep": 2},
       "generate": {"bombRange": [2.995, 3]}}]})");
   EliminateManager& manager = board.Manager();
@@ -294,13 +296,11 @@ TEST(DynamicDifficultyOrder, TheListenerHearsTheChosenSegmentOrThatThereIsNoData
   manager.OnDynamicStrategyPropInforChanged = [&](const std::string& name, bool isPlanned, int state) {
     heard.push_back(fmt::format("{} {} {}", name, isPlanned, state));
   };
-  const std::string anywhere = R"("qualification": {"strategyNormalRate": 1, "branchMainRate": 1,
-                                   "useIncludeLevelRate": true, "includeLevelRates": [[0, 1]]})";
   const std::string always = R"("condition": {"useTargetRate": true, "targetRateEnd": -1, "useStepLeft": true,
                                 "stepLeftMax": 1000})";
   const EliminateDynamicStrategy data =
-      Strategy(R"({"props": [{"name": "never", )" + always + "}, {\"name\": \"later\", " + anywhere +
-               R"(, "condition": {"stepGap": 1000}}, {"name": "now", )" + anywhere + ", " + always + "}]}");
+      Strategy(R"({"props": [{"name": "never", )" + always + "}, {\"name\": \"later\", " + kAnywhere +
+               R"(, "condition": {"stepGap": 1000}}, {"name": "now", )" + kAnywhere + ", " + always + "}]}");
   manager.SetDynamicStrategy(DynamicStrategy::None, 0, &data);
   ASSERT_NE(manager.GetOneDynamicStrategyPropSegment(false), nullptr);
   EXPECT_EQ(manager.GetOneDynamicStrategyPropSegment(false)->name, "now");
