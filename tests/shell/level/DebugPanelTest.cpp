@@ -30,9 +30,13 @@ class DebugPanel : public ShellFixture {
     world.PressKey(Key::WithControl('g'));
     Snapshot("debug");
   }
+  // A jump closes the panel, so each one may need it opened again.
+  void OpenIfClosed() {
+    if (!Shown<GMUIForm>()) world.PressKey(Key::WithControl('g'));
+  }
   // A jump closes the panel; one that does nothing leaves it open.
   void JumpTo(const std::string& text) {
-    if (!Shown<GMUIForm>()) world.PressKey(Key::WithControl('g'));
+    OpenIfClosed();
     Shown<GMUIForm>()->levelInput->SetValue(text);
     Tap("GMUIForm/Jump");
   }
@@ -95,7 +99,7 @@ TEST_F(DebugPanel, AJumpTellsEachLevelsButtonInOrder) {
 TEST_F(DebugPanel, TheLevelFieldIsReplacedByWhatIsTypedAfterItTakesTheFocus) {
   Open();
   const auto typeInto = [this](std::string_view text) {
-    if (!Shown<GMUIForm>()) world.PressKey(Key::WithControl('g'));
+    OpenIfClosed();
     Tap("GMUIForm/LevelInput");
     world.Type(text);
     const std::string typed = Shown<GMUIForm>()->levelInput->Value();
@@ -202,6 +206,34 @@ TEST_F(DebugPanelInGame, AJumpMovesTheMarkerAndThePlayButtonAlong) {
   }
   EXPECT_EQ(marked, std::vector<std::string>{"Level8"});
   EXPECT_EQ(TextOf("MainUIForm/Play/Label"), "Level 8");
+}
+
+// A tester on the map opens the panel with Ctrl+G, types a level and goes there: the caret blinks in a field of its
+// own, not in the middle of the hint, and the panel closes, so that the map is seen scrolling to the level.
+TEST_F(DebugPanelInGame, TheDebugPanelGoesToATypedLevelAndGetsOutOfTheWayOfTheMap) {
+  OpenMapAt(4);
+  world.PressKey(Key::WithControl('g'));
+  ASSERT_EQ(TopForm(), "GMUIForm");
+  Tap("GMUIForm/LevelInput");
+  int framesWithTheCaret = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    world.Step();
+    if (TextOf("GMUIForm/LevelInput/Typed") != "|") continue;
+    ++framesWithTheCaret;
+    EXPECT_FALSE(IsVisible("GMUIForm/LevelInput/Hint")) << "frame " << frame;
+  }
+  EXPECT_GT(framesWithTheCaret, 20);
+  world.Type("2a");
+  Tap("GMUIForm/Jump");
+  EXPECT_EQ(TopForm(), "GMUIForm") << "not a level";
+  Tap("GMUIForm/LevelInput");
+  world.Type("50");
+  Tap("GMUIForm/Jump");
+  EXPECT_EQ(TopForm(), "MainUIForm");
+  world.Run(2);
+  EXPECT_EQ(PlayerLevel(), 50);
+  EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Level50/Button")));
+  EXPECT_EQ(TextOf("MainUIForm/Play/Label"), "Level 50");
 }
 
 }  // namespace

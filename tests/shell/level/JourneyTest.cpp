@@ -312,9 +312,7 @@ TEST_F(Journey, BothRevivesGiveTheMovesThatTheFormOffers) {
     ASSERT_TRUE(IsVisible(fmt::format("LevelResurreclUIForm/{}", button)));
     Tap(fmt::format("LevelResurreclUIForm/{}", button));
     if (button == "PlayOnAD") {
-      ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
-      world.Run(5.5f);
-      if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+      ASSERT_NO_FATAL_FAILURE(WatchAdvert());
     }
     WaitForBoard();
     EXPECT_EQ(MovesLeft(), 5);
@@ -380,9 +378,7 @@ TEST_F(Journey, ARewardedAdvertRetryTakesExactlyOneLifeAndDepositsIt) {
 
     world.GetClock().Pass(TimeSpan::FromSeconds(121));
     Tap("LevelRestartUIForm/ADPlay");
-    ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
-    world.Run(5.5f);
-    if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+    ASSERT_NO_FATAL_FAILURE(WatchAdvert());
     WaitForBoard();
     EXPECT_EQ(Lives::Count(), unlimited ? lives : lives - 1);
     EXPECT_EQ(TemporaryData::DepositLife, 1);
@@ -738,69 +734,10 @@ TEST_F(Journey, AnAdvertReviveGivesThePropThatTheFormOffers) {
   EXPECT_EQ(TextOf("LevelResurreclUIForm/Extra1/Amount"), "X1");
   const int before = pinwheels();
   Tap("LevelResurreclUIForm/PlayOnAD");
-  ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
-  world.Run(5.5f);
-  if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+  ASSERT_NO_FATAL_FAILURE(WatchAdvert());
   WaitForBoard();
   EXPECT_EQ(MovesLeft(), 5);
   EXPECT_EQ(pinwheels(), before + 1);
-}
-
-// A tester on the map opens the panel with Ctrl+G, types a level and goes there: the caret blinks in a field of its
-// own, not in the middle of the hint, and the panel closes, so that the map is seen scrolling to the level.
-TEST_F(Journey, TheDebugPanelGoesToATypedLevelAndGetsOutOfTheWayOfTheMap) {
-  settings.TestMode = true;
-  OpenMapAt(4);
-  world.PressKey(Key::WithControl('g'));
-  ASSERT_EQ(TopForm(), "GMUIForm");
-  Tap("GMUIForm/LevelInput");
-  int framesWithTheCaret = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    world.Step();
-    if (TextOf("GMUIForm/LevelInput/Typed") != "|") continue;
-    ++framesWithTheCaret;
-    EXPECT_FALSE(IsVisible("GMUIForm/LevelInput/Hint")) << "frame " << frame;
-  }
-  EXPECT_GT(framesWithTheCaret, 20);
-  world.Type("2a");
-  Tap("GMUIForm/Jump");
-  EXPECT_EQ(TopForm(), "GMUIForm") << "not a level";
-  Tap("GMUIForm/LevelInput");
-  world.Type("50");
-  Tap("GMUIForm/Jump");
-  EXPECT_EQ(TopForm(), "MainUIForm");
-  world.Run(2);
-  EXPECT_EQ(PlayerLevel(), 50);
-  EXPECT_TRUE(TestWorld::IsReachable(Find("MainUIForm/Level50/Button")));
-  EXPECT_EQ(TextOf("MainUIForm/Play/Label"), "Level 50");
-}
-
-// Level 6 teaches the boosters on its start form, in two steps. Each step's bubble stays on the screen and leaves in
-// sight what the player is to look at: the goals and the boosters, then the booster just chosen and the play button;
-// the pointing hand does not cover its words.
-TEST_F(Journey, TheBoosterLessonLeavesTheGoalsAndTheChosenBoosterInSight) {
-  OpenMapAt(6);
-  DataMgr::SaveObjectData(ProConst::GUIDE_STEP, std::vector<int>{1});
-  DataMgr::SaveObjectData(ProConst::FRONT_PROPS_UNLOCK, false);
-  Tap("MainUIForm/Play");
-  ASSERT_EQ(TopForm(), "Guide2");
-  const Rect screen = UIMgr::GetInstance()->CanvasRoot()->WorldRect();
-  const auto expectInSight = [&](std::string_view step, std::initializer_list<std::string_view> paths) {
-    SCOPED_TRACE(step);
-    world.Run(1);
-    const Node& shown = *Find(fmt::format("Guide2/{}", step));
-    const Rect bubble = shown.FindDescendant("Bubble")->WorldRect();
-    EXPECT_EQ(screen.Intersection(bubble), bubble);
-    EXPECT_FALSE(shown.FindDescendant("Hand")->WorldRect().Overlaps(shown.FindDescendant("Hint")->WorldRect()));
-    for (const std::string_view path : paths) {
-      EXPECT_FALSE(bubble.Overlaps(Find(fmt::format("LevelFrontUIForm/{}", path))->WorldRect())) << path;
-    }
-  };
-  expectInSight("Step1", {"Goal", "Target1", "Prop1", "Prop2", "Prop3"});
-  Tap("LevelFrontUIForm/Prop1");
-  expectInSight("Step2", {"Prop1", "Prop2", "Prop3", "Play"});
-  Tap("LevelFrontUIForm/Play");
-  WaitForBoard();
 }
 
 // The second lesson of level 2 shows the cracker's whole column; its bubble covers none of it.

@@ -5,7 +5,6 @@
 #include "platform/agents/DesktopAgents.h"
 #include "platform/io/Files.h"
 #include "shell/level/update/DownloadEliminateLevelsCommand.h"
-#include "shell/level/update/Downloader.h"
 #include "shell/level/update/DownloaderUpdater.h"
 #include "shell/level/update/EliminateLevelLoader.h"
 #include "shell/level/update/LevelUpdater.h"

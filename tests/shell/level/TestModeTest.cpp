@@ -14,7 +14,9 @@ class TestModeMoves : public GameFixture {
     WaitForBoard();
     std::vector<std::string> moves;
     const auto isNewReport = [&] {
-      return !TopForm().empty() || (!ReportedMove().empty() && (moves.empty() || ReportedMove() != moves.back()));
+      if (!TopForm().empty()) return true;
+      const std::string report = ReportedMove();
+      return !report.empty() && (moves.empty() || report != moves.back());
     };
     while (moves.size() < 40 && world.RunUntil(isNewReport) && TopForm().empty()) {
       moves.push_back(ReportedMove());

@@ -30,13 +30,6 @@ void ActivityFixture::TapWhenReady(std::string_view path) {
   Tap(path);
 }
 
-void ActivityFixture::WatchAdvert() {
-  ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
-  world.Run(5.5f);
-  if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
-  world.Step(2);
-}
-
 void ActivityFixture::CollectReward() {
   ASSERT_TRUE(WaitForForm("RewardUIForm"));
   world.Run(3);

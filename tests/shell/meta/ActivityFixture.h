@@ -17,7 +17,6 @@ class ActivityFixture : public RewardFixture {
   static void ReturnToMap();
   // Waits for the button to be free of whatever covers it, and taps it.
   void TapWhenReady(std::string_view path);
-  void WatchAdvert();
   // Sends the gift of the reward form on its way, and waits for it to arrive.
   void CollectReward();
 };

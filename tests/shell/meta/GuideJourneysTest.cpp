@@ -61,6 +61,33 @@ TEST_F(MapSeries, TheBoosterGuideLeadsIntoTheLevelWithABooster) {
   EXPECT_THAT((std::array{Stock(BOMB), Stock(CUBE), Stock(PLANES)}), testing::ElementsAre(2, 3, 3));
 }
 
+// Level 6 teaches the boosters on its start form, in two steps. Each step's bubble stays on the screen and leaves in
+// sight what the player is to look at: the goals and the boosters, then the booster just chosen and the play button;
+// the pointing hand does not cover its words.
+TEST_F(MapSeries, TheBoosterLessonLeavesTheGoalsAndTheChosenBoosterInSight) {
+  OpenMapAt(6);
+  MakeGuideDue(2);
+  Tap("MainUIForm/Play");
+  ASSERT_EQ(TopForm(), "Guide2");
+  const Rect screen = UIMgr::GetInstance()->CanvasRoot()->WorldRect();
+  const auto expectInSight = [&](std::string_view step, std::initializer_list<std::string_view> paths) {
+    SCOPED_TRACE(step);
+    world.Run(1);
+    const Node& shown = *Find(fmt::format("Guide2/{}", step));
+    const Rect bubble = shown.FindDescendant("Bubble")->WorldRect();
+    EXPECT_EQ(screen.Intersection(bubble), bubble);
+    EXPECT_FALSE(shown.FindDescendant("Hand")->WorldRect().Overlaps(shown.FindDescendant("Hint")->WorldRect()));
+    for (const std::string_view path : paths) {
+      EXPECT_FALSE(bubble.Overlaps(Find(fmt::format("LevelFrontUIForm/{}", path))->WorldRect())) << path;
+    }
+  };
+  expectInSight("Step1", {"Goal", "Target1", "Prop1", "Prop2", "Prop3"});
+  Tap("LevelFrontUIForm/Prop1");
+  expectInSight("Step2", {"Prop1", "Prop2", "Prop3", "Play"});
+  Tap("LevelFrontUIForm/Play");
+  WaitForBoard();
+}
+
 TEST_F(MapSeries, EachPropGuideGivesItsPropOnceAndGoesOnToTheLevel) {
   struct Case {
     int guide, level;

@@ -82,6 +82,13 @@ void ShellFixture::PressBack() {
   world.Step(2);
 }
 
+void ShellFixture::WatchAdvert() {
+  ASSERT_TRUE(world.RunUntil([] { return Node::FindByName("CloseAdvert"); }, 2));
+  world.Run(5.5f);
+  if (const Node* close = Node::FindByName("CloseAdvert")) world.Tap(close);
+  world.Step(2);
+}
+
 void ShellFixture::Snapshot(std::string_view name) {
   world.Run(.3f);
   if (!std::getenv("TUMBLESWEET_DRAW")) return;

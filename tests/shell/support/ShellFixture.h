@@ -46,6 +46,8 @@ class ShellFixture : public testing::Test {
   // A real touch. The test fails when something else would take it.
   void Tap(std::string_view path);
   void PressBack();
+  // Waits for the advert that was asked for, sits through it and closes it.
+  void WatchAdvert();
 
   // With TUMBLESWEET_DRAW set, lets the form settle and writes <folder>/<name>.png, where the folder is
   // TUMBLESWEET_SHOTS or else the system's temporary one. Without, it only lets the same time pass.
