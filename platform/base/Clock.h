@@ -14,13 +14,21 @@ class Clock {
   virtual DateTime UtcNow() const = 0;
   // How far local time is ahead of UTC.
   virtual TimeSpan UtcOffset() const = 0;
-  // Told of every logic step, for a clock that has no other sense of time.
-  virtual void OnStep(double /*seconds*/) {}
-  // For test tools: while held, the logic steps bring a clock that follows them no real time. The system's cannot be
-  // held.
-  virtual void Hold(bool /*isHeld*/) {}
+  // Each logic step, told to a clock that has no other sense of time unless the clock is held.
+  void Step(double seconds) {
+    if (!isHeld_) OnStep(seconds);
+  }
+  // For test tools: while held, the logic steps bring a clock that follows them no real time. The system's clock goes
+  // on regardless.
+  void Hold(bool isHeld) { isHeld_ = isHeld; }
 
   DateTime LocalNow() const { return UtcNow() + UtcOffset(); }
+
+ protected:
+  virtual void OnStep(double /*seconds*/) {}
+
+ private:
+  std::atomic<bool> isHeld_ = false;
 };
 
 class SystemClock : public Clock {
@@ -43,14 +51,12 @@ class StepClock : public SystemClock {
   static constexpr double kNudge = 1e-5;
 
   double RealSeconds() const override { return TimeSpan{real_}.TotalSeconds(); }
-  void OnStep(double seconds) override {
-    if (!isHeld_) real_ += TimeSpan::FromSeconds(seconds + kNudge).ticks;
-  }
-  void Hold(bool isHeld) override { isHeld_ = isHeld; }
+
+ protected:
+  void OnStep(double seconds) override { real_ += TimeSpan::FromSeconds(seconds + kNudge).ticks; }
 
  private:
   std::atomic<int64_t> real_ = 0;
-  std::atomic<bool> isHeld_ = false;
 };
 
 // Time that passes only with logic steps or when told to, so that a run can be repeated exactly. Its zone is UTC.
@@ -60,10 +66,6 @@ class ManualClock : public Clock {
   double RealSeconds() const override { return TimeSpan{real_}.TotalSeconds(); }
   DateTime UtcNow() const override { return {calendar_}; }
   TimeSpan UtcOffset() const override { return {}; }
-  void OnStep(double seconds) override {
-    if (!isHeld_) Pass(TimeSpan::FromSeconds(seconds));
-  }
-  void Hold(bool isHeld) override { isHeld_ = isHeld; }
 
   // Real and calendar time both move on, as while the device sleeps.
   void Pass(TimeSpan span) {
@@ -73,7 +75,9 @@ class ManualClock : public Clock {
   // Only the calendar moves, as when the user sets the date.
   void SetCalendar(DateTime now) { calendar_ = now.ticks; }
 
+ protected:
+  void OnStep(double seconds) override { Pass(TimeSpan::FromSeconds(seconds)); }
+
  private:
   std::atomic<int64_t> real_ = 0, calendar_;
-  std::atomic<bool> isHeld_ = false;
 };

@@ -47,7 +47,7 @@ void World::Step(bool willBeShown) {
   ++scene_->frame;
   scene_->drawnFrames += willBeShown;
   scene_->elapsed += Time::Delta();
-  settings_.clock->OnStep(Time::kStep);
+  settings_.clock->Step(Time::kStep);
 
   RunPosted();
   if (http_) Guard([this] { http_->Poll(); });
