@@ -404,11 +404,12 @@ class EliminateManager : public Component {
   bool shouldRefreshGrassShow = false, shouldRefreshVirusShow = false, shouldRefreshPlasticineShow = false;
   bool shouldGridStableTutoral = false, isMissleLockChanged = false, isConveyBeltMoving = false, isSetPreProps = false;
   bool lastStateIsBusy = false, lastStateIsIdle = true;
-  // A hint or a lesson has been shown and not yet reported to `OnRestingMove`; the last hint's cells.
+  // A hint or a lesson has been shown and not yet reported to `OnRestingMove`.
   bool isRestingMoveDue = false;
   // Reported, and neither made nor given up since.
   bool isRestingMoveReported = false;
   int restingFrames = 0;
+  // The last hint's cells.
   std::pair<Ref<EliminateGrid>, Ref<EliminateGrid>> restingHint;
   int interactionTotalCount = 0, interactionUsedCount = 0, interactionLeftCount = 0;
   GridPosition interactionIndex;

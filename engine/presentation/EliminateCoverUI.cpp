@@ -128,9 +128,7 @@ void EliminateCoverUI::UpdatePropFreeSeconds(PropType propType, int seconds) {
 
 // The banner's words are its own; of its stars it lights only those that the score has earned.
 void EliminateCoverUI::PlayLevelCompleteAnimation(LevelDifficulty /*levelDifficulty*/) {
-  std::vector<int> thresholds;
-  int score = 0, earned = 0;
-  manager->score.Score(thresholds, score, earned);
+  const int earned = manager->score.Stars();
   for (size_t star = 0; star < levelCompleteStars.size(); ++star) {
     levelCompleteStars[star]->SetActive(int(star) < earned);
   }

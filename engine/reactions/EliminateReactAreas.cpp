@@ -173,7 +173,7 @@ Routine EliminateReact::ReactionDyeItem(HeldItem dyeItem, float delay, int react
 
 // Only a colour can burst a dye bag, so a blast is given one at random.
 void EliminateReact::ReactionDyeItem(EliminateItem* dyeItem, int reactionIndex) {
-  const size_t color = DrawWeighted(Random::Game(), dyeRates_, dyeRateTotalCount_ + 1, kDyeDraw).value_or(0);
+  const size_t color = DrawDye(dyeRates_, dyeRateTotalCount_).value_or(0);
   FlyList flyList;
   NormalDestroyItem(dyeItem, Offset(EliminateItemType::Match1, int(color)), flyList, reactionIndex);
   TargetFlyReaction(flyList, false);

@@ -30,8 +30,7 @@ void EliminateReact::GenerateBubbles(EliminateItem* destroyedItem) {
 
 EliminateItemType EliminateReact::DrawBubbleColor(EliminateItemType avoided) const {
   const auto firstColor = std::find_if(dyeRates_.begin(), dyeRates_.end(), [](int rate) { return rate > 0; });
-  const std::optional<size_t> drawn = DrawWeighted(Random::Game(), dyeRates_, dyeRateTotalCount_ + 1,
-                                                   {.skipsEmpty = true, .avoided = ColorIndex(avoided)});
+  const std::optional<size_t> drawn = DrawDye(dyeRates_, dyeRateTotalCount_, ColorIndex(avoided));
   return Offset(Match1, int(drawn.value_or(firstColor - dyeRates_.begin())));
 }
 

@@ -45,7 +45,7 @@ EliminateItemType EliminateReact::RandomGetItemType(std::span<const EliminateIte
   const int total = std::accumulate(randomRates.begin(), randomRates.end(), 0);
   if (total <= 0 || randomTypes.empty()) return None;
   const auto rates = randomRates.first(std::min(randomRates.size(), randomTypes.size()));
-  return randomTypes[DrawWeighted(Random::Game(), rates, total + 1, kDyeDraw).value_or(randomTypes.size() - 1)];
+  return randomTypes[DrawDye(rates, total).value_or(randomTypes.size() - 1)];
 }
 
 // The cells that accept a generated piece and to which nothing is flying yet.

@@ -50,9 +50,10 @@ class EliminateScore {
 
   // Up to three stars on a normal level and six on a harder one.
   void Score(std::vector<int>& scores, int& score, int& star) const;
+  // The stars of the score so far.
+  int Stars() const;
 
  private:
-  int Stars() const;
   void Add(int points);
 
   int score_ = 0;

@@ -87,9 +87,11 @@ inline void Report(const Action& onComplete) {
 // An action that reports on its `count`th call.
 Action AfterAll(int count, Action onComplete);
 
-// The colours' and kinds' draws roll from 0 to their total, both included, and pass over what has no weight: the first
-// entry with weight has one chance more than its weight.
-inline constexpr WeightedDrawRules kDyeDraw{.skipsEmpty = true};
+// The colours' and kinds' draw: it rolls from 0 to the total, both included, and passes over what has no weight, so the
+// first entry with weight has one chance more than its weight.
+inline std::optional<size_t> DrawDye(std::span<const int> weights, int total, std::optional<size_t> avoided = {}) {
+  return DrawWeighted(Random::Game(), weights, total + 1, {.skipsEmpty = true, .avoided = avoided});
+}
 
 // The undyed bag that a blast on this cell would burst, or null.
 EliminateItem* ExposedDyeBag(const EliminateGrid* grid);
