@@ -99,7 +99,8 @@ std::optional<std::string> DecodeUtf16(std::string_view bytes, bool isBigEndian)
   return text;
 }
 
-// The bytes read as text in the encoding, written as UTF-8; nothing when they are not such text.
+// The bytes read as text in the encoding, written as UTF-8; nothing when they are not such text. UTF-8 bytes are taken
+// as they are.
 std::optional<std::string> Decode(Encoding encoding, std::string_view bytes) {
   switch (encoding) {
     case Encoding::UTF8: return std::string(bytes);

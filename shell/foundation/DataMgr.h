@@ -78,7 +78,8 @@ enum class Encoding { UTF8, ASCII, Unicode, BigEndianUnicode };  // Unicode is U
 std::string Base64Encode(std::string_view source);
 // A text that cannot be written in the encoding is answered unchanged.
 std::string Base64Encode(Encoding encodeType, std::string_view source);
-// A text that is not Base64, or whose bytes are not text in the encoding, is answered unchanged.
+// A text that is not Base64, or whose bytes are not text in an encoding other than UTF-8, is answered unchanged; UTF-8
+// bytes are answered as they are.
 std::string Base64Decode(std::string_view text);
 std::string Base64Decode(Encoding encodeType, std::string_view text);
 }  // namespace Base64Helper
