@@ -84,6 +84,8 @@ bool EliminateManager::IsWinLooping() {
 void EliminateManager::SkipBonusTime() {
   const int standing = rules->CountGridsPropBonus();
   gamingUI->SetBonusCount(gamingUI->BonusCount() + standing + GetInteractionCountDown() + Random::Range(0, 5));
+  // The moves left have gone into the bonus.
+  gamingUI->ShowMoves(0);
 }
 
 bool EliminateManager::FireStandingProps() {

@@ -126,14 +126,19 @@ void EliminateCoverUI::UpdatePropFreeSeconds(PropType propType, int seconds) {
   EliminateGamingUI::ShowPropFreeTime(propCopies[size_t(propType)].button->Require<Text>("infinite/time"), seconds);
 }
 
-// The banner's words are its own; of its stars it lights only those that the score has earned.
+// The banner's words are its own; of its stars it lights only those that the score has earned. The moves left are
+// scored just after it shows, and bonus time scores on, so its stars follow the score as the bar's do.
 void EliminateCoverUI::PlayLevelCompleteAnimation(LevelDifficulty /*levelDifficulty*/) {
-  const int earned = manager->score.Stars();
-  for (size_t star = 0; star < levelCompleteStars.size(); ++star) {
-    levelCompleteStars[star]->SetActive(int(star) < earned);
-  }
+  LightLevelCompleteStars({}, 0, manager->score.Stars());
+  manager->score.AddOnScoreChanged({this, &EliminateCoverUI::LightLevelCompleteStars});
   levelCompleteGO->SetActive(true);
   manager->PlaySound(EliminateSoundType::BonusTime, Vec3(0), false);
+}
+
+void EliminateCoverUI::LightLevelCompleteStars(const std::vector<int>& /*scores*/, int /*score*/, int star) {
+  for (size_t place = 0; place < levelCompleteStars.size(); ++place) {
+    levelCompleteStars[place]->SetActive(int(place) < star);
+  }
 }
 
 void EliminateCoverUI::OnLevelCompleteAnimaDone() { levelCompleteGO->SetActive(false); }

@@ -36,6 +36,8 @@ class EliminateCoverUI : public Component {
 
   void PlayLevelCompleteAnimation(LevelDifficulty levelDifficulty);
   void PlayTapToContinue();
+  // Listens to the score while the banner shows.
+  void LightLevelCompleteStars(const std::vector<int>& scores, int score, int star);
   void OnLevelCompletePromptStartToHide() {}
   void OnLevelCompleteAnimaDone();
   void OnBasketShowDone() {}

@@ -54,6 +54,8 @@ class EliminateGamingUI : public Component {
 
   int InteractionCountDown() const { return interactionCountDown_; }
   void SetInteractionCountDown(int moves);
+  // The number alone, whatever the count.
+  void ShowMoves(int moves);
   // With `isJustState`, pieces in flight count as collected and the HUD does not change to its won look.
   bool IsWinned(bool isJustState);
   bool IsLosed() const { return interactionCountDown_ <= 0 && !existCoinTarget_; }
@@ -180,7 +182,6 @@ class EliminateGamingUI : public Component {
   Animator* BindHeart(Node& heart);
 
   void InitializeInteraction(int count);
-  void ShowMoves(int moves);
   Routine ShowInteractionAddAnimation();
   void InteractionMinusHeartBeat(int moves);
   void ShowWon();

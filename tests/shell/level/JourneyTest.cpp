@@ -828,3 +828,49 @@ TEST_F(Journey, TheStarChestShowsOnTheMapThatTheWinReachingItsLevelComesBackTo) 
   EXPECT_TRUE(chestIsShown());
   EXPECT_EQ(TextOf("MainUIForm/StarChest/Progress/Amount"), "1/8");
 }
+
+// The shipped level 6 is won with 12 moves left, and those moves lift it to three stars. The banner shows
+// as the level is won, before they are scored, and it lights what the score bar lights once the bar has grown.
+TEST_F(Journey, TheBannerLightsTheStarsThatTheScoreBarLights) {
+  const auto lit = [](const std::array<Ref<Node>, 3>& stars) {
+    std::string shown;
+    for (const Node* star : stars) shown += star->IsActiveSelf() ? '*' : '.';
+    return shown;
+  };
+  const auto banner = [&lit] { return lit(Eliminate::Instance().GetManager()->coverUI->levelCompleteStars); };
+  const auto bar = [&lit] {
+    const Node& root = *Eliminate::Instance().GetManager()->gamingUI->starRootGO;
+    return lit({root.Require("star11"), root.Require("star21"), root.Require("star31")});
+  };
+  UseShippedLevel(6);
+  OpenMapAt(6);
+  StartLevel(6);
+  ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+  ASSERT_EQ(MovesLeft(), 12);
+  EXPECT_EQ(banner(), "***");
+  world.Run(1.5);
+  EXPECT_EQ(bar(), "***");
+  EXPECT_EQ(banner(), "***");
+}
+
+// A tap that skips bonus time turns the moves left into bonus coins at once, and the counter says so.
+TEST_F(Journey, SkippingBonusTimeRunsTheMovesCounterDownToNothing) {
+  const auto shownMoves = [] {
+    return Eliminate::Instance()
+        .GetManager()
+        ->gamingUI->interactionShowNormal->Require<Text>("interactionCount/normal")
+        ->text;
+  };
+  UseShippedLevel(6);
+  OpenMapAt(6);
+  StartLevel(6);
+  ASSERT_TRUE(PlayUntil([] { return Eliminate::Instance().GetManager()->isWin; }));
+  ASSERT_TRUE(world.RunUntil([] { return MovesLeft() < 7; }));
+  ASSERT_GT(MovesLeft(), 0);
+  const int bonus = Eliminate::Instance().GetManager()->gamingUI->BonusCount();
+  world.Tap(kBesideTheForm);
+  EXPECT_EQ(shownMoves(), "0");
+  EXPECT_GE(Eliminate::Instance().GetManager()->gamingUI->BonusCount(), bonus + MovesLeft());
+  world.Run(1);
+  EXPECT_EQ(shownMoves(), "0");
+}
