@@ -37,6 +37,18 @@ void RefreshMapButton(int level) {
   MessageCenter::SendMessage(MESSAGE_MAP_REFRESH_BYTTEN + std::to_string(level), level);
 }
 
+// The lessons of the levels below `level` count as seen, and what they unlock as unlocked, since those levels count
+// as won. Their gifts are not given.
+void SeeGuidesBelow(int level) {
+  std::vector<int> seen = DataMgr::GetObjectData<std::vector<int>>(GUIDE_STEP);
+  for (const Guide::Sheet1& guide : ExcelMgr::GetInstance()->GetList<Guide::Sheet1>()) {
+    if (guide.level < 1 || guide.level >= level || std::ranges::count(seen, guide.id) > 0) continue;
+    seen.push_back(guide.id);
+    if (!guide.Unlock.empty()) DataMgr::SaveObjectData(guide.Unlock, true);
+  }
+  DataMgr::SaveObjectData(GUIDE_STEP, seen);
+}
+
 // Makes `target` the highest level, and not yet won. The map hears of it once every record is written, since each
 // button asks which level is the player's.
 void JumpToLevel(int target) {
@@ -52,6 +64,7 @@ void JumpToLevel(int target) {
     progress.SetLevel(level, record);
   }
   for (int level = target + 1; level <= highest; ++level) progress.RmoveLevel(level);
+  SeeGuidesBelow(target);
   for (int level = 1; level <= std::max(target, highest); ++level) RefreshMapButton(level);
   MessageCenter::SendMessage(MAIN_UI_FORM_DISPKAY);
   ServiceMgr::Get<ServerService>()->UserSaveData({{"PlayerStars", progress.GetTotalStars()}}, true);

@@ -1,5 +1,7 @@
 #include <numbers>
 
+#include "engine/core/EliminateManager.h"
+#include "engine/presentation/EliminateGamingUI.h"
 #include "platform/scene/Input.h"
 #include "shell/level/AllLevelData.h"
 #include "shell/level/LevelKinds.h"
@@ -237,3 +239,28 @@ TEST_F(DebugPanelInGame, TheDebugPanelGoesToATypedLevelAndGetsOutOfTheWayOfTheMa
 }
 
 }  // namespace
+
+// A jump wins the levels below it, and with them the lessons they teach: a player who jumps from level 4 to 30 meets
+// neither the boosters' lesson of level 6 at level 30's play button nor padlocks on the props in the level.
+TEST_F(DebugPanelInGame, AJumpCountsTheLessonsOfTheLevelsBelowItAsDone) {
+  OpenMapAt(4);
+  // Only the lesson of the map's play button has been seen.
+  DataMgr::SaveObjectData(ProConst::GUIDE_STEP, std::vector<int>{1});
+  for (const char* unlock : {ProConst::FRONT_PROPS_UNLOCK, ProConst::HAMMER_UNLOCK, ProConst::HORIZR_UNLOCK,
+                             ProConst::VERT_UNLOCK, ProConst::DICER_UNLOCK}) {
+    DataMgr::SaveObjectData(unlock, false);
+  }
+  ShowForm<GMUIForm>()->levelInput->SetValue("30");
+  world.Run(1);
+  Tap("GMUIForm/Jump");
+  world.Run(2);
+  Tap("MainUIForm/Play");
+  world.Run(1);
+  ASSERT_EQ(TopForm(), "LevelFrontUIForm");
+  Tap("LevelFrontUIForm/Play");
+  WaitForBoard();
+  const EliminateModule::EliminateGamingUI& hud = *Eliminate::Instance().GetManager()->gamingUI;
+  for (const Node* prop : {hud.hammerGO.Get(), hud.horizonGO.Get(), hud.verticalGO.Get(), hud.shuffleGO.Get()}) {
+    EXPECT_FALSE(prop->Require("background/lock")->IsActiveSelf()) << prop->name;
+  }
+}
