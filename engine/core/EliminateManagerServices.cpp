@@ -263,7 +263,10 @@ const BoardMap<bool>* EliminateManager::TutoralMissleGrids() const {
   return tutoral ? tutoral->TutoralMissleGrids() : nullptr;
 }
 
-bool EliminateManager::TutoralExistUIProp(PropType propType) const { return tutoral && tutoral->ExistUIProp(propType); }
+// A replayed level teaches nothing and charges for its props, so none of them is labelled free.
+bool EliminateManager::TutoralExistUIProp(PropType propType) const {
+  return tutoral && tutoral->enableTutoral && tutoral->ExistUIProp(propType);
+}
 
 void EliminateManager::TutoralInteractionDone() {
   if (tutoral) tutoral->TutoralInteractionDone();

@@ -170,8 +170,9 @@ bool EliminateTutoral::IsInteractUIProp(PropType propType) const {
 }
 
 bool EliminateTutoral::ExistUIProp(PropType propType) const {
-  return ShouldTutoral() && std::any_of(waves_.begin() + waveCount, waves_.end(),
-                                        [propType](const TutoralWave& wave) { return wave.uiProp == propType; });
+  return waveCount < int(waves_.size()) &&
+         std::any_of(waves_.begin() + waveCount, waves_.end(),
+                     [propType](const TutoralWave& wave) { return wave.uiProp == propType; });
 }
 
 std::vector<EliminateGrid*> EliminateTutoral::ShowGrids() const {

@@ -34,7 +34,7 @@ class EliminateTutoral : public Component {
   // `order` is 0 for the cell a swap starts from, or that is tapped, and 1 for the cell it goes to.
   bool IsInteractGrid(const EliminateGrid* interGrid, int order, bool isTap) const;
   bool IsInteractUIProp(PropType propType) const;
-  // The pending step or a later one hands out this prop.
+  // The pending step or a later one hands out this prop, whether or not the tutorial is switched on.
   bool ExistUIProp(PropType propType) const;
 
   std::vector<EliminateGrid*> ShowGrids() const;

@@ -40,11 +40,17 @@ TEST(Tutorial, IsPlayedThroughAllowingOnlyWhatEachStepAsks) {
   EXPECT_TRUE(board.Shows("horizon/add") && !board.Shows("horizon/free"));
 }
 
+// The steps are still there to be asked about, but the HUD does not call a charged prop free.
 TEST(Tutorial, AReplayedLevelHasNoneAndGivesNothingForFree) {
   HudBoard board({.times = 2}, kLesson);
+  EXPECT_TRUE(board.Manager().tutoral->ExistUIProp(PropType::Horizon));
   EXPECT_FALSE(board.Shows("tutorial/mask") || board.Shows("horizon/free"));
   board.Match();
   EXPECT_EQ(board.Moves(), 19);
+  board.Press("horizon");
+  board.Tap({2, 0});
+  board.Run(4);
+  EXPECT_EQ(board.used, std::vector{PropType::Horizon});
 }
 
 TEST(Tutorial, SkipsCellsThatAreOffTheBoardOrHalfListed) {
