@@ -2,6 +2,7 @@
 
 #include "engine/board/EliminateGrid.h"
 #include "engine/core/EliminateManager.h"
+#include "engine/presentation/EliminateCoverUI.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Input.h"
 #include "platform/ui/Pointer.h"
@@ -21,7 +22,11 @@ void EliminateInteraction::Interaction() {
   if (type == InteractType::begin) {
     // A press on whatever the game has laid over the level, such as a shop or an advert, is not for the board.
     const Node* hit = Pointer::HitTest(position);
-    if (!hit || hit->IsUnder(manager_->GetNode())) Press(touched, position);
+    if (hit && !hit->IsUnder(manager_->GetNode())) return;
+    // Nor is one on a lesson's words, though it ends a lesson that only informs.
+    if (hit && manager_->coverUI && hit->IsUnder(manager_->coverUI->tutoralHint))
+      return manager_->InteractionBegin(true);
+    Press(touched, position);
   } else if (currentSelectedGrid_ && touched != currentSelectedGrid_) {
     DragOff(currentSelectedGrid_, position);
   } else if (currentSelectedGrid_ && type == InteractType::end) {

@@ -874,3 +874,62 @@ TEST_F(Journey, SkippingBonusTimeRunsTheMovesCounterDownToNothing) {
   world.Run(1);
   EXPECT_EQ(shownMoves(), "0");
 }
+
+// A lesson's bubble is read, not played: on the shipped level 6 a finger that lands on the words of the second lesson,
+// which only informs, ends that lesson and does nothing else, even when it slips onto the next cell where a swap
+// would match.
+TEST_F(Journey, ATapOnALessonsBubbleIsNoMove) {
+  using namespace EliminateModule;
+  UseShippedLevel(6);
+  OpenMapAt(6);
+  StartLevel(6);
+  EliminateManager& manager = *Eliminate::Instance().GetManager();
+  const EliminateTutoral& lesson = *manager.tutoral;
+  const Node& bubble = *manager.coverUI->tutoralHint;
+  ASSERT_TRUE(PlayUntil([&] { return lesson.waveCount == 1 && bubble.IsActiveInScene(); }));
+  world.Run(1);
+  const Rect words = manager.coverUI->coverCamera->WorldToScreen().Bounds(bubble.Require("scale/text")->WorldRect());
+  const GridTable& grids = *manager.GetCurrentGrids();
+  const auto colour = [&](GridPosition place) {
+    const EliminateGrid* grid = grids.At(place);
+    return grid && grid->GetMatchItem() ? int(grid->GetMatchItem()->GetItemType()) : -1;
+  };
+  // A swap of `from` and `to` that lines up three of a colour.
+  const auto matches = [&](GridPosition from, GridPosition to) {
+    const auto colourAfter = [&](GridPosition place) {
+      return colour(place == from ? to : place == to ? from : place);
+    };
+    for (const GridPosition place : {from, to}) {
+      const int moved = colourAfter(place);
+      if (moved < 0) continue;
+      for (const GridPosition line : {GridPosition{0, 1}, GridPosition{1, 0}}) {
+        int run = 1;
+        for (int side : {-1, 1}) {
+          for (GridPosition next{place.h + side * line.h, place.w + side * line.w}; colourAfter(next) == moved;
+               next = {next.h + side * line.h, next.w + side * line.w}) {
+            ++run;
+          }
+        }
+        if (run >= 3) return true;
+      }
+    }
+    return false;
+  };
+  std::optional<std::pair<Vec2, Vec2>> slip;
+  for (const EliminateGrid* grid : grids) {
+    const Vec2 centre = manager.baseCamera->WorldToScreen(Vec2(grid->Position()));
+    if (slip || !words.Contains(centre)) continue;
+    for (const GridPosition side : {GridPosition{0, 1}, GridPosition{0, -1}, GridPosition{1, 0}, GridPosition{-1, 0}}) {
+      const GridPosition next{grid->hIndex + side.h, grid->wIndex + side.w};
+      if (!grids.At(next) || !matches(grid->Place(), next)) continue;
+      slip = {centre, manager.baseCamera->WorldToScreen(Vec2(grids.At(next)->Position()))};
+      break;
+    }
+  }
+  ASSERT_TRUE(slip) << "no swap under the words matches";
+  const int moves = MovesLeft();
+  world.Drag(slip->first, slip->second);
+  world.Run(3);
+  EXPECT_EQ(MovesLeft(), moves);
+  EXPECT_FALSE(manager.ShouldTutoral()) << "the press ended the lesson";
+}
