@@ -66,9 +66,10 @@ void EliminateTutoral::FreshTutotalGrids() {
   interGrids_ = CellsAt(grids, Places(wave.interactGridsH, wave.interactGridsW));
   showGrids_ = CellsAt(grids, Places(wave.showGridsH, wave.showGridsW));
 
-  const std::vector<GridPosition> missileCells = Places(wave.missleGridH, wave.missleGridW);
-  for (auto& row : missleGrids_) row.fill(!missileCells.empty());
-  for (const GridPosition place : missileCells) FlagAt(missleGrids_, place) = false;
+  // A step that lists missile cells keeps missiles off every other cell, even when none of them is on the board.
+  const bool listsMissileCells = std::min(wave.missleGridH.size(), wave.missleGridW.size()) > 0;
+  for (auto& row : missleGrids_) row.fill(listsMissileCells);
+  for (const GridPosition place : Places(wave.missleGridH, wave.missleGridW)) FlagAt(missleGrids_, place) = false;
 }
 
 void EliminateTutoral::NextTutoral() {

@@ -60,6 +60,9 @@ TEST(Tutorial, SkipsCellsThatAreOffTheBoardOrHalfListed) {
   auto& wave = data.waves.emplace_back();
   wave.interactGridsH = wave.showGridsH = wave.missleGridH = {-1, 12, cell->hIndex, 11, 1};
   wave.interactGridsW = wave.showGridsW = wave.missleGridW = {0, 0, cell->wIndex, 8};
+  auto& offTheBoard = data.waves.emplace_back();
+  offTheBoard.missleGridH = {12};
+  offTheBoard.missleGridW = {0};
   EliminateTutoral& tutorial = *board.Manager().tutoral;
   tutorial.InitialTutoral(&data, &board.Manager(), board.Manager().uiCover);
   ASSERT_TRUE(tutorial.ShowTutoral(0));
@@ -69,6 +72,11 @@ TEST(Tutorial, SkipsCellsThatAreOffTheBoardOrHalfListed) {
   EXPECT_FALSE(tutorial.IsInteractGrid(cell, 0, true)) << "the step allows no double tap";
   const CellMask& forbidden = *tutorial.TutoralMissleGrids();
   EXPECT_TRUE(!forbidden[size_t(cell->hIndex)][size_t(cell->wIndex)] && forbidden[7][7]);
+
+  tutorial.NextTutoral();
+  const CellMask& nowhere = *tutorial.TutoralMissleGrids();
+  EXPECT_TRUE(std::ranges::all_of(nowhere, [](const auto& row) { return std::ranges::count(row, false) == 0; }))
+      << "a step that lists only a place off the board leaves missiles no cell";
 }
 
 // Sets a tutorial of one step up on the board, as a page start does, and shows it after `frames` frames.
