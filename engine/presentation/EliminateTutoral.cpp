@@ -44,32 +44,32 @@ REGISTER_COMPONENT(EliminateTutoral);
 
 void EliminateTutoral::InitialTutoral(const EliminateTutoralData* tutoralData, EliminateManager* manager,
                                       Node* uiCover) {
-  manager_ = manager;
+  this->manager = manager;
   waveCount = 0;
-  waves_ = tutoralData ? tutoralData->waves : std::vector<TutoralWave>{};
+  waves = tutoralData ? tutoralData->waves : std::vector<TutoralWave>{};
   // Never cleared: it gathers the cells of every page of the run.
-  for (const TutoralWave& wave : waves_) {
-    for (const GridPosition place : Places(wave.showGridsH, wave.showGridsW)) FlagAt(allShowGrids_, place) = true;
+  for (const TutoralWave& wave : waves) {
+    for (const GridPosition place : Places(wave.showGridsH, wave.showGridsW)) FlagAt(allShowGrids, place) = true;
   }
-  coverUI_ = uiCover->Require<EliminateCoverUI>();
-  coverUI_->InitialCoverUI(manager);
-  coverUI_->HideHandAndArrow();
+  coverUI = uiCover->Require<EliminateCoverUI>();
+  coverUI->InitialCoverUI(manager);
+  coverUI->HideHandAndArrow();
   FreshTutotalGrids();
   enableTutoral = true;
-  tutoralForbidInteraction_ = false;
+  tutoralForbidInteraction = false;
 }
 
 void EliminateTutoral::FreshTutotalGrids() {
-  if (waveCount >= int(waves_.size())) return;
+  if (waveCount >= int(waves.size())) return;
   const TutoralWave& wave = Wave();
-  const GridTable& grids = *manager_->GetCurrentGrids();
-  interGrids_ = CellsAt(grids, Places(wave.interactGridsH, wave.interactGridsW));
-  showGrids_ = CellsAt(grids, Places(wave.showGridsH, wave.showGridsW));
+  const GridTable& grids = *manager->GetCurrentGrids();
+  interGrids = CellsAt(grids, Places(wave.interactGridsH, wave.interactGridsW));
+  showGrids = CellsAt(grids, Places(wave.showGridsH, wave.showGridsW));
 
   // A step that lists missile cells keeps missiles off every other cell, even when none of them is on the board.
   const bool listsMissileCells = std::min(wave.missleGridH.size(), wave.missleGridW.size()) > 0;
-  for (auto& row : missleGrids_) row.fill(listsMissileCells);
-  for (const GridPosition place : Places(wave.missleGridH, wave.missleGridW)) FlagAt(missleGrids_, place) = false;
+  for (auto& row : missleGrids) row.fill(listsMissileCells);
+  for (const GridPosition place : Places(wave.missleGridH, wave.missleGridW)) FlagAt(missleGrids, place) = false;
 }
 
 void EliminateTutoral::NextTutoral() {
@@ -82,15 +82,15 @@ bool EliminateTutoral::ShowTutoral(int frame) {
     HideTutoral();
     return false;
   }
-  coverUI_->HideHandAndArrow();
+  coverUI->HideHandAndArrow();
   StartRoutine(ShowStep(frame));
-  manager_->TutoralFinishStep(waveCount);
+  manager->TutoralFinishStep(waveCount);
   return true;
 }
 
 Routine EliminateTutoral::ShowStep(int frame) {
   for (; frame > 0; --frame) {
-    tutoralForbidInteraction_ = true;
+    tutoralForbidInteraction = true;
     co_await NextFrame();
   }
   // The tutorial may have been switched off, or played to its end, during the wait.
@@ -101,69 +101,73 @@ Routine EliminateTutoral::ShowStep(int frame) {
 
 void EliminateTutoral::ShowMaskAndHint() {
   const TutoralWave& wave = Wave();
-  manager_->PlaySound(EliminateSoundType::TutoralShow, Vec3(0), true);
+  manager->PlaySound(EliminateSoundType::TutoralShow, Vec3(0), true);
   GetNode()->SetLocalScale(1);
 
-  CellMask cells{};
-  for (const auto& grid : showGrids_) FlagAt(cells, grid->Place()) = true;
-  std::vector<Node*> tiles;
-  coverUI_->ShowTutoralUIHole(wave.target == kTargetPanel, wave.target == kMovesCounter, wave.uiProp);
-  LayOutHoleTiles(cells, HoleBody::Quarters, *manager_, [this, &tiles] {
-    tiles.push_back(maskBGGrid->Clone(maskBGGrid->Parent()));
-    tiles.back()->SetActive(true);
-    return tiles.back()->Require<EliminateGridBackground>();
-  });
-  EliminateUtility::CreateTutoralMask(manager_->maskCamera, tutoralMask_);
-  coverUI_->HideTutoralUIHole();
+  coverUI->ShowTutoralUIHole(wave.target == kTargetPanel, wave.target == kMovesCounter, wave.uiProp);
+  const std::vector<Node*> tiles = InitialMaskBackgroundGrids();
+  EliminateUtility::CreateTutoralMask(manager->maskCamera, tutoralMask);
+  coverUI->HideTutoralUIHole();
   for (Node* tile : tiles) {
     // Another capture may come before the end of the frame.
     tile->SetActive(false);
     tile->Destroy();
   }
 
-  const Vec2 hintPoint = manager_->baseCamera->WorldToScreen(manager_->GetGridPosition(wave.infoH, wave.infoW));
-  coverUI_->ShowTutoral(wave.info, hintPoint, tutoralMask_);
+  const Vec2 hintPoint = manager->baseCamera->WorldToScreen(manager->GetGridPosition(wave.infoH, wave.infoW));
+  coverUI->ShowTutoral(wave.info, hintPoint, tutoralMask);
+}
+
+std::vector<Node*> EliminateTutoral::InitialMaskBackgroundGrids() {
+  maskGrids = {};
+  for (const auto& grid : showGrids) FlagAt(maskGrids, grid->Place()) = true;
+  std::vector<Node*> tiles;
+  LayOutHoleTiles(maskGrids, HoleBody::Quarters, *manager, [this, &tiles] {
+    tiles.push_back(maskBGGrid->Clone(maskBGGrid->Parent()));
+    tiles.back()->SetActive(true);
+    return tiles.back()->Require<EliminateGridBackground>();
+  });
+  return tiles;
 }
 
 void EliminateTutoral::ShowHandOrArrow() {
   const TutoralWave& wave = Wave();
-  coverUI_->HideHandAndArrow();
+  coverUI->HideHandAndArrow();
   if (wave.uiProp != PropType::None || wave.target >= 0) {
-    return coverUI_->ShowTutoralArrow(wave.target == kTargetPanel, wave.target == kMovesCounter, wave.uiProp);
+    return coverUI->ShowTutoralArrow(wave.target == kTargetPanel, wave.target == kMovesCounter, wave.uiProp);
   }
-  const bool isTap = interGrids_.size() == 1;
-  const bool isSwipe = interGrids_.size() == 2 && interGrids_[0]->Place() != interGrids_[1]->Place();
+  const bool isTap = interGrids.size() == 1;
+  const bool isSwipe = interGrids.size() == 2 && interGrids[0]->Place() != interGrids[1]->Place();
   if (!isTap && !isSwipe) return;
-  coverUI_->ShowHand(
-      manager_->baseCamera->WorldToScreen(interGrids_[0]->Position()),
-      isTap ? EliminateDirection::None : SwipeDirection(interGrids_[0]->Place(), interGrids_[1]->Place()));
+  coverUI->ShowHand(manager->baseCamera->WorldToScreen(interGrids[0]->Position()),
+                    isTap ? EliminateDirection::None : SwipeDirection(interGrids[0]->Place(), interGrids[1]->Place()));
 }
 
 void EliminateTutoral::HideTutoral() {
-  tutoralMask_.reset();
-  coverUI_->HideHandAndArrow();
-  coverUI_->HideTutoral();
+  tutoralMask.reset();
+  coverUI->HideHandAndArrow();
+  coverUI->HideTutoral();
 }
 
-void EliminateTutoral::TutoralInteractionDone() { coverUI_->HideHandAndArrow(); }
+void EliminateTutoral::TutoralInteractionDone() { coverUI->HideHandAndArrow(); }
 
 void EliminateTutoral::CloseTutoral() {
   StopAllRoutines();
-  tutoralMask_.reset();
-  if (!coverUI_) return;
+  tutoralMask.reset();
+  if (!coverUI) return;
   HideTutoral();
-  coverUI_->StopAllRoutines();
+  coverUI->StopAllRoutines();
 }
 
 bool EliminateTutoral::IsNoInteractTutoral() const {
-  return ShouldTutoral() && interGrids_.empty() && Wave().uiProp == PropType::None;
+  return ShouldTutoral() && interGrids.empty() && Wave().uiProp == PropType::None;
 }
 
 bool EliminateTutoral::IsInteractGrid(const EliminateGrid* interGrid, int order, bool isTap) const {
   if (!ShouldTutoral()) return true;
   if (isTap && !Wave().enableTap) return false;
-  if (Wave().isInOrder) return size_t(order) < interGrids_.size() && interGrids_[size_t(order)].Get() == interGrid;
-  return std::ranges::any_of(interGrids_, [interGrid](const auto& grid) { return grid.Get() == interGrid; });
+  if (Wave().isInOrder) return size_t(order) < interGrids.size() && interGrids[size_t(order)].Get() == interGrid;
+  return std::ranges::any_of(interGrids, [interGrid](const auto& grid) { return grid.Get() == interGrid; });
 }
 
 bool EliminateTutoral::IsInteractUIProp(PropType propType) const {
@@ -171,23 +175,23 @@ bool EliminateTutoral::IsInteractUIProp(PropType propType) const {
 }
 
 bool EliminateTutoral::ExistUIProp(PropType propType) const {
-  return waveCount < int(waves_.size()) &&
-         std::any_of(waves_.begin() + waveCount, waves_.end(),
+  return waveCount < int(waves.size()) &&
+         std::any_of(waves.begin() + waveCount, waves.end(),
                      [propType](const TutoralWave& wave) { return wave.uiProp == propType; });
 }
 
 std::vector<EliminateGrid*> EliminateTutoral::ShowGrids() const {
   if (!ShouldTutoral()) return {};
-  return {showGrids_.begin(), showGrids_.end()};
+  return {showGrids.begin(), showGrids.end()};
 }
 
 std::optional<EliminateHintInfo> EliminateTutoral::TutoralHintInfo() const {
-  if (!ShouldTutoral() || interGrids_.empty()) return std::nullopt;
+  if (!ShouldTutoral() || interGrids.empty()) return std::nullopt;
   EliminateHintInfo hint;
   hint.isMatch = true;
-  hint.switchFromGrid = interGrids_[0];
-  hint.switchToGrid = interGrids_[interGrids_.size() > 1 ? 1 : 0];
-  hint.otherGrids.assign(showGrids_.begin(), showGrids_.end());
+  hint.switchFromGrid = interGrids[0];
+  hint.switchToGrid = interGrids[interGrids.size() > 1 ? 1 : 0];
+  hint.otherGrids.assign(showGrids.begin(), showGrids.end());
   return hint;
 }
 

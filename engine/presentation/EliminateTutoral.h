@@ -17,7 +17,7 @@ class EliminateTutoral : public Component {
   // `tutoralData` may be null.
   void InitialTutoral(const EliminateTutoralData* tutoralData, EliminateManager* manager, Node* uiCover);
   void SetTutoralEnable(bool enable) { enableTutoral = enable; }
-  bool ShouldTutoral() const { return enableTutoral && waveCount < int(waves_.size()); }
+  bool ShouldTutoral() const { return enableTutoral && waveCount < int(waves.size()); }
   void NextTutoral();
   // Shows the pending step after `frame` frames; false when there is none.
   bool ShowTutoral(int frame);
@@ -26,9 +26,9 @@ class EliminateTutoral : public Component {
   void CloseTutoral();
 
   // Read and clear: true while a step waits to be shown.
-  bool ShouldForbidInteraction() { return std::exchange(tutoralForbidInteraction_, false); }
+  bool ShouldForbidInteraction() { return std::exchange(tutoralForbidInteraction, false); }
   // The same without lowering it.
-  bool IsForbiddingInteraction() const { return tutoralForbidInteraction_; }
+  bool IsForbiddingInteraction() const { return tutoralForbidInteraction; }
   // The pending step only informs, and any press ends it.
   bool IsNoInteractTutoral() const;
   // `order` is 0 for the cell a swap starts from, or that is tapped, and 1 for the cell it goes to.
@@ -39,8 +39,8 @@ class EliminateTutoral : public Component {
 
   std::vector<EliminateGrid*> ShowGrids() const;
   // Null unless a step is pending. In the missile mask, a set cell is one that a missile must not pick.
-  const CellMask* TutoralAllShowGrids() const { return ShouldTutoral() ? &allShowGrids_ : nullptr; }
-  const CellMask* TutoralMissleGrids() const { return ShouldTutoral() ? &missleGrids_ : nullptr; }
+  const CellMask* TutoralAllShowGrids() const { return ShouldTutoral() ? &allShowGrids : nullptr; }
+  const CellMask* TutoralMissleGrids() const { return ShouldTutoral() ? &missleGrids : nullptr; }
   std::optional<EliminateHintInfo> TutoralHintInfo() const;
 
   Ref<Node> maskBGGrid;
@@ -52,19 +52,21 @@ class EliminateTutoral : public Component {
  private:
   using TutoralWave = EliminateTutoralData::TutoralWave;
 
-  const TutoralWave& Wave() const { return waves_.at(size_t(waveCount)); }
+  const TutoralWave& Wave() const { return waves.at(size_t(waveCount)); }
   void FreshTutotalGrids();
   Routine ShowStep(int frame);
   void ShowMaskAndHint();
+  // Lays the tiles of the shown cells out for the mask's capture, and hands them over to be destroyed after it.
+  std::vector<Node*> InitialMaskBackgroundGrids();
   void ShowHandOrArrow();
 
-  std::vector<TutoralWave> waves_;
-  Ref<EliminateManager> manager_;
-  Ref<EliminateCoverUI> coverUI_;
-  std::vector<Ref<EliminateGrid>> interGrids_, showGrids_;
-  CellMask allShowGrids_{}, missleGrids_{};
-  TexturePtr tutoralMask_;
-  bool tutoralForbidInteraction_ = false;
+  std::vector<TutoralWave> waves;
+  Ref<EliminateManager> manager;
+  Ref<EliminateCoverUI> coverUI;
+  std::vector<Ref<EliminateGrid>> interGrids, showGrids;
+  CellMask allShowGrids{}, missleGrids{}, maskGrids{};
+  TexturePtr tutoralMask;
+  bool tutoralForbidInteraction = false;
 };
 
 }  // namespace EliminateModule
