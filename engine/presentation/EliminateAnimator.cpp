@@ -64,8 +64,13 @@ void EliminateAnimator::SyntheticDestroy() { Trigger(kSyntheticDestroy); }
 
 void EliminateAnimator::NormalDestroy() { Trigger(kDestroy); }
 
+// The step that starts the wait already takes its frame time off.
 Routine EliminateAnimator::DelayNormalDestroy(float delay) {
-  for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
+  while (delay > 0) {
+    delay -= Time::Delta();
+    if (delay <= 0) break;
+    co_await NextFrame();
+  }
   NormalDestroy();
 }
 

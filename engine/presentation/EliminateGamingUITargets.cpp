@@ -79,13 +79,15 @@ void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targ
 }
 
 void EliminateGamingUI::InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType) {
-  const Node* iconTemplate = manager->GetTargetInstance(targetType);
-  if (!iconTemplate) return;
-  Node* icon = iconTemplate->Clone(slot.root->Require("hook"));
-  icon->SetLocalPosition(Vec3(0));
-  icon->SetLocalRotation(0);
-  icon->SetLocalScale(1);
-  slot.heartAnimator = BindHeart(*icon->Require("heart"));
+  Node* hook = slot.root->Require("hook");
+  if (const Node* iconTemplate = manager->GetTargetInstance(targetType)) {
+    Node* icon = iconTemplate->Clone(hook);
+    icon->SetLocalPosition(Vec3(0));
+    icon->SetLocalRotation(0);
+    icon->SetLocalScale(1);
+    slot.heartAnimator = BindHeart(*icon->Require("heart"));
+  }
+  hook->SetActive(true);
 }
 
 Animator* EliminateGamingUI::BindHeart(Node& heart) {

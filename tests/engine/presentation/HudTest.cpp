@@ -78,6 +78,19 @@ TEST(HudTargets, NoTargetsIsAWinAndAFifthIsCountedThoughNotDrawn) {
   EXPECT_TRUE(hud.IsWinned(false));
 }
 
+TEST(HudTargets, ASlotShowsItsIconAnchorWhateverTheLayoutLeftIt) {
+  HudBoard board;
+  Node* ui = Assets::Instantiate("eliminate/scene/eui");
+  auto* hud = ui->Require<EliminateGamingUI>("gaming/gaming");
+  Node* hook = hud->twoTargets[1]->Require("hook");
+  hook->SetActive(false);
+  const std::vector<EliminateTargetData> targets{{Match1, 3}, {Match2, 4}};
+  hud->Initialize(targets, 9, &board.Manager(), ui->Require<Camera>("uiCamera"),
+                  ui->Require<EliminateCoverUI>("cover"));
+  EXPECT_TRUE(hook->IsActiveInScene());
+  EXPECT_NE(hook->FindDescendant("show"), nullptr);
+}
+
 TEST(HudTargets, SlotsOfOneFamilyAllCountALandingButOnlyTheFirstAFlight) {
   HudBoard board;
   EliminateGamingUI& hud = HudWithTargets(board, {{Cookie2, 3}, {Cookie3, 5}});
