@@ -642,6 +642,30 @@ TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
   EXPECT_TRUE(board.Shows("unfold"));
 }
 
+// The buttons keep the heights they were laid out at, until the layout moves the panel's hiding place: then the
+// markers give them again.
+TEST(HudSettings, TheButtonsTakeTheirHeightsFromTheMarkersOnlyOnceTheLayoutHasMoved) {
+  HudBoard board;
+  Node& music = *board.Part("music");
+  const float laidOut = music.Position().y;
+  Node& marker = *board.Part("musicPosition");
+  marker.SetPosition(marker.Position() + Vec3(0, 40, 0));
+  const auto openAndClose = [&board, &music] {
+    board.Press("unfold");
+    board.Run(.6f);
+    const float y = music.Position().y;
+    board.Press("fold");
+    board.Run(.5f);
+    return y;
+  };
+  EXPECT_NEAR(openAndClose(), laidOut, .01f);
+
+  Node& hidden = *board.Part("hidePosition");
+  hidden.SetPosition(hidden.Position() + Vec3(30, 0, 0));
+  EXPECT_NEAR(openAndClose(), laidOut + 40, .01f);
+  EXPECT_NEAR(music.Position().x, hidden.Position().x, .01f);
+}
+
 // The panels slide home from their laid out places along the slide-in curve, at 1.6 a second times the frame's
 // length, each frame showing where the frames before left the rate. The curve falls from 1 (eased) to -.03 at .3 and
 // comes back to 0 smoothly, so the top panels, laid out 290 above, overshoot home by a little before they settle.
