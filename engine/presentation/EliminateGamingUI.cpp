@@ -85,8 +85,9 @@ void EliminateGamingUI::StartShow() {
     for (const auto& node : nodes) panels.push_back({node, node->AnchoredPosition()});
     return panels;
   };
+  startShowGOPositions = record(startShowGO);
   uiPropVerticalHideShowGOPositions = record(uiPropVerticalHideShowGO);
-  StartRoutine(SlideHome(record(startShowGO)));
+  StartRoutine(SlideHome(startShowGOPositions));
 }
 
 void EliminateGamingUI::PlacePanels(const SlidingPanels& panels, float shareOfOffset) {

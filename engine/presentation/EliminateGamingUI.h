@@ -233,7 +233,7 @@ class EliminateGamingUI : public Component {
   // With this many moves or fewer, the number breathes and the bear frets.
   static constexpr int interactionPromptThreshold = 3;
 
-  SlidingPanels uiPropVerticalHideShowGOPositions;
+  SlidingPanels startShowGOPositions, uiPropVerticalHideShowGOPositions;
 
   // -1 until the level has given its targets: nothing counts and nothing is won.
   int targetCount = -1;
@@ -246,6 +246,7 @@ class EliminateGamingUI : public Component {
   Ref<Text> interactionCountDownShow;
   Ref<Animator> interactionCountDownAnimator;
   std::vector<Ref<Animator>> interactionHeartBeatAnimators;
+  std::vector<Ref<Text>> interactionHeartBeatTexts;
   size_t interactionHeartBeatIndex = 0;
   RoutineHandle interactionAddCoroutine;
 

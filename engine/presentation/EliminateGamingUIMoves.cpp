@@ -33,6 +33,7 @@ void EliminateGamingUI::InitializeInteraction(int count) {
   interactionCountDownShow = display.Require<Text>("interactionCount/normal");
   interactionCountDownAnimator = display.Require<Animator>();
   for (Animator* copy : beats.GetComponentsInChildren<Animator>()) interactionHeartBeatAnimators.push_back(copy);
+  for (Text* figure : beats.GetComponentsInChildren<Text>()) interactionHeartBeatTexts.push_back(figure);
 
   for (Text* title : interactionNameTexts) title->text = manager->GetLocalizationTextByID(kMovesTitleText);
   ShowMoves(count);
@@ -82,9 +83,8 @@ Routine EliminateGamingUI::ShowInteractionAddAnimation() {
 }
 
 void EliminateGamingUI::InteractionMinusHeartBeat(int moves) {
-  Animator& copy = *interactionHeartBeatAnimators.at(interactionHeartBeatIndex);
-  copy.GetNode()->GetComponentInChildren<Text>()->text = std::to_string(moves);
-  copy.SetTrigger("beat");
+  interactionHeartBeatTexts.at(interactionHeartBeatIndex)->text = std::to_string(moves);
+  interactionHeartBeatAnimators.at(interactionHeartBeatIndex)->SetTrigger("beat");
   interactionHeartBeatIndex = (interactionHeartBeatIndex + 1) % interactionHeartBeatAnimators.size();
 }
 

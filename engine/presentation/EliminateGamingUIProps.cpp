@@ -211,15 +211,15 @@ void EliminateGamingUI::UpdatePropFreeSeconds() {
     if (prop.isLabelledFree && !manager->TutoralExistUIProp(type)) ChangePropCountShow(type);
     if (prop.freeSeconds <= 0) continue;
 
-    const int lastSeconds = int(prop.freeSeconds);
+    const int propFreeLastSeconds = int(prop.freeSeconds);
     prop.freeSeconds -= Time::Delta();
-    const int seconds = int(prop.freeSeconds);
+    const int propFreeCurrentSeconds = int(prop.freeSeconds);
     if (prop.freeSeconds <= 0) {
       ChangePropCountShow(type);
       ClearFunctionButtonState();
-    } else if (seconds < lastSeconds) {
-      ShowPropFreeTime(prop.root->Require<Text>("infinite/time"), seconds);
-      coverUI->UpdatePropFreeSeconds(type, seconds);
+    } else if (propFreeCurrentSeconds < propFreeLastSeconds) {
+      ShowPropFreeTime(prop.root->Require<Text>("infinite/time"), propFreeCurrentSeconds);
+      coverUI->UpdatePropFreeSeconds(type, propFreeCurrentSeconds);
     }
   }
 }
