@@ -30,9 +30,9 @@ class EliminateFish : public Component {
   void Update() override;
   void Arrive();
 
-  Vec3 startPosition_{}, destinationPosition_{};
+  Vec3 startPosition_{}, destinationPosition{};
   Ref<Node> fishRoot_;
-  std::function<void(EliminateFish*)> collectFishAfterMoveAction_;
+  std::function<void(EliminateFish*)> CollectFishAfterMoveAction;
 };
 
 // Puts a pooled bowl's parts back, and makes neighbouring bowls sort one apart.
@@ -53,8 +53,8 @@ class EliminateFishBowl : public Component {
   };
 
   std::vector<Pose> followerOrigins_;
-  std::vector<int> rendererOriginSortingOrders_;
-  bool isInitialzed_ = false;
+  std::vector<int> rendererOriginSortingOrders;
+  bool isInitialzed = false;
 };
 
 // A finished collector folding itself away.
@@ -91,7 +91,7 @@ class EliminateCollectorFold : public Component {
 // Wears any of its skeleton's skins, and waves now and then.
 class EliminateDoughnutBear : public Component {
  public:
-  int GetSkinIndex() const { return skinIndex_; }
+  int GetSkinIndex() const { return skinIndex; }
 
   float waveThreshold = 5;
   FIELDS_OF(Component, waveThreshold)
@@ -101,8 +101,8 @@ class EliminateDoughnutBear : public Component {
   void Update() override;
 
   Ref<Skeleton> animator_;
-  float waveLeftTime_ = 5;
-  int skinIndex_ = 0;
+  float waveLeftTime = 5;
+  int skinIndex = 0;
 };
 
 // Claps soon after it is placed, moved or uncovered, and then every twenty seconds.
@@ -119,14 +119,14 @@ class EliminatePanda : public Component {
   void Update() override;
   bool IsUncovered() const;
 
-  float clapTime_ = 5;
+  float clapTime = 5;
   Ref<EliminateItem> item_;
 };
 
 // Plays an idle clip through the `EliminateSpine` beside it whenever that has been left alone for a while.
 class EliminatePiggyBankAnimation : public Component {
  public:
-  void RefreshCD() { idleCD_ = idleThreshold; }
+  void RefreshCD() { idleCD = idleThreshold; }
   void PlayIdle();
 
   int idleIndex = 0;
@@ -136,7 +136,7 @@ class EliminatePiggyBankAnimation : public Component {
  private:
   void Update() override;
 
-  float idleCD_ = 10;
+  float idleCD = 10;
 };
 
 }  // namespace EliminateModule
