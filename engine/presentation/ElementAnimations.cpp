@@ -10,7 +10,7 @@ namespace {
 // A fish this near its goal does not swim.
 constexpr float kShortestSwim = .1f;
 constexpr float kWaveSeconds = 1.8f;
-constexpr float kFirstClapDelay = 5, kClapInterval = 20, kClapSeconds = 1.733f;
+constexpr float kFirstClapDelay = 5, kClapInterval = 20;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void EliminateFish::AddPath(Vec3 pathPoint, int column) {
   destinationPosition = pathPoint;
   moving = Distance(Vec2(startPosition_), Vec2(pathPoint)) > kShortestSwim;
   if (moving) {
-    animator->SetClip(0, "move", true);
+    animator->SetClip(0, EliminateFish::animateMoveName, true);
     GetNode()->SetLocalScale(1);
   } else {
     Arrive();
@@ -57,7 +57,7 @@ void EliminateFish::Arrive() {
   GetNode()->SetPosition(destinationPosition);
   GetNode()->SetLocalScale(1);
   moving = false;
-  animator->SetClip(0, "idle", true);
+  animator->SetClip(0, EliminateFish::animateIdleName, true);
 }
 
 void EliminateFish::Update() {
@@ -157,8 +157,8 @@ void EliminatePanda::Update() {
   if (!animator || !IsUncovered()) return;
   // The idle loop of the last clap would hide this one from its higher track.
   animator->ClearTracks();
-  animator->SetClip(0, "clap", false);
-  animator->QueueClip(1, "idle", true, kClapSeconds);
+  animator->SetClip(0, EliminatePanda::animateNameClap, false);
+  animator->QueueClip(1, EliminatePanda::animateNameIdle, true, animateTimeClap);
 }
 
 void EliminatePiggyBankAnimation::Update() {

@@ -11,6 +11,8 @@ class EliminateSpine;
 // The fish that swims from bowl to bowl. It is drawn facing left.
 class EliminateFish : public Component {
  public:
+  static constexpr std::string_view animateIdleName = "idle", animateMoveName = "move";
+
   void Initialize(Vec3 position, Node* fishRoot, int wIndex);
   void AddPath(Vec3 pathPoint, int wIndex);
   bool IsMoving() const { return moving; }
@@ -108,6 +110,10 @@ class EliminateDoughnutBear : public Component {
 // Claps soon after it is placed, moved or uncovered, and then every twenty seconds.
 class EliminatePanda : public Component {
  public:
+  static constexpr std::string_view animateNameIdle = "idle", animateNameClap = "clap";
+  // The lengths of the two clips.
+  static constexpr float animateTimeIdle = 1.333f, animateTimeClap = 1.733f;
+
   void Initialize(EliminateItem* item);
   void StateChanged();
   void OnBelongedGridItemMoved();
