@@ -69,8 +69,8 @@ void EliminateVirusShow::SetVirus(int state) {
 }
 
 int EliminateVirusShow::RandomBubbleIndex() {
-  if (randBubbleIndex_ < 0) randBubbleIndex_ = Random::Effects().Range(0, int(bubbles.size()));
-  return randBubbleIndex_;
+  if (randBubbleIndex < 0) randBubbleIndex = Random::Effects().Range(0, int(bubbles.size()));
+  return randBubbleIndex;
 }
 
 void EliminateVirusShow::ShowBubble() {
@@ -82,18 +82,18 @@ void EliminateVirusShow::HideBubble() {
 }
 
 void EliminateUnderWaterEffect::UpdateScreenTexture(const TexturePtr& screenMaskTexture) {
-  if (particleRenderers_.empty()) {
+  if (particleRenderers.empty()) {
     const std::vector<Renderer*> renderers = GetNode()->Require("effect")->GetComponentsInChildren<Renderer>();
-    particleRenderers_.assign(renderers.begin(), renderers.end());
+    particleRenderers.assign(renderers.begin(), renderers.end());
   }
-  for (const auto& renderer : particleRenderers_) {
+  for (const auto& renderer : particleRenderers) {
     if (renderer->material) renderer->material->SetTexture("_MaskTex", screenMaskTexture);
   }
 }
 
-void EliminateTrainPath::SetShow(int state) {
-  state_ = state;
-  parts.Show(state);
+void EliminateTrainPath::SetShow(int shown) {
+  state = shown;
+  parts.Show(shown);
 }
 
 void EliminateConveyerBeltShow::SetShow(int state) {

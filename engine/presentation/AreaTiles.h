@@ -53,18 +53,39 @@ class EliminateVirusShow : public Component {
   FIELDS_OF(Component, parts, bubbles)
 
  private:
-  int randBubbleIndex_ = -1;
+  int randBubbleIndex = -1;
 };
 
 class EliminateUnderWaterShow : public Component {
  public:
-  void SetUnderWater(int state) { water.Show(state); }
-  void SetUnderIce(int state) { ice.Show(state); }
-  void HideUnderWater() { water.Show(0); }
-  void HideUnderIce() { ice.Show(0); }
+  void SetUnderWater(int state) { Water().Show(state); }
+  void SetUnderIce(int state) { Ice().Show(state); }
+  void HideUnderWater() { Water().Show(0); }
+  void HideUnderIce() { Ice().Show(0); }
 
-  AreaParts water, ice;
-  FIELDS_OF(Component, water, ice)
+  Ref<Node> water_fill, water_inLeftTop, water_inLeftBottom, water_inRightTop, water_inRightBottom, water_outLeftTop,
+      water_outLeftBottom, water_outRightTop, water_outRightBottom, water_left, water_right, water_up, water_down;
+  Ref<Node> ice_fill, ice_inLeftTop, ice_inLeftBottom, ice_inRightTop, ice_inRightBottom, ice_outLeftTop,
+      ice_outLeftBottom, ice_outRightTop, ice_outRightBottom, ice_left, ice_right, ice_up, ice_down;
+  FIELDS_OF(Component, water_fill, water_inLeftTop, water_inLeftBottom, water_inRightTop, water_inRightBottom,
+            water_outLeftTop, water_outLeftBottom, water_outRightTop, water_outRightBottom, water_left, water_right,
+            water_up, water_down, ice_fill, ice_inLeftTop, ice_inLeftBottom, ice_inRightTop, ice_inRightBottom,
+            ice_outLeftTop, ice_outLeftBottom, ice_outRightTop, ice_outRightBottom, ice_left, ice_right, ice_up,
+            ice_down)
+
+ private:
+  AreaParts Water() const {
+    return {water_fill,          water_inLeftTop,     water_inLeftBottom,
+            water_inRightTop,    water_inRightBottom, water_outLeftTop,
+            water_outLeftBottom, water_outRightTop,   water_outRightBottom,
+            water_left,          water_right,         water_up,
+            water_down};
+  }
+  AreaParts Ice() const {
+    return {ice_fill,          ice_inLeftTop,   ice_inLeftBottom,   ice_inRightTop, ice_inRightBottom, ice_outLeftTop,
+            ice_outLeftBottom, ice_outRightTop, ice_outRightBottom, ice_left,       ice_right,         ice_up,
+            ice_down};
+  }
 };
 
 class EliminateUnderWaterEffect : public Component {
@@ -72,20 +93,20 @@ class EliminateUnderWaterEffect : public Component {
   void UpdateScreenTexture(const TexturePtr& screenMaskTexture);
 
  private:
-  std::vector<Ref<Renderer>> particleRenderers_;
+  std::vector<Ref<Renderer>> particleRenderers;
 };
 
 // A tile of a train's track, a linker, a wafer or jam.
 class EliminateTrainPath : public Component {
  public:
   void SetShow(int state);
-  int GetState() const { return state_; }
+  int GetState() const { return state; }
 
   PathParts parts;
   FIELDS_OF(Component, parts)
 
  private:
-  int state_ = 0;
+  int state = 0;
 };
 
 class EliminateConveyerBeltShow : public Component {

@@ -5,7 +5,7 @@
 namespace EliminateModule {
 namespace {
 
-constexpr std::string_view kWearPartNames[] = {
+constexpr std::string_view allWearPartName[] = {
     "Back_01",       "Clothing_01", "Clothing_L_01", "Clothing_L_02", "Clothing_R_01", "Clothing_R_02",
     "Pants_01",      "Pants_L_01",  "Pants_R_01",    "Glasses_01",    "Hat_01",        "Hat_Back_01",
     "Braces_01",     "Overalls_01", "Overalls_L_01", "Overalls_R_01", "Sock_L_01",     "Sock_L_02",
@@ -23,22 +23,22 @@ std::string_view SlotNameOf(const Sprite* sprite) {
 REGISTER_COMPONENT(BabySpine);
 
 std::vector<std::string_view> BabySpine::GetAllWearPartNames() {
-  return {std::begin(kWearPartNames), std::end(kWearPartNames)};
+  return {std::begin(allWearPartName), std::end(allWearPartName)};
 }
 
 bool BabySpine::Initialize(int sortingOrder, bool isEliminateModule) {
   auto* skeleton = GetComponent<Skeleton>();
   if (!skeleton || skeleton->ClipCount() == 0) return false;
-  spine_ = skeleton;
-  clothMaterial_ = std::make_shared<Material>();
-  clothMaterial_->shader = isEliminateModule ? "vyr/SpineSkeletonClothWithScreenMask" : "vyr/SkeletonBabyCloth";
+  spine = skeleton;
+  clothMaterial = std::make_shared<Material>();
+  clothMaterial->shader = isEliminateModule ? "vyr/SpineSkeletonClothWithScreenMask" : "vyr/SkeletonBabyCloth";
 
-  animateDelays_.clear();
-  for (int i = 0; i < spine_->ClipCount(); ++i) animateDelays_.push_back(spine_->ClipDuration(spine_->ClipName(i)));
-  wearParts_.clear();
-  for (const std::string_view name : kWearPartNames) {
-    wearParts_.push_back({name, nullptr});
-    ReadSlot(wearParts_.back());
+  animateDelays.clear();
+  for (int i = 0; i < spine->ClipCount(); ++i) animateDelays.push_back(spine->ClipDuration(spine->ClipName(i)));
+  NAMEtoATTACHMENT.clear();
+  for (const std::string_view name : allWearPartName) {
+    NAMEtoATTACHMENT.push_back({name, nullptr});
+    ReadSlot(NAMEtoATTACHMENT.back());
   }
   if (!isEliminateModule) StartRoutine(SetSortingOrderLater(sortingOrder));
   return true;
@@ -56,72 +56,72 @@ void BabySpine::ReadSlot(WearPart& part) const {
   if (!slot || !slot->SpriteSlot()) return;
   part.slot = slot;
   // Clothing that is being worn is not the undressed look.
-  if (slot->material != clothMaterial_) part.attachment = *slot->SpriteSlot();
+  if (slot->material != clothMaterial) part.attachment = *slot->SpriteSlot();
 }
 
-void BabySpine::ChangeCloth(std::optional<Outfit> clothSprites) {
-  if (!spine_) return;
-  checkDelay_ = kSecondsBeforeCheck;
-  clothSprites_ = std::move(clothSprites);
-  if (!clothSprites_) return Log::Info("【test baby spine】 clothSprites are null");
-  const Outfit& outfit = *clothSprites_;
-  spine_->Reload();
-  if (const auto missing = std::ranges::find(outfit, nullptr); missing != outfit.end()) {
-    return Log::Info("【test baby spine】 clothSprites[{0}] is null", missing - outfit.begin());
+void BabySpine::ChangeCloth(std::optional<Outfit> outfit) {
+  if (!spine) return;
+  CD = kSecondsBeforeCheck;
+  clothSprites = std::move(outfit);
+  if (!clothSprites) return Log::Info("【test baby spine】 clothSprites are null");
+  const Outfit& worn = *clothSprites;
+  spine->Reload();
+  if (const auto missing = std::ranges::find(worn, nullptr); missing != worn.end()) {
+    return Log::Info("【test baby spine】 clothSprites[{0}] is null", missing - worn.begin());
   }
 
-  for (WearPart& part : wearParts_) {
+  for (WearPart& part : NAMEtoATTACHMENT) {
     if (part.attachment) continue;
     Log::Info("【test baby spine】 attachment[{}] is null", part.name);
     ReadSlot(part);
   }
   DestroyBabyCloth();
-  for (const WearPart& part : wearParts_) {
-    const auto cloth = std::ranges::find(outfit, part.name, SlotNameOf);
-    const bool isWorn = cloth != outfit.end();
+  for (const WearPart& part : NAMEtoATTACHMENT) {
+    const auto cloth = std::ranges::find(worn, part.name, SlotNameOf);
+    const bool isWorn = cloth != worn.end();
     if (isWorn && !part.slot) Log::Info("【test baby spine】 clothAttachment[{}] is null", part.name);
     if (!part.slot) continue;
     *part.slot->SpriteSlot() = isWorn ? *cloth : part.attachment;
     if (!isWorn) continue;
-    part.slot->material = clothMaterial_;
-    lastAttachments_.push_back(part.slot);
+    part.slot->material = clothMaterial;
+    lastAttachments.push_back(part.slot);
   }
 }
 
 void BabySpine::DestroyBabyCloth() {
-  for (Renderer* slot : std::exchange(lastAttachments_, {})) {
+  for (Renderer* slot : std::exchange(lastAttachments, {})) {
     if (slot) slot->material = nullptr;
   }
 }
 
 void BabySpine::CheckCloth() {
-  if (!spine_) return;
-  if (checkDelay_ > 0) {
-    checkDelay_ -= Time::Delta();
+  if (!spine) return;
+  if (CD > 0) {
+    CD -= Time::Delta();
     return;
   }
-  for (const WearPart& part : wearParts_) {
+  for (const WearPart& part : NAMEtoATTACHMENT) {
     if (part.attachment) continue;
     Log::Info("【test baby spine】 attachment[{}] is null and re change cloth", part.name);
-    ChangeCloth(clothSprites_);
+    ChangeCloth(clothSprites);
   }
 }
 
 void BabySpine::SetScreenMask(const TexturePtr& screenMask) {
-  if (clothMaterial_) clothMaterial_->SetTexture("_MaskTex", screenMask);
+  if (clothMaterial) clothMaterial->SetTexture("_MaskTex", screenMask);
 }
 
 void BabySpine::Play(const std::vector<int>& indexes, const std::vector<bool>& enableLoop) {
-  const auto isClip = [this](int index) { return size_t(index) < animateDelays_.size(); };
+  const auto isClip = [this](int index) { return size_t(index) < animateDelays.size(); };
   if (indexes.empty() || enableLoop.size() < indexes.size() || !std::ranges::all_of(indexes, isClip)) return;
-  spine_->SetClip(0, spine_->ClipName(indexes[0]), enableLoop[0]);
+  spine->SetClip(0, spine->ClipName(indexes[0]), enableLoop[0]);
   for (size_t i = 1; i < indexes.size(); ++i) {
-    spine_->QueueClip(0, spine_->ClipName(indexes[i]), enableLoop[i], animateDelays_[size_t(indexes[i - 1])]);
+    spine->QueueClip(0, spine->ClipName(indexes[i]), enableLoop[i], animateDelays[size_t(indexes[i - 1])]);
   }
 }
 
 bool BabySpine::IsPlaying(BabyExpression expression) const {
-  return size_t(expression) < animateDelays_.size() && spine_->CurrentClip() == spine_->ClipName(int(expression));
+  return size_t(expression) < animateDelays.size() && spine->CurrentClip() == spine->ClipName(int(expression));
 }
 
 }  // namespace EliminateModule

@@ -36,7 +36,7 @@ class BabySpine : public Component {
 
   // False without a skeleton that has clips.
   bool Initialize(int sortingOrder, bool isEliminateModule);
-  void ChangeCloth(std::optional<Outfit> clothSprites);
+  void ChangeCloth(std::optional<Outfit> outfit);
   // Takes the clothing's materials away.
   void DestroyBabyCloth();
   void CheckCloth();
@@ -45,7 +45,7 @@ class BabySpine : public Component {
   // One clip after another on track 0.
   void Play(const std::vector<int>& indexes, const std::vector<bool>& enableLoop);
   bool IsPlaying(BabyExpression expression) const;
-  const std::vector<float>& GetAnimateDelays() const { return animateDelays_; }
+  const std::vector<float>& GetAnimateDelays() const { return animateDelays; }
 
  private:
   struct WearPart {
@@ -60,13 +60,13 @@ class BabySpine : public Component {
   void ReadSlot(WearPart& part) const;
   Routine SetSortingOrderLater(int sortingOrder);
 
-  Ref<Skeleton> spine_;
-  std::vector<float> animateDelays_;
-  std::vector<WearPart> wearParts_;
-  MaterialPtr clothMaterial_;
-  std::vector<Ref<Renderer>> lastAttachments_;
-  std::optional<Outfit> clothSprites_;
-  float checkDelay_ = 0;
+  Ref<Skeleton> spine;
+  std::vector<float> animateDelays;
+  std::vector<WearPart> NAMEtoATTACHMENT;
+  MaterialPtr clothMaterial;
+  std::vector<Ref<Renderer>> lastAttachments;
+  std::optional<Outfit> clothSprites;
+  float CD = 0;
 };
 
 }  // namespace EliminateModule

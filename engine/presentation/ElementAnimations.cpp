@@ -10,7 +10,7 @@ namespace {
 // A fish this near its goal does not swim.
 constexpr float kShortestSwim = .1f;
 constexpr float kWaveSeconds = 1.8f;
-constexpr float kFirstClapDelay = 5, kClapInterval = 20, kClapSeconds = 1.733f;
+constexpr float kFirstClapDelay = 5, kClapInterval = 20;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ REGISTER_COMPONENT(EliminatePiggyBankAnimation);
 
 void EliminateFish::Initialize(Vec3 position, Node* fishRoot, int column) {
   fishRoot_ = fishRoot;
-  startPosition_ = destinationPosition_ = position;
+  startPosition_ = destinationPosition = position;
   GetNode()->SetPosition(position);
   moving = false;
   wIndex = column;
@@ -31,10 +31,10 @@ void EliminateFish::Initialize(Vec3 position, Node* fishRoot, int column) {
 
 void EliminateFish::AddPath(Vec3 pathPoint, int column) {
   startPosition_ = GetNode()->Position();
-  destinationPosition_ = pathPoint;
+  destinationPosition = pathPoint;
   moving = Distance(Vec2(startPosition_), Vec2(pathPoint)) > kShortestSwim;
   if (moving) {
-    animator->SetClip(0, "move", true);
+    animator->SetClip(0, EliminateFish::animateMoveName, true);
     GetNode()->SetLocalScale(1);
   } else {
     Arrive();
@@ -48,34 +48,34 @@ void EliminateFish::AddPath(Vec3 pathPoint, int column) {
 }
 
 void EliminateFish::SetCollectFishAfterMoveAction(std::function<void(EliminateFish*)> action) {
-  collectFishAfterMoveAction_ = std::move(action);
+  CollectFishAfterMoveAction = std::move(action);
 }
 
 void EliminateFish::Free() { GetNode()->SetParent(fishRoot_, Keep::World); }
 
 void EliminateFish::Arrive() {
-  GetNode()->SetPosition(destinationPosition_);
+  GetNode()->SetPosition(destinationPosition);
   GetNode()->SetLocalScale(1);
   moving = false;
-  animator->SetClip(0, "idle", true);
+  animator->SetClip(0, EliminateFish::animateIdleName, true);
 }
 
 void EliminateFish::Update() {
   if (!moving) return;
-  const Vec2 way = destinationPosition_ - startPosition_;
+  const Vec2 way = destinationPosition - startPosition_;
   const Vec2 next = Vec2(GetNode()->Position()) + Normalized(way) * speed * Time::Delta();
   if (Distance(Vec2(startPosition_), next) < Length(way)) return GetNode()->SetPosition(Vec3(next, 0));
   Arrive();
-  if (const auto collect = std::exchange(collectFishAfterMoveAction_, nullptr)) collect(this);
+  if (const auto collect = std::exchange(CollectFishAfterMoveAction, nullptr)) collect(this);
 }
 
 void EliminateFishBowl::Initialize(int h, int w, Node* lead) {
   leadTransform = lead;
-  if (!std::exchange(isInitialzed_, true)) {
+  if (!std::exchange(isInitialzed, true)) {
     for (const auto& node : animateFollowers) {
       followerOrigins_.push_back({node->LocalPosition(), node->LocalScale(), node->LocalRotation()});
     }
-    for (const auto& renderer : renderers) rendererOriginSortingOrders_.push_back(renderer->sortingOrder);
+    for (const auto& renderer : renderers) rendererOriginSortingOrders.push_back(renderer->sortingOrder);
   }
   for (size_t i = 0; i < animateFollowers.size(); ++i) {
     animateFollowers[i]->SetLocalPosition(followerOrigins_.at(i).position);
@@ -83,7 +83,7 @@ void EliminateFishBowl::Initialize(int h, int w, Node* lead) {
     animateFollowers[i]->SetLocalRotation(followerOrigins_[i].angle);
   }
   for (size_t i = 0; i < renderers.size(); ++i) {
-    renderers[i]->sortingOrder = rendererOriginSortingOrders_.at(i) + (h + w) % 2;
+    renderers[i]->sortingOrder = rendererOriginSortingOrders.at(i) + (h + w) % 2;
   }
 }
 
@@ -119,19 +119,19 @@ void EliminateCollectorFold::Update() {
 
 void EliminateDoughnutBear::OnEnable() {
   animator_ = GetNode()->Require<Skeleton>();
-  skinIndex_ = Random::Effects().Range(0, animator_->SkinCount());
-  if (animator_->SkinCount() > 0) animator_->skinName = animator_->SkinName(skinIndex_);
+  skinIndex = Random::Effects().Range(0, animator_->SkinCount());
+  if (animator_->SkinCount() > 0) animator_->skinName = animator_->SkinName(skinIndex);
   animator_->Reload();
   animator_->Advance(0);
-  waveLeftTime_ = waveThreshold;
+  waveLeftTime = waveThreshold;
 }
 
 void EliminateDoughnutBear::Update() {
-  if (waveLeftTime_ > 0) {
-    waveLeftTime_ -= Time::Delta();
+  if (waveLeftTime > 0) {
+    waveLeftTime -= Time::Delta();
     return;
   }
-  waveLeftTime_ = waveThreshold;
+  waveLeftTime = waveThreshold;
   if (Random::Effects().Range(0, 2) != 1) return;
   animator_->SetClip(0, "wave", false);
   animator_->QueueClip(0, "idle", true, kWaveSeconds);
@@ -139,31 +139,31 @@ void EliminateDoughnutBear::Update() {
 
 void EliminatePanda::Initialize(EliminateItem* item) {
   item_ = item;
-  clapTime_ = kFirstClapDelay;
+  clapTime = kFirstClapDelay;
 }
 
-void EliminatePanda::StateChanged() { clapTime_ = kFirstClapDelay; }
+void EliminatePanda::StateChanged() { clapTime = kFirstClapDelay; }
 
 void EliminatePanda::OnBelongedGridItemMoved() {
-  if (IsUncovered()) clapTime_ = kFirstClapDelay;
+  if (IsUncovered()) clapTime = kFirstClapDelay;
 }
 
 bool EliminatePanda::IsUncovered() const { return item_ && item_->parentGrid && !item_->parentGrid->GetTopCoverItem(); }
 
 void EliminatePanda::Update() {
-  clapTime_ -= Time::Delta();
-  if (clapTime_ > 0) return;
-  clapTime_ = kClapInterval;
+  clapTime -= Time::Delta();
+  if (clapTime > 0) return;
+  clapTime = kClapInterval;
   if (!animator || !IsUncovered()) return;
   // The idle loop of the last clap would hide this one from its higher track.
   animator->ClearTracks();
-  animator->SetClip(0, "clap", false);
-  animator->QueueClip(1, "idle", true, kClapSeconds);
+  animator->SetClip(0, EliminatePanda::animateNameClap, false);
+  animator->QueueClip(1, EliminatePanda::animateNameIdle, true, animateTimeClap);
 }
 
 void EliminatePiggyBankAnimation::Update() {
-  idleCD_ -= Time::Delta();
-  if (idleCD_ < 0) PlayIdle();
+  idleCD -= Time::Delta();
+  if (idleCD < 0) PlayIdle();
 }
 
 void EliminatePiggyBankAnimation::PlayIdle() {

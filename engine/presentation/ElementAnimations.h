@@ -11,6 +11,8 @@ class EliminateSpine;
 // The fish that swims from bowl to bowl. It is drawn facing left.
 class EliminateFish : public Component {
  public:
+  static constexpr std::string_view animateIdleName = "idle", animateMoveName = "move";
+
   void Initialize(Vec3 position, Node* fishRoot, int wIndex);
   void AddPath(Vec3 pathPoint, int wIndex);
   bool IsMoving() const { return moving; }
@@ -30,9 +32,9 @@ class EliminateFish : public Component {
   void Update() override;
   void Arrive();
 
-  Vec3 startPosition_{}, destinationPosition_{};
+  Vec3 startPosition_{}, destinationPosition{};
   Ref<Node> fishRoot_;
-  std::function<void(EliminateFish*)> collectFishAfterMoveAction_;
+  std::function<void(EliminateFish*)> CollectFishAfterMoveAction;
 };
 
 // Puts a pooled bowl's parts back, and makes neighbouring bowls sort one apart.
@@ -53,8 +55,8 @@ class EliminateFishBowl : public Component {
   };
 
   std::vector<Pose> followerOrigins_;
-  std::vector<int> rendererOriginSortingOrders_;
-  bool isInitialzed_ = false;
+  std::vector<int> rendererOriginSortingOrders;
+  bool isInitialzed = false;
 };
 
 // A finished collector folding itself away.
@@ -91,7 +93,7 @@ class EliminateCollectorFold : public Component {
 // Wears any of its skeleton's skins, and waves now and then.
 class EliminateDoughnutBear : public Component {
  public:
-  int GetSkinIndex() const { return skinIndex_; }
+  int GetSkinIndex() const { return skinIndex; }
 
   float waveThreshold = 5;
   FIELDS_OF(Component, waveThreshold)
@@ -101,13 +103,17 @@ class EliminateDoughnutBear : public Component {
   void Update() override;
 
   Ref<Skeleton> animator_;
-  float waveLeftTime_ = 5;
-  int skinIndex_ = 0;
+  float waveLeftTime = 5;
+  int skinIndex = 0;
 };
 
 // Claps soon after it is placed, moved or uncovered, and then every twenty seconds.
 class EliminatePanda : public Component {
  public:
+  static constexpr std::string_view animateNameIdle = "idle", animateNameClap = "clap";
+  // The lengths of the two clips.
+  static constexpr float animateTimeIdle = 1.333f, animateTimeClap = 1.733f;
+
   void Initialize(EliminateItem* item);
   void StateChanged();
   void OnBelongedGridItemMoved();
@@ -119,14 +125,14 @@ class EliminatePanda : public Component {
   void Update() override;
   bool IsUncovered() const;
 
-  float clapTime_ = 5;
+  float clapTime = 5;
   Ref<EliminateItem> item_;
 };
 
 // Plays an idle clip through the `EliminateSpine` beside it whenever that has been left alone for a while.
 class EliminatePiggyBankAnimation : public Component {
  public:
-  void RefreshCD() { idleCD_ = idleThreshold; }
+  void RefreshCD() { idleCD = idleThreshold; }
   void PlayIdle();
 
   int idleIndex = 0;
@@ -136,7 +142,7 @@ class EliminatePiggyBankAnimation : public Component {
  private:
   void Update() override;
 
-  float idleCD_ = 10;
+  float idleCD = 10;
 };
 
 }  // namespace EliminateModule

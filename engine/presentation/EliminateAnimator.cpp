@@ -3,12 +3,11 @@
 namespace EliminateModule {
 namespace {
 
-constexpr std::string_view kDestroy = "destroy", kBorn = "born", kPropBorn = "propborn", kFall = "fall",
-                           kFallFinish = "fallFinish", kSynthetic = "synthetic", kSyntheticDestroy = "syntheticdestroy",
-                           kSpawn = "spawn", kShineShake = "shineShake", kIdleClip = "item_idle";
+constexpr std::string_view kIdleClip = "item_idle";
 // In the order of `EliminateDirection`.
-constexpr std::array<std::string_view, kSideCount> kSwitchFailStates{"switchUp", "switchDown", "switchLeft",
-                                                                     "switchRight"};
+constexpr std::array<std::string_view, kSideCount> kSwitchFailStates{
+    EliminateAnimator::animaSwitchFailUp, EliminateAnimator::animaSwitchFailDown,
+    EliminateAnimator::animaSwitchFailLeft, EliminateAnimator::animaSwitchFailRight};
 
 }  // namespace
 
@@ -30,12 +29,12 @@ void EliminateAnimator::InitialAnimator(EliminateManager* /*manager*/, Animator*
   animator = wrapped;
   SetEnable(true);
   SetSpeed(1);
-  for (const std::string_view trigger :
-       {kDestroy, kBorn, kFall, kFallFinish, kSynthetic, kSyntheticDestroy, kPropBorn}) {
+  for (const std::string_view trigger : {animaDestroyName, animaBornName, animaFallName, animaFallFinishName,
+                                         animaSyntheticMoveName, animaSyntheticDestroyName, animaPropBornName}) {
     animator->ResetTrigger(trigger);
   }
-  animator->SetBool(kSpawn, false);
-  animator->SetBool(kShineShake, false);
+  animator->SetBool(animaSpawnName, false);
+  animator->SetBool(animaShineShakeName, false);
 }
 
 void EliminateAnimator::Play(std::string_view state) {
@@ -48,7 +47,7 @@ void EliminateAnimator::Trigger(std::string_view trigger) {
   animator->SetTrigger(trigger);
 }
 
-void EliminateAnimator::SetLife(int life) { animator->SetInteger("life", life); }
+void EliminateAnimator::SetLife(int life) { animator->SetInteger(animaLifeName, life); }
 
 void EliminateAnimator::ReleaseAnimator() {
   if (animator) animator->controller = nullptr;
@@ -56,46 +55,51 @@ void EliminateAnimator::ReleaseAnimator() {
 
 void EliminateAnimator::Born(bool isPropBorn, bool isBonusTime) {
   if (isBonusTime) return Play("bonus_time_prop_show");
-  Trigger(isPropBorn ? kPropBorn : kBorn);
-  animator->ResetTrigger(isPropBorn ? kBorn : kPropBorn);
+  Trigger(isPropBorn ? animaPropBornName : animaBornName);
+  animator->ResetTrigger(isPropBorn ? animaBornName : animaPropBornName);
 }
 
-void EliminateAnimator::SyntheticDestroy() { Trigger(kSyntheticDestroy); }
+void EliminateAnimator::SyntheticDestroy() { Trigger(animaSyntheticDestroyName); }
 
-void EliminateAnimator::NormalDestroy() { Trigger(kDestroy); }
+void EliminateAnimator::NormalDestroy() { Trigger(animaDestroyName); }
 
+// The step that starts the wait already takes its frame time off.
 Routine EliminateAnimator::DelayNormalDestroy(float delay) {
-  for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
+  while (delay > 0) {
+    delay -= Time::Delta();
+    if (delay <= 0) break;
+    co_await NextFrame();
+  }
   NormalDestroy();
 }
 
 void EliminateAnimator::StartFall(bool isSpawnFall) {
-  Trigger(kFall);
-  animator->SetBool(kSpawn, isSpawnFall);
+  Trigger(animaFallName);
+  animator->SetBool(animaSpawnName, isSpawnFall);
 }
 
 void EliminateAnimator::FinishFall(float /*fallSpeed*/, EliminateDirection direction) {
-  Trigger(kFallFinish);
-  animator->SetInteger("direction", int(direction));
-  animator->SetBool(kSpawn, false);
-  animator->ResetTrigger(kFall);
+  Trigger(animaFallFinishName);
+  animator->SetInteger(animaFallDirection, int(direction));
+  animator->SetBool(animaSpawnName, false);
+  animator->ResetTrigger(animaFallName);
 }
 
 void EliminateAnimator::OnFallFinishAnimaDone(bool falling) {
   SetSpeed(1);
   if (falling) return;
-  animator->ResetTrigger(kFall);
-  animator->SetBool(kSpawn, false);
-  animator->ResetTrigger(kFallFinish);
+  animator->ResetTrigger(animaFallName);
+  animator->SetBool(animaSpawnName, false);
+  animator->ResetTrigger(animaFallFinishName);
 }
 
 void EliminateAnimator::ShineShake() {
   SetEnable(true);
-  animator->SetBool(kShineShake, true);
+  animator->SetBool(animaShineShakeName, true);
 }
 
 void EliminateAnimator::PlayClick() {
-  if (IsPlayClip(animator, kIdleClip)) Play("click");
+  if (IsPlayClip(animator, kIdleClip)) Play(animaClickName);
 }
 
 void EliminateAnimator::PlaySwitchFail(EliminateDirection direction) {

@@ -25,6 +25,16 @@ class EliminateAnimator {
     std::vector<std::pair<std::string, const AnimationClip*>> pairs_;
   };
 
+  // The parameters and states of a piece's animator.
+  static constexpr std::string_view animaDestroyName = "destroy", animaBornName = "born", animaFallName = "fall",
+                                    animaFallFinishName = "fallFinish", animaFallDirection = "direction",
+                                    animaSyntheticMoveName = "synthetic", animaLifeName = "life",
+                                    animaSpawnName = "spawn", animaSyntheticDestroyName = "syntheticdestroy",
+                                    animaPropBornName = "propborn", animaShineShakeName = "shineShake",
+                                    animaClickName = "click", animaSwitchFailUp = "switchUp",
+                                    animaSwitchFailDown = "switchDown", animaSwitchFailLeft = "switchLeft",
+                                    animaSwitchFailRight = "switchRight";
+
   void InitialAnimator(EliminateManager* manager, Animator* animator);
   void SetEnable(bool enable) { animator->SetEnabled(enable); }
   void SetSpeed(float speed) { animator->speed = speed; }

@@ -32,10 +32,18 @@ void EliminateCoverUI::InitialCoverUI(EliminateManager* owner) {
   // The holes over the HUD hang in this canvas but are seen by the mask camera, so the two views must agree.
   coverCamera->orthographicSize = manager->maskCamera->orthographicSize;
   GetNode()->Require<Canvas>()->Fit();
-  for (size_t i = 0; i < propCopies.size(); ++i) {
-    propCopies[i].hint->Require<Text>("head")->text = manager->GetLocalizationTextByID(kPropHints[i].head);
-    propCopies[i].hint->Require<Text>("contain")->text = manager->GetLocalizationTextByID(kPropHints[i].contain);
+  for (size_t i = 0; const PropCopy& copy : PropCopies()) {
+    copy.freeSecondsText = copy.button->Require<Text>("infinite/time");
+    copy.hint->Require<Text>("head")->text = manager->GetLocalizationTextByID(kPropHints[i].head);
+    copy.hint->Require<Text>("contain")->text = manager->GetLocalizationTextByID(kPropHints[i++].contain);
   }
+}
+
+std::array<EliminateCoverUI::PropCopy, 4> EliminateCoverUI::PropCopies() {
+  return {{{uiHammer, hammerHintGO, hammerFreeSecondsText},
+           {uiHorizon, horizonHintGO, horizonFreeSecondsText},
+           {uiVertical, verticalHintGO, verticalFreeSecondsText},
+           {uiShuffle, shuffleHintGO, shuffleFreeSecondsText}}};
 }
 
 void EliminateCoverUI::SetGamingUI(EliminateGamingUI* hud) { gamingUI = hud; }
@@ -67,9 +75,9 @@ void EliminateCoverUI::ShuffleButtonClicked() {
 
 void EliminateCoverUI::ShowPropMask(EliminateManager* owner, Node* propRoot, PropType propType) {
   UpdatePropShowState(propType, propRoot);
-  for (size_t i = 0; i < propCopies.size(); ++i) {
-    propCopies[i].button->SetActive(i == size_t(propType));
-    propCopies[i].hint->SetActive(i == size_t(propType));
+  for (size_t i = 0; const PropCopy& copy : PropCopies()) {
+    copy.button->SetActive(i == size_t(propType));
+    copy.hint->SetActive(i++ == size_t(propType));
   }
   uiPropMask->SetActive(true);
   CapturePropMask(*owner);
@@ -78,36 +86,38 @@ void EliminateCoverUI::ShowPropMask(EliminateManager* owner, Node* propRoot, Pro
 void EliminateCoverUI::CapturePropMask(EliminateManager& owner) {
   const GridTable* grids = owner.GetCurrentGrids();
   if (!grids) return;
-  CellMask cells{};
-  for (const EliminateGrid* grid : *grids) cells.at(size_t(grid->hIndex)).at(size_t(grid->wIndex)) = true;
+  uiPropMaskShowGrids = {};
+  for (const EliminateGrid* grid : *grids) {
+    uiPropMaskShowGrids.at(size_t(grid->hIndex)).at(size_t(grid->wIndex)) = true;
+  }
 
-  size_t used = 0;
-  LayOutHoleTiles(cells, HoleBody::Whole, owner, [this, &used] {
-    if (used == uiPropMaskGrids_.size()) {
-      uiPropMaskGrids_.push_back(uiPropMaskGrid->Clone(uiPropMaskGridRoot)->Require<EliminateGridBackground>());
+  uiPropMaskGridsIndex = 0;
+  LayOutHoleTiles(uiPropMaskShowGrids, HoleBody::Whole, owner, [this] {
+    if (uiPropMaskGridsIndex == uiPropMaskGrids.size()) {
+      uiPropMaskGrids.push_back(uiPropMaskGrid->Clone(uiPropMaskGridRoot)->Require<EliminateGridBackground>());
     }
-    EliminateGridBackground* tile = uiPropMaskGrids_[used++];
+    EliminateGridBackground* tile = uiPropMaskGrids[uiPropMaskGridsIndex++];
     tile->HideAllPieces();
     tile->GetNode()->SetActive(true);
     return tile;
   });
-  EliminateUtility::CreateTutoralMask(owner.maskCamera, uiPropMaskRenderTexture_);
-  uiPropMask->Require<Image>("propMaskCanvas/propMask")->OwnMaterial().SetTexture("_MainTex", uiPropMaskRenderTexture_);
-  for (const auto& tile : uiPropMaskGrids_) tile->GetNode()->SetActive(false);
+  EliminateUtility::CreateTutoralMask(owner.maskCamera, uiPropMaskRenderTexture);
+  uiPropMask->Require<Image>("propMaskCanvas/propMask")->OwnMaterial().SetTexture("_MainTex", uiPropMaskRenderTexture);
+  for (const auto& tile : uiPropMaskGrids) tile->GetNode()->SetActive(false);
 }
 
 // The mask's picture and tiles stay with the overlay, to be drawn again at the next selection.
 void EliminateCoverUI::HidePropMask() {
   uiPropMask->SetActive(false);
-  for (const PropCopy& copy : propCopies) {
+  for (const PropCopy& copy : PropCopies()) {
     copy.button->SetActive(false);
     copy.hint->SetActive(false);
   }
 }
 
 void EliminateCoverUI::UpdatePropShowState(PropType propType, Node* propTransform) {
-  if (size_t(propType) >= propCopies.size()) return;
-  const Node& copy = *propCopies[size_t(propType)].button;
+  if (size_t(propType) >= PropCopies().size()) return;
+  const Node& copy = *PropCopies()[size_t(propType)].button;
   // The hammer's prompt stands in for its icon, and the copy has no prompt.
   const bool isLocked = propTransform->Require("background/lock")->IsActiveSelf();
   copy.Require("background/icon")->SetActive(!isLocked);
@@ -122,8 +132,8 @@ void EliminateCoverUI::UpdatePropShowState(PropType propType, Node* propTransfor
 }
 
 void EliminateCoverUI::UpdatePropFreeSeconds(PropType propType, int seconds) {
-  if (size_t(propType) >= propCopies.size()) return;
-  EliminateGamingUI::ShowPropFreeTime(propCopies[size_t(propType)].button->Require<Text>("infinite/time"), seconds);
+  if (size_t(propType) >= PropCopies().size()) return;
+  EliminateGamingUI::ShowPropFreeTime(PropCopies()[size_t(propType)].freeSecondsText, seconds);
 }
 
 // The banner's words are its own; of its stars it lights only those that the score has earned. The moves left are

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/level/EliminateTypes.h"
+#include "engine/presentation/HoleMask.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -58,11 +59,6 @@ class EliminateCoverUI : public Component {
     Ref<Node> hole, arrowPosition;
     FIELDS(hole, arrowPosition)
   };
-  // The overlay's copy of a prop button and the words that explain it.
-  struct PropCopy {
-    Ref<Node> button, hint;
-    FIELDS(button, hint)
-  };
 
   Ref<Camera> coverCamera;
   Ref<Node> tutoralMask, tutoralHint, handHook, tutoralArrow;
@@ -71,25 +67,38 @@ class EliminateCoverUI : public Component {
   TutoralSpot targetSpot, moveSpot, bearSpot;
   // These two are in the order of `PropType`.
   std::array<TutoralSpot, 4> propSpots;
-  std::array<PropCopy, 4> propCopies;
+  // The overlay's copies of the prop buttons and the words that explain them.
+  Ref<Node> uiHammer, hammerHintGO, uiHorizon, horizonHintGO, uiVertical, verticalHintGO, uiShuffle, shuffleHintGO;
   Ref<Node> uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO, tapToContinueGO;
   // The lit pictures of the banner's first, second and third star.
   std::array<Ref<Node>, 3> levelCompleteStars;
   int tapToContinueLanguageID = 541;
   FIELDS_OF(Component, coverCamera, tutoralMask, tutoralHint, handHook, tutoralArrow, tutoralHintContains, handAnimator,
-            targetSpot, moveSpot, bearSpot, propSpots, propCopies, uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot,
-            levelCompleteGO, levelCompleteStars, tapToContinueGO, tapToContinueLanguageID)
+            targetSpot, moveSpot, bearSpot, propSpots, uiHammer, hammerHintGO, uiHorizon, horizonHintGO, uiVertical,
+            verticalHintGO, uiShuffle, shuffleHintGO, uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO,
+            levelCompleteStars, tapToContinueGO, tapToContinueLanguageID)
 
   Ref<EliminateManager> manager;
   Ref<EliminateGamingUI> gamingUI;
+  // The copies' free-time texts.
+  Ref<Text> hammerFreeSecondsText, horizonFreeSecondsText, verticalFreeSecondsText, shuffleFreeSecondsText;
 
  private:
+  struct PropCopy {
+    Ref<Node>&button, &hint;
+    Ref<Text>& freeSecondsText;
+  };
+  // In the order of `PropType`.
+  std::array<PropCopy, 4> PropCopies();
   const TutoralSpot& SpotOf(bool isTarget, bool isInteraction, PropType propType) const;
   void CapturePropMask(EliminateManager& manager);
 
-  std::vector<Ref<EliminateGridBackground>> uiPropMaskGrids_;
+  // Tiles made so far, reused by every build: the first `uiPropMaskGridsIndex` are those of the current one.
+  std::vector<Ref<EliminateGridBackground>> uiPropMaskGrids;
+  size_t uiPropMaskGridsIndex = 0;
+  CellMask uiPropMaskShowGrids{};
   // Made at the first selection and kept for the level.
-  TexturePtr uiPropMaskRenderTexture_;
+  TexturePtr uiPropMaskRenderTexture;
 };
 
 }  // namespace EliminateModule

@@ -18,15 +18,15 @@ float ScreenShapeScale() {
 
 REGISTER_COMPONENT(EliminateGamingUI);
 
-void EliminateGamingUI::Initialize(std::span<const EliminateTargetData> targetData, int interactionCountDown,
-                                   EliminateManager* owner, Camera* camera, EliminateCoverUI* cover) {
+void EliminateGamingUI::Initialize(std::span<const EliminateTargetData> targetData, int moves, EliminateManager* owner,
+                                   Camera* camera, EliminateCoverUI* cover) {
   GetNode()->SetAnchoredPosition({0, 0});
   manager = owner;
   uiCamera = camera;
 
   // The targets come first: they decide whether this is a coin level.
   InitialTargets(targetData);
-  InitializeInteraction(interactionCountDown);
+  InitializeInteraction(moves);
   InitializeBonusTime();
   InitializeBear();
   InitialUIProps(cover);
@@ -85,8 +85,9 @@ void EliminateGamingUI::StartShow() {
     for (const auto& node : nodes) panels.push_back({node, node->AnchoredPosition()});
     return panels;
   };
-  verticalPropPanels_ = record(uiPropVerticalHideShowGO);
-  StartRoutine(SlideHome(record(startShowGO)));
+  startShowGOPositions = record(startShowGO);
+  uiPropVerticalHideShowGOPositions = record(uiPropVerticalHideShowGO);
+  StartRoutine(SlideHome(startShowGOPositions));
 }
 
 void EliminateGamingUI::PlacePanels(const SlidingPanels& panels, float shareOfOffset) {
@@ -108,7 +109,7 @@ Vec3 EliminateGamingUI::BoardPointUnder(const Node& node) const {
 }
 
 Vec3 EliminateGamingUI::GetInteractionShowPosition() const {
-  return BoardPointUnder(*interactionCountDownShow_->GetNode());
+  return BoardPointUnder(*interactionCountDownShow->GetNode());
 }
 
 Vec3 EliminateGamingUI::GetBonusShowPosition() const { return BoardPointUnder(*bonusRoot); }

@@ -18,7 +18,7 @@ enum class EliminateSceneCorner { None, TopLeft, TopRight, BottomLeft, BottomRig
 // whether the level is won or lost.
 class EliminateGamingUI : public Component {
  public:
-  void Initialize(std::span<const EliminateTargetData> targetData, int interactionCountDown, EliminateManager* manager,
+  void Initialize(std::span<const EliminateTargetData> targetData, int moves, EliminateManager* manager,
                   Camera* uiCamera, EliminateCoverUI* coverUI);
   void EnableInteraction(bool enable);
   void HideUI();
@@ -39,9 +39,9 @@ class EliminateGamingUI : public Component {
   bool IsTarget(EliminateItemType itemType) const;
   // Without `includePreCount`, pieces already flying to the panel are taken off.
   int TargetCount(EliminateItemType itemType, bool includePreCount) const;
-  int TargetTotalCount() const { return targetTotalCount_; }
+  int TargetTotalCount() const { return targetTotalCount; }
   int TargetCurrentCount() const;
-  bool ExistCoinTarget() const { return existCoinTarget_; }
+  bool ExistCoinTarget() const { return existCoinTarget; }
   bool GetTargetInfo(EliminateItemType itemType, Vec3& position, Vec3& scale, Vec3& angle) const;
   void GetTargetCurrentInfo(std::vector<Ref<Node>>& targetIcons, std::vector<int>& targetCounts) const;
   // A flight books (+1, true) when it starts, and (-1, true) then (-1, false) when it lands.
@@ -52,20 +52,20 @@ class EliminateGamingUI : public Component {
 
   // Moves, outcome and bonus.
 
-  int InteractionCountDown() const { return interactionCountDown_; }
+  int InteractionCountDown() const { return interactionCountDown; }
   void SetInteractionCountDown(int moves);
   // The number alone, whatever the count.
   void ShowMoves(int moves);
   // With `isJustState`, pieces in flight count as collected and the HUD does not change to its won look.
   bool IsWinned(bool isJustState);
-  bool IsLosed() const { return interactionCountDown_ <= 0 && !existCoinTarget_; }
-  int BonusCount() const { return bonusNumber_; }
+  bool IsLosed() const { return interactionCountDown <= 0 && !existCoinTarget; }
+  int BonusCount() const { return bonusNumber; }
   void SetBonusCount(int count);
   void StartBonusShow();
 
   // The score bar.
 
-  bool ShouldListenScoreChangeEvent() const { return !existCoinTarget_; }
+  bool ShouldListenScoreChangeEvent() const { return !existCoinTarget; }
   void OnScoreChanged(std::span<const int> scores, int score, int star);
 
   // Props.
@@ -73,7 +73,7 @@ class EliminateGamingUI : public Component {
   void SetUIPropUsable(bool enableHammer, bool enableHorizon, bool enableVertical, bool enableShuffle);
   void ChangePropCount(PropType propType, int count, int freeSeconds);
   bool IsFunctionButtonClicked() const { return selectedProp_ != PropType::None; }
-  bool IsPropReacting() const { return isPropReacting_; }
+  bool IsPropReacting() const { return isPropReacting; }
   void ClearFunctionButtonState();
   void OnOneGridClicked(EliminateGrid* clickedGrid);
   void CheckHammerPromptState();
@@ -91,6 +91,9 @@ class EliminateGamingUI : public Component {
   void SetSound();
   void SetMusicAndSoundState();
   void BackButtonClicked();
+  // The panel's two slides; each start stops the other.
+  Routine ShowSettingPanel();
+  Routine HideSettingPanel();
 
   Ref<EliminateManager> manager;
   Ref<Camera> uiCamera;
@@ -100,15 +103,6 @@ class EliminateGamingUI : public Component {
   // The layout.
 
   using Nodes = std::vector<Ref<Node>>;
-
-  // One of the buttons that slide out when the settings open.
-  struct SettingButton {
-    Ref<Node> button, position;
-    Curve showRateCurve, hideRateCurve;
-    FIELDS(button, position, showRateCurve, hideRateCurve)
-
-    float y = 0;
-  };
 
   Nodes fixScaleTransforms, startShowGO, uiPropVerticalHideShowGO;
   Curve startShowCurve;
@@ -123,8 +117,12 @@ class EliminateGamingUI : public Component {
   Ref<Node> starRootGO, bearRootGO, bonusRoot, bonusNumberGO;
   Ref<Node> propPanelNornmal, propPanelHard, hammerGO, horizonGO, verticalGO, shuffleGO;
 
-  Ref<Node> settingUnfoldButton, settingFoldPanel, settingFoldButton, settingHidePosition;
-  SettingButton settingMusic, settingSound, settingExit;
+  Ref<Node> settingUnfoldButton, settingFoldPanel, settingFoldButton, settingMusicButton, settingMusicPosition,
+      settingSoundButton, settingSoundPosition, settingExitButton, settingExitPosition;
+  // Per button, where it stands at each rate of the panel's slide, from hidden (0) to shown (1).
+  Curve settingExitShowRateCurve, settingExitHideRateCurve, settingMusicShowRateCurve, settingMusicHideRateCurve,
+      settingSoundShowRateCurve, settingSoundHideRateCurve;
+  Ref<Node> settingHidePosition;
   float settingShowSpeed = 2, settingHideSpeed = 3;
   std::vector<Ref<Animator>> settingGearAnimators;
   // The exit button shows only on levels above this one.
@@ -136,19 +134,21 @@ class EliminateGamingUI : public Component {
             interactionShowCoin, interactionHeartBeatCoin, interactionBackgroundsNormal, interactionBackgroundCoin,
             targetRootGO, targetPanelNornmal, targetPanelHard, oneTargets, twoTargets, threeTargets, fourTargets,
             starRootGO, bearRootGO, bonusRoot, bonusNumberGO, propPanelNornmal, propPanelHard, hammerGO, horizonGO,
-            verticalGO, shuffleGO, settingUnfoldButton, settingFoldPanel, settingFoldButton, settingHidePosition,
-            settingMusic, settingSound, settingExit, settingShowSpeed, settingHideSpeed, settingGearAnimators,
-            hideExitButtonLevel)
+            verticalGO, shuffleGO, settingUnfoldButton, settingFoldPanel, settingFoldButton, settingMusicButton,
+            settingMusicPosition, settingSoundButton, settingSoundPosition, settingExitButton, settingExitPosition,
+            settingExitShowRateCurve, settingExitHideRateCurve, settingMusicShowRateCurve, settingMusicHideRateCurve,
+            settingSoundShowRateCurve, settingSoundHideRateCurve, settingHidePosition, settingShowSpeed,
+            settingHideSpeed, settingGearAnimators, hideExitButtonLevel)
 
  private:
   struct TargetSlot {
-    EliminateItemType itemType = EliminateItemType::None;
+    EliminateItemType targetItemType = EliminateItemType::None;
     // Still to collect (for coins: collected so far), and of those, the ones in flight.
-    int countDown = 0, preCountDown = 0;
+    int targetCountDown = 0, targetPreCountDown = 0;
     bool isDone = false;
     // Null for a target beyond the panel's four slots, which is counted but not drawn.
     Ref<Node> root;
-    Ref<Animator> heartAnimator;
+    Ref<Animator> targetHeartAnimator;
   };
   struct PropButton {
     Ref<Node> root;
@@ -211,49 +211,66 @@ class EliminateGamingUI : public Component {
   Routine UIPropVerticalHideAndShow();
   void UpdatePropFreeSeconds();
 
+  // One of the three buttons that slide out of the panel.
+  struct SlidingButton {
+    Node& button;
+    const Node& position;
+    const Curve &showRateCurve, &hideRateCurve;
+    float& y;
+  };
   void InitializeSetting();
-  std::array<SettingButton*, 3> SlidingButtons() { return {&settingMusic, &settingSound, &settingExit}; }
-  void MeasureSettingPanel();
-  void PlaceSettingButton(const SettingButton& button, float shownShare) const;
-  void StartSettingSlide();
-  Routine SlideSettingPanel(bool isOpening);
+  std::array<SlidingButton, 3> SlidingButtons();
+  void MeasureSettingPanel(bool fromMarkers);
+  void PlaceSettingButtons(float rate, bool isShowing);
+  void PlaceSettingButton(const SlidingButton& button, float shownShare) const;
+  void SetSettingPanelAlpha(float share);
+  void StartSettingPanel(bool isOpening);
   void SwitchAudio(bool soundOn, bool musicOn, const Node& clickedAt);
 
-  SlidingPanels verticalPropPanels_;
+  // States of the moves display, and the heart that beats in an icon or the bonus counter.
+  static constexpr std::string_view interactionPromptAnimaName = "breath", interactionAddEndName = "addEnd",
+                                    interactionIdleAnimaName = "idle", heartBeatGOName = "heart",
+                                    heartBeatAnimaName = "beat";
+  // With this many moves or fewer, the number breathes and the bear frets.
+  static constexpr int interactionPromptThreshold = 3;
 
-  // Until the level has given its targets, nothing counts and nothing is won.
-  bool hasTargetData_ = false;
-  std::vector<TargetSlot> targets_;
-  int targetTotalCount_ = 0;
-  bool existCoinTarget_ = false, isHeartBeating_ = false;
+  SlidingPanels startShowGOPositions, uiPropVerticalHideShowGOPositions;
+
+  // -1 until the level has given its targets: nothing counts and nothing is won.
+  int targetCount = -1;
+  std::vector<TargetSlot> targets;
+  int targetTotalCount = 0;
+  bool existCoinTarget = false, isHeartBeating = false;
 
   // The moves left, and the figure on show while added moves count up.
-  int interactionCountDown_ = 0, interactionCountDownOrigin_ = 0;
-  Ref<Text> interactionCountDownShow_;
-  Ref<Animator> interactionCountDownAnimator_;
-  std::vector<Ref<Animator>> interactionHeartBeatAnimators_;
-  size_t interactionHeartBeatIndex_ = 0;
-  RoutineHandle interactionAddCoroutine_;
+  int interactionCountDown = 0, interactionCountDownOrigin = 0;
+  Ref<Text> interactionCountDownShow;
+  Ref<Animator> interactionCountDownAnimator;
+  std::vector<Ref<Animator>> interactionHeartBeatAnimators;
+  std::vector<Ref<Text>> interactionHeartBeatTexts;
+  size_t interactionHeartBeatIndex = 0;
+  RoutineHandle interactionAddCoroutine;
 
-  int bonusNumber_ = 0;
-  Ref<Animator> bonusHeartAnimator_;
-  Ref<Skeleton> bearSpine_;
-  float bearIdleRandomTime_ = 15;
+  int bonusNumber = 0;
+  Ref<Animator> bonusHeartAnimator;
+  Ref<Skeleton> bearSpine;
+  float bearIdleRandomTime = 15;
 
   // From 0 to 1 on the first lap of the bar and from 1 to 2 on the second.
-  float currentRate_ = 0;
+  float currentRate = 0;
   // Per star: dark (0), lit (1), or lit on the second lap (2).
   std::array<int, 3> starStates_{};
-  Ref<Node> starProgressNormal_, starProgressHard_;
-  RoutineHandle growProgressCoroutine_;
+  Ref<Node> starProgressNormal, starProgressHard;
+  RoutineHandle growProgressCoroutine;
 
   std::array<PropButton, 4> props_;
   PropType selectedProp_ = PropType::None;
-  bool isPropReacting_ = false;
+  bool isPropReacting = false;
 
-  float settingHideX_ = 0, settingShowX_ = 0, settingPanelAlpha_ = 0;
-  bool settingShowing_ = false;
-  RoutineHandle settingPanelCoroutine_;
+  float settingHideX = 0, settingShowX = 0, settingHideToShowX = 0, settingMusicY = 0, settingSoundY = 0,
+        settingExitY = 0, settingPanelAlpha = 0;
+  bool settingShowing = false;
+  RoutineHandle showSettingPanelCoroutine, hideSettingPanelCoroutine;
 };
 
 }  // namespace EliminateModule

@@ -8,8 +8,6 @@ namespace EliminateModule {
 namespace {
 
 constexpr int kMovesTitleText = 172;
-// With this many moves or fewer, the number breathes and the bear frets.
-constexpr int kInteractionPromptThreshold = 3;
 constexpr float kSecondsPerAddedMove = .15f;
 
 // By difficulty.
@@ -20,9 +18,9 @@ constexpr std::string_view kVictory = "victory";
 }  // namespace
 
 void EliminateGamingUI::InitializeInteraction(int count) {
-  interactionCountDown_ = interactionCountDownOrigin_ = count;
+  interactionCountDown = interactionCountDownOrigin = count;
 
-  const bool isCoin = existCoinTarget_;
+  const bool isCoin = existCoinTarget;
   interactionShowCoin->SetActive(isCoin);
   interactionHeartBeatCoin->SetActive(isCoin);
   for (Node* background : interactionBackgroundCoin) background->SetActive(isCoin);
@@ -32,72 +30,72 @@ void EliminateGamingUI::InitializeInteraction(int count) {
 
   const Node& display = isCoin ? *interactionShowCoin : *interactionShowNormal;
   const Node& beats = isCoin ? *interactionHeartBeatCoin : *interactionHeartBeatNormal;
-  interactionCountDownShow_ = display.Require<Text>("interactionCount/normal");
-  interactionCountDownAnimator_ = display.Require<Animator>();
-  for (Animator* copy : beats.GetComponentsInChildren<Animator>()) interactionHeartBeatAnimators_.push_back(copy);
+  interactionCountDownShow = display.Require<Text>("interactionCount/normal");
+  interactionCountDownAnimator = display.Require<Animator>();
+  for (Animator* copy : beats.GetComponentsInChildren<Animator>()) interactionHeartBeatAnimators.push_back(copy);
+  for (Text* figure : beats.GetComponentsInChildren<Text>()) interactionHeartBeatTexts.push_back(figure);
 
   for (Text* title : interactionNameTexts) title->text = manager->GetLocalizationTextByID(kMovesTitleText);
   ShowMoves(count);
-  interactionCountDownShow_->GetNode()->SetActive(true);
+  interactionCountDownShow->GetNode()->SetActive(true);
 }
 
 void EliminateGamingUI::ShowMoves(int moves) {
-  interactionCountDownOrigin_ = moves;
-  interactionCountDownShow_->text = std::to_string(moves);
+  interactionCountDownOrigin = moves;
+  interactionCountDownShow->text = std::to_string(moves);
 }
 
 void EliminateGamingUI::SetInteractionCountDown(int moves) {
-  if (moves <= std::exchange(interactionCountDown_, moves)) {
+  if (moves <= std::exchange(interactionCountDown, moves)) {
     ShowMoves(moves);
     BearLessSteps();
     BearLose();
-  } else if (!interactionAddCoroutine_.IsRunning()) {
-    interactionAddCoroutine_ = StartRoutine(ShowInteractionAddAnimation());
+  } else if (!interactionAddCoroutine.IsRunning()) {
+    interactionAddCoroutine = StartRoutine(ShowInteractionAddAnimation());
   }
 
   if (manager->isWin) {
     InteractionMinusHeartBeat(moves);
   } else if (IsLosed()) {
-    interactionCountDownAnimator_->Play("idle");
-  } else if (moves <= kInteractionPromptThreshold && !interactionAddCoroutine_.IsRunning()) {
-    interactionCountDownAnimator_->Play("breath");
+    interactionCountDownAnimator->Play(interactionIdleAnimaName);
+  } else if (moves <= interactionPromptThreshold && !interactionAddCoroutine.IsRunning()) {
+    interactionCountDownAnimator->Play(interactionPromptAnimaName);
   }
   CheckHammerPromptState();
 }
 
 Routine EliminateGamingUI::ShowInteractionAddAnimation() {
-  const Ref<Node> beats = interactionHeartBeatAnimators_.at(0)->GetNode()->Parent();
+  const Ref<Node> beats = interactionHeartBeatAnimators.at(0)->GetNode()->Parent();
   beats->SetActive(true);
-  for (float leftTime = 0; interactionCountDownOrigin_ < interactionCountDown_;) {
+  for (float leftTime = 0; interactionCountDownOrigin < interactionCountDown;) {
     leftTime -= Time::Delta();
     if (leftTime < 0) {
       manager->PlaySound(EliminateSoundType::AddStep, GetInteractionShowPosition(), false);
       leftTime += kSecondsPerAddedMove;
-      ShowMoves(interactionCountDownOrigin_ + 1);
-      InteractionMinusHeartBeat(interactionCountDownOrigin_);
+      ShowMoves(interactionCountDownOrigin + 1);
+      InteractionMinusHeartBeat(interactionCountDownOrigin);
     }
     co_await NextFrame();
   }
-  ShowMoves(interactionCountDown_);
-  interactionCountDownAnimator_->Play("addEnd");
+  ShowMoves(interactionCountDown);
+  interactionCountDownAnimator->Play(interactionAddEndName);
   if (!manager->isWin) beats->SetActive(false);
 }
 
 void EliminateGamingUI::InteractionMinusHeartBeat(int moves) {
-  Animator& copy = *interactionHeartBeatAnimators_.at(interactionHeartBeatIndex_);
-  copy.GetNode()->GetComponentInChildren<Text>()->text = std::to_string(moves);
-  copy.SetTrigger("beat");
-  interactionHeartBeatIndex_ = (interactionHeartBeatIndex_ + 1) % interactionHeartBeatAnimators_.size();
+  interactionHeartBeatTexts.at(interactionHeartBeatIndex)->text = std::to_string(moves);
+  interactionHeartBeatAnimators.at(interactionHeartBeatIndex)->SetTrigger("beat");
+  interactionHeartBeatIndex = (interactionHeartBeatIndex + 1) % interactionHeartBeatAnimators.size();
 }
 
 bool EliminateGamingUI::IsWinned(bool isJustState) {
-  if (!hasTargetData_) return false;
-  if (existCoinTarget_) {
-    if (interactionCountDown_ > 0) return false;
+  if (targetCount < 0) return false;
+  if (existCoinTarget) {
+    if (interactionCountDown > 0) return false;
     SetBonusCount(TargetCount(EliminateItemType::Coin, true));
   } else {
-    for (const TargetSlot& slot : targets_) {
-      if (slot.countDown - (isJustState ? slot.preCountDown : 0) > 0) return false;
+    for (const TargetSlot& slot : targets) {
+      if (slot.targetCountDown - (isJustState ? slot.targetPreCountDown : 0) > 0) return false;
     }
   }
   if (!isJustState) ShowWon();
@@ -105,9 +103,9 @@ bool EliminateGamingUI::IsWinned(bool isJustState) {
 }
 
 void EliminateGamingUI::ShowWon() {
-  interactionHeartBeatAnimators_.at(0)->GetNode()->Parent()->SetActive(true);
-  isHeartBeating_ = false;
-  interactionCountDownAnimator_->Play("idle");
+  interactionHeartBeatAnimators.at(0)->GetNode()->Parent()->SetActive(true);
+  isHeartBeating = false;
+  interactionCountDownAnimator->Play(interactionIdleAnimaName);
   CheckHammerPromptState();
   ClearFunctionButtonState();
   SettingPanelForceHide();
@@ -116,20 +114,20 @@ void EliminateGamingUI::ShowWon() {
 }
 
 void EliminateGamingUI::InitializeBonusTime() {
-  bonusHeartAnimator_ = BindHeart(*bonusRoot->Require("heart"));
+  bonusHeartAnimator = BindHeart(*bonusRoot->Require(heartBeatGOName));
   const size_t difficulty = size_t(manager->levelDifficulty);
   if (difficulty < kStartingBonus.size()) SetBonusCount(kStartingBonus[difficulty]);
 }
 
 void EliminateGamingUI::SetBonusCount(int count) {
-  bonusNumber_ = count;
+  bonusNumber = count;
   bonusNumberGO->Require<Text>()->text = std::to_string(count);
-  HeartBeat(bonusHeartAnimator_);
+  HeartBeat(bonusHeartAnimator);
 }
 
 void EliminateGamingUI::StartBonusShow() {
-  if (existCoinTarget_) return;
-  for (const TargetSlot& slot : targets_) {
+  if (existCoinTarget) return;
+  for (const TargetSlot& slot : targets) {
     if (slot.root) slot.root->SetActive(false);
   }
   bonusRoot->SetActive(true);
@@ -144,53 +142,53 @@ void EliminateGamingUI::InitializeBear() {
     scale->SetLocalScale(Vec3(size, size, 1));
   }
 
-  bearSpine_ = scale->Require<Skeleton>("spine");
+  bearSpine = scale->Require<Skeleton>("spine");
   const size_t difficulty = size_t(manager->levelDifficulty);
-  if (difficulty < kBearSkins.size()) bearSpine_->skinName = kBearSkins[difficulty];
-  bearSpine_->Reload();
-  bearSpine_->Advance(0);
+  if (difficulty < kBearSkins.size()) bearSpine->skinName = kBearSkins[difficulty];
+  bearSpine->Reload();
+  bearSpine->Advance(0);
 }
 
 // The reload takes away the loop of the gesture before, which would hide this one from its higher track.
 void EliminateGamingUI::PlayBear(std::string_view gesture, std::string_view loop, float loopDelay) {
-  bearSpine_->Reload();
-  bearSpine_->SetClip(0, gesture, false);
-  bearSpine_->QueueClip(1, loop, true, loopDelay);
+  bearSpine->Reload();
+  bearSpine->SetClip(0, gesture, false);
+  bearSpine->QueueClip(1, loop, true, loopDelay);
 }
 
 void EliminateGamingUI::BearIdle() {
-  if (interactionCountDown_ <= kInteractionPromptThreshold || manager->isWin) return;
-  bearIdleRandomTime_ -= Time::Delta();
-  if (bearIdleRandomTime_ >= 0) return;
+  if (interactionCountDown <= interactionPromptThreshold || manager->isWin) return;
+  bearIdleRandomTime -= Time::Delta();
+  if (bearIdleRandomTime >= 0) return;
   if (Random::Effects().Range(0, 2) == 1) {
     PlayBear("idle3", "idle", 1.667f);
   } else {
     PlayBear("idle2", "idle", 2.767f);
   }
-  bearIdleRandomTime_ = Random::Effects().Range(0.f, 20.f) + 30;
+  bearIdleRandomTime = Random::Effects().Range(0.f, 20.f) + 30;
 }
 
 // These three leave the idle timer run out, so that a revive cheers the bear up at once.
 void EliminateGamingUI::BearLessSteps() {
-  if (interactionCountDown_ != kInteractionPromptThreshold || manager->isWin) return;
+  if (interactionCountDown != interactionPromptThreshold || manager->isWin) return;
   PlayBear("nervous_1", "nervous_2", .667f);
-  bearIdleRandomTime_ = -1;
+  bearIdleRandomTime = -1;
 }
 
 void EliminateGamingUI::BearLose() {
-  if (interactionCountDown_ != 0 || manager->isWin) return;
+  if (interactionCountDown != 0 || manager->isWin) return;
   PlayBear("fail1", "fail2", .4f);
-  bearIdleRandomTime_ = -1;
+  bearIdleRandomTime = -1;
 }
 
 // As at the start of the level, the skeleton is re-initialised and ticked once, so that the cheer begins from a
 // settled pose.
 void EliminateGamingUI::BearWin() {
-  bearSpine_->SetClip(0, kVictory, true);
-  bearSpine_->Reload();
-  bearSpine_->Advance(0);
-  bearSpine_->SetClip(0, kVictory, true);
-  bearIdleRandomTime_ = -1;
+  bearSpine->SetClip(0, kVictory, true);
+  bearSpine->Reload();
+  bearSpine->Advance(0);
+  bearSpine->SetClip(0, kVictory, true);
+  bearIdleRandomTime = -1;
 }
 
 }  // namespace EliminateModule

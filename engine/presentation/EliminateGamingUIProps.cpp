@@ -81,7 +81,7 @@ void EliminateGamingUI::ClearFunctionButtonState() {
 }
 
 void EliminateGamingUI::OnPropClicked(PropType propType) {
-  if (isPropReacting_ || manager->IsRefreshing(false) || !manager->lastStateIsIdle) return;
+  if (isPropReacting || manager->IsRefreshing(false) || !manager->lastStateIsIdle) return;
   const PropButton& prop = Prop(propType);
   if (!enableInteraction || manager->isPageMove || manager->isWin || !prop.isUnlocked) {
     return ClearFunctionButtonState();
@@ -101,7 +101,7 @@ void EliminateGamingUI::ToggleProp(PropType propType) {
   selectedProp_ = isSelecting ? propType : PropType::None;
   if (isSelecting) {
     // The open panel had switched the board off, and the prop needs a touch there.
-    if (settingShowing_) manager->enableInteraction = true;
+    if (settingShowing) manager->enableInteraction = true;
     SettingPanelForceHide();
   }
   if (!manager->ShouldTutoral()) {
@@ -117,8 +117,8 @@ void EliminateGamingUI::ToggleProp(PropType propType) {
 }
 
 void EliminateGamingUI::OnOneGridClicked(EliminateGrid* clickedGrid) {
-  if (isPropReacting_ || !IsFunctionButtonClicked()) return;
-  isPropReacting_ = true;
+  if (isPropReacting || !IsFunctionButtonClicked()) return;
+  isPropReacting = true;
   if (selectedProp_ == PropType::Hammer) {
     UseHammer(clickedGrid);
   } else {
@@ -146,7 +146,7 @@ Routine EliminateGamingUI::OnHammerAnimationDone(Ref<EliminateGrid> grid) {
   co_await WaitSeconds(kHammerRecoverSeconds);
 
   ClearFunctionButtonState();
-  isPropReacting_ = false;
+  isPropReacting = false;
   if (manager->ShouldTutoral()) {
     manager->ShowTutoral(true, 0);
   } else {
@@ -158,7 +158,7 @@ Routine EliminateGamingUI::OnHammerAnimationDone(Ref<EliminateGrid> grid) {
 // The two lines and the dice, which are charged at once, whatever comes of them.
 void EliminateGamingUI::UseBoardWideProp(PropType propType, EliminateGrid* grid) {
   manager->PlaySound(EliminateSoundType::Cross, grid->Position(), true);
-  const Handler<> onDone(this, [this] { isPropReacting_ = false; });
+  const Handler<> onDone(this, [this] { isPropReacting = false; });
   if (propType == PropType::Shuffle) {
     StartRoutine(DelayShuffle());
     manager->ShowBaseParticle(EliminateConstant::PARTICLE_DICE, Vec3(0));
@@ -190,18 +190,18 @@ Routine EliminateGamingUI::DelayShuffle() {
   co_await WaitSeconds(kDiceRollSeconds);
   manager->ShuffleButtonEvent();
   ClearFunctionButtonState();
-  isPropReacting_ = false;
+  isPropReacting = false;
 }
 
 Routine EliminateGamingUI::UIPropVerticalHideAndShow() {
   for (float rate = 0; rate < 1;) {
-    PlacePanels(verticalPropPanels_, startShowCurve.Evaluate(rate));
+    PlacePanels(uiPropVerticalHideShowGOPositions, startShowCurve.Evaluate(rate));
     rate += Time::Delta() * startShowSpeed;
     co_await NextFrame();
   }
-  PlacePanels(verticalPropPanels_, 1);
+  PlacePanels(uiPropVerticalHideShowGOPositions, 1);
   co_await WaitSeconds(kPanelsAwaySeconds);
-  co_await SlideHome(verticalPropPanels_);
+  co_await SlideHome(uiPropVerticalHideShowGOPositions);
 }
 
 void EliminateGamingUI::UpdatePropFreeSeconds() {
@@ -211,15 +211,15 @@ void EliminateGamingUI::UpdatePropFreeSeconds() {
     if (prop.isLabelledFree && !manager->TutoralExistUIProp(type)) ChangePropCountShow(type);
     if (prop.freeSeconds <= 0) continue;
 
-    const int lastSeconds = int(prop.freeSeconds);
+    const int propFreeLastSeconds = int(prop.freeSeconds);
     prop.freeSeconds -= Time::Delta();
-    const int seconds = int(prop.freeSeconds);
+    const int propFreeCurrentSeconds = int(prop.freeSeconds);
     if (prop.freeSeconds <= 0) {
       ChangePropCountShow(type);
       ClearFunctionButtonState();
-    } else if (seconds < lastSeconds) {
-      ShowPropFreeTime(prop.root->Require<Text>("infinite/time"), seconds);
-      coverUI->UpdatePropFreeSeconds(type, seconds);
+    } else if (propFreeCurrentSeconds < propFreeLastSeconds) {
+      ShowPropFreeTime(prop.root->Require<Text>("infinite/time"), propFreeCurrentSeconds);
+      coverUI->UpdatePropFreeSeconds(type, propFreeCurrentSeconds);
     }
   }
 }
@@ -233,9 +233,8 @@ void EliminateGamingUI::ShowPropFreeTime(Text* timeText, int totalSeconds) {
 
 void EliminateGamingUI::CheckHammerPromptState() {
   if (!Prop(PropType::Hammer).isUnlocked) return;
-  const bool isDue = TargetCurrentCount() == 1 && interactionCountDown_ >= 1 &&
-                     interactionCountDown_ <= kHammerPromptMoves && selectedProp_ != PropType::Hammer &&
-                     !manager->isWin;
+  const bool isDue = TargetCurrentCount() == 1 && interactionCountDown >= 1 &&
+                     interactionCountDown <= kHammerPromptMoves && selectedProp_ != PropType::Hammer && !manager->isWin;
   hammerGO->Require("background/icon")->SetActive(!isDue);
   hammerGO->Require("background/prompt")->SetActive(isDue);
 }

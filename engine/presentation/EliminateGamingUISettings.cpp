@@ -7,19 +7,34 @@ namespace EliminateModule {
 
 void EliminateGamingUI::InitializeSetting() {
   settingFoldPanel->SetActive(false);
-  settingPanelAlpha_ = settingFoldPanel->Require<Image>()->color.a;
+  MeasureSettingPanel(false);
+  settingPanelAlpha = settingFoldPanel->Require<Image>()->color.a;
   SetMusicAndSoundState();
-  settingExit.button->SetActive(hideExitButtonLevel < manager->currentLevel);
+  settingShowing = false;
+  settingExitButton->SetActive(hideExitButtonLevel < manager->currentLevel);
   for (Node* button :
-       {settingUnfoldButton, settingFoldButton, settingExit.button, settingMusic.button, settingSound.button}) {
+       {settingUnfoldButton, settingFoldButton, settingExitButton, settingMusicButton, settingSoundButton}) {
     ShowSkin(*button, {"background", "background_hard", "background_super_hard"});
   }
 }
 
-void EliminateGamingUI::MeasureSettingPanel() {
-  settingHideX_ = settingHidePosition->Position().x;
-  settingShowX_ = settingFoldButton->Position().x;
-  for (SettingButton* button : SlidingButtons()) button->y = button->position->Position().y;
+std::array<EliminateGamingUI::SlidingButton, 3> EliminateGamingUI::SlidingButtons() {
+  return {
+      {{*settingMusicButton, *settingMusicPosition, settingMusicShowRateCurve, settingMusicHideRateCurve,
+        settingMusicY},
+       {*settingSoundButton, *settingSoundPosition, settingSoundShowRateCurve, settingSoundHideRateCurve,
+        settingSoundY},
+       {*settingExitButton, *settingExitPosition, settingExitShowRateCurve, settingExitHideRateCurve, settingExitY}}};
+}
+
+// At set-up the buttons stand where they show; later the layout may have moved them, and their markers tell.
+void EliminateGamingUI::MeasureSettingPanel(bool fromMarkers) {
+  settingHideX = settingHidePosition->Position().x;
+  settingShowX = settingFoldButton->Position().x;
+  settingHideToShowX = settingShowX - settingHideX;
+  for (const SlidingButton& button : SlidingButtons()) {
+    button.y = (fromMarkers ? button.position : button.button).Position().y;
+  }
 }
 
 void EliminateGamingUI::SettingButtonClicked() {
@@ -28,51 +43,81 @@ void EliminateGamingUI::SettingButtonClicked() {
     return;
   }
   manager->PlaySound(EliminateSoundType::ButtonClicked, settingFoldButton->Position(), true);
-  settingShowing_ = !settingShowing_;
-  manager->enableInteraction = !settingShowing_;
-  StartSettingSlide();
-  if (settingShowing_) manager->SetButtonClicked();
+  settingShowing = !settingShowing;
+  manager->enableInteraction = !settingShowing;
+  StartSettingPanel(settingShowing);
+  if (settingShowing) manager->SetButtonClicked();
 }
 
 // The board's input stays as it is: whoever forces the panel shut decides about that.
 void EliminateGamingUI::SettingPanelForceHide() {
-  if (std::exchange(settingShowing_, false)) StartSettingSlide();
+  showSettingPanelCoroutine.Stop();
+  if (std::exchange(settingShowing, false)) StartSettingPanel(false);
 }
 
-void EliminateGamingUI::StartSettingSlide() {
-  settingPanelCoroutine_.Stop();
-  settingPanelCoroutine_ = StartRoutine(SlideSettingPanel(settingShowing_));
+void EliminateGamingUI::StartSettingPanel(bool isOpening) {
+  showSettingPanelCoroutine.Stop();
+  hideSettingPanelCoroutine.Stop();
+  if (isOpening) {
+    showSettingPanelCoroutine = StartRoutine(ShowSettingPanel());
+  } else {
+    hideSettingPanelCoroutine = StartRoutine(HideSettingPanel());
+  }
 }
 
-void EliminateGamingUI::PlaceSettingButton(const SettingButton& button, float shownShare) const {
-  button.button->SetPosition(Vec2(settingHideX_ + (settingShowX_ - settingHideX_) * shownShare, button.y));
+void EliminateGamingUI::PlaceSettingButton(const SlidingButton& button, float shownShare) const {
+  button.button.SetPosition(Vec3(shownShare * settingHideToShowX + settingHideX, button.y, 0));
 }
 
-Routine EliminateGamingUI::SlideSettingPanel(bool isOpening) {
-  // Measured at every opening, since the layout moves with the screen.
-  if (isOpening) MeasureSettingPanel();
+void EliminateGamingUI::PlaceSettingButtons(float rate, bool isShowing) {
+  for (const SlidingButton& button : SlidingButtons()) {
+    PlaceSettingButton(button, (isShowing ? button.showRateCurve : button.hideRateCurve).Evaluate(rate));
+  }
+}
+
+void EliminateGamingUI::SetSettingPanelAlpha(float share) {
+  settingFoldPanel->Require<Image>()->color = Color::Black().WithAlpha(share * settingPanelAlpha);
+}
+
+// Each frame moves the rate on by its own length, so the next frame shows where this one left it.
+Routine EliminateGamingUI::ShowSettingPanel() {
+  if (std::abs(settingHideX - settingHidePosition->Position().x) > 1e-4f) MeasureSettingPanel(true);
+  SetSettingPanelAlpha(0);
+  for (const SlidingButton& button : SlidingButtons()) PlaceSettingButton(button, 0);
   settingFoldPanel->SetActive(true);
   settingUnfoldButton->SetActive(false);
-  for (Animator* gear : settingGearAnimators) gear->Play(isOpening ? "show" : "hide");
-
-  const Ref<Image> shade = settingFoldPanel->Require<Image>();
-  // As the panels' slide: a frame moves the rate on by its own length.
+  for (Animator* gear : settingGearAnimators) gear->Play("show");
   for (float rate = 0; rate < 1;) {
-    shade->color = Color::Black().WithAlpha((isOpening ? rate : 1 - rate) * settingPanelAlpha_);
-    for (const SettingButton* button : SlidingButtons()) {
-      PlaceSettingButton(*button, (isOpening ? button->showRateCurve : button->hideRateCurve).Evaluate(rate));
-    }
-    rate += Time::Delta() * (isOpening ? settingShowSpeed : settingHideSpeed);
+    SetSettingPanelAlpha(rate);
+    PlaceSettingButtons(rate, true);
+    rate += Time::Delta() * settingShowSpeed;
     co_await NextFrame();
   }
-  for (const SettingButton* button : SlidingButtons()) PlaceSettingButton(*button, isOpening ? 1 : 0);
-  settingFoldPanel->SetActive(isOpening);
-  settingUnfoldButton->SetActive(!isOpening);
+  for (const SlidingButton& button : SlidingButtons()) PlaceSettingButton(button, 1);
+  showSettingPanelCoroutine = {};
 }
 
-void EliminateGamingUI::SetMusic() { SwitchAudio(!manager->muteSound, manager->muteMusic, *settingMusic.position); }
+Routine EliminateGamingUI::HideSettingPanel() {
+  SetSettingPanelAlpha(1);
+  for (const SlidingButton& button : SlidingButtons()) PlaceSettingButton(button, 1);
+  settingFoldPanel->SetActive(true);
+  settingUnfoldButton->SetActive(false);
+  for (Animator* gear : settingGearAnimators) gear->Play("hide");
+  for (float rate = 0; rate < 1;) {
+    SetSettingPanelAlpha(1 - rate);
+    PlaceSettingButtons(rate, false);
+    rate += Time::Delta() * settingHideSpeed;
+    co_await NextFrame();
+  }
+  for (const SlidingButton& button : SlidingButtons()) PlaceSettingButton(button, 0);
+  settingFoldPanel->SetActive(false);
+  settingUnfoldButton->SetActive(true);
+  hideSettingPanelCoroutine = {};
+}
 
-void EliminateGamingUI::SetSound() { SwitchAudio(manager->muteSound, !manager->muteMusic, *settingSound.position); }
+void EliminateGamingUI::SetMusic() { SwitchAudio(!manager->muteSound, manager->muteMusic, *settingMusicPosition); }
+
+void EliminateGamingUI::SetSound() { SwitchAudio(manager->muteSound, !manager->muteMusic, *settingSoundPosition); }
 
 // The click comes last, so that switching the sound off is silent.
 void EliminateGamingUI::SwitchAudio(bool soundOn, bool musicOn, const Node& clickedAt) {
@@ -83,14 +128,14 @@ void EliminateGamingUI::SwitchAudio(bool soundOn, bool musicOn, const Node& clic
 }
 
 void EliminateGamingUI::SetMusicAndSoundState() {
-  settingMusic.button->Require("no")->SetActive(manager->muteMusic);
-  settingSound.button->Require("no")->SetActive(manager->muteSound);
+  settingMusicButton->Require("no")->SetActive(manager->muteMusic);
+  settingSoundButton->Require("no")->SetActive(manager->muteSound);
 }
 
 void EliminateGamingUI::BackButtonClicked() {
   if (manager->isPageMove || IsFunctionButtonClicked()) return;
   SettingButtonClicked();
-  manager->PlaySound(EliminateSoundType::ButtonClicked, settingExit.button->Position(), true);
+  manager->PlaySound(EliminateSoundType::ButtonClicked, settingExitButton->Position(), true);
   if (!manager->ShouldTutoral() && !manager->IsWin() && !manager->IsLose()) manager->BackButtonClicked();
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 constexpr int kStarsPerLap = 3, kMostStars = 6;
 // Where the bar stands with no star, one star and so on. Hard levels run a second lap.
-constexpr float kStar1Rate = .29074344f, kStar2Rate = .71015638f;
-constexpr std::array<float, kMostStars + 1> kStarRates{0, kStar1Rate, kStar2Rate, 1, 1 + kStar1Rate, 1 + kStar2Rate, 2};
-constexpr float kRateGrowSpeed = 1;
+constexpr float star1rate = .29074344f, star2rate = .71015638f;
+constexpr std::array<float, kMostStars + 1> kStarRates{0, star1rate, star2rate, 1, 1 + star1rate, 1 + star2rate, 2};
+constexpr float rateGrowSpeed = 1;
 
 void SetFill(Node& fill, float lapRate) {
   fill.SetAnchoredPosition({lapRate * 88.91f - 94.46f, .3f});
@@ -35,39 +35,39 @@ float RateOf(std::span<const int> scores, int score, int star, bool hasSecondLap
 }  // namespace
 
 void EliminateGamingUI::InitializeStar() {
-  starRootGO->SetActive(!existCoinTarget_);
-  if (existCoinTarget_) return;
+  starRootGO->SetActive(!existCoinTarget);
+  if (existCoinTarget) return;
   starRootGO->Require("progress_bar_background_normal")->SetActive(IsNormalDifficulty());
   starRootGO->Require("progress_bar_background_hard")->SetActive(!IsNormalDifficulty());
   for (int i = 0; i < kStarsPerLap; ++i) ShowStarState(*starRootGO, i, 0);
 
-  starProgressNormal_ = starRootGO->Require("progress_bar_normal");
-  starProgressHard_ = starRootGO->Require("progress_bar_hard");
-  starProgressNormal_->SetActive(true);
-  starProgressHard_->SetActive(false);
-  SetFill(*starProgressNormal_, 0);
-  SetFill(*starProgressHard_, 0);
+  starProgressNormal = starRootGO->Require("progress_bar_normal");
+  starProgressHard = starRootGO->Require("progress_bar_hard");
+  starProgressNormal->SetActive(true);
+  starProgressHard->SetActive(false);
+  SetFill(*starProgressNormal, 0);
+  SetFill(*starProgressHard, 0);
 }
 
 void EliminateGamingUI::OnScoreChanged(std::span<const int> scores, int score, int star) {
   const bool hasSecondLap = !IsNormalDifficulty();
-  growProgressCoroutine_.Stop();
+  growProgressCoroutine.Stop();
   if (starStates_.back() == (hasSecondLap ? 2 : 1)) return;
   const int shownStars = std::min(star, hasSecondLap ? kMostStars : kStarsPerLap);
-  growProgressCoroutine_ = StartRoutine(GrowProgress(RateOf(scores, score, star, hasSecondLap), shownStars));
+  growProgressCoroutine = StartRoutine(GrowProgress(RateOf(scores, score, star, hasSecondLap), shownStars));
 }
 
 Routine EliminateGamingUI::GrowProgress(float rate, int star) {
-  while (currentRate_ < rate) {
-    currentRate_ = std::min(currentRate_ + kRateGrowSpeed * Time::Delta(), rate);
+  while (currentRate < rate) {
+    currentRate = std::min(currentRate + rateGrowSpeed * Time::Delta(), rate);
     // On the second lap only the second fill moves: the first keeps the size of its last frame on the first.
-    if (currentRate_ < 1 || IsNormalDifficulty()) SetFill(*starProgressNormal_, std::min(currentRate_, 1.f));
-    if (currentRate_ >= 1 && !IsNormalDifficulty()) {
-      starProgressHard_->SetActive(true);
-      SetFill(*starProgressHard_, currentRate_ - 1);
+    if (currentRate < 1 || IsNormalDifficulty()) SetFill(*starProgressNormal, std::min(currentRate, 1.f));
+    if (currentRate >= 1 && !IsNormalDifficulty()) {
+      starProgressHard->SetActive(true);
+      SetFill(*starProgressHard, currentRate - 1);
     }
     int passed = 0;
-    while (passed < star && currentRate_ >= kStarRates[size_t(passed) + 1]) ++passed;
+    while (passed < star && currentRate >= kStarRates[size_t(passed) + 1]) ++passed;
     LightStars(passed);
     co_await NextFrame();
   }

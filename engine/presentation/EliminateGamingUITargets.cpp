@@ -10,7 +10,6 @@ namespace {
 using enum EliminateItemType;
 
 constexpr int kTargetTitleText = 171;
-constexpr std::string_view kHeartBeatFlag = "beat";
 
 struct MergedKinds {
   EliminateItemType countsAs, first, last = first;
@@ -58,13 +57,13 @@ void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targ
 
   const std::array slotSets{&oneTargets, &twoTargets, &threeTargets, &fourTargets};
   const Nodes& slotNodes = *slotSets[std::clamp<size_t>(targetData.size(), 1, slotSets.size()) - 1];
-  hasTargetData_ = true;
+  targetCount = int(targetData.size());
   for (size_t i = 0; i < targetData.size(); ++i) {
-    TargetSlot& slot = targets_.emplace_back();
-    slot.itemType = MergeNoNecessaryType(targetData[i].targetType);
-    slot.countDown = targetData[i].Count;
-    targetTotalCount_ += slot.countDown;
-    existCoinTarget_ |= slot.itemType == Coin;
+    TargetSlot& slot = targets.emplace_back();
+    slot.targetItemType = MergeNoNecessaryType(targetData[i].targetType);
+    slot.targetCountDown = targetData[i].Count;
+    targetTotalCount += slot.targetCountDown;
+    existCoinTarget |= slot.targetItemType == Coin;
     if (i >= slotNodes.size()) continue;
     slot.root = slotNodes[i];
     slot.root->SetActive(true);
@@ -79,13 +78,15 @@ void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targ
 }
 
 void EliminateGamingUI::InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType) {
-  const Node* iconTemplate = manager->GetTargetInstance(targetType);
-  if (!iconTemplate) return;
-  Node* icon = iconTemplate->Clone(slot.root->Require("hook"));
-  icon->SetLocalPosition(Vec3(0));
-  icon->SetLocalRotation(0);
-  icon->SetLocalScale(1);
-  slot.heartAnimator = BindHeart(*icon->Require("heart"));
+  Node* hook = slot.root->Require("hook");
+  if (const Node* iconTemplate = manager->GetTargetInstance(targetType)) {
+    Node* icon = iconTemplate->Clone(hook);
+    icon->SetLocalPosition(Vec3(0));
+    icon->SetLocalRotation(0);
+    icon->SetLocalScale(1);
+    slot.targetHeartAnimator = BindHeart(*icon->Require(heartBeatGOName));
+  }
+  hook->SetActive(true);
 }
 
 Animator* EliminateGamingUI::BindHeart(Node& heart) {
@@ -96,14 +97,14 @@ Animator* EliminateGamingUI::BindHeart(Node& heart) {
 void EliminateGamingUI::DrawSlot(const TargetSlot& slot) {
   if (!slot.root) return;
   Text* number = slot.root->Require<Text>("number");
-  number->text = std::to_string(slot.countDown);
+  number->text = std::to_string(slot.targetCountDown);
   number->GetNode()->SetActive(!slot.isDone);
   slot.root->Require("ok")->SetActive(slot.isDone);
 }
 
 const EliminateGamingUI::TargetSlot* EliminateGamingUI::FindSlot(EliminateItemType itemType) const {
-  const auto slot = std::ranges::find(targets_, MergeNoNecessaryType(itemType), &TargetSlot::itemType);
-  return slot == targets_.end() ? nullptr : &*slot;
+  const auto slot = std::ranges::find(targets, MergeNoNecessaryType(itemType), &TargetSlot::targetItemType);
+  return slot == targets.end() ? nullptr : &*slot;
 }
 
 // What is counted but not drawn flies to the middle of the panel.
@@ -111,20 +112,20 @@ const Node& EliminateGamingUI::AnchorOf(const TargetSlot& slot) const { return s
 
 bool EliminateGamingUI::IsTarget(EliminateItemType itemType) const {
   const EliminateItemType type = MergeNoNecessaryType(itemType);
-  return std::ranges::any_of(targets_, [type](const TargetSlot& slot) {
-    return slot.itemType == type && (type == Coin || slot.countDown > 0);
+  return std::ranges::any_of(targets, [type](const TargetSlot& slot) {
+    return slot.targetItemType == type && (type == Coin || slot.targetCountDown > 0);
   });
 }
 
 int EliminateGamingUI::TargetCount(EliminateItemType itemType, bool includePreCount) const {
   const TargetSlot* slot = FindSlot(itemType);
   if (!slot) return 0;
-  return includePreCount ? slot->countDown : slot->countDown - slot->preCountDown;
+  return includePreCount ? slot->targetCountDown : slot->targetCountDown - slot->targetPreCountDown;
 }
 
 int EliminateGamingUI::TargetCurrentCount() const {
   int count = 0;
-  for (const TargetSlot& slot : targets_) count += slot.countDown - slot.preCountDown;
+  for (const TargetSlot& slot : targets) count += slot.targetCountDown - slot.targetPreCountDown;
   return count;
 }
 
@@ -140,20 +141,20 @@ void EliminateGamingUI::GetTargetCurrentInfo(std::vector<Ref<Node>>& targetIcons
                                              std::vector<int>& targetCounts) const {
   targetIcons.clear();
   targetCounts.clear();
-  for (const TargetSlot& slot : targets_) {
+  for (const TargetSlot& slot : targets) {
     targetIcons.push_back(slot.root ? slot.root->Require("hook")->FindDescendant("show") : nullptr);
-    targetCounts.push_back(slot.countDown);
+    targetCounts.push_back(slot.targetCountDown);
   }
 }
 
 void EliminateGamingUI::FreshTarget(EliminateItemType itemType, int count, bool isPreFresh) {
-  if (!hasTargetData_ || manager->isWinBonusTimeEnd) return;
+  if (targetCount < 0 || manager->isWinBonusTimeEnd) return;
   const EliminateItemType type = MergeNoNecessaryType(itemType);
-  for (TargetSlot& slot : targets_) {
-    if (slot.itemType != type) continue;
+  for (TargetSlot& slot : targets) {
+    if (slot.targetItemType != type) continue;
     // A flight is booked on the first slot of its kind only, but it lands on them all.
     if (isPreFresh) {
-      if (type != Coin) slot.preCountDown += count;
+      if (type != Coin) slot.targetPreCountDown += count;
       break;
     }
     if (type == Coin) {
@@ -166,26 +167,26 @@ void EliminateGamingUI::FreshTarget(EliminateItemType itemType, int count, bool 
 }
 
 void EliminateGamingUI::CountCoins(TargetSlot& slot, int count) {
-  slot.countDown -= count;
+  slot.targetCountDown -= count;
   DrawSlot(slot);
   PlayTargetCollectSound(Coin, AnchorOf(slot).Position());
-  HeartBeat(slot.heartAnimator);
-  SetBonusCount(slot.countDown);
+  HeartBeat(slot.targetHeartAnimator);
+  SetBonusCount(slot.targetCountDown);
 }
 
 // Only the piece that finishes a slot stops the count at 0; later ones take it below.
 void EliminateGamingUI::CountPieces(TargetSlot& slot, int count) {
-  slot.countDown += count;
-  if (slot.countDown > 0) {
+  slot.targetCountDown += count;
+  if (slot.targetCountDown > 0) {
     slot.isDone = false;
     DrawSlot(slot);
-    PlayTargetCollectSound(slot.itemType, AnchorOf(slot).Position());
-    HeartBeat(slot.heartAnimator);
+    PlayTargetCollectSound(slot.targetItemType, AnchorOf(slot).Position());
+    HeartBeat(slot.targetHeartAnimator);
   } else if (!slot.isDone) {
     slot.isDone = true;
-    slot.countDown = 0;
+    slot.targetCountDown = 0;
     DrawSlot(slot);
-    manager->OnTargetCollectDone(slot.itemType);
+    manager->OnTargetCollectDone(slot.targetItemType);
     manager->PlaySound(EliminateSoundType::TargetCollectDone, AnchorOf(slot).Position(), true);
   }
 }
@@ -199,14 +200,14 @@ void EliminateGamingUI::PlayTargetCollectSound(EliminateItemType targetType, Vec
 
 // One flag serves every heart, so a beat asked for during another is dropped.
 void EliminateGamingUI::HeartBeat(Animator* animator) {
-  if (isHeartBeating_ || !animator || !animator->IsLive()) return;
-  isHeartBeating_ = true;
-  animator->SetBool(kHeartBeatFlag, true);
+  if (isHeartBeating || !animator || !animator->IsLive()) return;
+  isHeartBeating = true;
+  animator->SetBool(heartBeatAnimaName, true);
 }
 
 void EliminateGamingUI::OnAnimationDone(Animator* animator) {
-  isHeartBeating_ = false;
-  animator->SetBool(kHeartBeatFlag, false);
+  isHeartBeating = false;
+  animator->SetBool(heartBeatAnimaName, false);
 }
 
 }  // namespace EliminateModule

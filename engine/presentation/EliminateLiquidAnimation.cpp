@@ -112,7 +112,7 @@ void EliminateLiquidAnimation::MakeBubbleGroups() {
       Node* group = Node::Create(fmt::format("bubble_group_{}_{}", row, column), bubbleRoot);
       group->SetLocalPosition((Vec2(column, row) - .5f) * kGridSideSize);
       for (const TemplateName& bubble : bubbles) bubble.Instantiate(group)->SetLocalPosition(Vec3(0));
-      bubbleGroups_.push_back(group);
+      bubblesList.push_back(group);
     }
   }
 }
@@ -122,7 +122,7 @@ void EliminateLiquidAnimation::PlayAnimation(Vec3 position, int state,
                                              Action onAnimationComplete) {
   GetNode()->SetPosition(position);
   onAnimationComplete_ = std::move(onAnimationComplete);
-  if (bubbleGroups_.empty() && !bubbles.empty()) MakeBubbleGroups();
+  if (bubblesList.empty() && !bubbles.empty()) MakeBubbleGroups();
   HideAll();
 
   Node* part = PartOf(state);
@@ -132,9 +132,9 @@ void EliminateLiquidAnimation::PlayAnimation(Vec3 position, int state,
   part->SetActive(true);
   animator->Play(part->name);
 
-  for (size_t corner = 0; bubbleIndexes && corner < bubbleGroups_.size(); ++corner) {
+  for (size_t corner = 0; bubbleIndexes && corner < bubblesList.size(); ++corner) {
     const int index = (*bubbleIndexes)[corner / 2][corner % 2];
-    if (size_t(index) < bubbles.size()) bubbleGroups_[corner]->Child(index)->SetActive(true);
+    if (size_t(index) < bubbles.size()) bubblesList[corner]->Child(index)->SetActive(true);
   }
 }
 
@@ -142,7 +142,7 @@ void EliminateLiquidAnimation::HideAll() {
   for (Node* part : parts_) {
     if (part) part->SetActive(false);
   }
-  for (const auto& group : bubbleGroups_) {
+  for (const auto& group : bubblesList) {
     for (Node* bubble : group->Children()) bubble->SetActive(false);
   }
 }

@@ -34,7 +34,7 @@ class EliminateLiquidAnimation : public Component {
 
   std::vector<Ref<Node>> parts_;
   // Row by row from below.
-  std::vector<Ref<Node>> bubbleGroups_;
+  std::vector<Ref<Node>> bubblesList;
   Action onAnimationComplete_;
 };
 

@@ -14,8 +14,6 @@ namespace {
 
 using enum EliminateItemType;
 
-constexpr std::string_view kIdle = "idle_normal1", kHappy = "happy2";
-constexpr float kHappySeconds = 3.167f, kClapSeconds = 2.067f;
 constexpr float kGatherSpeed = 5;
 
 void PlayCopyState(const Node& copy, std::string_view state) { copy.Require<Animator>("show")->Play(state); }
@@ -61,34 +59,34 @@ const EliminateMiniGame::CareItem* EliminateMiniGame::FindCareItem(EliminateItem
   return item == std::end(kItems) ? nullptr : item;
 }
 
-void EliminateMiniGame::Initialize(EliminateManager* manager) {
-  manager_ = manager;
+void EliminateMiniGame::Initialize(EliminateManager* owner) {
+  manager = owner;
   const auto upset = [this](std::string_view skin, std::string_view clip) {
     ChangeSkin(skin);
     babySpine->SetClip(0, clip, true);
     PlayAudio(audioBabySob);
   };
   if (manager->IsTarget(MiniGameSoap)) {
-    upset("stain", "nervous");
+    upset(babySkinDirtyWholeBody, babyAnimaNervous);
   } else if (manager->IsTarget(MiniGameDiaper)) {
-    upset("clean2", "unhappy");
+    upset(babySkinDirtyOnlyDiaper, babyAnimaUnhappyTear);
     diaperGasEffectGO->SetActive(true);
   } else if (manager->IsTarget(MiniGameToyBear)) {
-    upset("bear3", "bear_unhappy");
+    upset(babySkinClothBearHat, babyAnimaUnhappy);
   } else {
-    ChangeSkin(manager->IsTarget(MiniGameClothBearBody) ? "clothing" : "clean");
-    babySpine->SetClip(0, kIdle, true);
+    ChangeSkin(manager->IsTarget(MiniGameClothBearBody) ? babySkinClothNighty : babySkinOnlyDiaper);
+    babySpine->SetClip(0, babyAnimaNormal, true);
   }
 }
 
 void EliminateMiniGame::StartPage() {
-  if (manager_->IsCurrentPageTarget(MiniGameBottle)) WantToDrinkMilk();
+  if (manager->IsCurrentPageTarget(MiniGameBottle)) WantToDrinkMilk();
 }
 
 void EliminateMiniGame::WantToDrinkMilk() {
   bottlePopHintGO->SetActive(true);
   wantToDrinkMilkTearsGO->SetActive(true);
-  babySpine->SetClip(0, "cry", true);
+  babySpine->SetClip(0, babyAnimaCry, true);
   PlayAudio(audioBabyCry, true);
 }
 
@@ -96,7 +94,7 @@ bool EliminateMiniGame::GetInteractInfo(const Node* clickGO) const {
   const std::optional<Touch>& touch = Input::Current().GetTouch();
   if (!touch || touch->phase != TouchPhase::Began) return false;
   const BoxCollider* hit =
-      BoxCollider::OverlapPoint(manager_->baseCamera->ScreenToWorld(touch->position), LayerMask::Named("EUI"));
+      BoxCollider::OverlapPoint(manager->baseCamera->ScreenToWorld(touch->position), LayerMask::Named("EUI"));
   return hit && hit->GetNode() == clickGO;
 }
 
@@ -105,8 +103,8 @@ bool EliminateMiniGame::GetInteractInfo(const Node* clickGO) const {
 void EliminateMiniGame::GenerateAndFly(EliminateItemType itemType, Vec3 position,
                                        std::vector<Ref<EliminateGrid>> itemGrids, float delay) {
   const CareItem* item = FindCareItem(itemType);
-  if (!item || !generatedItemType_.insert(itemType).second) return;
-  manager_->enableInteraction = false;
+  if (!item || !generatedItemType.insert(itemType).second) return;
+  manager->enableInteraction = false;
   std::vector<Vec3> cells;
   for (const auto& grid : itemGrids) cells.push_back(grid->Position());
   StartRoutine(MoveToCenter(item, position, std::move(cells), delay));
@@ -114,7 +112,7 @@ void EliminateMiniGame::GenerateAndFly(EliminateItemType itemType, Vec3 position
 
 Routine EliminateMiniGame::BusyFor(float seconds) {
   for (; seconds > 0; seconds -= Time::Delta()) {
-    isBusy_ = true;
+    isBusy = true;
     co_await NextFrame();
   }
 }
@@ -122,7 +120,7 @@ Routine EliminateMiniGame::BusyFor(float seconds) {
 Routine EliminateMiniGame::MoveToCenter(const CareItem* item, Vec3 position, std::vector<Vec3> cells, float delay) {
   std::vector<std::pair<Ref<Node>, Vec3>> effects;
   for (const Vec3 cell : cells) {
-    Node* effect = manager_->GetEffect(item->gathering, false);
+    Node* effect = manager->GetEffect(item->gathering, false);
     if (!effect) continue;
     effect->SetPosition(cell);
     effect->SetActive(true);
@@ -131,15 +129,15 @@ Routine EliminateMiniGame::MoveToCenter(const CareItem* item, Vec3 position, std
   co_await BusyFor(delay);
   for (float progress = 0; progress < 1; progress += Time::Delta() * kGatherSpeed) {
     for (const auto& [effect, cell] : effects) effect->SetPosition(Lerp(cell, position, progress));
-    isBusy_ = true;
+    isBusy = true;
     co_await NextFrame();
   }
-  for (const auto& [effect, cell] : effects) manager_->ReleaseEffect(effect);
+  for (const auto& [effect, cell] : effects) manager->ReleaseEffect(effect);
   co_await ShakeDelayToFly(item, position);
 }
 
 Routine EliminateMiniGame::ShakeDelayToFly(const CareItem* item, Vec3 position) {
-  const Ref<Node> copy = manager_->GetInstance(EliminateConstant::GetFlyItemName(item->type, None, false), true);
+  const Ref<Node> copy = manager->GetInstance(EliminateConstant::GetFlyItemName(item->type, None, false), true);
   copy->SetParent(GetNode());
   copy->SetPosition(position);
   PlayAudio(audioMatchSynthetic);
@@ -156,7 +154,7 @@ Routine EliminateMiniGame::Flying(const CareItem* item, Ref<Node> copy) {
   for (float rate = 0; rate < 1; rate += Time::Delta() * flySpeed) {
     const Vec2 point = EliminateUtility::GetBesierPoint(pascalTriangle, arc, flyPositionRateCurve.Evaluate(rate));
     copy->SetPosition(Vec3(point, 0));
-    isBusy_ = true;
+    isBusy = true;
     co_await NextFrame();
   }
   if (item->care) {
@@ -177,8 +175,8 @@ void EliminateMiniGame::BathWithSoap(Node* go) {
 
 Routine EliminateMiniGame::DelayChangeSkin(float delayTime) {
   co_await BusyFor(delayTime);
-  ChangeSkin("clean");
-  babySpine->SetClip(0, kIdle, true);
+  ChangeSkin(babySkinOnlyDiaper);
+  babySpine->SetClip(0, babyAnimaNormal, true);
   StopAudio(audioBabyNervous);
 }
 
@@ -192,15 +190,15 @@ void EliminateMiniGame::TowelOff(Node* go) {
 
 Routine EliminateMiniGame::DelayPlayTowerlOffAnimation() {
   co_await BusyFor(towelBabyHappyTime);
-  PlayGesture(kHappy, kHappySeconds, kIdle);
+  PlayGesture(babyAnimaHappy, babyAnimaHappyTime, babyAnimaNormal);
   PlayAudio(audioBabyHappy);
   PlayAudio(audioShine);
   towelDoneEffectGO->SetActive(true);
 }
 
 void EliminateMiniGame::ChangeCloth(Node* go) {
-  ChangeSkin("clothing");
-  PlayGesture(kHappy, kHappySeconds, kIdle);
+  ChangeSkin(babySkinClothNighty);
+  PlayGesture(babyAnimaHappy, babyAnimaHappyTime, babyAnimaNormal);
   PlayAudio(audioBabyHappy);
   PlayAudio(audioShine);
   clothStartEffectGO->SetActive(true);
@@ -208,7 +206,7 @@ void EliminateMiniGame::ChangeCloth(Node* go) {
 }
 
 void EliminateMiniGame::PlayUnicorn(Node* go) {
-  PlayGesture("happy", kHappySeconds, "idle_normal2");
+  PlayGesture(babyAnimaHappyUnicorn, babyAnimaHappyUnicornTime, babyAnimaNormalUnicorn);
   PlayAudio(audioBabyHappy);
   PlayAudio(audioShine);
   unicornDoneEffectGO->SetActive(true);
@@ -216,7 +214,7 @@ void EliminateMiniGame::PlayUnicorn(Node* go) {
 }
 
 void EliminateMiniGame::ChangeDiaper(Node* go) {
-  ChangeSkin("clean");
+  ChangeSkin(babySkinOnlyDiaper);
   Applaud();
   diaperDoneEffectGO->SetActive(true);
   diaperGasEffectGO->SetActive(false);
@@ -224,7 +222,7 @@ void EliminateMiniGame::ChangeDiaper(Node* go) {
 }
 
 void EliminateMiniGame::DrinkMilk(Node* go) {
-  PlayGesture("drink_milk", 6.967f, kIdle);
+  PlayGesture(babyAnimaDrink, babyAnimaDrinkTime, babyAnimaNormal);
   StopAudio(audioBabyCry);
   PlayAudio(audioBottleDrop);
   StartRoutine(DelayPlayAudio(audioBabyA, false, .7f));
@@ -234,24 +232,24 @@ void EliminateMiniGame::DrinkMilk(Node* go) {
 }
 
 void EliminateMiniGame::WearBearHat(Node* go) {
-  ChangeSkin("bear3");
-  PlayGesture("bear_happy1", 2.5f, kIdle);
+  ChangeSkin(babySkinClothBearHat);
+  PlayGesture(babyAnimaHappyHandFoot, babyAnimaHappyHandFootTime, babyAnimaNormal);
   PlayAudio(audioBabyHappy);
   bearHatDoneEffectGO->SetActive(true);
   FinishCare(go, "hide", bearHatTime);
 }
 
 void EliminateMiniGame::WearBearCloth(Node* go) {
-  ChangeSkin("bear1");
-  PlayGesture("bear_idle_stay", 1.567f, kIdle);
+  ChangeSkin(babySkinClothBearCloth);
+  PlayGesture(babyAnimaSurprise, babyAnimaSurpriceTime, babyAnimaNormal);
   PlayAudio(audioBabySurprice);
   bearClothDoneEffectGO->SetActive(true);
   FinishCare(go, "hide", bearClothTime);
 }
 
 void EliminateMiniGame::WearBearSocks(Node* go) {
-  ChangeSkin("bear2");
-  PlayGesture("bear_single_blink", 1.333f, kIdle);
+  ChangeSkin(babySkinClothBearSocks);
+  PlayGesture(babyAnimaBlink, babyAnimaBlinkTime, babyAnimaNormal);
   PlayAudio(audioOneDrop);
   PlayAudio(audioBabyHeHe);
   bearSocksDoneEffectGO->SetActive(true);
@@ -260,11 +258,11 @@ void EliminateMiniGame::WearBearSocks(Node* go) {
 
 void EliminateMiniGame::ReceiveToy(Node* go, EliminateItemType itemType) {
   if (const CareItem* toy = FindCareItem(itemType); toy && !toy->care) (this->*toy->target)->SetActive(true);
-  if (++toyCount_ == 1) {
+  if (++toyCount == 1) {
     PlayAudio(audioOneShine);
     Applaud();
-  } else if (babySpine->CurrentClip() != kHappy) {
-    PlayGesture(kHappy, kHappySeconds, kIdle);
+  } else if (babySpine->CurrentClip() != babyAnimaHappy) {
+    PlayGesture(babyAnimaHappy, babyAnimaHappyTime, babyAnimaNormal);
     PlayAudio(audioMuchShine);
     PlayAudio(audioBabyHappy);
   }
@@ -272,10 +270,10 @@ void EliminateMiniGame::ReceiveToy(Node* go, EliminateItemType itemType) {
 }
 
 void EliminateMiniGame::Applaud() {
-  PlayGesture("bear_applaud", kClapSeconds, kIdle);
+  PlayGesture(babyAnimaHappyClap, babyAnimaHappyClapTime, babyAnimaNormal);
   PlayAudio(audioBabyHiHiHi);
   PlayAudio(audioBabyClap);
-  StartRoutine(DelayStopAudio(audioBabyClap, kClapSeconds));
+  StartRoutine(DelayStopAudio(audioBabyClap, babyAnimaHappyClapTime));
 }
 
 void EliminateMiniGame::FinishCare(Node* go, std::string_view copyState, float hold) {
@@ -284,8 +282,8 @@ void EliminateMiniGame::FinishCare(Node* go, std::string_view copyState, float h
 }
 
 Routine EliminateMiniGame::AnimatorCountDown(float leftTime) {
-  co_await BusyFor(manager_->IsLastPage() ? leftTime + endDelayTime : leftTime);
-  manager_->enableInteraction = true;
+  co_await BusyFor(manager->IsLastPage() ? leftTime + endDelayTime : leftTime);
+  manager->enableInteraction = true;
 }
 
 // The baby's looks and voice.
@@ -322,7 +320,7 @@ Routine EliminateMiniGame::DelayPlayAudio(Ref<AudioSource> audio, bool loop, flo
 
 Routine EliminateMiniGame::DelayStopAudio(Ref<AudioSource> audio, float delay) {
   for (; delay >= 0; delay -= Time::Delta()) {
-    isBusy_ = true;
+    isBusy = true;
     co_await NextFrame();
   }
   StopAudio(audio);

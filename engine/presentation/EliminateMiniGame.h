@@ -13,13 +13,13 @@ class EliminateManager;
 // The baby beside the board. Cleared care items gather, fly to it and set off a care action, while the board waits.
 class EliminateMiniGame : public Component {
  public:
-  void Initialize(EliminateManager* manager);
+  void Initialize(EliminateManager* owner);
   void StartPage();
   // Each kind flies once in a level. `position` is the middle of `itemGrids`.
   void GenerateAndFly(EliminateItemType itemType, Vec3 position, std::vector<Ref<EliminateGrid>> itemGrids,
                       float delay);
   // Read and clear.
-  bool IsBusy() { return std::exchange(isBusy_, false); }
+  bool IsBusy() { return isBusyLastState = std::exchange(isBusy, false); }
   void Release() {}
   // Whether a touch that began in this frame hit `clickGO`.
   bool GetInteractInfo(const Node* clickGO) const;
@@ -42,6 +42,19 @@ class EliminateMiniGame : public Component {
   void WantToDrinkMilk();
 
   Ref<Skeleton> babySpine;
+  // The baby's skins, and its clips with their lengths in seconds.
+  std::string babySkinDirtyWholeBody = "stain", babySkinDirtyOnlyDiaper = "clean2", babySkinOnlyDiaper = "clean",
+              babySkinClothNighty = "clothing", babySkinClothBearCloth = "bear1", babySkinClothBearSocks = "bear2",
+              babySkinClothBearHat = "bear3";
+  std::string babyAnimaHappyClap = "bear_applaud", babyAnimaHappyHandFoot = "bear_happy1",
+              babyAnimaHappyUnicorn = "happy", babyAnimaHappy = "happy2", babyAnimaSurprise = "bear_idle_stay",
+              babyAnimaBlink = "bear_single_blink", babyAnimaDrink = "drink_milk", babyAnimaNormal = "idle_normal1",
+              babyAnimaNormalUnicorn = "idle_normal2", babyAnimaNervous = "nervous", babyAnimaUnhappy = "bear_unhappy",
+              babyAnimaUnhappyTear = "unhappy", babyAnimaCry = "cry";
+  float babyAnimaHappyClapTime = 2.067f, babyAnimaHappyHandFootTime = 2.5f, babyAnimaHappyUnicornTime = 3.167f,
+        babyAnimaHappyTime = 3.167f, babyAnimaSurpriceTime = 1.567f, babyAnimaBlinkTime = 1.333f,
+        babyAnimaDrinkTime = 6.967f, babyAnimaNormalTime = 5.333f, babyAnimaNormalUnicornTime = 5.333f,
+        babyAnimaNervousTime = 5, babyAnimaUnhappyTime = 1, babyAnimaUnhappyTearTime = 1, babyAnimaCryTime = 1.333f;
   Curve flyPositionRateCurve;
   float flySpeed = 1, shakeToFlyTime = 1, soapChangeCleanSkinTime = 2, towelBabyHappyTime = 1;
   // How long each action holds the board's input, and the extra on the last page.
@@ -56,17 +69,24 @@ class EliminateMiniGame : public Component {
       diaperGasEffectGO, bottlePopHintGO, wantToDrinkMilkTearsGO, bearHatDoneEffectGO, bearSocksDoneEffectGO,
       bearClothDoneEffectGO;
   Ref<Node> toyBearAnimaGO, toyCarAnimaGO, toyDoughnutAnimaGO, toyPandaAnimaGO, toyRabbitAnimaGO, toyGiftBoxAnimaGO;
-  FIELDS_OF(Component, babySpine, flyPositionRateCurve, flySpeed, shakeToFlyTime, soapChangeCleanSkinTime,
-            towelBabyHappyTime, soapTime, towelTime, clothTime, unicornTime, diaperTime, drinkMilkTime, bearHatTime,
-            bearSocksTime, bearClothTime, toyTime, endDelayTime, audioBabyHappy, audioBabyNervous, audioMatchSynthetic,
-            audioItemFly, audioItemFly1, audioSoapBubble, audioTowelWipe, audioShine, audioBabySob, audioBabyClap,
-            audioBabyHiHiHi, audioBabyCry, audioBottleDrop, audioBabyA, audioBabySurprice, audioOneDrop, audioBabyHeHe,
-            audioOneShine, audioMuchShine, babyBodyPositoin, clothFlyTargetPosition, unicornFlyTargetPosition,
-            diaperFlyTargetPosition, bottleFlyTargetPosition, bearHatFlyTargetPosition, bearSocksFlyTargetPosition,
-            bearClothFlyTargetPosition, soapBubbleEffectGO, towelDoneEffectGO, clothStartEffectGO, unicornDoneEffectGO,
-            diaperDoneEffectGO, diaperGasEffectGO, bottlePopHintGO, wantToDrinkMilkTearsGO, bearHatDoneEffectGO,
-            bearSocksDoneEffectGO, bearClothDoneEffectGO, toyBearAnimaGO, toyCarAnimaGO, toyDoughnutAnimaGO,
-            toyPandaAnimaGO, toyRabbitAnimaGO, toyGiftBoxAnimaGO)
+  FIELDS_OF(Component, babySpine, babySkinDirtyWholeBody, babySkinDirtyOnlyDiaper, babySkinOnlyDiaper,
+            babySkinClothNighty, babySkinClothBearCloth, babySkinClothBearSocks, babySkinClothBearHat,
+            babyAnimaHappyClap, babyAnimaHappyClapTime, babyAnimaHappyHandFoot, babyAnimaHappyHandFootTime,
+            babyAnimaHappyUnicorn, babyAnimaHappyUnicornTime, babyAnimaHappy, babyAnimaHappyTime, babyAnimaSurprise,
+            babyAnimaSurpriceTime, babyAnimaBlink, babyAnimaBlinkTime, babyAnimaDrink, babyAnimaDrinkTime,
+            babyAnimaNormal, babyAnimaNormalTime, babyAnimaNormalUnicorn, babyAnimaNormalUnicornTime, babyAnimaNervous,
+            babyAnimaNervousTime, babyAnimaUnhappy, babyAnimaUnhappyTime, babyAnimaUnhappyTear,
+            babyAnimaUnhappyTearTime, babyAnimaCry, babyAnimaCryTime, flyPositionRateCurve, flySpeed, shakeToFlyTime,
+            soapChangeCleanSkinTime, towelBabyHappyTime, soapTime, towelTime, clothTime, unicornTime, diaperTime,
+            drinkMilkTime, bearHatTime, bearSocksTime, bearClothTime, toyTime, endDelayTime, audioBabyHappy,
+            audioBabyNervous, audioMatchSynthetic, audioItemFly, audioItemFly1, audioSoapBubble, audioTowelWipe,
+            audioShine, audioBabySob, audioBabyClap, audioBabyHiHiHi, audioBabyCry, audioBottleDrop, audioBabyA,
+            audioBabySurprice, audioOneDrop, audioBabyHeHe, audioOneShine, audioMuchShine, babyBodyPositoin,
+            clothFlyTargetPosition, unicornFlyTargetPosition, diaperFlyTargetPosition, bottleFlyTargetPosition,
+            bearHatFlyTargetPosition, bearSocksFlyTargetPosition, bearClothFlyTargetPosition, soapBubbleEffectGO,
+            towelDoneEffectGO, clothStartEffectGO, unicornDoneEffectGO, diaperDoneEffectGO, diaperGasEffectGO,
+            bottlePopHintGO, wantToDrinkMilkTearsGO, bearHatDoneEffectGO, bearSocksDoneEffectGO, bearClothDoneEffectGO,
+            toyBearAnimaGO, toyCarAnimaGO, toyDoughnutAnimaGO, toyPandaAnimaGO, toyRabbitAnimaGO, toyGiftBoxAnimaGO)
 
  private:
   struct CareItem;
@@ -85,10 +105,10 @@ class EliminateMiniGame : public Component {
   void Applaud();
   void FinishCare(Node* go, std::string_view copyState, float hold);
 
-  Ref<EliminateManager> manager_;
-  std::set<EliminateItemType> generatedItemType_;
-  int toyCount_ = 0;
-  bool isBusy_ = false;
+  Ref<EliminateManager> manager;
+  std::set<EliminateItemType> generatedItemType;
+  int toyCount = 0;
+  bool isBusy = false, isBusyLastState = false;
 };
 
 }  // namespace EliminateModule

@@ -14,7 +14,7 @@ namespace {
 using enum EliminateItemType;
 
 // In the order of `pops`.
-constexpr std::array kPopTypes{Match1, Match2, Match3, Match4, Match5, Exchange, Bomb, Horizon, Vertical, Missle};
+constexpr std::array popTypeToIndex{Match1, Match2, Match3, Match4, Match5, Exchange, Bomb, Horizon, Vertical, Missle};
 constexpr std::pair<EliminateItemType, std::string_view> kPropParts[] = {
     {Missle, "missle"}, {Vertical, "vertical"}, {Horizon, "horizon"}, {Bomb, "effect_bomb_idle"}};
 
@@ -35,7 +35,7 @@ REGISTER_COMPONENT(EliminateParticle);
 
 void EliminateParticle::SetManager(EliminateManager* owner) {
   manager = owner;
-  spineCurrentDelay_ = spineDelay;
+  spineCurrentDelay = spineDelay;
 }
 
 // Systems that shared a seed still share one, so that their particles keep flying together.
@@ -58,7 +58,9 @@ void EliminateParticle::SetDistance(float forward, float opposite) {
 void EliminateParticle::SetRightNowOrDelay(bool rightNowPlay) {
   if (!particleDelayGO) return;
   particleDelayGO->SetActive(rightNowPlay);
-  delayedPartTime_ = rightNowPlay ? std::nullopt : std::optional(particleDelayTime);
+  if (rightNowPlay) return;
+  shouldSetRightNowOrDelay = true;
+  setRightNowOrDelayTime = particleDelayTime;
 }
 
 void EliminateParticle::ShowAdditional(bool shouldShow) {
@@ -79,8 +81,8 @@ void EliminateParticle::SetLife(int lifeIndex) {
 
 void EliminateParticle::SetPop(int count, EliminateItemType popType) {
   for (const auto& pop : pops) pop->SetActive(false);
-  const size_t index = size_t(std::ranges::find(kPopTypes, popType) - kPopTypes.begin());
-  if (index >= std::min(kPopTypes.size(), pops.size())) return;
+  const size_t index = size_t(std::ranges::find(popTypeToIndex, popType) - popTypeToIndex.begin());
+  if (index >= std::min(popTypeToIndex.size(), pops.size())) return;
   Node& pop = *pops[index];
   pop.Require<Text>("count")->text = std::to_string(count);
   pop.SetActive(true);
@@ -95,27 +97,27 @@ void EliminateParticle::HidePropPart(EliminateItem* propItem) {
   RestoreProp();
   const Node* show = propItem->GetNode()->Find("wave/show");
   if (!show) return;
-  propHideRenderer_ = show->GetComponent<SpriteRenderer>();
-  if (propHideRenderer_) propHideRenderer_->SetEnabled(false);
+  propHideRenderer = show->GetComponent<SpriteRenderer>();
+  if (propHideRenderer) propHideRenderer->SetEnabled(false);
   for (const auto& [type, part] : kPropParts) {
-    if (type == propItem->itemType) propHideGO_ = show->Find(part);
+    if (type == propItem->itemType) propHideGO = show->Find(part);
   }
-  if (propHideGO_) propHideGO_->SetActive(false);
-  propLockedItem_ = propItem;
+  if (propHideGO) propHideGO->SetActive(false);
+  propLockedItem = propItem;
   propLockedUse_ = propItem->UseCount();
-  propLockSetted_ = propItem->animating = true;
+  propLockSetted = propItem->animating = true;
 }
 
 void EliminateParticle::RestoreProp() {
   if (HoldsLockedItem()) {
-    if (propHideRenderer_) propHideRenderer_->SetEnabled(true);
-    if (propHideGO_) propHideGO_->SetActive(true);
-    propLockedItem_->animating = false;
+    if (propHideRenderer) propHideRenderer->SetEnabled(true);
+    if (propHideGO) propHideGO->SetActive(true);
+    propLockedItem->animating = false;
   }
-  propHideRenderer_ = nullptr;
-  propHideGO_ = nullptr;
-  propLockedItem_ = nullptr;
-  propLockSetted_ = false;
+  propHideRenderer = nullptr;
+  propHideGO = nullptr;
+  propLockedItem = nullptr;
+  propLockSetted = false;
 }
 
 void EliminateParticle::LineBombRotate(EliminateGrid* fromG, EliminateGrid* toG) {
@@ -140,8 +142,8 @@ void EliminateParticle::ReleaseParticle() {
   }
   if (spineAnimator) spineAnimator->GetNode()->SetActive(false);
   RestoreProp();
-  spinePlayed_ = false;
-  spineCurrentDelay_ = spineDelay;
+  spinePlayed = false;
+  spineCurrentDelay = spineDelay;
 }
 
 void EliminateParticle::Update() {
@@ -165,11 +167,11 @@ void EliminateParticle::LimitBeam(Node* head, const Node* origin, float limit, c
 }
 
 void EliminateParticle::PlayDelayedSpine() {
-  if (spineCurrentDelay_ > 0) {
-    spineCurrentDelay_ -= Time::Delta();
+  if (spineCurrentDelay > 0) {
+    spineCurrentDelay -= Time::Delta();
     return;
   }
-  if (std::exchange(spinePlayed_, true) || !spineAnimator || spinePlayClips.empty()) return;
+  if (std::exchange(spinePlayed, true) || !spineAnimator || spinePlayClips.empty()) return;
   spineAnimator->GetNode()->SetActive(true);
   spineAnimator->Reload();
   PlayOnSuccessiveTracks(*spineAnimator, spinePlayClips, {});
@@ -177,16 +179,16 @@ void EliminateParticle::PlayDelayedSpine() {
 
 // Not once the pool has handed the piece out again as another.
 bool EliminateParticle::HoldsLockedItem() const {
-  return propLockedItem_ && propLockedItem_->UseCount() == propLockedUse_;
+  return propLockedItem && propLockedItem->UseCount() == propLockedUse_;
 }
 
 bool EliminateParticle::IsLockedItemGone() const {
-  return propLockSetted_ && !(HoldsLockedItem() && propLockedItem_->GetNode()->IsActiveSelf());
+  return propLockSetted && !(HoldsLockedItem() && propLockedItem->GetNode()->IsActiveSelf());
 }
 
 void EliminateParticle::ShowDelayedPart() {
-  if (!delayedPartTime_ || (*delayedPartTime_ -= Time::Delta()) >= 0) return;
-  delayedPartTime_.reset();
+  if (!shouldSetRightNowOrDelay || (setRightNowOrDelayTime -= Time::Delta()) >= 0) return;
+  shouldSetRightNowOrDelay = false;
   particleDelayGO->SetActive(true);
 }
 

@@ -70,15 +70,17 @@ class EliminateParticle : public Component {
   bool IsLockedItemGone() const;
   void RestoreProp();
 
-  float spineCurrentDelay_ = -1;
-  bool spinePlayed_ = false;
-  std::optional<float> delayedPartTime_;
+  float spineCurrentDelay = -1;
+  bool spinePlayed = false;
+  // The countdown of `particleDelayGO`.
+  bool shouldSetRightNowOrDelay = false;
+  float setRightNowOrDelayTime = -1;
 
-  Ref<EliminateItem> propLockedItem_;
-  Ref<SpriteRenderer> propHideRenderer_;
-  Ref<Node> propHideGO_;
+  Ref<EliminateItem> propLockedItem;
+  Ref<SpriteRenderer> propHideRenderer;
+  Ref<Node> propHideGO;
   int propLockedUse_ = 0;
-  bool propLockSetted_ = false;
+  bool propLockSetted = false;
 };
 
 }  // namespace EliminateModule

@@ -3,7 +3,6 @@
 namespace EliminateModule {
 namespace {
 
-constexpr float kTimeControlThreshold = .1f;
 constexpr int kMostVoices = 11;
 // The clock starts again before a float grows too coarse for the threshold.
 constexpr float kClockLimit = 100000;
@@ -13,31 +12,31 @@ constexpr float kClockLimit = 100000;
 REGISTER_COMPONENT(EliminateSound);
 
 void EliminateSound::OneSound::PlaySound(float currentTime, Vec3 position) {
-  if (currentTime - lastTime_ < kTimeControlThreshold) return;
+  if (currentTime - lastTime < timeControlThreshold) return;
   // A request that the cap refuses still starts the window again.
-  lastTime_ = currentTime;
+  lastTime = currentTime;
 
   AudioSource* idle = nullptr;
-  for (AudioSource* source : soundList_) {
+  for (AudioSource* source : soundList) {
     if (!source->IsPlaying()) idle = source;
   }
   if (!idle) {
-    if (soundList_.size() >= kMostVoices) return;
-    idle = Node::Create(clip_->name, instanceHook_)->AddComponent<AudioSource>();
-    idle->clip = clip_;
-    soundList_.push_back(idle);
+    if (soundList.size() >= kMostVoices) return;
+    idle = Node::Create(originSound->name, instanceHook)->AddComponent<AudioSource>();
+    idle->clip = originSound;
+    soundList.push_back(idle);
   }
   idle->GetNode()->SetPosition(position);
   idle->Play();
 }
 
 void EliminateSound::OneSound::StopSound() {
-  for (const auto& source : soundList_) source->Stop();
+  for (const auto& source : soundList) source->Stop();
 }
 
 void EliminateSound::OneSound::Clear() {
-  for (const auto& source : soundList_) source->GetNode()->Destroy();
-  soundList_.clear();
+  for (const auto& source : soundList) source->GetNode()->Destroy();
+  soundList.clear();
 }
 
 void EliminateSound::InitialSound() {
@@ -48,7 +47,7 @@ void EliminateSound::InitialSound() {
   currentBackgroundAudioSource = music->Require<AudioSource>();
 
   Clear();
-  sounds_.clear();
+  sounds.clear();
   for (int value = 0; value < kSoundTypeCount; ++value) {
     const auto type = EliminateSoundType(value);
     if (type == EliminateSoundType::None || type == EliminateSoundType::Background) continue;
@@ -58,26 +57,26 @@ void EliminateSound::InitialSound() {
       AddOneSoundType(type, std::array{Assets::LoadSound(soundFolder + std::string(EnumName(type)))});
     }
   }
-  soundCurrentTime_ = 0;
+  soundCurrentTime = 0;
 }
 
-void EliminateSound::AddOneSoundType(EliminateSoundType soundType, std::span<const AudioClip* const> clips) {
-  std::vector<OneSound>& entries = sounds_[soundType];
+void EliminateSound::AddOneSoundType(EliminateSoundType soundType, std::span<const AudioClip* const> soundGOs) {
+  std::vector<OneSound>& entries = sounds[soundType];
   for (OneSound& entry : entries) entry.Clear();
   entries.clear();
-  for (const AudioClip* clip : clips) entries.emplace_back(clip, instanceHook);
+  for (const AudioClip* clip : soundGOs) entries.emplace_back(clip, instanceHook);
 }
 
 EliminateSound::OneSound* EliminateSound::FindEntry(EliminateSoundType soundType, int index) {
-  const auto entries = sounds_.find(soundType);
-  return entries != sounds_.end() && size_t(index) < entries->second.size() ? &entries->second[size_t(index)] : nullptr;
+  const auto entries = sounds.find(soundType);
+  return entries != sounds.end() && size_t(index) < entries->second.size() ? &entries->second[size_t(index)] : nullptr;
 }
 
 void EliminateSound::PlaySound(EliminateSoundType soundType, Vec3 position, bool timeControl, int index) {
   OneSound* entry = FindEntry(soundType, index);
   if (!entry) return;
   if (!timeControl) entry->ResetTime();
-  entry->PlaySound(soundCurrentTime_, position);
+  entry->PlaySound(soundCurrentTime, position);
 }
 
 void EliminateSound::PlaySound(EliminateItemType itemType, Vec3 position, bool timeControl, int lifeCount) {
@@ -102,16 +101,16 @@ void EliminateSound::ClearBackground() {
 }
 
 void EliminateSound::Clear() {
-  for (auto& [type, entries] : sounds_) {
+  for (auto& [type, entries] : sounds) {
     for (OneSound& entry : entries) entry.Clear();
   }
 }
 
 void EliminateSound::Update() {
-  soundCurrentTime_ += Time::Delta();
-  if (soundCurrentTime_ <= kClockLimit) return;
-  soundCurrentTime_ = 0;
-  for (auto& [type, entries] : sounds_) {
+  soundCurrentTime += Time::Delta();
+  if (soundCurrentTime <= kClockLimit) return;
+  soundCurrentTime = 0;
+  for (auto& [type, entries] : sounds) {
     for (OneSound& entry : entries) entry.ResetTime();
   }
 }

@@ -13,25 +13,27 @@ class EliminateSound : public Component {
   // The sources of one sound. It refuses a repeat within a tenth of a second, and a twelfth voice.
   class OneSound {
    public:
-    OneSound(const AudioClip* clip, Node* instanceHook) : clip_(clip), instanceHook_(instanceHook) {}
+    OneSound(const AudioClip* clip, Node* hook) : originSound(clip), instanceHook(hook) {}
 
-    void ResetTime() { lastTime_ = kLongAgo; }
+    void ResetTime() { lastTime = kLongAgo; }
     void PlaySound(float currentTime, Vec3 position);
     void StopSound();
     void Clear();
 
    private:
     static constexpr float kLongAgo = -100;
+    // The shortest time between two requests that are heard.
+    static constexpr float timeControlThreshold = .1f;
 
-    const AudioClip* clip_;
-    Ref<Node> instanceHook_;
-    float lastTime_ = kLongAgo;
-    std::vector<Ref<AudioSource>> soundList_;
+    const AudioClip* originSound;
+    Ref<Node> instanceHook;
+    float lastTime = kLongAgo;
+    std::vector<Ref<AudioSource>> soundList;
   };
 
   // At every level start: takes the next music, without starting it, and empties the registry's pools.
   void InitialSound();
-  void AddOneSoundType(EliminateSoundType soundType, std::span<const AudioClip* const> clips);
+  void AddOneSoundType(EliminateSoundType soundType, std::span<const AudioClip* const> soundGOs);
   // Without `timeControl` the request is not throttled.
   void PlaySound(EliminateSoundType soundType, Vec3 position, bool timeControl = true, int index = 0);
   // `lifeCount` is the piece's life index before the hit, or -1.
@@ -60,8 +62,8 @@ class EliminateSound : public Component {
   void Update() override;
   OneSound* FindEntry(EliminateSoundType soundType, int index);
 
-  std::map<EliminateSoundType, std::vector<OneSound>> sounds_;
-  float soundCurrentTime_ = 0;
+  std::map<EliminateSoundType, std::vector<OneSound>> sounds;
+  float soundCurrentTime = 0;
 };
 
 }  // namespace EliminateModule

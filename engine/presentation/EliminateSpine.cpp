@@ -19,15 +19,15 @@ void PlayOnSuccessiveTracks(Skeleton& skeleton, const std::vector<int>& indexes,
   }
 }
 
-void EliminateSpine::InitialSpine(EliminateManager* manager) {
+void EliminateSpine::InitialSpine(EliminateManager* owner) {
   animator = GetComponent<Skeleton>();
   if (!animator) return;
   // A pooled piece may be bound again without having been released.
   OnRelease();
   animator->stepsItself = false;
   shouldPlaySpine = enableLoop = false;
-  originTimeScale_ = animator->timeScale;
-  manager_ = manager;
+  originTimeScale = animator->timeScale;
+  manager = owner;
   manager->SpineUpdate.Add(this, &EliminateSpine::SpineUpdate);
 }
 
@@ -40,8 +40,8 @@ void EliminateSpine::InitializeFall() {
 }
 
 void EliminateSpine::OnRelease() {
-  if (manager_) manager_->SpineUpdate.Remove(this, &EliminateSpine::SpineUpdate);
-  manager_ = nullptr;
+  if (manager) manager->SpineUpdate.Remove(this, &EliminateSpine::SpineUpdate);
+  manager = nullptr;
 }
 
 bool EliminateSpine::LifeChanged(int lifeIndex, bool isDying) {
@@ -53,7 +53,7 @@ bool EliminateSpine::LifeChanged(int lifeIndex, bool isDying) {
 
   animator->clipName = animator->ClipName(indexMap[position]);
   animator->loop = enableLoop;
-  animator->Reload();
+  ForceReload(animator);
   WatchTrack(0);
   return true;
 }
@@ -63,7 +63,7 @@ void EliminateSpine::ChangeSkin(int index) {
   const int skin = skinMap[size_t(index)];
   if (skin < 0 || skin >= animator->SkinCount()) return;
   animator->skinName = animator->SkinName(skin);
-  animator->Reload();
+  ForceReload(animator);
   WatchTrack(0);
 }
 
@@ -112,24 +112,24 @@ void EliminateSpine::SpineUpdate(float deltaTime) {
 }
 
 void EliminateSpine::OnSpineComplete(int trackIndex) {
-  if (!animator->loop && trackIndex == lastClipIndex_) shouldPlaySpine = false;
+  if (!animator->loop && trackIndex == lastClipIndex) shouldPlaySpine = false;
   // A copy, since the subscriber may release the piece and subscribe anew.
-  if (const auto subscriber = onAnimationComplete_) subscriber(trackIndex);
+  if (const auto subscriber = onAnimationComplete) subscriber(trackIndex);
 }
 
-void EliminateSpine::AddOnCompleteEvent(std::function<void(int)> onAnimationComplete) {
-  onAnimationComplete_ = std::move(onAnimationComplete);
+void EliminateSpine::AddOnCompleteEvent(std::function<void(int)> subscriber) {
+  onAnimationComplete = std::move(subscriber);
 }
 
 // Follows a reload, which has dropped the earlier subscription.
 void EliminateSpine::WatchTrack(int trackIndex) {
-  lastClipIndex_ = trackIndex;
+  lastClipIndex = trackIndex;
   animator->onComplete.Add(this, &EliminateSpine::OnSpineComplete);
 }
 
 void EliminateSpine::Restart() {
-  animator->Reload();
-  animator->timeScale = originTimeScale_;
+  ForceReload(animator);
+  animator->timeScale = originTimeScale;
 }
 
 }  // namespace EliminateModule

@@ -10,7 +10,7 @@ class EliminateManager;
 // play, so a board of resting obstacles costs nothing.
 class EliminateSpine : public Component {
  public:
-  void InitialSpine(EliminateManager* manager);
+  void InitialSpine(EliminateManager* owner);
   // A piece with a `fallIdle` clip leaves the manager's tick and animates itself.
   void InitializeFall();
   void OnRelease();
@@ -31,7 +31,9 @@ class EliminateSpine : public Component {
 
   void SpineUpdate(float deltaTime);
   void OnSpineComplete(int trackIndex);
-  void AddOnCompleteEvent(std::function<void(int)> onAnimationComplete);
+  void AddOnCompleteEvent(std::function<void(int)> subscriber);
+  // Re-initialises the skeleton over its old state, and with it every subscription to its completions.
+  static void ForceReload(Skeleton* component) { component->Reload(); }
   bool IsSpinePlaying() const { return shouldPlaySpine; }
 
   // Clips by position: the destruction first, then life index 0, 1 and so on. A negative entry is no clip.
@@ -50,10 +52,10 @@ class EliminateSpine : public Component {
   void WatchTrack(int trackIndex);
   void Restart();
 
-  Ref<EliminateManager> manager_;
-  int lastClipIndex_ = 0;
-  float originTimeScale_ = 1;
-  std::function<void(int)> onAnimationComplete_;
+  Ref<EliminateManager> manager;
+  int lastClipIndex = 0;
+  float originTimeScale = 1;
+  std::function<void(int)> onAnimationComplete;
 };
 
 // Plays the clips with these indexes one after another, each on a track of its own. Those beyond `loops` play once.

@@ -9,12 +9,12 @@
 namespace EliminateModule {
 namespace {
 
-constexpr std::string_view kBackgroundFolder = "eliminate/map/background/";
+constexpr std::string_view prePath = "eliminate/map/background/";
 // A countdown of the show-and-hide schedule is finished below the first, and is parked at the second.
 constexpr float kFinishedBelow = -100, kFinished = -200;
 
 struct EngineFonts {
-  const Font *digit = nullptr, *word = nullptr;
+  const Font *_digitFont = nullptr, *_wordFont = nullptr;
 };
 
 struct ScrollState {
@@ -66,72 +66,72 @@ void EliminateSortingOrder::SetSortingOrder(int baseOrder) { SetOrder(*GetNode()
 
 void SortingOrderEditor::Start() { SetOrder(*GetNode(), sortingOrder); }
 
-void EliminateActivitySend::StartMove(int showStyle, float delay, std::function<void(Vec2)> OnSendProp,
-                                      Action OnMoveEnd) {
+void EliminateActivitySend::StartMove(int style, float seconds, std::function<void(Vec2)> onSendProp,
+                                      Action onMoveEnd) {
   SetAllActive(showGOs, false);
-  showStyle_ = showStyle;
-  delay_ = delay;
-  onSendProp_ = std::move(OnSendProp);
-  onMoveEnd_ = std::move(OnMoveEnd);
+  showStyle = style;
+  delay = seconds;
+  OnSendProp = std::move(onSendProp);
+  OnMoveEnd = std::move(onMoveEnd);
 }
 
 void EliminateActivitySend::Update() {
-  if (delay_ > 0) {
-    delay_ -= Time::Delta();
+  if (delay > 0) {
+    delay -= Time::Delta();
     return;
   }
-  if (size_t(showStyle_) >= showGOs.size() || showGOs[size_t(showStyle_)]->IsActiveSelf()) return;
-  moveRoot_ = showGOs[size_t(showStyle_)];
-  EliminateMessager* relay = moveRoot_->Require<EliminateMessager>();
+  if (size_t(showStyle) >= showGOs.size() || showGOs[size_t(showStyle)]->IsActiveSelf()) return;
+  moveRoot = showGOs[size_t(showStyle)];
+  EliminateMessager* relay = moveRoot->Require<EliminateMessager>();
   relay->AddOnAnimationDoneEvent(Handler<>(this, &EliminateActivitySend::OnSendPropEvent));
   relay->AddOnAnimationDoneEvent2(Handler<>(this, &EliminateActivitySend::OnMoveEndEvent));
-  moveRoot_->SetActive(true);
+  moveRoot->SetActive(true);
 }
 
 void EliminateActivitySend::OnSendPropEvent() {
-  if (onSendProp_ && moveRoot_) onSendProp_(moveRoot_->Position());
+  if (OnSendProp && moveRoot) OnSendProp(moveRoot->Position());
 }
 
 void EliminateActivitySend::OnMoveEndEvent() {
-  if (onMoveEnd_) onMoveEnd_();
+  if (OnMoveEnd) OnMoveEnd();
 }
 
 const Sprite* EliminateBackground::BackgroundSprite(std::string_view backgroundName) const {
-  const Sprite* sprite = Assets::FindSprite(std::string(kBackgroundFolder).append(backgroundName));
-  return sprite ? sprite : Assets::FindSprite(std::string(kBackgroundFolder).append(normal));
+  const Sprite* sprite = Assets::FindSprite(std::string(prePath).append(backgroundName));
+  return sprite ? sprite : Assets::FindSprite(std::string(prePath).append(normal));
 }
 
 void EliminateClear::OnEnable() {
   ClearTrail(*GetNode());
   // Once more late in the frame, when the effect has been put in its place.
-  shouldClear_ = true;
+  shouldClear = true;
   if (auto* skeleton = GetComponent<Skeleton>()) skeleton->Reload();
 }
 
 void EliminateClear::OnDisable() { ClearTrail(*GetNode()); }
 
 void EliminateClear::LateUpdate() {
-  if (std::exchange(shouldClear_, false)) ClearTrail(*GetNode());
+  if (std::exchange(shouldClear, false)) ClearTrail(*GetNode());
 }
 
 void EliminateDelayShowAndHide::OnEnable() {
-  delays_.clear();
+  delays.clear();
   for (const ElimianteShowHideNode& node : nodes) {
-    delays_.push_back(node.delay);
+    delays.push_back(node.delay);
     SetAllActive(node.show, false);
     SetAllActive(node.hide, true);
   }
-  isAllSetted_ = false;
+  isAllSetted = false;
 }
 
 void EliminateDelayShowAndHide::Update() {
-  if (std::exchange(isAllSetted_, true)) return;
-  for (size_t i = 0; i < delays_.size(); ++i) {
-    if (delays_[i] >= 0) {
-      delays_[i] -= Time::Delta();
-      isAllSetted_ = false;
-    } else if (delays_[i] >= kFinishedBelow) {
-      delays_[i] = kFinished;
+  if (std::exchange(isAllSetted, true)) return;
+  for (size_t i = 0; i < delays.size(); ++i) {
+    if (delays[i] >= 0) {
+      delays[i] -= Time::Delta();
+      isAllSetted = false;
+    } else if (delays[i] >= kFinishedBelow) {
+      delays[i] = kFinished;
       SetAllActive(nodes.at(i).show, true);
       SetAllActive(nodes.at(i).hide, false);
     }
@@ -139,18 +139,18 @@ void EliminateDelayShowAndHide::Update() {
 }
 
 const Font* EliminateFont::DigitFont() {
-  const Font* font = PerWorld<EngineFonts>().digit;
+  const Font* font = PerWorld<EngineFonts>()._digitFont;
   return font ? font : Assets::LoadFont();
 }
 
 const Font* EliminateFont::WordFont() {
-  const Font* font = PerWorld<EngineFonts>().word;
+  const Font* font = PerWorld<EngineFonts>()._wordFont;
   return font ? font : Assets::LoadFont();
 }
 
-void EliminateFont::SetDigitFont(const Font* font) { PerWorld<EngineFonts>().digit = font; }
+void EliminateFont::SetDigitFont(const Font* font) { PerWorld<EngineFonts>()._digitFont = font; }
 
-void EliminateFont::SetWordFont(const Font* font) { PerWorld<EngineFonts>().word = font; }
+void EliminateFont::SetWordFont(const Font* font) { PerWorld<EngineFonts>()._wordFont = font; }
 
 void EliminateFont::SetFont() {
   if (auto* text = GetComponent<Text>()) {
@@ -158,11 +158,11 @@ void EliminateFont::SetFont() {
   }
 }
 
-Ref<EliminateGrabPass> EliminateGrabPass::instance_;
+Ref<EliminateGrabPass> EliminateGrabPass::_instance;
 
 void EliminateGrabPass::Start() {
   if (!isGrabPass) return;
-  instance_ = this;
+  _instance = this;
   GetNode()->SetActive(false);
 }
 
@@ -171,7 +171,7 @@ void EliminateGrabPass::Update() {
 }
 
 void EliminateGrabPass::LateUpdate() {
-  if (!isGrabPass && instance_) instance_->GetNode()->SetActive(true);
+  if (!isGrabPass && _instance) _instance->GetNode()->SetActive(true);
 }
 
 void EliminateMaterialHook::SetCollectBlanketMaterialCover(TexturePtr texture) {
@@ -211,7 +211,7 @@ UVMove* UVMove::instance() {
 }
 
 MaterialPtr UVMove::GetSharedInstanceMaterial(const MaterialPtr& originMaterial) {
-  MaterialPtr& copy = originMaterialToSharedMaterial_[originMaterial];
+  MaterialPtr& copy = OriginMaterialtoSharedMaterial[originMaterial];
   if (!copy) copy = originMaterial->Copy();
   return copy;
 }
@@ -220,16 +220,16 @@ void UVMove::OnEnable() { ClearTrail(*GetNode()); }
 
 void UVMove::Start() {
   auto* renderer = GetComponent<Renderer>();
-  if (renderer && renderer->material) material_ = instance()->GetSharedInstanceMaterial(renderer->material);
+  if (renderer && renderer->material) material = instance()->GetSharedInstanceMaterial(renderer->material);
 }
 
 void UVMove::Update() {
   // The pool gives a reused renderer its template's material back.
-  if (material_) GetComponent<Renderer>()->material = material_;
+  if (material) GetComponent<Renderer>()->material = material;
   // The first to run in a frame takes the frame's move, also when it has nothing to scroll or is not running.
-  if (std::exchange(PerWorld<ScrollState>().lastMovedFrame, Time::Frame()) == Time::Frame() || !Run || !material_)
+  if (std::exchange(PerWorld<ScrollState>().lastMovedFrame, Time::Frame()) == Time::Frame() || !Run || !material)
     return;
-  Vec2& offset = material_->mainTextureOffset;
+  Vec2& offset = material->mainTextureOffset;
   if (horizontal) offset.x = Scrolled(offset.x, horizontalSpeed);
   if (vertical) offset.y = Scrolled(offset.y, verticalSpeed);
 }

@@ -43,11 +43,11 @@ class EliminateActivitySend : public Component {
  private:
   void Update() override;
 
-  Ref<Node> moveRoot_;
-  std::function<void(Vec2)> onSendProp_;
-  Action onMoveEnd_;
-  int showStyle_ = 0;
-  float delay_ = std::numeric_limits<float>::max();
+  Ref<Node> moveRoot;
+  std::function<void(Vec2)> OnSendProp;
+  Action OnMoveEnd;
+  int showStyle = 0;
+  float delay = std::numeric_limits<float>::max();
 };
 
 class EliminateBackground : public Component {
@@ -67,7 +67,7 @@ class EliminateClear : public Component {
   void OnDisable() override;
   void LateUpdate() override;
 
-  bool shouldClear_ = false;
+  bool shouldClear = false;
 };
 
 struct ElimianteShowHideNode {
@@ -87,8 +87,8 @@ class EliminateDelayShowAndHide : public Component {
   void OnEnable() override;
   void Update() override;
 
-  std::vector<float> delays_;
-  bool isAllSetted_ = false;
+  std::vector<float> delays;
+  bool isAllSetted = false;
 };
 
 // Gives the text of its node one of the fonts that the game has handed to the engine.
@@ -113,7 +113,7 @@ ENUM_NAMES(EliminateFont::FontType, None, Digit, Word)
 // Keeps the screen-grab object active in just those frames in which an effect asks for it.
 class EliminateGrabPass : public Component {
  public:
-  static EliminateGrabPass* instance() { return instance_; }
+  static EliminateGrabPass* instance() { return _instance; }
 
   // This is the grab object itself rather than one that asks.
   bool isGrabPass = false;
@@ -124,7 +124,7 @@ class EliminateGrabPass : public Component {
   void Update() override;
   void LateUpdate() override;
 
-  static Ref<EliminateGrabPass> instance_;
+  static Ref<EliminateGrabPass> _instance;
 };
 
 // On the mask camera: the material that turns captured holes into a stencil.
@@ -195,7 +195,7 @@ class UVMove : public Component {
   // The inactive component that holds the running copies.
   static UVMove* instance();
   MaterialPtr GetSharedInstanceMaterial(const MaterialPtr& originMaterial);
-  void ClearInstance() { originMaterialToSharedMaterial_.clear(); }
+  void ClearInstance() { OriginMaterialtoSharedMaterial.clear(); }
 
   bool Run = true, horizontal = true, vertical = true;
   // Per frame.
@@ -207,8 +207,8 @@ class UVMove : public Component {
   void Start() override;
   void Update() override;
 
-  std::map<MaterialPtr, MaterialPtr> originMaterialToSharedMaterial_;
-  MaterialPtr material_;
+  std::map<MaterialPtr, MaterialPtr> OriginMaterialtoSharedMaterial;
+  MaterialPtr material;
 };
 
 }  // namespace EliminateModule

@@ -138,8 +138,8 @@ TEST(PieceAnimatorOrder, ADelayedDestructionFiresOnTheFrameItsTimeIsUsedUp) {
 
   piece.InitialAnimator(nullptr, animator);
   animator->StartRoutine(piece.DelayNormalDestroy(.5f));
-  const int frames = FramesToCountDown(.5f);
-  world.Step(frames - 1);
+  // The starting step counts, so the thirtieth sixtieth of a second is used up 29 steps later.
+  world.Step(28);
   EXPECT_FALSE(animator->GetBool("destroy"));
   world.Step();
   EXPECT_TRUE(animator->GetBool("destroy"));

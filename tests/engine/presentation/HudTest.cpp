@@ -78,6 +78,19 @@ TEST(HudTargets, NoTargetsIsAWinAndAFifthIsCountedThoughNotDrawn) {
   EXPECT_TRUE(hud.IsWinned(false));
 }
 
+TEST(HudTargets, ASlotShowsItsIconAnchorWhateverTheLayoutLeftIt) {
+  HudBoard board;
+  Node* ui = Assets::Instantiate("eliminate/scene/eui");
+  auto* hud = ui->Require<EliminateGamingUI>("gaming/gaming");
+  Node* hook = hud->twoTargets[1]->Require("hook");
+  hook->SetActive(false);
+  const std::vector<EliminateTargetData> targets{{Match1, 3}, {Match2, 4}};
+  hud->Initialize(targets, 9, &board.Manager(), ui->Require<Camera>("uiCamera"),
+                  ui->Require<EliminateCoverUI>("cover"));
+  EXPECT_TRUE(hook->IsActiveInScene());
+  EXPECT_NE(hook->FindDescendant("show"), nullptr);
+}
+
 TEST(HudTargets, SlotsOfOneFamilyAllCountALandingButOnlyTheFirstAFlight) {
   HudBoard board;
   EliminateGamingUI& hud = HudWithTargets(board, {{Cookie2, 3}, {Cookie3, 5}});
@@ -627,6 +640,30 @@ TEST(HudSettings, ThePanelFadesFrameByFrameAndASecondPressClosesItFromOpen) {
   board.Step();
   EXPECT_FALSE(board.Shows("settings"));
   EXPECT_TRUE(board.Shows("unfold"));
+}
+
+// The buttons keep the heights they were laid out at, until the layout moves the panel's hiding place: then the
+// markers give them again.
+TEST(HudSettings, TheButtonsTakeTheirHeightsFromTheMarkersOnlyOnceTheLayoutHasMoved) {
+  HudBoard board;
+  Node& music = *board.Part("music");
+  const float laidOut = music.Position().y;
+  Node& marker = *board.Part("musicPosition");
+  marker.SetPosition(marker.Position() + Vec3(0, 40, 0));
+  const auto openAndClose = [&board, &music] {
+    board.Press("unfold");
+    board.Run(.6f);
+    const float y = music.Position().y;
+    board.Press("fold");
+    board.Run(.5f);
+    return y;
+  };
+  EXPECT_NEAR(openAndClose(), laidOut, .01f);
+
+  Node& hidden = *board.Part("hidePosition");
+  hidden.SetPosition(hidden.Position() + Vec3(30, 0, 0));
+  EXPECT_NEAR(openAndClose(), laidOut + 40, .01f);
+  EXPECT_NEAR(music.Position().x, hidden.Position().x, .01f);
 }
 
 // The panels slide home from their laid out places along the slide-in curve, at 1.6 a second times the frame's
