@@ -77,7 +77,7 @@ EliminateReactInfo PairUp(EliminateItem* toItem, EliminateItem* fromItem) {
 
 EliminateRule* EliminateRule::InitialRule(EliminateManager* manager) {
   manager_ = manager;
-  matchSyntheticTimeRecord_ = {};
+  matchSyntheticTimeRecord = {};
   return this;
 }
 
@@ -189,7 +189,7 @@ bool EliminateRule::HasWaitedLongEnough(const EliminateReactInfo& three) {
 }
 
 float& EliminateRule::WaitingSince(const EliminateItem* item) {
-  return matchSyntheticTimeRecord_[item->parentGrid->hIndex][item->parentGrid->wIndex];
+  return matchSyntheticTimeRecord[item->parentGrid->hIndex][item->parentGrid->wIndex];
 }
 
 EliminateReactInfo EliminateRule::Combine(EliminateItem* toItem, EliminateItem* fromItem, bool isDoubleTap) const {

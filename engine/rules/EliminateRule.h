@@ -80,19 +80,25 @@ class EliminateRule : public Component {
                                    std::optional<EliminateHintInfo>& matchHint, size_t& shapePriority);
   static std::optional<EliminateHintInfo> FindPropHint(const GridTable& grids);
 
-  int ScorePieces(const EliminateGrid& grid, bool isTutoralLockedGrid);
+  // The score of the pieces of one cell; a target doughnut raises the entries of the cells it would fall into.
+  int CountOneGridPriority(const EliminateGrid* grid, bool isTutoralLockedGrid, BoardMap<int>& priorities,
+                           int& maxPriority);
   bool IsTarget(const EliminateItem& item) const;
   int WeightOf(EliminateItemType type, bool isTarget) const;
-  void RaiseFallPath(const EliminateGrid& doughnutGrid);
-  void AddCarriedPropReach(const GridTable& grids, EliminateItemType missleType);
+  void RaiseFallPath(const EliminateGrid& doughnutGrid, BoardMap<int>& priorities, int& maxPriority);
+  bool AddCarriedPropReach(const GridTable& grids, EliminateItemType missleType);
+  int LargestPriority() const;
   int& PriorityOf(const EliminateGrid& grid);
 
   Ref<EliminateManager> manager_;
   // When a waiting plain three was first seen in a cell; 0 for none.
-  BoardMap<float> matchSyntheticTimeRecord_{};
-  EliminateItemWeight::Table missleHitWeights_;
-  EliminateItemWeight missleDefaultHitWeight_;
-  BoardMap<int> gridPriority_{};
+  BoardMap<float> matchSyntheticTimeRecord{};
+  EliminateItemWeight::Table missleHitWeights;
+  EliminateItemWeight missleDefaultHitWeight;
+  // The last search's scores of single cells, of five cells of a row and of five such sums of a column.
+  BoardMap<int> gridPriority{};
+  BoardMap<int> gridLinePriority{};
+  BoardMap<int> gridAreaPriority{};
 };
 
 }  // namespace EliminateModule
