@@ -42,12 +42,12 @@ void DynamicStrategyGeneratePropInfor::ResetInfor(const PropSegment* segment) {
     return Random::Range(FloatToInt(range.x), FloatToInt(range.y) + 1);
   };
   for (const PropFields& fields : kPropFields) props_[IndexOf(fields.type)].count = draw(fields.range);
-  matchCount_ = draw(&Generate::matchRange);
+  matchCount = draw(&Generate::matchRange);
   for (const PropFields& fields : kPropFields) props_[IndexOf(fields.type)].interCount = draw(fields.interRange);
 
   for (PropState& prop : props_) ++prop.notGenerateStep;
-  segmentName_ = segment ? segment->name : "";
-  roundExecuteState_ = 0;
+  segmentName = segment ? segment->name : "";
+  roundExecuteState = 0;
 }
 
 // Any one of the OR terms is enough; without one, all the other terms must hold.
@@ -76,8 +76,8 @@ int DynamicStrategyGeneratePropInfor::GetPropCount(Type propType) const {
 }
 
 void DynamicStrategyGeneratePropInfor::GetRoundExecuteState(int& state, std::string& strategyName) const {
-  state = roundExecuteState_;
-  strategyName = segmentName_;
+  state = roundExecuteState;
+  strategyName = segmentName;
 }
 
 void DynamicStrategyGeneratePropInfor::ClearDestroyedItemID(const EliminateItem* destroyedItem,

@@ -18,8 +18,8 @@ class DynamicStrategyGeneratePropInfor {
   bool IsEnoughStepNotGenerateProp(const PropSegment& segment) const;
   void ChangePropCount(EliminateItemType propType, int count);
   int GetPropCount(EliminateItemType propType) const;
-  void ChangeMatchCount() { --matchCount_; }
-  const std::string& GetSegmentName() const { return segmentName_; }
+  void ChangeMatchCount() { --matchCount; }
+  const std::string& GetSegmentName() const { return segmentName; }
   void GetRoundExecuteState(int& state, std::string& strategyName) const;
   // How far the wanted props could be planned. Nothing is ever planned.
   int Rehearsal() const { return 0; }
@@ -33,9 +33,9 @@ class DynamicStrategyGeneratePropInfor {
   };
 
   std::array<PropState, 5> props_;  // In the order of the kinds, from `Missle`.
-  int matchCount_ = 0;
-  int roundExecuteState_ = 0;
-  std::string segmentName_;  // Empty under no segment.
+  int matchCount = 0;
+  int roundExecuteState = 0;
+  std::string segmentName;  // Empty under no segment.
 };
 
 }  // namespace EliminateModule

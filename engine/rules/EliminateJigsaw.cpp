@@ -20,8 +20,8 @@ constexpr std::string_view kFlyNames[] = {EliminateConstant::FLY_JIGSAW_BLUE, El
 constexpr float kPopTime = 1, kMoveTime = 2;
 
 // A block grows toward its neighbours. Across: 1 with one to the right, 2 to the left. Upright: 1 below, 2 above.
-constexpr float kBlockFixPositionX[] = {-.015f, .05f, -.06f, 0}, kBlockFixScaleX[] = {.97f, 1.06f, 1.035f, 1.13f};
-constexpr float kBlockFixPositionY[] = {-.01f, -.064f, .055f, 0}, kBlockFixScaleY[] = {.92f, 1, 1.013f, 1.1f};
+constexpr float blockFixPositionX[] = {-.015f, .05f, -.06f, 0}, blockFixScaleX[] = {.97f, 1.06f, 1.035f, 1.13f};
+constexpr float blockFixPositionY[] = {-.01f, -.064f, .055f, 0}, blockFixScaleY[] = {.92f, 1, 1.013f, 1.1f};
 
 Node* CreateInactive(std::string name, Node* parent) {
   Node* node = Node::Create(std::move(name), parent);
@@ -129,8 +129,8 @@ void EliminateJigsaw::MakeBlock(Group& group, size_t slotIndex) {
   const int across = (neighbor(EliminateDirection::Right) ? 1 : 0) | (neighbor(EliminateDirection::Left) ? 2 : 0);
   const int upright = (neighbor(EliminateDirection::Down) ? 1 : 0) | (neighbor(EliminateDirection::Up) ? 2 : 0);
   SpriteRenderer& cube = *slot.numberBlock->Require<SpriteRenderer>("cube");
-  cube.GetNode()->SetLocalPosition(Vec2(kBlockFixPositionX[across], kBlockFixPositionY[upright]));
-  cube.GetNode()->SetLocalScale({kBlockFixScaleX[across], kBlockFixScaleY[upright], 1});
+  cube.GetNode()->SetLocalPosition(Vec2(blockFixPositionX[across], blockFixPositionY[upright]));
+  cube.GetNode()->SetLocalScale({blockFixScaleX[across], blockFixScaleY[upright], 1});
   cube.sprite = blockCubes.at(slot.numberColorIndex);
   SpriteRenderer& number = *slot.numberBlock->Require<SpriteRenderer>("number");
   number.sprite = blockNumbers.at(slotIndex % blockNumbers.size());

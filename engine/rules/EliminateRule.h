@@ -2,10 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
 #include "engine/board/GridTable.h"
+#include "engine/core/EliminateReactInfo.h"
 #include "engine/rules/EliminateItemWeight.h"
 #include "platform/scene/Component.h"
 
@@ -35,6 +37,20 @@ class EliminateRule : public Component {
   Reactions MatchSynthetic(EliminateGrid* matchGrid);
   static bool IsMiniGameItemType(EliminateItemType itemType);
 
+  static constexpr std::array matchTypes{EliminateItemType::Match1, EliminateItemType::Match2,
+                                         EliminateItemType::Match3, EliminateItemType::Match4,
+                                         EliminateItemType::Match5, EliminateItemType::Match6};
+  // The collectables of the mini game, which match only when a piece is swapped onto them.
+  static constexpr std::array miniGameMatchTypes{
+      EliminateItemType::MiniGameSoap,           EliminateItemType::MiniGameTowel,
+      EliminateItemType::MiniGameCloth,          EliminateItemType::MiniGameUnicorn,
+      EliminateItemType::MiniGameDiaper,         EliminateItemType::MiniGameBottle,
+      EliminateItemType::MiniGameClothBearHat,   EliminateItemType::MiniGameClothBearBody,
+      EliminateItemType::MiniGameClothBearSocks, EliminateItemType::MiniGameToyBear,
+      EliminateItemType::MiniGameToyCar,         EliminateItemType::MiniGameToyDoughnut,
+      EliminateItemType::MiniGameToyPanda,       EliminateItemType::MiniGameToyGiftBox,
+      EliminateItemType::MiniGameToyRabbit};
+
   // Props. `fromItem` is null when one piece acts alone.
   EliminateReactInfo Combine(EliminateItem* toItem, EliminateItem* fromItem, bool isDoubleTap) const;
   // The colour with the most uncovered pieces; `None` when the page has no colours.
@@ -62,6 +78,12 @@ class EliminateRule : public Component {
  private:
   // Null without a page.
   const GridTable* Grids() const;
+
+  // Pairs are kept under both orders; a prop that acts alone is kept under its own kind.
+  void InitialCombineMap();
+  void AddOneCombine(EliminateItemType itemType1, EliminateItemType itemType2, EliminateReactType reactType);
+  // Everything but a colour ball's colour.
+  EliminateReactInfo PairUp(EliminateItem* toItem, EliminateItem* fromItem) const;
 
   static std::vector<EliminateItemType> GetAllMatchItemTypes(const GridTable& grids, bool includeWaterBalloon);
   static RowStates InitialCanMatchStates(const GridTable& grids);
@@ -91,6 +113,8 @@ class EliminateRule : public Component {
   int& PriorityOf(const EliminateGrid& grid);
 
   Ref<EliminateManager> manager_;
+  std::map<int, EliminateReactType> combineMap;
+  std::set<EliminateItemType> matchTypeMap, miniGameMatchTypeMap;
   // When a waiting plain three was first seen in a cell; 0 for none.
   BoardMap<float> matchSyntheticTimeRecord{};
   EliminateItemWeight::Table missleHitWeights;

@@ -14,8 +14,10 @@ using Type = EliminateItemType;
 using Items = std::vector<EliminateItem*>;
 
 constexpr size_t kLineLength = 3;
-constexpr EliminateDirection kBallPartnerOrder[] = {EliminateDirection::Up, EliminateDirection::Down,
-                                                    EliminateDirection::Right, EliminateDirection::Left};
+// The neighbours of a cell in the order in which they are tried.
+constexpr EliminateDirection neighborOffset[] = {EliminateDirection::Up, EliminateDirection::Down,
+                                                 EliminateDirection::Right, EliminateDirection::Left};
+constexpr int neighborCount = int(std::size(neighborOffset));
 
 bool IsStoppedByClapboard(const EliminateGrid& from, const EliminateGrid& to) {
   return std::any_of(kSides.begin(), kSides.end(), [&](EliminateDirection side) {
@@ -37,7 +39,7 @@ std::optional<EliminateHintInfo> HintFor(const Shape& shape, GridPosition corner
 }
 
 EliminateGrid* FindBallPartner(const EliminateGrid& ball, const GridTable& grids) {
-  for (EliminateDirection side : kBallPartnerOrder) {
+  for (EliminateDirection side : std::span(neighborOffset, neighborCount)) {
     EliminateGrid* neighbor = grids.At(ball.Place() + StepToward(side));
     if (!neighbor || !neighbor->CanSwitch() || ball.ExistClapBoard(side)) continue;
     const Type type = MatchTypeOf(*neighbor);
@@ -79,7 +81,7 @@ Items& ItemsForSlots(std::map<Type, Items>& itemLists, const EliminateGrid& slot
   for (auto& [type, items] : itemLists) {
     if (items.size() >= kLineLength) return items;
   }
-  const Type type = PickAtRandom(kMatchTypes);
+  const Type type = PickAtRandom(EliminateRule::matchTypes);
   Items& items = itemLists[type];
   while (items.size() < kLineLength) {
     items.push_back(slot.GetParentPage()->TakeItem(type, slot.Place()));
@@ -96,7 +98,7 @@ std::optional<EliminateHintInfo> EliminateRule::FindMostHint() const {
   const RowStates canSwitch = GetCanSwitchArray(*grids);
   std::optional<EliminateHintInfo> hint;
   size_t shapePriority = MatchAfterSwitchShapes().size();
-  for (Type type : kMatchTypes) FindOneTypeMatchHint(type, *grids, canSwitch, hint, shapePriority);
+  for (Type type : matchTypes) FindOneTypeMatchHint(type, *grids, canSwitch, hint, shapePriority);
   FindOneTypeMatchHint(Type::WaterBalloon, *grids, canSwitch, hint, shapePriority);
   return hint ? hint : FindPropHint(*grids);
 }

@@ -29,7 +29,7 @@ void EliminateSpawn::InitialSpawner(EliminateManager* manager, EliminateGrid* be
   belongGrid_ = belongGrid;
   direction_ = direction;
   ShowIcons(spwanData.showSpawnTypes);
-  certainTypes_ = spwanData.centernTypes;
+  certainTypes = spwanData.centernTypes;
   breakTripple_ = spwanData.breakTripple;
 
   // A list of thresholds counts only when it covers every kind.
@@ -65,13 +65,13 @@ void EliminateSpawn::ShowIcons(std::span<const Type> types) {
 std::vector<EliminateItem*> EliminateSpawn::Spawn(EliminateGrid* spawnedToGrid) {
   if (manager_->isWin) return {Place(WinnedSpwan(), spawnedToGrid)};
 
-  const bool isCertain = certainIndex_ < certainTypes_.size();
+  const bool isCertain = certainIndex < certainTypes.size();
   if (!isCertain && !prePageItems.empty() && !manager_->ShouldTutoral()) return GiveCarried(spawnedToGrid);
-  const std::optional<Type> type = isCertain ? certainTypes_[certainIndex_++] : ChooseMiddleType();
+  const std::optional<Type> type = isCertain ? certainTypes[certainIndex++] : ChooseMiddleType();
   if (!type) return {};
 
-  lastSpawneredItemType_ = IsColor(*type) ? *type : Type::None;
-  lastSpawnerdTwo_ = {lastSpawneredItemType_, lastSpawnerdTwo_[0]};
+  lastSpawneredItemType = IsColor(*type) ? *type : Type::None;
+  lastSpawnerdTwo = {lastSpawneredItemType, lastSpawnerdTwo[0]};
   ++sameInteractionRoundSpawnCount_;
   EliminateItem* item = Place(*type, spawnedToGrid);
   if (!item) return {};
@@ -97,11 +97,11 @@ std::vector<EliminateItem*> EliminateSpawn::GiveCarried(EliminateGrid* grid) {
 // Under the dynamic difficulty the last colour either comes again or is barred from the draw.
 std::optional<Type> EliminateSpawn::ChooseMiddleType() const {
   Type excluded = Type::None;
-  if (IsColor(lastSpawneredItemType_) && !manager_->ShouldTutoral() &&
+  if (IsColor(lastSpawneredItemType) && !manager_->ShouldTutoral() &&
       sameInteractionRoundSpawnCount_ <= kSameInteractionRoundCountThreshold) {
     if (const float rate = manager_->GetDynamicStrategySpawnSameTypeRate(this); rate > 0) {
-      if (Random::Range(0.f, 1.f) <= rate) return lastSpawneredItemType_;
-      excluded = lastSpawneredItemType_;
+      if (Random::Range(0.f, 1.f) <= rate) return lastSpawneredItemType;
+      excluded = lastSpawneredItemType;
     }
   }
   return Draw(middleKinds_, {excluded, breakTripple_ ? RepeatedColor() : Type::None});
@@ -134,7 +134,7 @@ bool EliminateSpawn::IsFrozen(const SpawnKind& kind, int countOnPage) const {
 }
 
 Type EliminateSpawn::RepeatedColor() const {
-  return lastSpawnerdTwo_[0] == lastSpawnerdTwo_[1] ? lastSpawnerdTwo_[0] : Type::None;
+  return lastSpawnerdTwo[0] == lastSpawnerdTwo[1] ? lastSpawnerdTwo[0] : Type::None;
 }
 
 Type EliminateSpawn::WinnedSpwan() const {
@@ -154,7 +154,7 @@ EliminateItem* EliminateSpawn::Place(Type type, EliminateGrid* grid) {
 }
 
 void EliminateSpawn::OnOneInteractionDone() {
-  lastSpawneredItemType_ = Type::None;
+  lastSpawneredItemType = Type::None;
   sameInteractionRoundSpawnCount_ = 0;
 }
 
@@ -167,7 +167,7 @@ int EliminateSpawn::DistanceToInteractionLine() const {
 
 void EliminateSpawn::SetDynamicStrategyGenerateItems(std::vector<int> itemIDs, std::vector<Type> itemTypes) {
   dynamicStrategyItemIDList_ = std::move(itemIDs);
-  dynamicStrategyItemTypeList_ = std::move(itemTypes);
+  dynamicStrategyItemTypeList = std::move(itemTypes);
 }
 
 }  // namespace EliminateModule

@@ -49,17 +49,17 @@ class EliminateSpawn : public Component {
   Ref<EliminateManager> manager_;
   Ref<EliminateGrid> belongGrid_;
   EliminateDirection direction_ = EliminateDirection::None;
-  std::vector<EliminateItemType> certainTypes_;
-  size_t certainIndex_ = 0;
+  std::vector<EliminateItemType> certainTypes;
+  size_t certainIndex = 0;
   std::vector<SpawnKind> middleKinds_, coverKinds_;
   bool breakTripple_ = true;
   // The latest first. Whatever is not a colour counts as `None`.
-  std::array<EliminateItemType, 2> lastSpawnerdTwo_{};
+  std::array<EliminateItemType, 2> lastSpawnerdTwo{};
   // These two begin afresh with every move.
-  EliminateItemType lastSpawneredItemType_ = EliminateItemType::None;
+  EliminateItemType lastSpawneredItemType = EliminateItemType::None;
   int sameInteractionRoundSpawnCount_ = 0;
   std::vector<int> dynamicStrategyItemIDList_;
-  std::vector<EliminateItemType> dynamicStrategyItemTypeList_;
+  std::vector<EliminateItemType> dynamicStrategyItemTypeList;
 };
 
 }  // namespace EliminateModule

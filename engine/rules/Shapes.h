@@ -65,10 +65,6 @@ std::span<const MatchInfo> MatchShapes();
 // The same for the patterns that one swap turns into a match.
 std::span<const MatchInfo> MatchAfterSwitchShapes();
 
-inline constexpr std::array kMatchTypes{EliminateItemType::Match1, EliminateItemType::Match2,
-                                        EliminateItemType::Match3, EliminateItemType::Match4,
-                                        EliminateItemType::Match5, EliminateItemType::Match6};
-
 // Every place of the board, bottom row first and from the left within a row.
 inline constexpr auto kBoardPlaces = [] {
   std::array<GridPosition, kMaxGridHeight * kMaxGridWidth> places;
