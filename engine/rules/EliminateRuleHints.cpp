@@ -66,8 +66,8 @@ std::vector<EliminateGrid*> FindRefreshGridSlots(const GridTable& grids) {
   return {};
 }
 
-// By colour; bottom row first, and from the right within a row.
-std::map<Type, Items> RefreshableItems(const GridTable& grids) {
+// The pieces of the cells that a shuffle may move, by colour; bottom row first, and from the right within a row.
+std::map<Type, Items> InitialRefreshGridsStates(const GridTable& grids) {
   std::map<Type, Items> itemLists;
   for (GridPosition place : kBoardPlaces) {
     const EliminateGrid* grid = grids.At(place.h, kMaxGridWidth - 1 - place.w);
@@ -77,17 +77,26 @@ std::map<Type, Items> RefreshableItems(const GridTable& grids) {
 }
 
 // The first colour with enough pieces for the slots, or else any colour, topped up with hidden new pieces.
-Items& ItemsForSlots(std::map<Type, Items>& itemLists, const EliminateGrid& slot) {
+Items& AddOverThreeToMatchSlots(std::map<Type, Items>& itemLists, const EliminateGrid& slot) {
   for (auto& [type, items] : itemLists) {
     if (items.size() >= kLineLength) return items;
   }
-  const Type type = PickAtRandom(EliminateRule::matchTypes);
+  const Type type = EliminateRule::matchTypes[FoldedIndex(EliminateRule::matchTypes.size())];
   Items& items = itemLists[type];
   while (items.size() < kLineLength) {
     items.push_back(slot.GetParentPage()->TakeItem(type, slot.Place()));
     items.back()->GetNode()->SetActive(false);
   }
   return items;
+}
+
+// Each free cell in turn, drawn at random, takes a piece drawn at random.
+template <class Send>
+void FillGrids(std::vector<EliminateGrid*>& gridList, Items& itemList, Send send) {
+  while (!gridList.empty()) {
+    EliminateGrid* cell = TakeFolded(gridList);
+    send(TakeFolded(itemList), cell);
+  }
 }
 
 }  // namespace
@@ -114,7 +123,7 @@ void EliminateRule::FindOneTypeMatchHint(Type type, const GridTable& grids, cons
   for (GridPosition corner : kBoardPlaces) {
     if (states[corner.h] >> corner.w == 0) continue;
     for (size_t priority = 0; priority < shapePriority; ++priority) {
-      const MatchInfo& group = MatchAfterSwitchShapes()[priority];
+      const MatchAfterSwitchInfo& group = MatchAfterSwitchShapes()[priority];
       for (const Shape& shape : group.shapes) {
         if (!shape.Fits(states, corner)) continue;
         if (std::optional<EliminateHintInfo> hint = HintFor(shape, corner, grids, canSwitch)) {
@@ -153,13 +162,13 @@ bool EliminateRule::RefreshGrids(std::vector<EliminateRefreshInfo>& refreshInfos
     refreshInfos.push_back({.fromG = item->IsActive() ? item->parentGrid.Get() : nullptr, .toG = to, .item = item});
   };
 
-  std::map<Type, Items> itemLists = RefreshableItems(*grids);
+  std::map<Type, Items> itemLists = InitialRefreshGridsStates(*grids);
   std::vector<EliminateGrid*> freeCells;
   for (const auto& [type, items] : itemLists) {
     for (const EliminateItem* item : items) freeCells.push_back(item->parentGrid);
   }
 
-  Items& slotItems = ItemsForSlots(itemLists, *slots.front());
+  Items& slotItems = AddOverThreeToMatchSlots(itemLists, *slots.front());
   for (size_t i = kLineLength; i-- > 0;) {
     send(slotItems[i], slots[i]);
     std::erase(freeCells, slots[i]);
@@ -168,10 +177,7 @@ bool EliminateRule::RefreshGrids(std::vector<EliminateRefreshInfo>& refreshInfos
 
   Items loose;
   for (const auto& [type, items] : itemLists) loose.insert(loose.end(), items.begin(), items.end());
-  while (!freeCells.empty()) {
-    EliminateGrid* cell = TakeAtRandom(freeCells);
-    send(TakeAtRandom(loose), cell);
-  }
+  FillGrids(freeCells, loose, send);
   // As many pieces lose their place as were made for the slots.
   for (EliminateItem* item : loose) send(item, nullptr);
   return true;

@@ -97,8 +97,7 @@ EliminateGrid* EliminateRule::FindMostDestroyGrid(int& targetGridPriority, Type 
     if (!grid->IsMissleLock()) free.push_back(grid);
   }
   if (free.empty()) return nullptr;
-  const int count = int(free.size());
-  EliminateGrid* chosen = free[size_t(Random::Game().Range(0, 2 * count) % count)];
+  EliminateGrid* chosen = free[FoldedIndex(free.size())];
   targetGridPriority = PriorityOf(*chosen);
   return chosen;
 }

@@ -41,7 +41,7 @@ constexpr Shape kAlmostThrees[] = {"FT/.X/.X", "TF/X./X.", ".X/FT/.X", "X./TF/X.
                                    "..F/XXT",  "XXT/..F",  ".F./XTX",  "XTX/.F.",  "F../TXX",  "TXX/F..",
                                    "XXTF",     "FTXX",     "X/X/T/F",  "F/T/X/X"};
 
-constexpr MatchInfo matchAfterSwitchShapes[] = {
+constexpr MatchAfterSwitchInfo matchAfterSwitchShapes[] = {
     {Exchange, kAlmostFives},        {Bomb, kAlmostCrossings}, {Horizon, kAlmostLyingFours},
     {Vertical, kAlmostUprightFours}, {Missle, kAlmostSquares}, {None, kAlmostThrees},
 };
@@ -50,6 +50,6 @@ constexpr MatchInfo matchAfterSwitchShapes[] = {
 
 std::span<const MatchInfo> MatchShapes() { return matchShapes; }
 
-std::span<const MatchInfo> MatchAfterSwitchShapes() { return matchAfterSwitchShapes; }
+std::span<const MatchAfterSwitchInfo> MatchAfterSwitchShapes() { return matchAfterSwitchShapes; }
 
 }  // namespace EliminateModule
