@@ -14,8 +14,6 @@ namespace {
 using Type = EliminateItemType;
 
 constexpr int kNoThreshold = -1;
-// The bias toward the last colour ends once a spawner has given more than this many pieces in one move.
-constexpr int kSameInteractionRoundCountThreshold = 6;
 
 bool IsCover(Type type) { return type == Type::CoverIce1 || type == Type::CoverIce2; }
 
@@ -72,12 +70,17 @@ std::vector<EliminateItem*> EliminateSpawn::Spawn(EliminateGrid* spawnedToGrid) 
 
   lastSpawneredItemType = IsColor(*type) ? *type : Type::None;
   lastSpawnerdTwo = {lastSpawneredItemType, lastSpawnerdTwo[0]};
-  ++sameInteractionRoundSpawnCount_;
+  ++dynamicStrategySameInteractionRoundSpawnCount;
   EliminateItem* item = Place(*type, spawnedToGrid);
   if (!item) return {};
-  const std::optional<Type> cover = Draw(coverKinds_, {});
+  EliminateItem* cover = UpLayerSpawnItem(spawnedToGrid);
   if (!cover) return {item};
-  return {item, Place(*cover, spawnedToGrid)};
+  return {item, cover};
+}
+
+EliminateItem* EliminateSpawn::UpLayerSpawnItem(EliminateGrid* spawnedToGrid) {
+  const std::optional<Type> cover = Draw(coverKinds_, {});
+  return cover ? Place(*cover, spawnedToGrid) : nullptr;
 }
 
 std::vector<EliminateItem*> EliminateSpawn::GiveCarried(EliminateGrid* grid) {
@@ -98,7 +101,7 @@ std::vector<EliminateItem*> EliminateSpawn::GiveCarried(EliminateGrid* grid) {
 std::optional<Type> EliminateSpawn::ChooseMiddleType() const {
   Type excluded = Type::None;
   if (IsColor(lastSpawneredItemType) && !manager_->ShouldTutoral() &&
-      sameInteractionRoundSpawnCount_ <= kSameInteractionRoundCountThreshold) {
+      dynamicStrategySameInteractionRoundSpawnCount <= dynamicStrategySameInteractionRoundCountThreshold) {
     if (const float rate = manager_->GetDynamicStrategySpawnSameTypeRate(this); rate > 0) {
       if (Random::Range(0.f, 1.f) <= rate) return lastSpawneredItemType;
       excluded = lastSpawneredItemType;
@@ -138,7 +141,7 @@ Type EliminateSpawn::RepeatedColor() const {
 }
 
 Type EliminateSpawn::WinnedSpwan() const {
-  std::vector colors{Type::Match1, Type::Match2, Type::Match3, Type::Match4, Type::Match5};
+  std::vector<Type> colors(winnedItemTypes.begin(), winnedItemTypes.end());
   std::erase(colors, RepeatedColor());
   return PickAtRandom(colors);
 }
@@ -155,7 +158,7 @@ EliminateItem* EliminateSpawn::Place(Type type, EliminateGrid* grid) {
 
 void EliminateSpawn::OnOneInteractionDone() {
   lastSpawneredItemType = Type::None;
-  sameInteractionRoundSpawnCount_ = 0;
+  dynamicStrategySameInteractionRoundSpawnCount = 0;
 }
 
 int EliminateSpawn::DistanceToInteractionLine() const {
@@ -166,7 +169,7 @@ int EliminateSpawn::DistanceToInteractionLine() const {
 }
 
 void EliminateSpawn::SetDynamicStrategyGenerateItems(std::vector<int> itemIDs, std::vector<Type> itemTypes) {
-  dynamicStrategyItemIDList_ = std::move(itemIDs);
+  dynamicStrategyItemIDList = std::move(itemIDs);
   dynamicStrategyItemTypeList = std::move(itemTypes);
 }
 

@@ -28,6 +28,13 @@ class EliminateSpawn : public Component {
   void SetDynamicStrategyGenerateItems(std::vector<int> itemIDs, std::vector<EliminateItemType> itemTypes);
 
  private:
+  // The bias toward the last colour ends once a spawner has given more than this many pieces in one move.
+  static constexpr int dynamicStrategySameInteractionRoundCountThreshold = 6;
+  // The colours of bonus time.
+  static constexpr std::array winnedItemTypes{EliminateItemType::Match1, EliminateItemType::Match2,
+                                              EliminateItemType::Match3, EliminateItemType::Match4,
+                                              EliminateItemType::Match5};
+
   struct SpawnKind {
     EliminateItemType type;
     int rate;
@@ -44,6 +51,8 @@ class EliminateSpawn : public Component {
   bool IsFrozen(const SpawnKind& kind, int countOnPage) const;
   EliminateItemType RepeatedColor() const;
   EliminateItemType WinnedSpwan() const;
+  // Nothing when no cover comes.
+  EliminateItem* UpLayerSpawnItem(EliminateGrid* spawnedToGrid);
   EliminateItem* Place(EliminateItemType type, EliminateGrid* grid);
 
   Ref<EliminateManager> manager_;
@@ -57,8 +66,8 @@ class EliminateSpawn : public Component {
   std::array<EliminateItemType, 2> lastSpawnerdTwo{};
   // These two begin afresh with every move.
   EliminateItemType lastSpawneredItemType = EliminateItemType::None;
-  int sameInteractionRoundSpawnCount_ = 0;
-  std::vector<int> dynamicStrategyItemIDList_;
+  int dynamicStrategySameInteractionRoundSpawnCount = 0;
+  std::vector<int> dynamicStrategyItemIDList;
   std::vector<EliminateItemType> dynamicStrategyItemTypeList;
 };
 
