@@ -35,10 +35,13 @@ void EliminateSpawn::InitialSpawner(EliminateManager* manager, EliminateGrid* be
   const bool hasMinima = spwanData.mustExistThresholds.size() >= count;
   const bool hasMaxima = spwanData.sameTimeThresholds.size() >= count;
   for (size_t i = 0; i < count; ++i) {
-    const SpawnKind kind{
-        spwanData.itemTypes[i], spwanData.rates.at(i), hasMinima ? spwanData.mustExistThresholds[i] : kNoThreshold,
-        hasMaxima ? spwanData.sameTimeThresholds[i] : kNoThreshold, hasMaxima && spwanData.lessThanTargetCounts.at(i)};
-    (IsCover(kind.type) ? coverKinds_ : middleKinds_).push_back(kind);
+    const SpawnLists lists = IsCover(spwanData.itemTypes[i]) ? UpLists() : MiddleLists();
+    lists.types.push_back(spwanData.itemTypes[i]);
+    lists.rates.push_back(spwanData.rates.at(i));
+    lists.mustThresholds.push_back(hasMinima ? spwanData.mustExistThresholds[i] : kNoThreshold);
+    lists.sameTimeThresholds.push_back(hasMaxima ? spwanData.sameTimeThresholds[i] : kNoThreshold);
+    lists.lessThanTargetCounts.push_back(hasMaxima && spwanData.lessThanTargetCounts.at(i));
+    lists.isFreezed.push_back(false);
   }
   manager->AddOnOneInteractionDoneListener(Handler<>(this, &EliminateSpawn::OnOneInteractionDone));
 }
@@ -79,7 +82,7 @@ std::vector<EliminateItem*> EliminateSpawn::Spawn(EliminateGrid* spawnedToGrid) 
 }
 
 EliminateItem* EliminateSpawn::UpLayerSpawnItem(EliminateGrid* spawnedToGrid) {
-  const std::optional<Type> cover = Draw(coverKinds_, {});
+  const std::optional<Type> cover = Draw(UpLists(), {});
   return cover ? Place(*cover, spawnedToGrid) : nullptr;
 }
 
@@ -98,7 +101,15 @@ std::vector<EliminateItem*> EliminateSpawn::GiveCarried(EliminateGrid* grid) {
 }
 
 // Under the dynamic difficulty the last colour either comes again or is barred from the draw.
-std::optional<Type> EliminateSpawn::ChooseMiddleType() const {
+EliminateSpawn::SpawnLists EliminateSpawn::MiddleLists() {
+  return {spawnTypes, spawnRate, mustExistThresholds, sameTimeThresholds, lessThanTargetCounts, typesIsFreezed};
+}
+
+EliminateSpawn::SpawnLists EliminateSpawn::UpLists() {
+  return {upSpawnTypes, upSpawnRates, upMustThresholds, upSameTimeThresholds, upLessThanTargetCounts, upTypesIsFreezed};
+}
+
+std::optional<Type> EliminateSpawn::ChooseMiddleType() {
   Type excluded = Type::None;
   if (IsColor(lastSpawneredItemType) && !manager_->ShouldTutoral() &&
       dynamicStrategySameInteractionRoundSpawnCount <= dynamicStrategySameInteractionRoundCountThreshold) {
@@ -107,33 +118,33 @@ std::optional<Type> EliminateSpawn::ChooseMiddleType() const {
       excluded = lastSpawneredItemType;
     }
   }
-  return Draw(middleKinds_, {excluded, breakTripple_ ? RepeatedColor() : Type::None});
+  return Draw(MiddleLists(), {excluded, breakTripple_ ? RepeatedColor() : Type::None});
 }
 
-std::optional<Type> EliminateSpawn::Draw(std::span<const SpawnKind> kinds, std::initializer_list<Type> barred) const {
-  std::vector<const SpawnKind*> free;
+std::optional<Type> EliminateSpawn::Draw(const SpawnLists& lists, std::initializer_list<Type> barred) {
+  std::vector<Type> free;
   std::vector<int> rates;
   int total = 0;
-  for (const SpawnKind& kind : kinds) {
-    const int countOnPage = manager_->GetItemCount(kind.type);
-    if (IsFrozen(kind, countOnPage) || std::count(barred.begin(), barred.end(), kind.type) > 0) continue;
-    free.push_back(&kind);
-    rates.push_back(kind.rate);
-    total += kind.rate;
-    if (countOnPage >= kind.mustExistThreshold) continue;
-    if (kind.type != Type::None) return kind.type;
+  for (size_t i = 0; i < lists.types.size(); ++i) {
+    const Type type = lists.types[i];
+    const int countOnPage = manager_->GetItemCount(type);
+    const bool isFreezed = (lists.sameTimeThresholds[i] > 0 && countOnPage >= lists.sameTimeThresholds[i]) ||
+                           (lists.lessThanTargetCounts[i] && countOnPage >= manager_->TargetCount(type)) ||
+                           std::count(barred.begin(), barred.end(), type) > 0;
+    lists.isFreezed[i] = isFreezed;
+    if (isFreezed) continue;
+    free.push_back(type);
+    rates.push_back(lists.rates[i]);
+    total += lists.rates[i];
+    if (countOnPage >= lists.mustThresholds[i]) continue;
+    if (type != Type::None) return type;
     break;
   }
   if (total == 0) return std::nullopt;
 
   // The draw includes the total, which gives the first free kind one chance more than its weight.
   const std::optional<size_t> drawn = DrawWeighted(Random::Game(), rates, total + 1);
-  return drawn ? std::optional(free[*drawn]->type) : std::nullopt;
-}
-
-bool EliminateSpawn::IsFrozen(const SpawnKind& kind, int countOnPage) const {
-  return (kind.sameTimeThreshold > 0 && countOnPage >= kind.sameTimeThreshold) ||
-         (kind.lessThanTargetCount && countOnPage >= manager_->TargetCount(kind.type));
+  return drawn ? std::optional(free[*drawn]) : std::nullopt;
 }
 
 Type EliminateSpawn::RepeatedColor() const {

@@ -35,20 +35,22 @@ class EliminateSpawn : public Component {
                                               EliminateItemType::Match3, EliminateItemType::Match4,
                                               EliminateItemType::Match5};
 
-  struct SpawnKind {
-    EliminateItemType type;
-    int rate;
-    int mustExistThreshold;
-    int sameTimeThreshold;
-    bool lessThanTargetCount;
+  // One layer's kinds with their weights and thresholds, side by side, and which of them the last choice froze.
+  struct SpawnLists {
+    std::vector<EliminateItemType>& types;
+    std::vector<int>& rates;
+    std::vector<int>& mustThresholds;
+    std::vector<int>& sameTimeThresholds;
+    std::vector<bool>& lessThanTargetCounts;
+    std::vector<bool>& isFreezed;
   };
 
   void ShowIcons(std::span<const EliminateItemType> types);
   std::vector<EliminateItem*> GiveCarried(EliminateGrid* grid);
-  std::optional<EliminateItemType> ChooseMiddleType() const;
-  std::optional<EliminateItemType> Draw(std::span<const SpawnKind> kinds,
-                                        std::initializer_list<EliminateItemType> barred) const;
-  bool IsFrozen(const SpawnKind& kind, int countOnPage) const;
+  std::optional<EliminateItemType> ChooseMiddleType();
+  std::optional<EliminateItemType> Draw(const SpawnLists& lists, std::initializer_list<EliminateItemType> barred);
+  SpawnLists MiddleLists();
+  SpawnLists UpLists();
   EliminateItemType RepeatedColor() const;
   EliminateItemType WinnedSpwan() const;
   // Nothing when no cover comes.
@@ -60,7 +62,12 @@ class EliminateSpawn : public Component {
   EliminateDirection direction_ = EliminateDirection::None;
   std::vector<EliminateItemType> certainTypes;
   size_t certainIndex = 0;
-  std::vector<SpawnKind> middleKinds_, coverKinds_;
+  std::vector<EliminateItemType> spawnTypes;
+  std::vector<int> spawnRate, mustExistThresholds, sameTimeThresholds;
+  std::vector<bool> lessThanTargetCounts, typesIsFreezed;
+  std::vector<EliminateItemType> upSpawnTypes;
+  std::vector<int> upSpawnRates, upMustThresholds, upSameTimeThresholds;
+  std::vector<bool> upLessThanTargetCounts, upTypesIsFreezed;
   bool breakTripple_ = true;
   // The latest first. Whatever is not a colour counts as `None`.
   std::array<EliminateItemType, 2> lastSpawnerdTwo{};
