@@ -214,19 +214,15 @@ bool EliminateRule::AddCarriedPropReach(const GridTable& grids, Type missleType)
     }
     return true;
   }
-  if (missleType == Type::Horizon) {
-    for (int h = 0; h < kMaxGridHeight; ++h) {
+  if (missleType == Type::Horizon || missleType == Type::Vertical) {
+    // Ten times the total of each row, or of each column, goes to every place of it.
+    const bool isRow = missleType == Type::Horizon;
+    const int lines = isRow ? kMaxGridHeight : kMaxGridWidth, length = isRow ? kMaxGridWidth : kMaxGridHeight;
+    for (int line = 0; line < lines; ++line) {
+      const auto entry = [&](int i) -> int& { return isRow ? gridPriority[line][i] : gridPriority[i][line]; };
       int sum = 0;
-      for (int w = 0; w < kMaxGridWidth; ++w) sum += grids.At(h, w) ? gridPriority[h][w] : 0;
-      for (int w = 0; w < kMaxGridWidth; ++w) gridPriority[h][w] += kLineFactor * sum;
-    }
-    return true;
-  }
-  if (missleType == Type::Vertical) {
-    for (int w = 0; w < kMaxGridWidth; ++w) {
-      int sum = 0;
-      for (int h = 0; h < kMaxGridHeight; ++h) sum += grids.At(h, w) ? gridPriority[h][w] : 0;
-      for (int h = 0; h < kMaxGridHeight; ++h) gridPriority[h][w] += kLineFactor * sum;
+      for (int i = 0; i < length; ++i) sum += (isRow ? grids.At(line, i) : grids.At(i, line)) ? entry(i) : 0;
+      for (int i = 0; i < length; ++i) entry(i) += kLineFactor * sum;
     }
     return true;
   }
