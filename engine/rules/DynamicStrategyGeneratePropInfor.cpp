@@ -10,28 +10,35 @@ namespace {
 using Type = EliminateItemType;
 using Condition = EliminateDynamicStrategy::PropSegment::Condition;
 using Generate = EliminateDynamicStrategy::PropSegment::Generate;
+using Infor = DynamicStrategyGeneratePropInfor;
 
-// Where a segment says what of each prop, in the order in which the counts are drawn.
+// Where a segment says what of each prop and where the move keeps it, in the order in which the counts are drawn.
 struct PropFields {
   Type type;
   bool Condition::*useOr;
   int Condition::*step;
   Vec2 Generate::*range, Generate::*interRange;
+  int Infor::*count, Infor::*interCount, Infor::*notGenerateStep;
 };
 constexpr PropFields kPropFields[] = {
     {Type::Exchange, &Condition::noGenExchangeUseOR, &Condition::noGenExchangeStep, &Generate::exchangeRange,
-     &Generate::interExchangeRange},
-    {Type::Bomb, &Condition::noGenBombUseOR, &Condition::noGenBombStep, &Generate::bombRange,
-     &Generate::interBombRange},
+     &Generate::interExchangeRange, &Infor::exchangeCount, &Infor::interExchangeCount, &Infor::exchangeNotGenerateStep},
+    {Type::Bomb, &Condition::noGenBombUseOR, &Condition::noGenBombStep, &Generate::bombRange, &Generate::interBombRange,
+     &Infor::bombCount, &Infor::interBombCount, &Infor::bombNotGenerateStep},
     {Type::Horizon, &Condition::noGenHorizonUseOR, &Condition::noGenHorizonStep, &Generate::horizonRange,
-     &Generate::interHorizonRange},
+     &Generate::interHorizonRange, &Infor::horizonCount, &Infor::interHorizonCount, &Infor::horizonNotGenerateStep},
     {Type::Vertical, &Condition::noGenVerticalUseOR, &Condition::noGenVerticalStep, &Generate::verticalRange,
-     &Generate::interVerticalRange},
+     &Generate::interVerticalRange, &Infor::verticalCount, &Infor::interVerticalCount, &Infor::verticalNotGenerateStep},
     {Type::Missle, &Condition::noGenMissleUseOR, &Condition::noGenMissleStep, &Generate::missileRange,
-     &Generate::interMissileRange},
+     &Generate::interMissileRange, &Infor::missileCount, &Infor::interMissileCount, &Infor::missleNotGenerateStep},
 };
 
-size_t IndexOf(Type prop) { return size_t(prop) - size_t(Type::Missle); }
+const PropFields* FieldsOf(Type prop) {
+  for (const PropFields& fields : kPropFields) {
+    if (fields.type == prop) return &fields;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -41,20 +48,21 @@ void DynamicStrategyGeneratePropInfor::ResetInfor(const PropSegment* segment) {
     const Vec2 range = segment->generate.*field;
     return Random::Range(FloatToInt(range.x), FloatToInt(range.y) + 1);
   };
-  for (const PropFields& fields : kPropFields) props_[IndexOf(fields.type)].count = draw(fields.range);
-  matchCount_ = draw(&Generate::matchRange);
-  for (const PropFields& fields : kPropFields) props_[IndexOf(fields.type)].interCount = draw(fields.interRange);
+  for (const PropFields& fields : kPropFields) this->*fields.count = draw(fields.range);
+  matchCount = draw(&Generate::matchRange);
+  for (const PropFields& fields : kPropFields) this->*fields.interCount = draw(fields.interRange);
+  interMatchCount = 0;
 
-  for (PropState& prop : props_) ++prop.notGenerateStep;
-  segmentName_ = segment ? segment->name : "";
-  roundExecuteState_ = 0;
+  for (const PropFields& fields : kPropFields) ++(this->*fields.notGenerateStep);
+  segmentName = segment ? segment->name : "";
+  roundExecuteState = 0;
 }
 
 // Any one of the OR terms is enough; without one, all the other terms must hold.
 bool DynamicStrategyGeneratePropInfor::IsEnoughStepNotGenerateProp(const PropSegment& segment) const {
   bool allHold = true;
   for (const PropFields& fields : kPropFields) {
-    const bool isReached = props_[IndexOf(fields.type)].notGenerateStep >= segment.condition.*fields.step;
+    const bool isReached = this->*fields.notGenerateStep >= segment.condition.*fields.step;
     if (!(segment.condition.*fields.useOr)) {
       allHold &= isReached;
     } else if (isReached) {
@@ -65,19 +73,20 @@ bool DynamicStrategyGeneratePropInfor::IsEnoughStepNotGenerateProp(const PropSeg
 }
 
 void DynamicStrategyGeneratePropInfor::ChangePropCount(Type propType, int count) {
-  if (!IsProp(propType)) return;
-  PropState& prop = props_[IndexOf(propType)];
-  prop.count = std::max(0, prop.count + count);
-  prop.notGenerateStep = 0;
+  const PropFields* fields = FieldsOf(propType);
+  if (!fields) return;
+  this->*fields->count = std::max(0, this->*fields->count + count);
+  this->*fields->notGenerateStep = 0;
 }
 
 int DynamicStrategyGeneratePropInfor::GetPropCount(Type propType) const {
-  return IsProp(propType) ? props_[IndexOf(propType)].count : 0;
+  const PropFields* fields = FieldsOf(propType);
+  return fields ? this->*fields->count : 0;
 }
 
 void DynamicStrategyGeneratePropInfor::GetRoundExecuteState(int& state, std::string& strategyName) const {
-  state = roundExecuteState_;
-  strategyName = segmentName_;
+  state = roundExecuteState;
+  strategyName = segmentName;
 }
 
 void DynamicStrategyGeneratePropInfor::ClearDestroyedItemID(const EliminateItem* destroyedItem,

@@ -18,24 +18,25 @@ class DynamicStrategyGeneratePropInfor {
   bool IsEnoughStepNotGenerateProp(const PropSegment& segment) const;
   void ChangePropCount(EliminateItemType propType, int count);
   int GetPropCount(EliminateItemType propType) const;
-  void ChangeMatchCount() { --matchCount_; }
-  const std::string& GetSegmentName() const { return segmentName_; }
+  void ChangeMatchCount() { --matchCount; }
+  const std::string& GetSegmentName() const { return segmentName; }
   void GetRoundExecuteState(int& state, std::string& strategyName) const;
   // How far the wanted props could be planned. Nothing is ever planned.
   int Rehearsal() const { return 0; }
   static void ClearDestroyedItemID(const EliminateItem* destroyedItem, const GridTable& grids);
   static int FloatToInt(float value);
 
- private:
-  struct PropState {
-    int count = 0, interCount = 0;
-    int notGenerateStep = 0;
-  };
+  // What the move still wants of each prop, and of plain matches; the "inter" counts are for the player's own move.
+  int exchangeCount = 0, bombCount = 0, horizonCount = 0, verticalCount = 0, missileCount = 0, matchCount = 0;
+  int interExchangeCount = 0, interBombCount = 0, interHorizonCount = 0, interVerticalCount = 0, interMissileCount = 0,
+      interMatchCount = 0;
+  // The moves since each prop was last made.
+  int exchangeNotGenerateStep = 0, bombNotGenerateStep = 0, horizonNotGenerateStep = 0, verticalNotGenerateStep = 0,
+      missleNotGenerateStep = 0;
 
-  std::array<PropState, 5> props_;  // In the order of the kinds, from `Missle`.
-  int matchCount_ = 0;
-  int roundExecuteState_ = 0;
-  std::string segmentName_;  // Empty under no segment.
+ private:
+  std::string segmentName;  // Empty under no segment.
+  int roundExecuteState = 0;
 };
 
 }  // namespace EliminateModule

@@ -11,8 +11,8 @@ bool EliminateClapBoard::InitialClapBoard(const EliminateClapBoardData& clapBoar
   direction_ = clapBoardData.direction;
   grid_ = grids.At(clapBoardData.gridH, clapBoardData.gridW);
   if (!grid_) return false;
-  nextGrid_ = grids.At(clapBoardData.nextGridH, clapBoardData.nextGridW);
-  nextDirection_ = EliminateUtility::OppositeDirection(direction_);
+  nextGrid = grids.At(clapBoardData.nextGridH, clapBoardData.nextGridW);
+  nextDirection = EliminateUtility::OppositeDirection(direction_);
   GetNode()->SetPosition(grid_->Position() + Toward(direction_, kGridSideSize / 2));
   GetNode()->SetRotation(StepToward(direction_).w != 0 ? 90 : 0);
   return true;
@@ -25,10 +25,10 @@ bool EliminateClapBoard::IsDestroyCoverd(const PaddedMap<bool>& coverMap) const 
 
 bool EliminateClapBoard::RemoveClapBoard() {
   grid_->RemoveClapBoard(direction_);
-  if (nextGrid_) nextGrid_->RemoveClapBoard(nextDirection_);
+  if (nextGrid) nextGrid->RemoveClapBoard(nextDirection);
   return true;
 }
 
-EliminateGrid* EliminateClapBoard::GetNextGrid() const { return nextGrid_; }
+EliminateGrid* EliminateClapBoard::GetNextGrid() const { return nextGrid; }
 
 }  // namespace EliminateModule

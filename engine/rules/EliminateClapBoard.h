@@ -17,11 +17,11 @@ class EliminateClapBoard : public Component {
   bool RemoveClapBoard();
   // Null at a hole or the edge of the board.
   EliminateGrid* GetNextGrid() const;
-  EliminateDirection GetNextDirection() const { return nextDirection_; }
+  EliminateDirection GetNextDirection() const { return nextDirection; }
 
  private:
-  EliminateDirection direction_ = EliminateDirection::None, nextDirection_ = EliminateDirection::None;
-  Ref<EliminateGrid> grid_, nextGrid_;
+  EliminateDirection direction_ = EliminateDirection::None, nextDirection = EliminateDirection::None;
+  Ref<EliminateGrid> grid_, nextGrid;
 };
 
 }  // namespace EliminateModule

@@ -34,18 +34,18 @@ REGISTER_COMPONENT(EliminateConveyerBelt);
 void EliminateConveyerBelt::Initialize(EliminateManager* manager, const EliminateItemData& itemData,
                                        const GridTable& grids, Node* root) {
   manager_ = manager;
-  conveyCount_ = 0;
+  conveyCount = 0;
   rate_ = 0;
   riders_.clear();
-  moveGrids_.clear();
+  moveGrids.clear();
 
   // The record lists the cells after the head backwards.
   std::vector<GridPosition> places{{itemData.gridH, itemData.gridW}};
   for (size_t i = itemData.pathH.size(); i-- > 0;) places.push_back({itemData.pathH[i], itemData.pathW.at(i)});
-  isLoop_ = places.size() > 2 && Motion(places.back(), places.front()) != EliminateDirection::None;
+  isLoop = places.size() > 2 && Motion(places.back(), places.front()) != EliminateDirection::None;
   for (GridPosition place : places) {
-    moveGrids_.push_back(&grids.Require(place));
-    moveGrids_.back()->SetConveryBelt(true);
+    moveGrids.push_back(&grids.Require(place));
+    moveGrids.back()->SetConveryBelt(true);
   }
   LayArrows(places, root);
 }
@@ -56,28 +56,28 @@ void EliminateConveyerBelt::LayArrows(std::span<const GridPosition> places, Node
   for (size_t i = 1; i < places.size(); ++i) motions.push_back(Motion(places[i - 1], places[i]));
   const EliminateDirection closing = Motion(places.back(), places.front());
   const EliminateDirection first = motions.at(0), last = motions.back();
-  motions.insert(motions.begin(), isLoop_ ? closing : first);
-  motions.push_back(isLoop_ ? closing : last);
+  motions.insert(motions.begin(), isLoop ? closing : first);
+  motions.push_back(isLoop ? closing : last);
 
   moveSegments_.clear();
-  arrowList_.clear();
+  arrowList.clear();
   for (size_t i = 0; i < places.size(); ++i) {
     Node* scenery = manager_->GetInstance(EliminateConstant::CONVEYER_BELT_MOVE_ARROW, false);
     scenery->SetParent(root);
-    scenery->SetPosition(moveGrids_[i]->Position());
+    scenery->SetPosition(moveGrids[i]->Position());
     EliminateConveyerBeltMove* move = scenery->Require<EliminateConveyerBeltMove>();
     move->SetMoveSegments(motions[i], motions[i + 1]);
     for (const auto& segment : move->moveSegments) {
       segment->Initialize();
       moveSegments_.push_back(segment);
-      arrowList_.push_back(segment->arrow);
+      arrowList.push_back(segment->arrow);
     }
   }
   RestArrows();
 }
 
 void EliminateConveyerBelt::Convey() {
-  ++conveyCount_;
+  ++conveyCount;
   StartStep();
 }
 
@@ -85,34 +85,34 @@ void EliminateConveyerBelt::Convey() {
 void EliminateConveyerBelt::StartStep() {
   SetDownRiders();
   std::vector<EliminateGrid*> destinations;
-  for (size_t i = 0; i < moveGrids_.size(); ++i) {
-    const size_t next = (i + 1) % moveGrids_.size();
-    const EliminateGrid::Slots items = moveGrids_[i]->GetAllItems();
+  for (size_t i = 0; i < moveGrids.size(); ++i) {
+    const size_t next = (i + 1) % moveGrids.size();
+    const EliminateGrid::Slots items = moveGrids[i]->GetAllItems();
     for (EliminateItem* item : items) {
       if (!Rides(item)) continue;
       item->StartConvey();
       const Vec3 start = item->Position();
-      riders_.push_back({item, item->UseCount(), start, moveGrids_[next]->Position() - start, next == 0 && !isLoop_});
-      destinations.push_back(moveGrids_[next]);
-      moveGrids_[i]->LeaveFrom(item, 0);
+      riders_.push_back({item, item->UseCount(), start, moveGrids[next]->Position() - start, next == 0 && !isLoop});
+      destinations.push_back(moveGrids[next]);
+      moveGrids[i]->LeaveFrom(item, 0);
     }
   }
   for (size_t i = 0; i < riders_.size(); ++i) destinations[i]->FallTo(riders_[i].item);
 }
 
 void EliminateConveyerBelt::Update() {
-  if (conveyCount_ == 0) return;
+  if (conveyCount == 0) return;
   if (rate_ > 1) {
-    std::rotate(arrowList_.begin(), arrowList_.end() - 1, arrowList_.end());
+    std::rotate(arrowList.begin(), arrowList.end() - 1, arrowList.end());
     RestArrows();
-    if (--conveyCount_ == 0) {
+    if (--conveyCount == 0) {
       Finish();
     } else {
       rate_ -= 1;
       StartStep();
     }
   }
-  if (conveyCount_ > 0) {
+  if (conveyCount > 0) {
     MoveArrows();
     MoveRiders();
   }
@@ -121,19 +121,19 @@ void EliminateConveyerBelt::Update() {
 }
 
 void EliminateConveyerBelt::RestArrows() {
-  for (size_t i = 0; i < arrowList_.size(); ++i) {
-    moveSegments_[i]->Rest(*arrowList_[i]);
-    arrowList_[i]->SetLocalScale(1);
+  for (size_t i = 0; i < arrowList.size(); ++i) {
+    moveSegments_[i]->Rest(*arrowList[i]);
+    arrowList[i]->SetLocalScale(1);
   }
 }
 
 void EliminateConveyerBelt::MoveArrows() {
-  for (size_t i = 0; i < arrowList_.size(); ++i) {
-    Node& arrow = *arrowList_[i];
+  for (size_t i = 0; i < arrowList.size(); ++i) {
+    Node& arrow = *arrowList[i];
     const size_t next = (i + 1) % moveSegments_.size();
     const EliminateConveyerBeltSegment &from = *moveSegments_[i], &to = *moveSegments_[next];
     const float handOver = from.stayToEndDistance / (from.stayToEndDistance + to.startToStayDistance);
-    if (next == 0 && !isLoop_) {
+    if (next == 0 && !isLoop) {
       if (HasJumped(rate_)) to.Rest(arrow);
       arrow.SetLocalScale(JumpScale(rate_));
     } else if (rate_ < handOver) {
@@ -171,7 +171,7 @@ void EliminateConveyerBelt::SetDownRiders() {
 void EliminateConveyerBelt::Finish() {
   rate_ = 0;
   SetDownRiders();
-  for (EliminateGrid* grid : moveGrids_) {
+  for (EliminateGrid* grid : moveGrids) {
     manager_->TryExitMove(grid);
     if (EliminateItem* dyed = grid->DyeItem()) manager_->GridDye(dyed);
   }

@@ -40,14 +40,14 @@ class EliminateConveyerBelt : public Component {
   void Finish();
 
   Ref<EliminateManager> manager_;
-  bool isLoop_ = false;
-  int conveyCount_ = 0;
+  bool isLoop = false;
+  int conveyCount = 0;
   float rate_ = 0;
-  std::vector<Ref<EliminateGrid>> moveGrids_;
+  std::vector<Ref<EliminateGrid>> moveGrids;
   std::vector<Rider> riders_;
   // Arrow i rests on segment i.
   std::vector<Ref<EliminateConveyerBeltSegment>> moveSegments_;
-  std::vector<Ref<Node>> arrowList_;
+  std::vector<Ref<Node>> arrowList;
 };
 
 }  // namespace EliminateModule

@@ -9,15 +9,17 @@ REGISTER_COMPONENT(EliminateConveyerBeltMove);
 
 void EliminateConveyerBeltSegment::Initialize() {
   startToStayRate = startToStayDistance / (startToStayDistance + stayToEndDistance);
+  startToEndVector = endPoint->Position() - startPoint->Position();
+  startToEndAngle = endAngle - startAngle;
 }
 
 // The points are read anew each time, because they move when the page slides.
 void EliminateConveyerBeltSegment::Place(Node& anyArrow, float rate) const {
-  static constexpr std::array kPascalTriangle3{1, 2, 1};
+  static constexpr std::array pascalTriangle3{1, 2, 1};
   const std::array<Vec2, 3> points{startPoint->Position(), stayPoint->Position(), endPoint->Position()};
-  anyArrow.SetPosition(besier ? EliminateUtility::GetBesierPoint(kPascalTriangle3, points, rate)
-                              : Lerp(points.front(), points.back(), rate));
-  anyArrow.SetRotation(Lerp(startAngle, endAngle, rate));
+  anyArrow.SetPosition(besier ? EliminateUtility::GetBesierPoint(pascalTriangle3, points, rate)
+                              : points.front() + Vec2(startToEndVector) * Clamp01(rate));
+  anyArrow.SetRotation(startAngle + startToEndAngle * Clamp01(rate));
 }
 
 void EliminateConveyerBeltSegment::Rest(Node& anyArrow) const {

@@ -15,8 +15,10 @@ class EliminateConveyerBeltSegment : public Component {
   FIELDS_OF(Component, besier, startPoint, stayPoint, endPoint, arrow, startToStayDistance, stayToEndDistance,
             startAngle, endAngle)
 
-  // The share of the way at which the arrow rests.
+  // The share of the way at which the arrow rests, and the way and the turn from start to end.
   float startToStayRate = .5f;
+  Vec3 startToEndVector{};
+  float startToEndAngle = 0;
 
   void Initialize();
   void Place(Node& anyArrow, float rate) const;

@@ -23,12 +23,13 @@ struct EliminateDynamicStrategy {
     std::string name;
     bool useStepRate = false;
     float stepRateStart = 1, stepRateEnd = 0;
-    int stepGap = 1;  // Holds when neither of the other rules is used.
+    bool useStepGap = false;  // Not read: the gap holds whenever neither of the other rules is used.
+    int stepGap = 1;
     bool useStepLeft = false;
     int stepLeft = 0;
     int radius = 10;
     float rate = 0;
-    FIELDS(name, useStepRate, stepRateStart, stepRateEnd, stepGap, useStepLeft, stepLeft, radius, rate)
+    FIELDS(name, useStepRate, stepRateStart, stepRateEnd, useStepGap, stepGap, useStepLeft, stepLeft, radius, rate)
 
     bool Holds(const LevelProgress& progress) const;
   };
@@ -64,37 +65,66 @@ struct EliminateDynamicStrategy {
             branchFRate = 0, branchGRate = 0;
       bool useIncludeLevelRate = false, useIncludeLevelNumber = false, useExcludeLevelRate = false;
       std::vector<Vec2> includeLevelRates, includeLevelNumbers, excludeLevelRates;
+      // Not read.
+      bool useExcludeLevelNumber = false;
+      std::vector<Vec2> excludeLevelNumbers;
       FIELDS(strategyNormalRate, strategyEasyRate, strategyHardRate, strategyAlmostWinRate, branchMainRate, branchARate,
              branchBRate, branchCRate, branchDRate, branchERate, branchFRate, branchGRate, useIncludeLevelRate,
-             useIncludeLevelNumber, useExcludeLevelRate, includeLevelRates, includeLevelNumbers, excludeLevelRates)
+             useIncludeLevelNumber, useExcludeLevelRate, includeLevelRates, includeLevelNumbers, excludeLevelRates,
+             useExcludeLevelNumber, excludeLevelNumbers)
     };
     // Whether it applies to a move. `noGen...Step` is how many moves must have passed without that prop.
     struct Condition {
       bool useTargetRate = false;
       float targetRateStart = 1, targetRateEnd = 0;
+      bool useTargetCount = false;  // Not read: the count window holds whenever the rate window is not used.
       int targetCountMin = 0, targetCountMax = 0;
       bool useStepRate = false;
       float stepRateStart = 1, stepRateEnd = 0;
+      bool useStepGap = false;  // Not read.
       int stepGap = 1;
       bool useStepLeft = false;
       int stepLeftMin = 0, stepLeftMax = 0;
       bool noGenExchangeUseOR = false, noGenBombUseOR = false, noGenHorizonUseOR = false, noGenVerticalUseOR = false,
            noGenMissleUseOR = false;
       int noGenExchangeStep = 0, noGenBombStep = 0, noGenHorizonStep = 0, noGenVerticalStep = 0, noGenMissleStep = 0;
-      FIELDS(useTargetRate, targetRateStart, targetRateEnd, targetCountMin, targetCountMax, useStepRate, stepRateStart,
-             stepRateEnd, stepGap, useStepLeft, stepLeftMin, stepLeftMax, noGenExchangeUseOR, noGenBombUseOR,
-             noGenHorizonUseOR, noGenVerticalUseOR, noGenMissleUseOR, noGenExchangeStep, noGenBombStep,
+      FIELDS(useTargetRate, targetRateStart, targetRateEnd, useTargetCount, targetCountMin, targetCountMax, useStepRate,
+             stepRateStart, stepRateEnd, useStepGap, stepGap, useStepLeft, stepLeftMin, stepLeftMax, noGenExchangeUseOR,
+             noGenBombUseOR, noGenHorizonUseOR, noGenVerticalUseOR, noGenMissleUseOR, noGenExchangeStep, noGenBombStep,
              noGenHorizonStep, noGenVerticalStep, noGenMissleStep)
 
       // The tests of targets and moves; the props that have not been made are the per-move record's to test.
       bool Holds(const LevelProgress& progress) const;
     };
-    // The least and the most that it wants of each.
+    // The props that a gather list names.
+    enum class PropType { Exchange, Bomb, Horizon, Vertical, Missile };
+    // The least and the most that it wants of each. The gather lists are planning data that nothing reads.
     struct Generate {
-      Vec2 exchangeRange{}, bombRange{}, horizonRange{}, verticalRange{}, missileRange{}, matchRange{};
-      Vec2 interExchangeRange{}, interBombRange{}, interHorizonRange{}, interVerticalRange{}, interMissileRange{};
-      FIELDS(exchangeRange, bombRange, horizonRange, verticalRange, missileRange, matchRange, interExchangeRange,
-             interBombRange, interHorizonRange, interVerticalRange, interMissileRange)
+      Vec2 exchangeRange{};
+      std::vector<PropType> exchangeGather;
+      Vec2 bombRange{};
+      std::vector<PropType> bombGather;
+      Vec2 horizonRange{};
+      std::vector<PropType> horizonGather;
+      Vec2 verticalRange{};
+      std::vector<PropType> verticalGather;
+      Vec2 missileRange{};
+      std::vector<PropType> missileGather;
+      Vec2 matchRange{};
+      Vec2 interExchangeRange{};
+      std::vector<PropType> interExchangeGather;
+      Vec2 interBombRange{};
+      std::vector<PropType> interBombGather;
+      Vec2 interHorizonRange{};
+      std::vector<PropType> interHorizonGather;
+      Vec2 interVerticalRange{};
+      std::vector<PropType> interVerticalGather;
+      Vec2 interMissileRange{};
+      std::vector<PropType> interMissileGather;
+      FIELDS(exchangeRange, exchangeGather, bombRange, bombGather, horizonRange, horizonGather, verticalRange,
+             verticalGather, missileRange, missileGather, matchRange, interExchangeRange, interExchangeGather,
+             interBombRange, interBombGather, interHorizonRange, interHorizonGather, interVerticalRange,
+             interVerticalGather, interMissileRange, interMissileGather)
     };
 
     std::string name;

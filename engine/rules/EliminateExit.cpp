@@ -15,15 +15,13 @@ constexpr float kMarkerOffset = .494f;
 
 void EliminateExit::InitialExit(EliminateManager* manager, EliminateGrid* belongedGrid,
                                 const EliminateExitData& exitData) {
-  outTypes_ = exitData.outTypes;
-  Node* marker = manager->GetInstance(EliminateConstant::GRID_EXIT, false);
-  marker->SetParent(belongedGrid->GetNode());
-  marker->SetLocalPosition(Toward(exitData.direction, kMarkerOffset));
-  marker->SetRotation(MarkerAngle(exitData.direction));
+  for (EliminateItemType type : exitData.outTypes) outTypesMap[type] = true;
+  exitGO = manager->GetInstance(EliminateConstant::GRID_EXIT, false);
+  exitGO->SetParent(belongedGrid->GetNode());
+  exitGO->SetLocalPosition(Toward(exitData.direction, kMarkerOffset));
+  exitGO->SetRotation(MarkerAngle(exitData.direction));
 }
 
-bool EliminateExit::Exit(const EliminateItem* exitItem) const {
-  return std::find(outTypes_.begin(), outTypes_.end(), exitItem->GetItemType()) != outTypes_.end();
-}
+bool EliminateExit::Exit(const EliminateItem* exitItem) const { return outTypesMap.contains(exitItem->GetItemType()); }
 
 }  // namespace EliminateModule

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/level/EliminateGridData.h"
 #include "platform/scene/Component.h"
 
@@ -16,7 +18,8 @@ class EliminateExit : public Component {
   bool Exit(const EliminateItem* exitItem) const;
 
  private:
-  std::vector<EliminateItemType> outTypes_;
+  std::map<EliminateItemType, bool> outTypesMap;  // The kinds that may leave.
+  Ref<Node> exitGO;
 };
 
 }  // namespace EliminateModule

@@ -17,6 +17,8 @@ struct EliminateItemWeight {
   // For the cell that a target doughnut falls into next, and for the doughnut's own cell when it is held there.
   static constexpr int targetFallPathWeight = 200;
   static constexpr int targetFallFreezeWeight = 100;
+  static constexpr int targetCoverWeight = 100;
+  static constexpr int targetWeight = 100;
 
   EliminateItemWeight();
   // Gives every variant of a piece the weights that the table holds for the head of its family.

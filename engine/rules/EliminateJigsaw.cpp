@@ -19,9 +19,20 @@ constexpr std::string_view kFlyNames[] = {EliminateConstant::FLY_JIGSAW_BLUE, El
                                           EliminateConstant::FLY_JIGSAW_YELLOW};
 constexpr float kPopTime = 1, kMoveTime = 2;
 
-// A block grows toward its neighbours. Across: 1 with one to the right, 2 to the left. Upright: 1 below, 2 above.
-constexpr float kBlockFixPositionX[] = {-.015f, .05f, -.06f, 0}, kBlockFixScaleX[] = {.97f, 1.06f, 1.035f, 1.13f};
-constexpr float kBlockFixPositionY[] = {-.01f, -.064f, .055f, 0}, kBlockFixScaleY[] = {.92f, 1, 1.013f, 1.1f};
+// The children of a block and of a group's flash.
+constexpr std::string_view BlockCubeName = "cube", BlockNumberName = "number";
+constexpr std::string_view OneJigsawLightName = "light", OneJigsawBackgroundName = "background";
+
+// The neighbours of a slot: above, below, to the right and to the left. Each sets a bit of the block's state across
+// (1 to the right, 2 to the left) or upright (1 below, 2 above).
+constexpr int neighborLength = 4;
+constexpr GridPosition neighbors[neighborLength] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr int neighborBlockStateIndexX[neighborLength] = {0, 0, 1, 2};
+constexpr int neighborBlockStateIndexY[neighborLength] = {2, 1, 0, 0};
+
+// A block grows toward its neighbours, by its states across and upright.
+constexpr float blockFixPositionX[] = {-.015f, .05f, -.06f, 0}, blockFixScaleX[] = {.97f, 1.06f, 1.035f, 1.13f};
+constexpr float blockFixPositionY[] = {-.01f, -.064f, .055f, 0}, blockFixScaleY[] = {.92f, 1, 1.013f, 1.1f};
 
 Node* CreateInactive(std::string name, Node* parent) {
   Node* node = Node::Create(std::move(name), parent);
@@ -116,23 +127,25 @@ void EliminateJigsaw::SetOneGroupPieceShow(Group& group) {
 // A block takes a colour that none of its neighbours has.
 void EliminateJigsaw::MakeBlock(Group& group, size_t slotIndex) {
   Slot& slot = group.slots[slotIndex];
-  const auto neighbor = [&](EliminateDirection side) { return group.SlotAt(slot.place + StepToward(side)); };
   std::vector<int> colors;
   for (int color = int(blockCubes.size()) - 1; color >= 0; --color) colors.push_back(color);
-  for (EliminateDirection side : kSides) {
-    if (neighbor(side)) std::erase(colors, neighbor(side)->numberColorIndex);
+  int across = 0, upright = 0;
+  for (int k = 0; k < neighborLength; ++k) {
+    const Slot* neighbor = group.SlotAt(slot.place + neighbors[k]);
+    if (!neighbor) continue;
+    std::erase(colors, neighbor->numberColorIndex);
+    across |= neighborBlockStateIndexX[k];
+    upright |= neighborBlockStateIndexY[k];
   }
   slot.numberColorIndex = PickAtRandom(colors);
 
   slot.numberBlock = block->CloneInactive(group.numberRoot);
   slot.numberBlock->SetPosition(PositionOf(slot));
-  const int across = (neighbor(EliminateDirection::Right) ? 1 : 0) | (neighbor(EliminateDirection::Left) ? 2 : 0);
-  const int upright = (neighbor(EliminateDirection::Down) ? 1 : 0) | (neighbor(EliminateDirection::Up) ? 2 : 0);
-  SpriteRenderer& cube = *slot.numberBlock->Require<SpriteRenderer>("cube");
-  cube.GetNode()->SetLocalPosition(Vec2(kBlockFixPositionX[across], kBlockFixPositionY[upright]));
-  cube.GetNode()->SetLocalScale({kBlockFixScaleX[across], kBlockFixScaleY[upright], 1});
+  SpriteRenderer& cube = *slot.numberBlock->Require<SpriteRenderer>(BlockCubeName);
+  cube.GetNode()->SetLocalPosition(Vec2(blockFixPositionX[across], blockFixPositionY[upright]));
+  cube.GetNode()->SetLocalScale({blockFixScaleX[across], blockFixScaleY[upright], 1});
   cube.sprite = blockCubes.at(slot.numberColorIndex);
-  SpriteRenderer& number = *slot.numberBlock->Require<SpriteRenderer>("number");
+  SpriteRenderer& number = *slot.numberBlock->Require<SpriteRenderer>(BlockNumberName);
   number.sprite = blockNumbers.at(slotIndex % blockNumbers.size());
   number.color = blockNumberColors.at(slot.numberColorIndex);
   for (SpriteRenderer* part : {&cube, &number}) part->sortingOrder += slot.place.h * kMaxGridWidth + slot.place.w;
@@ -216,11 +229,11 @@ void EliminateJigsaw::FlashGroup(size_t groupIndex) {
   flash->SetPosition(centre);
 
   group.root->SetActive(true);
-  CaptureInto(*flash->Require("background"));
+  CaptureInto(*flash->Require(OneJigsawBackgroundName));
   group.numberRoot->SetActive(false);
   group.pieceMergeGO->SetActive(false);
   group.lightRoot->SetActive(true);
-  CaptureInto(*flash->Require("light"));
+  CaptureInto(*flash->Require(OneJigsawLightName));
   group.lightRoot->SetActive(false);
   group.root->SetActive(false);
 

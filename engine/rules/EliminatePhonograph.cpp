@@ -42,15 +42,15 @@ void EliminatePhonograph::Initialize(EliminateManager* manager, EliminateGrid* b
   page.RemoveOnGridDestroyListener(onHit);
   page.AddOnGridDestroyListener(onHit);
 
-  lineGrids_.clear();
+  lineGrids.clear();
   const GridPosition step = StepToward(growDirection);
   for (GridPosition at = place_ + step; at != place_ && page.GetGrids().At(at); at = at + step) {
-    lineGrids_.push_back(page.GetGrids().At(at));
+    lineGrids.push_back(page.GetGrids().At(at));
   }
   startingLineRoutine_.Stop();
-  gridCount_ = startingGrowths_ = 0;
-  lineAlphaChangingRoutine_.Stop();
-  lineRate_ = 0;
+  gridCount = startingGrowths_ = 0;
+  lineAlphaChangingRoutine.Stop();
+  lineRate = 0;
   ApplyLineRate();
   InitializeNotes();
 }
@@ -71,8 +71,8 @@ int EliminatePhonograph::StartingGridCount(const EliminateItemData& itemData) co
   int furthest = -1;
   for (size_t i = 0; i < itemData.pathH.size(); ++i) {
     const GridPosition listed{itemData.pathH[i], itemData.pathW.at(i)};
-    for (int index = furthest + 1; index < int(lineGrids_.size()); ++index) {
-      if (lineGrids_[size_t(index)]->Place() == listed) furthest = index;
+    for (int index = furthest + 1; index < int(lineGrids.size()); ++index) {
+      if (lineGrids[size_t(index)]->Place() == listed) furthest = index;
     }
   }
   return furthest + 1;
@@ -94,9 +94,9 @@ void EliminatePhonograph::GrowToStartingLine() {
 
 void EliminatePhonograph::OnGridDestroyed(int h, int w) {
   const GridPosition hit{h, w};
-  const bool isOnLine = std::any_of(lineGrids_.begin(), lineGrids_.begin() + gridCount_,
+  const bool isOnLine = std::any_of(lineGrids.begin(), lineGrids.begin() + gridCount,
                                     [hit](const EliminateGrid* grid) { return grid->Place() == hit; });
-  if (gridCount_ == 0 || (!isOnLine && hit != place_)) return;
+  if (gridCount == 0 || (!isOnLine && hit != place_)) return;
   ChangeGridCount(-1, true);
   IsSomePhonographDestroyed() = true;
 }
@@ -106,24 +106,24 @@ void EliminatePhonograph::InteractionDone() {
 }
 
 void EliminatePhonograph::ChangeGridCount(int count, bool playSpreadAnimation) {
-  const int length = int(lineGrids_.size());
-  if (gridCount_ + count < 0 || gridCount_ + count > length) {
-    gridCount_ = std::clamp(gridCount_ + count, 0, length);
+  const int length = int(lineGrids.size());
+  if (gridCount + count < 0 || gridCount + count > length) {
+    gridCount = std::clamp(gridCount + count, 0, length);
     return;
   }
   if (count <= 0) {
-    gridCount_ = 0;
-    for (EliminateGrid* grid : lineGrids_) Hold(*grid, false);
-  } else if (CanBeHeld(*lineGrids_[gridCount_])) {
-    Hold(*lineGrids_[gridCount_], true);
-    gridCount_ += count;
+    gridCount = 0;
+    for (EliminateGrid* grid : lineGrids) Hold(*grid, false);
+  } else if (CanBeHeld(*lineGrids[gridCount])) {
+    Hold(*lineGrids[gridCount], true);
+    gridCount += count;
   }
   const EliminateSoundType sound =
       count <= 0 ? EliminateSoundType::PhotographShrink : EliminateSoundType::PhonographSpread;
   manager_->PlaySound(sound, GetNode()->Position());
 
-  ShowLine(lineAlphaRates.at(gridCount_), playSpreadAnimation);
-  for (size_t i = 0; i < noteMotions_.size(); ++i) noteMotions_[i].isWanted = int(i) <= GRIDtoNOTE.at(gridCount_);
+  ShowLine(lineAlphaRates.at(gridCount), playSpreadAnimation);
+  for (size_t i = 0; i < noteMotions_.size(); ++i) noteMotions_[i].isWanted = int(i) <= GRIDtoNOTE.at(gridCount);
 }
 
 void EliminatePhonograph::Update() {
@@ -135,25 +135,25 @@ void EliminatePhonograph::Update() {
 
 void EliminatePhonograph::ShowLine(float target, bool isAnimated) {
   constexpr float kNear = 1e-5f;
-  if (std::abs(lineRate_ - target) < kNear) return;
+  if (std::abs(lineRate - target) < kNear) return;
   if (!isAnimated) {
-    lineRate_ = target;
+    lineRate = target;
     return ApplyLineRate();
   }
-  lineAlphaChangingRoutine_.Stop();
-  lineAlphaChangingRoutine_ = StartRoutine(LineAlphaChanging(target));
+  lineAlphaChangingRoutine.Stop();
+  lineAlphaChangingRoutine = StartRoutine(LineAlphaChanging(target));
 }
 
 // Shows the rate it has, then moves on, for as long as that brings it nearer; then stands on the target.
 Routine EliminatePhonograph::LineAlphaChanging(float target) {
-  const float speed = target > lineRate_ ? lineAlphaChangeSpeed : lineAlphaHideSpeed;
-  for (float distance = INFINITY; std::abs(target - lineRate_) < distance;) {
-    distance = std::abs(target - lineRate_);
+  const float speed = target > lineRate ? lineAlphaChangeSpeed : lineAlphaHideSpeed;
+  for (float distance = INFINITY; std::abs(target - lineRate) < distance;) {
+    distance = std::abs(target - lineRate);
     ApplyLineRate();
-    lineRate_ = MoveTowards(lineRate_, target, Time::Delta() * speed);
+    lineRate = MoveTowards(lineRate, target, Time::Delta() * speed);
     co_await NextFrame();
   }
-  lineRate_ = target;
+  lineRate = target;
   ApplyLineRate();
 }
 
@@ -161,9 +161,9 @@ Routine EliminatePhonograph::LineAlphaChanging(float target) {
 void EliminatePhonograph::ApplyLineRate() {
   const float edge = lineEdgeFadeRate;
   Curve alpha{{0, 0}};
-  if (lineRate_ > edge) alpha.keys.push_back({edge, 1});
-  alpha.keys.push_back({lineRate_, std::min(lineRate_ / edge, 1.f)});
-  if (lineRate_ + edge < 1) alpha.keys.push_back({lineRate_ + edge, 0});
+  if (lineRate > edge) alpha.keys.push_back({edge, 1});
+  alpha.keys.push_back({lineRate, std::min(lineRate / edge, 1.f)});
+  if (lineRate + edge < 1) alpha.keys.push_back({lineRate + edge, 0});
   alpha.keys.push_back({1, 0});
   for (LineRenderer* line : lines) line->gradient.alpha = alpha;
 }

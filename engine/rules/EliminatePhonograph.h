@@ -36,7 +36,7 @@ class EliminatePhonograph : public Component {
   void InteractionDone();
   // Above 0 grows the line; anything else clears it.
   void ChangeGridCount(int count, bool playSpreadAnimation);
-  int GridCount() const { return gridCount_; }
+  int GridCount() const { return gridCount; }
 
  private:
   struct NoteMotion {
@@ -57,11 +57,11 @@ class EliminatePhonograph : public Component {
 
   Ref<EliminateManager> manager_;
   GridPosition place_;
-  std::vector<Ref<EliminateGrid>> lineGrids_;  // Nearest first.
-  int gridCount_ = 0, startingGrowths_ = 0;
+  std::vector<Ref<EliminateGrid>> lineGrids;  // Nearest first.
+  int gridCount = 0, startingGrowths_ = 0;
   RoutineHandle startingLineRoutine_;
-  float lineRate_ = 0;
-  RoutineHandle lineAlphaChangingRoutine_;
+  float lineRate = 0;
+  RoutineHandle lineAlphaChangingRoutine;
   std::vector<NoteMotion> noteMotions_;
 };
 

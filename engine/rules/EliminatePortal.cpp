@@ -9,11 +9,12 @@ namespace {
 
 constexpr float kMarkerOffset = .1f;
 
-void ShowMarker(std::string_view name, EliminateGrid& grid, float offset) {
+Node* ShowMarker(std::string_view name, EliminateGrid& grid, float offset) {
   Node* marker = grid.manager->GetInstance(name, false);
   marker->SetParent(grid.GetNode());
   marker->SetPosition(grid.Position() + Toward(grid.direction, offset));
   marker->SetRotation(MarkerAngle(grid.direction));
+  return marker;
 }
 
 }  // namespace
@@ -24,8 +25,8 @@ void EliminatePortal::InitialPortal(EliminateGrid* innerGrid, EliminateGrid* out
   GetNode()->SetParent(innerGrid->GetNode()->Parent());
   GetNode()->SetPosition(innerGrid->Position() + Toward(innerGrid->direction, kGridSideSize));
   if (!visible) return;
-  ShowMarker(EliminateConstant::GRID_PORTALIN, *innerGrid, kMarkerOffset);
-  ShowMarker(EliminateConstant::GRID_PORTALOUT, *outterGrid, -kMarkerOffset);
+  inGO = ShowMarker(EliminateConstant::GRID_PORTALIN, *innerGrid, kMarkerOffset);
+  outGO = ShowMarker(EliminateConstant::GRID_PORTALOUT, *outterGrid, -kMarkerOffset);
 }
 
 void EliminatePortal::GetPortalInfo(Vec3& freightPosition, EliminateGrid*& outterGrid) const {

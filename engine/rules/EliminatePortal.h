@@ -19,6 +19,7 @@ class EliminatePortal : public Component {
   Ref<EliminateGrid> outterGrid_;
   // From the outer cell, so that it stays right when the page slides.
   Vec3 freightOffset_{};
+  Ref<Node> inGO, outGO;  // The markers, when the portal shows.
 };
 
 }  // namespace EliminateModule

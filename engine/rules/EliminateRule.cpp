@@ -22,15 +22,7 @@ using React = EliminateReactType;
 constexpr float kFirstStamp = .1f;
 constexpr float kWaitWindow = 1;
 
-// By prop kind: Missle, Vertical, Horizon, Bomb, Exchange.
-constexpr React kSingles[] = {React::missle, React::vertical, React::horizon, React::bomb, React::exchangeBall};
-constexpr React kPairs[][std::size(kSingles)] = {
-    {React::trippleMissle, React::verticalMissle, React::horizonMissle, React::bombMissle, React::missleBall},
-    {React::verticalMissle, React::cross, React::cross, React::lineBomb, React::lineBall},
-    {React::horizonMissle, React::cross, React::cross, React::lineBomb, React::lineBall},
-    {React::bombMissle, React::lineBomb, React::lineBomb, React::bigBomb, React::bombBall},
-    {React::missleBall, React::lineBall, React::lineBall, React::bombBall, React::ruinBall},
-};
+constexpr int kCombineKeyBase = 1024;
 constexpr int kPropBonuses[] = {1, 1, 1, 2, 2};
 
 int PropIndex(Type prop) { return int(prop) - int(Type::Missle); }
@@ -54,37 +46,73 @@ EliminateGrid* ChooseBirthGrid(std::span<EliminateGrid* const> cells, EliminateG
   return swapped ? cells.front() : nominal;
 }
 
-// Everything but a colour ball's colour.
-EliminateReactInfo PairUp(EliminateItem* toItem, EliminateItem* fromItem) {
-  EliminateReactInfo react;
-  const Type to = toItem->GetItemType();
-  const Type from = fromItem && !fromItem->IsItemBusy() ? fromItem->GetItemType() : Type::None;
-  if (IsProp(to) && IsProp(from)) {
-    const bool toFires = to == Type::Exchange || (from != Type::Exchange && to < from);
-    react.reactType = kPairs[PropIndex(to)][PropIndex(from)];
-    react.propItem = toFires ? toItem : fromItem;
-    react.mixItem = toFires ? fromItem : toItem;
-  } else if (IsProp(to) || IsProp(from)) {
-    const bool toFires = IsProp(to);
-    react.reactType = kSingles[PropIndex(toFires ? to : from)];
-    react.propItem = toFires ? toItem : fromItem;
-    if (react.reactType == React::exchangeBall) react.mixItem = toFires ? fromItem : toItem;
-  }
-  return react;
-}
-
 }  // namespace
 
 EliminateRule* EliminateRule::InitialRule(EliminateManager* manager) {
   manager_ = manager;
-  matchSyntheticTimeRecord_ = {};
+  matchTypeMap = {matchTypes.begin(), matchTypes.end()};
+  miniGameMatchTypeMap = {miniGameMatchTypes.begin(), miniGameMatchTypes.end()};
+  InitialCombineMap();
+  matchSyntheticTimeRecord = {};
   return this;
+}
+
+void EliminateRule::InitialCombineMap() {
+  using enum EliminateItemType;
+  combineMap.clear();
+  AddOneCombine(Missle, Missle, React::trippleMissle);
+  AddOneCombine(Missle, Horizon, React::horizonMissle);
+  AddOneCombine(Missle, Vertical, React::verticalMissle);
+  AddOneCombine(Missle, Bomb, React::bombMissle);
+  AddOneCombine(Missle, Exchange, React::missleBall);
+  AddOneCombine(Horizon, Horizon, React::cross);
+  AddOneCombine(Horizon, Vertical, React::cross);
+  AddOneCombine(Horizon, Bomb, React::lineBomb);
+  AddOneCombine(Horizon, Exchange, React::lineBall);
+  AddOneCombine(Vertical, Vertical, React::cross);
+  AddOneCombine(Vertical, Bomb, React::lineBomb);
+  AddOneCombine(Vertical, Exchange, React::lineBall);
+  AddOneCombine(Bomb, Bomb, React::bigBomb);
+  AddOneCombine(Bomb, Exchange, React::bombBall);
+  AddOneCombine(Exchange, Exchange, React::ruinBall);
+  combineMap[int(Missle)] = React::missle;
+  combineMap[int(Horizon)] = React::horizon;
+  combineMap[int(Vertical)] = React::vertical;
+  combineMap[int(Bomb)] = React::bomb;
+  combineMap[int(Exchange)] = React::exchangeBall;
+}
+
+void EliminateRule::AddOneCombine(Type itemType1, Type itemType2, React reactType) {
+  combineMap[int(itemType1) * kCombineKeyBase + int(itemType2)] = reactType;
+  if (itemType1 != itemType2) combineMap[int(itemType2) * kCombineKeyBase + int(itemType1)] = reactType;
+}
+
+EliminateReactInfo EliminateRule::PairUp(EliminateItem* toItem, EliminateItem* fromItem) const {
+  EliminateReactInfo react;
+  const Type a = toItem->GetItemType();
+  const Type b = fromItem && !fromItem->IsItemBusy() ? fromItem->GetItemType() : Type::None;
+  if (const auto pair = combineMap.find(int(a) * kCombineKeyBase + int(b)); pair != combineMap.end()) {
+    // A colour ball always fires; otherwise the kind of the lower value.
+    const bool toFires = a == Type::Exchange || (b != Type::Exchange && a < b);
+    react.reactType = pair->second;
+    react.propItem = toFires ? toItem : fromItem;
+    react.mixItem = toFires ? fromItem : toItem;
+  } else if (const auto single = combineMap.find(int(a)); single != combineMap.end()) {
+    react.reactType = single->second;
+    react.propItem = toItem;
+    if (a == Type::Exchange) react.mixItem = fromItem;
+  } else if (const auto other = combineMap.find(int(b)); other != combineMap.end()) {
+    react.reactType = other->second;
+    react.propItem = fromItem;
+    if (b == Type::Exchange) react.mixItem = toItem;
+  }
+  return react;
 }
 
 const GridTable* EliminateRule::Grids() const { return manager_->GetCurrentGrids(); }
 
 bool EliminateRule::IsMiniGameItemType(Type itemType) {
-  return InRange(itemType, Type::MiniGameSoap, Type::MiniGameToyGiftBox);
+  return std::find(miniGameMatchTypes.begin(), miniGameMatchTypes.end(), itemType) != miniGameMatchTypes.end();
 }
 
 EliminateRule::Reactions EliminateRule::MatchSynthetic(bool forbidEmptyAndFalling) {
@@ -189,7 +217,7 @@ bool EliminateRule::HasWaitedLongEnough(const EliminateReactInfo& three) {
 }
 
 float& EliminateRule::WaitingSince(const EliminateItem* item) {
-  return matchSyntheticTimeRecord_[item->parentGrid->hIndex][item->parentGrid->wIndex];
+  return matchSyntheticTimeRecord[item->parentGrid->hIndex][item->parentGrid->wIndex];
 }
 
 EliminateReactInfo EliminateRule::Combine(EliminateItem* toItem, EliminateItem* fromItem, bool isDoubleTap) const {
@@ -201,7 +229,8 @@ EliminateReactInfo EliminateRule::Combine(EliminateItem* toItem, EliminateItem* 
 
   if (isBallPair || !react.mixItem) {
     react.exchangeType = GetGridsMaxMatchType();
-  } else if (const Type partner = react.mixItem->GetItemType(); IsColor(partner) || IsMiniGameItemType(partner)) {
+  } else if (const Type partner = react.mixItem->GetItemType();
+             matchTypeMap.contains(partner) || miniGameMatchTypeMap.contains(partner)) {
     react.exchangeType = partner;
   }
   // A ball that a blast sets off goes off even with no colour to take.
@@ -229,7 +258,7 @@ std::optional<BoardMap<bool>> EliminateRule::GetCanGenerateGrids() const {
   BoardMap<bool> map{};
   for (const EliminateGrid* grid : *grids) {
     const bool isTaught = taught && (*taught)[grid->hIndex][grid->wIndex];
-    const bool holdsOnlyColor = !grid->GetMatchItem() || IsColor(MatchTypeOf(*grid));
+    const bool holdsOnlyColor = !grid->GetMatchItem() || matchTypeMap.contains(MatchTypeOf(*grid));
     map[grid->hIndex][grid->wIndex] = !grid->GetTopCoverItem() && !isTaught && holdsOnlyColor;
   }
   return map;

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
 #include "engine/board/GridTable.h"
+#include "engine/core/EliminateReactInfo.h"
 #include "engine/rules/EliminateItemWeight.h"
 #include "platform/scene/Component.h"
 
@@ -35,6 +37,20 @@ class EliminateRule : public Component {
   Reactions MatchSynthetic(EliminateGrid* matchGrid);
   static bool IsMiniGameItemType(EliminateItemType itemType);
 
+  static constexpr std::array matchTypes{EliminateItemType::Match1, EliminateItemType::Match2,
+                                         EliminateItemType::Match3, EliminateItemType::Match4,
+                                         EliminateItemType::Match5, EliminateItemType::Match6};
+  // The collectables of the mini game, which match only when a piece is swapped onto them.
+  static constexpr std::array miniGameMatchTypes{
+      EliminateItemType::MiniGameSoap,           EliminateItemType::MiniGameTowel,
+      EliminateItemType::MiniGameCloth,          EliminateItemType::MiniGameUnicorn,
+      EliminateItemType::MiniGameDiaper,         EliminateItemType::MiniGameBottle,
+      EliminateItemType::MiniGameClothBearHat,   EliminateItemType::MiniGameClothBearBody,
+      EliminateItemType::MiniGameClothBearSocks, EliminateItemType::MiniGameToyBear,
+      EliminateItemType::MiniGameToyCar,         EliminateItemType::MiniGameToyDoughnut,
+      EliminateItemType::MiniGameToyPanda,       EliminateItemType::MiniGameToyGiftBox,
+      EliminateItemType::MiniGameToyRabbit};
+
   // Props. `fromItem` is null when one piece acts alone.
   EliminateReactInfo Combine(EliminateItem* toItem, EliminateItem* fromItem, bool isDoubleTap) const;
   // The colour with the most uncovered pieces; `None` when the page has no colours.
@@ -63,6 +79,12 @@ class EliminateRule : public Component {
   // Null without a page.
   const GridTable* Grids() const;
 
+  // Pairs are kept under both orders; a prop that acts alone is kept under its own kind.
+  void InitialCombineMap();
+  void AddOneCombine(EliminateItemType itemType1, EliminateItemType itemType2, EliminateReactType reactType);
+  // Everything but a colour ball's colour.
+  EliminateReactInfo PairUp(EliminateItem* toItem, EliminateItem* fromItem) const;
+
   static std::vector<EliminateItemType> GetAllMatchItemTypes(const GridTable& grids, bool includeWaterBalloon);
   static RowStates InitialCanMatchStates(const GridTable& grids);
   static RowStates InitialMatchStates(const GridTable& grids, const RowStates& canMatch, EliminateItemType type);
@@ -80,19 +102,27 @@ class EliminateRule : public Component {
                                    std::optional<EliminateHintInfo>& matchHint, size_t& shapePriority);
   static std::optional<EliminateHintInfo> FindPropHint(const GridTable& grids);
 
-  int ScorePieces(const EliminateGrid& grid, bool isTutoralLockedGrid);
+  // The score of the pieces of one cell; a target doughnut raises the entries of the cells it would fall into.
+  int CountOneGridPriority(const EliminateGrid* grid, bool isTutoralLockedGrid, BoardMap<int>& priorities,
+                           int& maxPriority);
   bool IsTarget(const EliminateItem& item) const;
   int WeightOf(EliminateItemType type, bool isTarget) const;
-  void RaiseFallPath(const EliminateGrid& doughnutGrid);
-  void AddCarriedPropReach(const GridTable& grids, EliminateItemType missleType);
+  void RaiseFallPath(const EliminateGrid& doughnutGrid, BoardMap<int>& priorities, int& maxPriority);
+  bool AddCarriedPropReach(const GridTable& grids, EliminateItemType missleType);
+  int LargestPriority() const;
   int& PriorityOf(const EliminateGrid& grid);
 
   Ref<EliminateManager> manager_;
+  std::map<int, EliminateReactType> combineMap;
+  std::set<EliminateItemType> matchTypeMap, miniGameMatchTypeMap;
   // When a waiting plain three was first seen in a cell; 0 for none.
-  BoardMap<float> matchSyntheticTimeRecord_{};
-  EliminateItemWeight::Table missleHitWeights_;
-  EliminateItemWeight missleDefaultHitWeight_;
-  BoardMap<int> gridPriority_{};
+  BoardMap<float> matchSyntheticTimeRecord{};
+  EliminateItemWeight::Table missleHitWeights;
+  EliminateItemWeight missleDefaultHitWeight;
+  // The last search's scores of single cells, of five cells of a row and of five such sums of a column.
+  BoardMap<int> gridPriority{};
+  BoardMap<int> gridLinePriority{};
+  BoardMap<int> gridAreaPriority{};
 };
 
 }  // namespace EliminateModule

@@ -14,8 +14,10 @@ using Type = EliminateItemType;
 using Items = std::vector<EliminateItem*>;
 
 constexpr size_t kLineLength = 3;
-constexpr EliminateDirection kBallPartnerOrder[] = {EliminateDirection::Up, EliminateDirection::Down,
-                                                    EliminateDirection::Right, EliminateDirection::Left};
+// The neighbours of a cell in the order in which they are tried.
+constexpr EliminateDirection neighborOffset[] = {EliminateDirection::Up, EliminateDirection::Down,
+                                                 EliminateDirection::Right, EliminateDirection::Left};
+constexpr int neighborCount = int(std::size(neighborOffset));
 
 bool IsStoppedByClapboard(const EliminateGrid& from, const EliminateGrid& to) {
   return std::any_of(kSides.begin(), kSides.end(), [&](EliminateDirection side) {
@@ -37,7 +39,7 @@ std::optional<EliminateHintInfo> HintFor(const Shape& shape, GridPosition corner
 }
 
 EliminateGrid* FindBallPartner(const EliminateGrid& ball, const GridTable& grids) {
-  for (EliminateDirection side : kBallPartnerOrder) {
+  for (EliminateDirection side : std::span(neighborOffset, neighborCount)) {
     EliminateGrid* neighbor = grids.At(ball.Place() + StepToward(side));
     if (!neighbor || !neighbor->CanSwitch() || ball.ExistClapBoard(side)) continue;
     const Type type = MatchTypeOf(*neighbor);
@@ -64,8 +66,8 @@ std::vector<EliminateGrid*> FindRefreshGridSlots(const GridTable& grids) {
   return {};
 }
 
-// By colour; bottom row first, and from the right within a row.
-std::map<Type, Items> RefreshableItems(const GridTable& grids) {
+// The pieces of the cells that a shuffle may move, by colour; bottom row first, and from the right within a row.
+std::map<Type, Items> InitialRefreshGridsStates(const GridTable& grids) {
   std::map<Type, Items> itemLists;
   for (GridPosition place : kBoardPlaces) {
     const EliminateGrid* grid = grids.At(place.h, kMaxGridWidth - 1 - place.w);
@@ -75,17 +77,26 @@ std::map<Type, Items> RefreshableItems(const GridTable& grids) {
 }
 
 // The first colour with enough pieces for the slots, or else any colour, topped up with hidden new pieces.
-Items& ItemsForSlots(std::map<Type, Items>& itemLists, const EliminateGrid& slot) {
+Items& AddOverThreeToMatchSlots(std::map<Type, Items>& itemLists, const EliminateGrid& slot) {
   for (auto& [type, items] : itemLists) {
     if (items.size() >= kLineLength) return items;
   }
-  const Type type = PickAtRandom(kMatchTypes);
+  const Type type = EliminateRule::matchTypes[FoldedIndex(EliminateRule::matchTypes.size())];
   Items& items = itemLists[type];
   while (items.size() < kLineLength) {
     items.push_back(slot.GetParentPage()->TakeItem(type, slot.Place()));
     items.back()->GetNode()->SetActive(false);
   }
   return items;
+}
+
+// Each free cell in turn, drawn at random, takes a piece drawn at random.
+template <class Send>
+void FillGrids(std::vector<EliminateGrid*>& gridList, Items& itemList, Send send) {
+  while (!gridList.empty()) {
+    EliminateGrid* cell = TakeFolded(gridList);
+    send(TakeFolded(itemList), cell);
+  }
 }
 
 }  // namespace
@@ -96,7 +107,7 @@ std::optional<EliminateHintInfo> EliminateRule::FindMostHint() const {
   const RowStates canSwitch = GetCanSwitchArray(*grids);
   std::optional<EliminateHintInfo> hint;
   size_t shapePriority = MatchAfterSwitchShapes().size();
-  for (Type type : kMatchTypes) FindOneTypeMatchHint(type, *grids, canSwitch, hint, shapePriority);
+  for (Type type : matchTypes) FindOneTypeMatchHint(type, *grids, canSwitch, hint, shapePriority);
   FindOneTypeMatchHint(Type::WaterBalloon, *grids, canSwitch, hint, shapePriority);
   return hint ? hint : FindPropHint(*grids);
 }
@@ -112,7 +123,7 @@ void EliminateRule::FindOneTypeMatchHint(Type type, const GridTable& grids, cons
   for (GridPosition corner : kBoardPlaces) {
     if (states[corner.h] >> corner.w == 0) continue;
     for (size_t priority = 0; priority < shapePriority; ++priority) {
-      const MatchInfo& group = MatchAfterSwitchShapes()[priority];
+      const MatchAfterSwitchInfo& group = MatchAfterSwitchShapes()[priority];
       for (const Shape& shape : group.shapes) {
         if (!shape.Fits(states, corner)) continue;
         if (std::optional<EliminateHintInfo> hint = HintFor(shape, corner, grids, canSwitch)) {
@@ -151,13 +162,13 @@ bool EliminateRule::RefreshGrids(std::vector<EliminateRefreshInfo>& refreshInfos
     refreshInfos.push_back({.fromG = item->IsActive() ? item->parentGrid.Get() : nullptr, .toG = to, .item = item});
   };
 
-  std::map<Type, Items> itemLists = RefreshableItems(*grids);
+  std::map<Type, Items> itemLists = InitialRefreshGridsStates(*grids);
   std::vector<EliminateGrid*> freeCells;
   for (const auto& [type, items] : itemLists) {
     for (const EliminateItem* item : items) freeCells.push_back(item->parentGrid);
   }
 
-  Items& slotItems = ItemsForSlots(itemLists, *slots.front());
+  Items& slotItems = AddOverThreeToMatchSlots(itemLists, *slots.front());
   for (size_t i = kLineLength; i-- > 0;) {
     send(slotItems[i], slots[i]);
     std::erase(freeCells, slots[i]);
@@ -166,10 +177,7 @@ bool EliminateRule::RefreshGrids(std::vector<EliminateRefreshInfo>& refreshInfos
 
   Items loose;
   for (const auto& [type, items] : itemLists) loose.insert(loose.end(), items.begin(), items.end());
-  while (!freeCells.empty()) {
-    EliminateGrid* cell = TakeAtRandom(freeCells);
-    send(TakeAtRandom(loose), cell);
-  }
+  FillGrids(freeCells, loose, send);
   // As many pieces lose their place as were made for the slots.
   for (EliminateItem* item : loose) send(item, nullptr);
   return true;

@@ -49,15 +49,19 @@ bool SortMaxPriorityGridCompareFunction(const EliminateGrid* a, const EliminateG
 void EliminateRule::SetLevelMissleDestroyWeights(std::span<const Type> missleDestroyTypes,
                                                  std::span<const int> missleHitWeights,
                                                  std::span<const int> missleHitTargetWeights) {
-  EliminateItemWeight::Table& builtIn = missleDefaultHitWeight_.itemWeights;
+  EliminateItemWeight::Table& builtIn = missleDefaultHitWeight.itemWeights;
   EliminateItemWeight::ShareWithSiblings(builtIn);
-  missleHitWeights_.clear();
+  EliminateItemWeight::Table& level = this->missleHitWeights;
+  level.clear();
   for (size_t i = 0; i < missleDestroyTypes.size(); ++i) {
-    EliminateItemWeight::Weights& weights = missleHitWeights_[missleDestroyTypes[i]] = builtIn[missleDestroyTypes[i]];
+    // A weight that the level leaves out is the built-in one.
+    const auto found = builtIn.find(missleDestroyTypes[i]);
+    EliminateItemWeight::Weights& weights = level[missleDestroyTypes[i]] =
+        found != builtIn.end() ? found->second : EliminateItemWeight::Weights{};
     if (i < missleHitWeights.size()) weights.plain = missleHitWeights[i];
     if (i < missleHitTargetWeights.size()) weights.target = missleHitTargetWeights[i];
   }
-  EliminateItemWeight::ShareWithSiblings(missleHitWeights_);
+  EliminateItemWeight::ShareWithSiblings(level);
 }
 
 EliminateGrid* EliminateRule::FindMostDestroyGrid(int& targetGridPriority, Type missleType) {
@@ -66,48 +70,67 @@ EliminateGrid* EliminateRule::FindMostDestroyGrid(int& targetGridPriority, Type 
   if (!grids) return nullptr;
 
   const BoardMap<bool>* locks = manager_->TutoralMissleGrids();
-  gridPriority_ = {};
-  for (EliminateGrid* grid : *grids) {
-    const int score = ScorePieces(*grid, IsLocked(locks, grid->Place()));
-    PriorityOf(*grid) += score;
+  gridPriority = {};
+  // Taken as each entry changes: a raise that a later cell's score undoes still counts here.
+  int maxPriority = std::numeric_limits<int>::min();
+  for (int h = 0; h < kMaxGridHeight; ++h) {
+    for (int w = 0; w < kMaxGridWidth; ++w) {
+      const int score = CountOneGridPriority(grids->At(h, w), IsLocked(locks, {h, w}), gridPriority, maxPriority);
+      gridPriority[h][w] += score;
+      maxPriority = std::max(maxPriority, gridPriority[h][w]);
+    }
   }
-  AddCarriedPropReach(*grids, missleType);
+  if (AddCarriedPropReach(*grids, missleType)) maxPriority = LargestPriority();
 
   Cells best;
   for (EliminateGrid* grid : *grids) {
-    if (!best.empty() && PriorityOf(*grid) > PriorityOf(*best.front())) best.clear();
-    if (best.empty() || PriorityOf(*grid) == PriorityOf(*best.front())) best.push_back(grid);
+    if (PriorityOf(*grid) == maxPriority) best.push_back(grid);
   }
-  if (best.empty()) return nullptr;
-  std::sort(best.begin(), best.end(), SortMaxPriorityGridCompareFunction);
-  std::erase_if(best, [heaviest = best.front()->weight](EliminateGrid* grid) { return grid->weight != heaviest; });
-  targetGridPriority = PriorityOf(*best.front());
-  return PickAtRandom(best);
+  if (!best.empty()) {
+    std::sort(best.begin(), best.end(), SortMaxPriorityGridCompareFunction);
+    std::erase_if(best, [heaviest = best.front()->weight](EliminateGrid* grid) { return grid->weight != heaviest; });
+    targetGridPriority = maxPriority;
+    return PickAtRandom(best);
+  }
+  Cells free;
+  for (EliminateGrid* grid : *grids) {
+    if (!grid->IsMissleLock()) free.push_back(grid);
+  }
+  if (free.empty()) return nullptr;
+  EliminateGrid* chosen = free[FoldedIndex(free.size())];
+  targetGridPriority = PriorityOf(*chosen);
+  return chosen;
 }
 
 int EliminateRule::CountOneGridPriority(EliminateGrid* grid, Type /*missleType*/) {
   const GridTable* grids = Grids();
   if (!grid || !grids) return kForbiddenPriority;
-  gridPriority_ = {};
+  gridPriority = {};
+  int unused = 0;
   for (const EliminateGrid* other : *grids) {
-    if (other->IsFallFreezed() || MatchTypeOf(*other) != Type::DoughNut) continue;
-    if (IsTarget(*other->GetMatchItem())) RaiseFallPath(*other);
+    const EliminateItem* item = other->GetMatchItem();
+    if (other->IsFallFreezed() || !item || item->GetItemType() != Type::DoughNut) continue;
+    if (manager_->IsTarget(item->TargetType()) || manager_->IsTarget(item->TargetTypeOnDestroy())) {
+      RaiseFallPath(*other, gridPriority, unused);
+    }
   }
   const int raised = PriorityOf(*grid);
-  return raised + ScorePieces(*grid, IsLocked(manager_->TutoralMissleGrids(), grid->Place()));
+  return raised +
+         CountOneGridPriority(grid, IsLocked(manager_->TutoralMissleGrids(), grid->Place()), gridPriority, unused);
 }
 
 // A target doughnut also raises the entries of other cells.
-int EliminateRule::ScorePieces(const EliminateGrid& grid, bool isTutoralLockedGrid) {
-  if (isTutoralLockedGrid) return kForbiddenPriority;
+int EliminateRule::CountOneGridPriority(const EliminateGrid* grid, bool isTutoralLockedGrid, BoardMap<int>& priorities,
+                                        int& maxPriority) {
+  if (!grid || isTutoralLockedGrid) return kForbiddenPriority;
   int score = 0;
-  int missilesOnTheWay = grid.MissleLockCount();
+  int missilesOnTheWay = grid->MissleLockCount();
   for (int layer = kLayerCount - 1; layer >= 0; --layer) {
-    const EliminateItem* item = grid.GetItemInLayer(EliminateLayer(layer));
+    const EliminateItem* item = grid->GetItemInLayer(EliminateLayer(layer));
     if (!item || item->dying) continue;
     const EliminateItem* controller = item->GetItemController();
     const EliminateItem& owner = controller ? *controller : *item;
-    if (controller) missilesOnTheWay += MissilesAimedAtOtherCells(*controller, &grid);
+    if (controller) missilesOnTheWay += MissilesAimedAtOtherCells(*controller, grid);
     missilesOnTheWay -= owner.LifeIndex();
     if (missilesOnTheWay > 0) continue;
 
@@ -116,10 +139,10 @@ int EliminateRule::ScorePieces(const EliminateGrid& grid, bool isTutoralLockedGr
     if (type == Type::Flower && item->LifeIndex() == 0) ++score;
     if (item->CanDestroy(Type::All)) score += WeightOf(WeighedTypeOf(*item, owner), isTarget);
     if (isTarget && type == Type::DoughNut) {
-      if (grid.IsFallFreezed()) {
+      if (grid->IsFallFreezed()) {
         score += EliminateItemWeight::targetFallFreezeWeight;
       } else {
-        RaiseFallPath(grid);
+        RaiseFallPath(*grid, priorities, maxPriority);
       }
     }
     if (HidesWhatIsBelow(type)) break;
@@ -133,47 +156,85 @@ bool EliminateRule::IsTarget(const EliminateItem& item) const {
 }
 
 int EliminateRule::WeightOf(Type type, bool isTarget) const {
-  for (const EliminateItemWeight::Table* table : {&missleHitWeights_, &missleDefaultHitWeight_.itemWeights}) {
+  for (const EliminateItemWeight::Table* table : {&missleHitWeights, &missleDefaultHitWeight.itemWeights}) {
     const auto found = table->find(type);
     if (found != table->end()) return isTarget ? found->second.target : found->second.plain;
   }
   return 0;
 }
 
-// The cell straight ahead or, where there is none, those at the sides; and the far end of a portal.
-void EliminateRule::RaiseFallPath(const EliminateGrid& doughnutGrid) {
-  const auto raise = [this](const EliminateGrid& grid) {
-    if (!grid.GetMatchItem() || MatchTypeOf(grid) == Type::DoughNut || grid.IsMissleLock()) return;
-    PriorityOf(grid) += EliminateItemWeight::targetFallPathWeight;
+// The cell straight ahead or, where there is none, those at the sides, the last first; and the far end of a portal.
+// Every cell straight ahead counts towards the highest score, raised or not; a cell at the side only when raised.
+void EliminateRule::RaiseFallPath(const EliminateGrid& doughnutGrid, BoardMap<int>& priorities, int& maxPriority) {
+  const auto entry = [&priorities](const EliminateGrid& grid) -> int& { return priorities[grid.hIndex][grid.wIndex]; };
+  const auto raise = [&](const EliminateGrid& grid) {
+    if (!grid.GetMatchItem() || MatchTypeOf(grid) == Type::DoughNut || grid.IsMissleLock()) return false;
+    entry(grid) += EliminateItemWeight::targetFallPathWeight;
+    return true;
   };
   const auto nexts = doughnutGrid.GetNextGrids();
   const bool hasStraight = std::any_of(nexts.begin(), nexts.end(), [](const auto& next) { return next.isStraight; });
-  for (const auto& next : nexts) {
-    if (next.isStraight == hasStraight) raise(*next.grid);
+  if (hasStraight) {
+    for (const auto& next : nexts) {
+      if (!next.isStraight) continue;
+      raise(*next.grid);
+      maxPriority = std::max(maxPriority, entry(*next.grid));
+    }
+  } else {
+    for (auto next = nexts.rbegin(); next != nexts.rend(); ++next) {
+      if (raise(*next->grid)) maxPriority = std::max(maxPriority, entry(*next->grid));
+    }
   }
-  if (const auto portal = doughnutGrid.ExistPortal()) raise(*portal->outterGrid);
-}
-
-void EliminateRule::AddCarriedPropReach(const GridTable& grids, Type missleType) {
-  if (missleType != Type::Bomb && missleType != Type::Horizon && missleType != Type::Vertical) return;
-  const BoardMap<int> own = gridPriority_;
-  for (const EliminateGrid* grid : grids) {
-    int reached = 0;
-    for (const EliminateGrid* other : grids) {
-      const int rows = std::abs(other->hIndex - grid->hIndex), columns = std::abs(other->wIndex - grid->wIndex);
-      const bool isReached = missleType == Type::Bomb ? std::max(rows, columns) <= kBombReach
-                                                      : (missleType == Type::Horizon ? rows : columns) == 0;
-      if (isReached) reached += own[other->hIndex][other->wIndex];
-    }
-    int& priority = PriorityOf(*grid);
-    if (missleType != Type::Bomb) {
-      priority += kLineFactor * reached;
-    } else if (priority > 0) {
-      priority = reached;
-    }
+  if (const auto portal = doughnutGrid.ExistPortal()) {
+    if (raise(*portal->outterGrid)) maxPriority = std::max(maxPriority, entry(*portal->outterGrid));
   }
 }
 
-int& EliminateRule::PriorityOf(const EliminateGrid& grid) { return gridPriority_[grid.hIndex][grid.wIndex]; }
+// False when the missile carries nothing that reaches further than its own cell.
+bool EliminateRule::AddCarriedPropReach(const GridTable& grids, Type missleType) {
+  if (missleType == Type::Bomb) {
+    gridLinePriority = {};
+    gridAreaPriority = {};
+    for (int h = 0; h < kMaxGridHeight; ++h) {
+      for (int w = 0; w < kMaxGridWidth; ++w) {
+        for (int c = std::max(0, w - kBombReach); c <= std::min(kMaxGridWidth - 1, w + kBombReach); ++c) {
+          if (grids.At(h, c)) gridLinePriority[h][w] += gridPriority[h][c];
+        }
+      }
+    }
+    for (int h = 0; h < kMaxGridHeight; ++h) {
+      for (int w = 0; w < kMaxGridWidth; ++w) {
+        for (int r = std::max(0, h - kBombReach); r <= std::min(kMaxGridHeight - 1, h + kBombReach); ++r) {
+          gridAreaPriority[h][w] += gridLinePriority[r][w];
+        }
+      }
+    }
+    for (const EliminateGrid* grid : grids) {
+      if (PriorityOf(*grid) > 0) PriorityOf(*grid) = gridAreaPriority[grid->hIndex][grid->wIndex];
+    }
+    return true;
+  }
+  if (missleType == Type::Horizon || missleType == Type::Vertical) {
+    // Ten times the total of each row, or of each column, goes to every place of it.
+    const bool isRow = missleType == Type::Horizon;
+    const int lines = isRow ? kMaxGridHeight : kMaxGridWidth, length = isRow ? kMaxGridWidth : kMaxGridHeight;
+    for (int line = 0; line < lines; ++line) {
+      const auto entry = [&](int i) -> int& { return isRow ? gridPriority[line][i] : gridPriority[i][line]; };
+      int sum = 0;
+      for (int i = 0; i < length; ++i) sum += (isRow ? grids.At(line, i) : grids.At(i, line)) ? entry(i) : 0;
+      for (int i = 0; i < length; ++i) entry(i) += kLineFactor * sum;
+    }
+    return true;
+  }
+  return false;
+}
+
+int EliminateRule::LargestPriority() const {
+  int largest = std::numeric_limits<int>::min();
+  for (const auto& row : gridPriority) largest = std::max(largest, *std::max_element(row.begin(), row.end()));
+  return largest;
+}
+
+int& EliminateRule::PriorityOf(const EliminateGrid& grid) { return gridPriority[grid.hIndex][grid.wIndex]; }
 
 }  // namespace EliminateModule

@@ -14,8 +14,6 @@ namespace {
 using Type = EliminateItemType;
 
 constexpr int kNoThreshold = -1;
-// The bias toward the last colour ends once a spawner has given more than this many pieces in one move.
-constexpr int kSameInteractionRoundCountThreshold = 6;
 
 bool IsCover(Type type) { return type == Type::CoverIce1 || type == Type::CoverIce2; }
 
@@ -29,7 +27,7 @@ void EliminateSpawn::InitialSpawner(EliminateManager* manager, EliminateGrid* be
   belongGrid_ = belongGrid;
   direction_ = direction;
   ShowIcons(spwanData.showSpawnTypes);
-  certainTypes_ = spwanData.centernTypes;
+  certainTypes = spwanData.centernTypes;
   breakTripple_ = spwanData.breakTripple;
 
   // A list of thresholds counts only when it covers every kind.
@@ -37,10 +35,13 @@ void EliminateSpawn::InitialSpawner(EliminateManager* manager, EliminateGrid* be
   const bool hasMinima = spwanData.mustExistThresholds.size() >= count;
   const bool hasMaxima = spwanData.sameTimeThresholds.size() >= count;
   for (size_t i = 0; i < count; ++i) {
-    const SpawnKind kind{
-        spwanData.itemTypes[i], spwanData.rates.at(i), hasMinima ? spwanData.mustExistThresholds[i] : kNoThreshold,
-        hasMaxima ? spwanData.sameTimeThresholds[i] : kNoThreshold, hasMaxima && spwanData.lessThanTargetCounts.at(i)};
-    (IsCover(kind.type) ? coverKinds_ : middleKinds_).push_back(kind);
+    const SpawnLists lists = IsCover(spwanData.itemTypes[i]) ? UpLists() : MiddleLists();
+    lists.types.push_back(spwanData.itemTypes[i]);
+    lists.rates.push_back(spwanData.rates.at(i));
+    lists.mustThresholds.push_back(hasMinima ? spwanData.mustExistThresholds[i] : kNoThreshold);
+    lists.sameTimeThresholds.push_back(hasMaxima ? spwanData.sameTimeThresholds[i] : kNoThreshold);
+    lists.lessThanTargetCounts.push_back(hasMaxima && spwanData.lessThanTargetCounts.at(i));
+    lists.isFreezed.push_back(false);
   }
   manager->AddOnOneInteractionDoneListener(Handler<>(this, &EliminateSpawn::OnOneInteractionDone));
 }
@@ -65,19 +66,24 @@ void EliminateSpawn::ShowIcons(std::span<const Type> types) {
 std::vector<EliminateItem*> EliminateSpawn::Spawn(EliminateGrid* spawnedToGrid) {
   if (manager_->isWin) return {Place(WinnedSpwan(), spawnedToGrid)};
 
-  const bool isCertain = certainIndex_ < certainTypes_.size();
+  const bool isCertain = certainIndex < certainTypes.size();
   if (!isCertain && !prePageItems.empty() && !manager_->ShouldTutoral()) return GiveCarried(spawnedToGrid);
-  const std::optional<Type> type = isCertain ? certainTypes_[certainIndex_++] : ChooseMiddleType();
+  const std::optional<Type> type = isCertain ? certainTypes[certainIndex++] : ChooseMiddleType();
   if (!type) return {};
 
-  lastSpawneredItemType_ = IsColor(*type) ? *type : Type::None;
-  lastSpawnerdTwo_ = {lastSpawneredItemType_, lastSpawnerdTwo_[0]};
-  ++sameInteractionRoundSpawnCount_;
+  lastSpawneredItemType = IsColor(*type) ? *type : Type::None;
+  lastSpawnerdTwo = {lastSpawneredItemType, lastSpawnerdTwo[0]};
+  ++dynamicStrategySameInteractionRoundSpawnCount;
   EliminateItem* item = Place(*type, spawnedToGrid);
   if (!item) return {};
-  const std::optional<Type> cover = Draw(coverKinds_, {});
+  EliminateItem* cover = UpLayerSpawnItem(spawnedToGrid);
   if (!cover) return {item};
-  return {item, Place(*cover, spawnedToGrid)};
+  return {item, cover};
+}
+
+EliminateItem* EliminateSpawn::UpLayerSpawnItem(EliminateGrid* spawnedToGrid) {
+  const std::optional<Type> cover = Draw(UpLists(), {});
+  return cover ? Place(*cover, spawnedToGrid) : nullptr;
 }
 
 std::vector<EliminateItem*> EliminateSpawn::GiveCarried(EliminateGrid* grid) {
@@ -95,50 +101,58 @@ std::vector<EliminateItem*> EliminateSpawn::GiveCarried(EliminateGrid* grid) {
 }
 
 // Under the dynamic difficulty the last colour either comes again or is barred from the draw.
-std::optional<Type> EliminateSpawn::ChooseMiddleType() const {
-  Type excluded = Type::None;
-  if (IsColor(lastSpawneredItemType_) && !manager_->ShouldTutoral() &&
-      sameInteractionRoundSpawnCount_ <= kSameInteractionRoundCountThreshold) {
-    if (const float rate = manager_->GetDynamicStrategySpawnSameTypeRate(this); rate > 0) {
-      if (Random::Range(0.f, 1.f) <= rate) return lastSpawneredItemType_;
-      excluded = lastSpawneredItemType_;
-    }
-  }
-  return Draw(middleKinds_, {excluded, breakTripple_ ? RepeatedColor() : Type::None});
+EliminateSpawn::SpawnLists EliminateSpawn::MiddleLists() {
+  return {spawnTypes, spawnRate, mustExistThresholds, sameTimeThresholds, lessThanTargetCounts, typesIsFreezed};
 }
 
-std::optional<Type> EliminateSpawn::Draw(std::span<const SpawnKind> kinds, std::initializer_list<Type> barred) const {
-  std::vector<const SpawnKind*> free;
+EliminateSpawn::SpawnLists EliminateSpawn::UpLists() {
+  return {upSpawnTypes, upSpawnRates, upMustThresholds, upSameTimeThresholds, upLessThanTargetCounts, upTypesIsFreezed};
+}
+
+std::optional<Type> EliminateSpawn::ChooseMiddleType() {
+  Type excluded = Type::None;
+  if (IsColor(lastSpawneredItemType) && !manager_->ShouldTutoral() &&
+      dynamicStrategySameInteractionRoundSpawnCount <= dynamicStrategySameInteractionRoundCountThreshold) {
+    if (const float rate = manager_->GetDynamicStrategySpawnSameTypeRate(this); rate > 0) {
+      if (Random::Range(0.f, 1.f) <= rate) return lastSpawneredItemType;
+      excluded = lastSpawneredItemType;
+    }
+  }
+  return Draw(MiddleLists(), {excluded, breakTripple_ ? RepeatedColor() : Type::None});
+}
+
+std::optional<Type> EliminateSpawn::Draw(const SpawnLists& lists, std::initializer_list<Type> barred) {
+  std::vector<Type> free;
   std::vector<int> rates;
   int total = 0;
-  for (const SpawnKind& kind : kinds) {
-    const int countOnPage = manager_->GetItemCount(kind.type);
-    if (IsFrozen(kind, countOnPage) || std::count(barred.begin(), barred.end(), kind.type) > 0) continue;
-    free.push_back(&kind);
-    rates.push_back(kind.rate);
-    total += kind.rate;
-    if (countOnPage >= kind.mustExistThreshold) continue;
-    if (kind.type != Type::None) return kind.type;
+  for (size_t i = 0; i < lists.types.size(); ++i) {
+    const Type type = lists.types[i];
+    const int countOnPage = manager_->GetItemCount(type);
+    const bool isFreezed = (lists.sameTimeThresholds[i] > 0 && countOnPage >= lists.sameTimeThresholds[i]) ||
+                           (lists.lessThanTargetCounts[i] && countOnPage >= manager_->TargetCount(type)) ||
+                           std::count(barred.begin(), barred.end(), type) > 0;
+    lists.isFreezed[i] = isFreezed;
+    if (isFreezed) continue;
+    free.push_back(type);
+    rates.push_back(lists.rates[i]);
+    total += lists.rates[i];
+    if (countOnPage >= lists.mustThresholds[i]) continue;
+    if (type != Type::None) return type;
     break;
   }
   if (total == 0) return std::nullopt;
 
   // The draw includes the total, which gives the first free kind one chance more than its weight.
   const std::optional<size_t> drawn = DrawWeighted(Random::Game(), rates, total + 1);
-  return drawn ? std::optional(free[*drawn]->type) : std::nullopt;
-}
-
-bool EliminateSpawn::IsFrozen(const SpawnKind& kind, int countOnPage) const {
-  return (kind.sameTimeThreshold > 0 && countOnPage >= kind.sameTimeThreshold) ||
-         (kind.lessThanTargetCount && countOnPage >= manager_->TargetCount(kind.type));
+  return drawn ? std::optional(free[*drawn]) : std::nullopt;
 }
 
 Type EliminateSpawn::RepeatedColor() const {
-  return lastSpawnerdTwo_[0] == lastSpawnerdTwo_[1] ? lastSpawnerdTwo_[0] : Type::None;
+  return lastSpawnerdTwo[0] == lastSpawnerdTwo[1] ? lastSpawnerdTwo[0] : Type::None;
 }
 
 Type EliminateSpawn::WinnedSpwan() const {
-  std::vector colors{Type::Match1, Type::Match2, Type::Match3, Type::Match4, Type::Match5};
+  std::vector<Type> colors(winnedItemTypes.begin(), winnedItemTypes.end());
   std::erase(colors, RepeatedColor());
   return PickAtRandom(colors);
 }
@@ -154,8 +168,8 @@ EliminateItem* EliminateSpawn::Place(Type type, EliminateGrid* grid) {
 }
 
 void EliminateSpawn::OnOneInteractionDone() {
-  lastSpawneredItemType_ = Type::None;
-  sameInteractionRoundSpawnCount_ = 0;
+  lastSpawneredItemType = Type::None;
+  dynamicStrategySameInteractionRoundSpawnCount = 0;
 }
 
 int EliminateSpawn::DistanceToInteractionLine() const {
@@ -166,8 +180,8 @@ int EliminateSpawn::DistanceToInteractionLine() const {
 }
 
 void EliminateSpawn::SetDynamicStrategyGenerateItems(std::vector<int> itemIDs, std::vector<Type> itemTypes) {
-  dynamicStrategyItemIDList_ = std::move(itemIDs);
-  dynamicStrategyItemTypeList_ = std::move(itemTypes);
+  dynamicStrategyItemIDList = std::move(itemIDs);
+  dynamicStrategyItemTypeList = std::move(itemTypes);
 }
 
 }  // namespace EliminateModule

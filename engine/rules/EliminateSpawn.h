@@ -28,38 +28,54 @@ class EliminateSpawn : public Component {
   void SetDynamicStrategyGenerateItems(std::vector<int> itemIDs, std::vector<EliminateItemType> itemTypes);
 
  private:
-  struct SpawnKind {
-    EliminateItemType type;
-    int rate;
-    int mustExistThreshold;
-    int sameTimeThreshold;
-    bool lessThanTargetCount;
+  // The bias toward the last colour ends once a spawner has given more than this many pieces in one move.
+  static constexpr int dynamicStrategySameInteractionRoundCountThreshold = 6;
+  // The colours of bonus time.
+  static constexpr std::array winnedItemTypes{EliminateItemType::Match1, EliminateItemType::Match2,
+                                              EliminateItemType::Match3, EliminateItemType::Match4,
+                                              EliminateItemType::Match5};
+
+  // One layer's kinds with their weights and thresholds, side by side, and which of them the last choice froze.
+  struct SpawnLists {
+    std::vector<EliminateItemType>& types;
+    std::vector<int>& rates;
+    std::vector<int>& mustThresholds;
+    std::vector<int>& sameTimeThresholds;
+    std::vector<bool>& lessThanTargetCounts;
+    std::vector<bool>& isFreezed;
   };
 
   void ShowIcons(std::span<const EliminateItemType> types);
   std::vector<EliminateItem*> GiveCarried(EliminateGrid* grid);
-  std::optional<EliminateItemType> ChooseMiddleType() const;
-  std::optional<EliminateItemType> Draw(std::span<const SpawnKind> kinds,
-                                        std::initializer_list<EliminateItemType> barred) const;
-  bool IsFrozen(const SpawnKind& kind, int countOnPage) const;
+  std::optional<EliminateItemType> ChooseMiddleType();
+  std::optional<EliminateItemType> Draw(const SpawnLists& lists, std::initializer_list<EliminateItemType> barred);
+  SpawnLists MiddleLists();
+  SpawnLists UpLists();
   EliminateItemType RepeatedColor() const;
   EliminateItemType WinnedSpwan() const;
+  // Nothing when no cover comes.
+  EliminateItem* UpLayerSpawnItem(EliminateGrid* spawnedToGrid);
   EliminateItem* Place(EliminateItemType type, EliminateGrid* grid);
 
   Ref<EliminateManager> manager_;
   Ref<EliminateGrid> belongGrid_;
   EliminateDirection direction_ = EliminateDirection::None;
-  std::vector<EliminateItemType> certainTypes_;
-  size_t certainIndex_ = 0;
-  std::vector<SpawnKind> middleKinds_, coverKinds_;
+  std::vector<EliminateItemType> certainTypes;
+  size_t certainIndex = 0;
+  std::vector<EliminateItemType> spawnTypes;
+  std::vector<int> spawnRate, mustExistThresholds, sameTimeThresholds;
+  std::vector<bool> lessThanTargetCounts, typesIsFreezed;
+  std::vector<EliminateItemType> upSpawnTypes;
+  std::vector<int> upSpawnRates, upMustThresholds, upSameTimeThresholds;
+  std::vector<bool> upLessThanTargetCounts, upTypesIsFreezed;
   bool breakTripple_ = true;
   // The latest first. Whatever is not a colour counts as `None`.
-  std::array<EliminateItemType, 2> lastSpawnerdTwo_{};
+  std::array<EliminateItemType, 2> lastSpawnerdTwo{};
   // These two begin afresh with every move.
-  EliminateItemType lastSpawneredItemType_ = EliminateItemType::None;
-  int sameInteractionRoundSpawnCount_ = 0;
-  std::vector<int> dynamicStrategyItemIDList_;
-  std::vector<EliminateItemType> dynamicStrategyItemTypeList_;
+  EliminateItemType lastSpawneredItemType = EliminateItemType::None;
+  int dynamicStrategySameInteractionRoundSpawnCount = 0;
+  std::vector<int> dynamicStrategyItemIDList;
+  std::vector<EliminateItemType> dynamicStrategyItemTypeList;
 };
 
 }  // namespace EliminateModule

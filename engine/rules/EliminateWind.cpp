@@ -13,8 +13,8 @@
 namespace EliminateModule {
 namespace {
 
-constexpr float kGridWaveDelayStep = .1f;
-constexpr float kShowWindInterval = 10;
+constexpr float gridWaveDelayStep = .1f;
+constexpr float showWindInterval = 10;
 constexpr float kArrowSeconds = 1;
 
 const Curve kArrowAlpha{{0, 0}, {.4f, .4f, Ease::out}, {.7f, .1f, Ease::smooth}, {1, 0, Ease::out}};
@@ -64,7 +64,7 @@ void EliminateWind::InitialWind(const EliminateWindData& windData, std::span<con
   }
   for (Wave& wave : waves_) CountDelays(wave, gridsData);
   // Overdue, so that the first frame shows a wave.
-  showTimeSinceLast_ = 2 * kShowWindInterval;
+  showTimeSinceLast = 2 * showWindInterval;
 }
 
 // The wave sets out from the cells furthest upstream and takes a step for each cell that a piece falls.
@@ -87,7 +87,7 @@ void EliminateWind::CountDelays(Wave& wave, std::span<const EliminateGridData> g
     firstLevel = std::min(firstLevel, *nodes[h][w].delayLevel);
   }
   for (const EliminateGridData& cell : gridsData) {
-    const float delay = kGridWaveDelayStep * float(*nodes[cell.hIndex][cell.wIndex].delayLevel - firstLevel);
+    const float delay = gridWaveDelayStep * float(*nodes[cell.hIndex][cell.wIndex].delayLevel - firstLevel);
     wave.delays[cell.hIndex][cell.wIndex] = delay;
     wave.maxDelay = std::max(wave.maxDelay, delay);
   }
@@ -98,26 +98,26 @@ bool EliminateWind::WindChangeDirection(const GridTable& grids) {
   currentTime_ -= Time::Delta();
   if (currentTime_ > 0) return false;
   currentTime_ = timeInterval_;
-  waveIndex_ = 1 - waveIndex_;
-  for (EliminateGrid* grid : grids) grid->ChangeDirection(waves_[waveIndex_].directions[grid->hIndex][grid->wIndex]);
-  changeShow_ = true;
+  waveIndex = 1 - waveIndex;
+  for (EliminateGrid* grid : grids) grid->ChangeDirection(waves_[waveIndex].directions[grid->hIndex][grid->wIndex]);
+  changeShow = true;
   return true;
 }
 
 void EliminateWind::ShowWind() {
-  if (changeShow_) {
-    if (showRoutine_.IsRunning()) return;
-    changeShow_ = false;
-  } else if (showTimeSinceLast_ += Time::Delta(); showTimeSinceLast_ < kShowWindInterval) {
+  if (changeShow) {
+    if (showRoutine.IsRunning()) return;
+    changeShow = false;
+  } else if (showTimeSinceLast += Time::Delta(); showTimeSinceLast < showWindInterval) {
     return;
   }
-  showTimeSinceLast_ = 0;
-  if (!showRoutine_.IsRunning()) showRoutine_ = StartRoutine(ShowWave());
+  showTimeSinceLast = 0;
+  if (!showRoutine.IsRunning()) showRoutine = StartRoutine(ShowWave());
 }
 
 Routine EliminateWind::ShowWave() {
   manager_->PlaySound(EliminateSoundType::Wind, Vec3(0));
-  const Wave& wave = waves_[waveIndex_];
+  const Wave& wave = waves_[waveIndex];
   for (const Arrow& arrow : arrows_) {
     // The arrow is drawn pointing up, the other way from the markers.
     arrow.node->SetRotation(MarkerAngle(wave.directions[arrow.place.h][arrow.place.w]) + 180);

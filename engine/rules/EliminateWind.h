@@ -38,13 +38,13 @@ class EliminateWind : public Component {
 
   Ref<EliminateManager> manager_;
   std::array<Wave, 2> waves_;
-  int waveIndex_ = 0;
+  int waveIndex = 0;
   bool isJustShow_ = false;
   float timeInterval_ = 0, currentTime_ = 0;
   std::vector<Arrow> arrows_;
-  float showTimeSinceLast_ = 0;
-  bool changeShow_ = false;  // The gravity has turned and its wave is still to come.
-  RoutineHandle showRoutine_;
+  float showTimeSinceLast = 0;
+  bool changeShow = false;  // The gravity has turned and its wave is still to come.
+  RoutineHandle showRoutine;
 };
 
 }  // namespace EliminateModule

@@ -24,6 +24,18 @@ auto PickAtRandom(const List& values) {
   return ::PickAtRandom(Random::Game(), values);
 }
 
+// Some draws of the rules roll over twice the count and fold the roll back, which makes the first entries no likelier
+// but moves the stream on differently.
+inline size_t FoldedIndex(size_t count) { return size_t(Random::Game().Range(0, 2 * int(count))) % count; }
+
+template <class T>
+T TakeFolded(std::vector<T>& values) {
+  const auto taken = values.begin() + std::ptrdiff_t(FoldedIndex(values.size()));
+  T value = *taken;
+  values.erase(taken);
+  return value;
+}
+
 // The offset of `distance` world units toward a side.
 inline Vec3 Toward(EliminateDirection side, float distance) {
   const GridPosition step = StepToward(side);

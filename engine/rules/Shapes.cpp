@@ -20,7 +20,7 @@ constexpr Shape kSquares[] = {"X./XX/PX", ".X/XX/XP", ".XX/XXP", "XXP/.XX", "XP/
                               "PX/XX/X.", "PXX/XX.",  "XX./PXX", "XX/PX"};
 constexpr Shape kThrees[] = {"X/P/X", "XPX"};
 
-constexpr MatchInfo kMatchShapes[] = {
+constexpr MatchInfo matchShapes[] = {
     {Exchange, kFives},      {Bomb, kCrossings}, {Horizon, kUprightFours},
     {Vertical, kLyingFours}, {Missle, kSquares}, {None, kThrees},
 };
@@ -41,15 +41,15 @@ constexpr Shape kAlmostThrees[] = {"FT/.X/.X", "TF/X./X.", ".X/FT/.X", "X./TF/X.
                                    "..F/XXT",  "XXT/..F",  ".F./XTX",  "XTX/.F.",  "F../TXX",  "TXX/F..",
                                    "XXTF",     "FTXX",     "X/X/T/F",  "F/T/X/X"};
 
-constexpr MatchInfo kMatchAfterSwitchShapes[] = {
+constexpr MatchAfterSwitchInfo matchAfterSwitchShapes[] = {
     {Exchange, kAlmostFives},        {Bomb, kAlmostCrossings}, {Horizon, kAlmostLyingFours},
     {Vertical, kAlmostUprightFours}, {Missle, kAlmostSquares}, {None, kAlmostThrees},
 };
 
 }  // namespace
 
-std::span<const MatchInfo> MatchShapes() { return kMatchShapes; }
+std::span<const MatchInfo> MatchShapes() { return matchShapes; }
 
-std::span<const MatchInfo> MatchAfterSwitchShapes() { return kMatchAfterSwitchShapes; }
+std::span<const MatchAfterSwitchInfo> MatchAfterSwitchShapes() { return matchAfterSwitchShapes; }
 
 }  // namespace EliminateModule

@@ -63,11 +63,9 @@ struct MatchInfo {
 // The strongest group comes first, and the plain lines of three last.
 std::span<const MatchInfo> MatchShapes();
 // The same for the patterns that one swap turns into a match.
-std::span<const MatchInfo> MatchAfterSwitchShapes();
-
-inline constexpr std::array kMatchTypes{EliminateItemType::Match1, EliminateItemType::Match2,
-                                        EliminateItemType::Match3, EliminateItemType::Match4,
-                                        EliminateItemType::Match5, EliminateItemType::Match6};
+// The one-swap patterns of a group: each shape also marks the piece that is swapped and the cell it goes to.
+using MatchAfterSwitchInfo = MatchInfo;
+std::span<const MatchAfterSwitchInfo> MatchAfterSwitchShapes();
 
 // Every place of the board, bottom row first and from the left within a row.
 inline constexpr auto kBoardPlaces = [] {

@@ -213,7 +213,7 @@ class Appraisal {
     const auto countOf = [this](Type color) {
       return std::count_if(grids_.begin(), grids_.end(), [=](auto* grid) { return MatchTypeOf(*grid) == color; });
     };
-    return *std::max_element(kMatchTypes.begin(), kMatchTypes.end(),
+    return *std::max_element(EliminateRule::matchTypes.begin(), EliminateRule::matchTypes.end(),
                              [&](Type a, Type b) { return countOf(a) < countOf(b); });
   }
 

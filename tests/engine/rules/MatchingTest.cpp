@@ -339,6 +339,34 @@ TEST(MissileTargets, MissilesOnTheirWayUseUpAPiecesLives) {
   EXPECT_EQ(score({1, 2}), 0) << "the five lives of the saucer are spoken for through its other cells";
 }
 
+// The doughnut at the bottom left falls up and raises the cell above it to 200 before that cell, which the tutorial
+// keeps from missiles, is scored: no cell holds the highest score seen, so the missile takes any cell that no missile
+// is aimed at.
+TEST(MissileTargets, WhenNoCellHoldsTheHighestScoreSeenAnyFreeCellIsDrawn) {
+  struct Case {
+    double roll;
+    std::vector<GridPosition> aimedAt;
+    GridPosition cell;
+    int score;
+  };
+  const Case cases[] = {
+      {6, {}, {1, 0}, 200 - 100000},  // The fourth of a1 b1 a2 b2, from a roll of twice as many.
+      {1, {}, {0, 1}, 0},
+      {4, {{0, 1}}, {1, 0}, 200 - 100000},  // Of a1 a2 b2.
+      {2, {{0, 1}}, {1, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    const StillBoard board({"2 3", "d 1", "gravity up at a1:a2", "targets d", "teach 1 tap b1 missiles a2 b2 b1"});
+    for (GridPosition place : c.aimedAt) board.Grid(place)->MissleLock(true, true);
+    Random::Game().Script({c.roll});
+    int score = 0;
+    EXPECT_EQ(board.Rules().FindMostDestroyGrid(score, Type::Missle)->Place(), c.cell);
+    EXPECT_EQ(score, c.score);
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  }
+}
+
 TEST(MissileTargets, AWeightThatTheLevelLeavesOutIsTheBuiltInOne) {
   const StillBoard board({"c1 x1"});
   board.Rules().SetLevelMissleDestroyWeights(std::array{Type::Cookie1, Type::ObstacleOne}, std::array{7}, {});

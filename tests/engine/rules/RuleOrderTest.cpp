@@ -214,6 +214,19 @@ const ShuffleCase kShuffleCases[] = {
      {{kNowhere, {1, 2}}, {kNowhere, {0, 1}}, {{1, 1}, {0, 0}},
       {{1, 2}, {1, 1}}, {{0, 0}, {0, 2}}, {{0, 2}, {1, 0}}, {{0, 1}, kNowhere}, {{1, 0}, kNowhere}},
      Type::Match5},
+    // The same two, with every roll over twice the count: it folds back onto the same cell, piece and colour.
+    {"FirstColourWithThreeFolded", {"1 2 1 3",
+                                    "2 1 1 3"},
+     {9, 5, 4, 7, 5, 4, 2, 3, 1, 1},
+     {{{1, 2}, {1, 2}}, {{0, 1}, {0, 1}}, {{0, 2}, {0, 0}},
+      {{1, 0}, {1, 3}}, {{1, 3}, {0, 2}}, {{1, 1}, {0, 3}}, {{0, 3}, {1, 0}}, {{0, 0}, {1, 1}}},
+     Type::Match1},
+    {"HiddenPiecesOfADrawnColourFolded", {"4 5 6",
+                                          "1 2 3"},
+     {10, 5, 9, 2, 4, 1, 4},
+     {{kNowhere, {1, 2}}, {kNowhere, {0, 1}}, {{1, 1}, {0, 0}},
+      {{1, 2}, {1, 1}}, {{0, 0}, {0, 2}}, {{0, 2}, {1, 0}}, {{0, 1}, kNowhere}, {{1, 0}, kNowhere}},
+     Type::Match5},
 };
 // clang-format on
 
