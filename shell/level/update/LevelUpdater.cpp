@@ -45,6 +45,19 @@ bool AreValid(const LevelUpdater::Headers& headers) {
   });
 }
 
+// Answers why the list cannot be used, or nothing.
+std::optional<std::string> ReadVersionList(std::string_view text, LevelUpdater::Headers& headers) {
+  const auto json = ParseJson(text);
+  if (!json) return fmt::format("{} is not JSON", LevelUpdater::VersionFileName);
+  try {
+    ReadValue(JsonIn(*json, LevelUpdater::VersionFileName, JsonIn::Mode::Lenient), headers);
+  } catch (const DataError& error) {
+    return error.what();
+  }
+  if (!AreValid(headers)) return fmt::format("{} lists a version that cannot be fetched", LevelUpdater::VersionFileName);
+  return std::nullopt;
+}
+
 bool HasManifest(const FileCombineHeader& contents) {
   return std::any_of(contents.files.begin(), contents.files.end(), [](const FileInfo& file) {
     return FileCombine::EntryPath(file.name) == LevelUpdater::ManifestFileName;
@@ -68,7 +81,7 @@ void LevelUpdater::OnCreate() {
 
 void LevelUpdater::SetSettings(const LevelUpdateSettings& settings) {
   downloadUrl = settings.downloadURL;
-  if (settings.urlAppendChannel && !downloadUrl.empty()) downloadUrl = JoinUrl(downloadUrl, kChannelFolder);
+  if (settings.urlAppendChannel) downloadUrl = JoinUrl(downloadUrl, kChannelFolder);
   Note(downloadUrl);
 }
 
@@ -84,7 +97,6 @@ void LevelUpdater::ResetAfterUpgrade() {
 
 void LevelUpdater::CheckLevelUpdate(OnChecked onCheckCompleted, int timeOut) {
   checkDeadline_ = Time::Real() + timeOut;
-  if (downloadUrl.empty()) return onCheckCompleted("", {});
   const std::string url = JoinUrl(downloadUrl, fmt::format("levelupdate/{}/{}", AppVersion(), VersionFileName));
   Note("DownloadVersions:" + url);
   versionRequest_ = World::Current().Http().Send(
@@ -96,9 +108,9 @@ void LevelUpdater::OnVersionList(const HttpResponse& response, const OnChecked& 
   if (!response.error.empty()) return onCheckCompleted(response.error, {});
   if (!response.Succeeded()) return onCheckCompleted(fmt::format("HTTP {}", response.status), {});
   ReplaceFile(World::Current().Settings().cacheFolder / VersionFileName, response.body);
-  const auto headers = FromJson<Headers>(response.body);
-  if (!headers || !AreValid(*headers)) return onCheckCompleted(ERROR_PARSE_ERROR, {});
-  onCheckCompleted("", WithoutApplied(*headers));
+  Headers headers;
+  if (const auto error = ReadVersionList(response.body, headers)) return onCheckCompleted(*error, {});
+  onCheckCompleted("", WithoutApplied(headers));
 }
 
 void LevelUpdater::InternalCheckLevelUpdate(const OnChecked& onCheckCompleted) {

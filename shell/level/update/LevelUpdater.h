@@ -55,7 +55,7 @@ class LevelUpdater : public Component {
   static bool UseDebugSettings();
   static void SetUseDebugSettings(bool use);
 
-  // Answers the versions that are not applied yet. Without a content server it answers none, inside the call.
+  // Answers the versions that are not applied yet.
   void CheckLevelUpdate(OnChecked onCheckCompleted, int timeOut = 5);
   // The same from the online parameter. It answers only within the time-out of a `CheckLevelUpdate`.
   void InternalCheckLevelUpdate(const OnChecked& onCheckCompleted);

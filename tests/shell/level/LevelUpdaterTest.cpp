@@ -136,20 +136,28 @@ TEST_F(LevelUpdates, PackagesApplyInListOrderAndLastUntilTheAppIsUpgraded) {
   EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), IsEmpty());
 }
 
-TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnError) {
+TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnErrorThatSaysWhy) {
   EXPECT_EQ(Check(), "HTTP 404");
-  for (const char* list : {"<html>", "{}", R"([{"version": "1.0.0.1", "hash": "../saves", "length": 1}])",
-                           R"([{"version": "1/../x", "hash": "0000000a", "length": 1}])",
-                           R"([{"version": "1.0.0.1", "hash": "0000000a", "length": -1}])"}) {
+  const std::pair<const char*, const char*> lists[] = {
+      {"<html>", "version.json is not JSON"},
+      {"{}", "version.json: expected a list"},
+      {R"([{"version": "1.0.0.1", "hash": "../saves", "length": 1}])", "version.json lists a version that cannot be fetched"},
+      {R"([{"version": "1/../x", "hash": "0000000a", "length": 1}])", "version.json lists a version that cannot be fetched"},
+      {R"([{"version": "1.0.0.1", "hash": "0000000a", "length": -1}])", "version.json lists a version that cannot be fetched"},
+  };
+  for (const auto& [list, error] : lists) {
     server.Serve(kVersionList, {list});
-    EXPECT_EQ(Check(), "ERROR_PARSE_ERROR") << list;
+    EXPECT_EQ(Check(), error) << list;
     EXPECT_THAT(found, IsEmpty());
   }
   server.Serve(kVersionList, {.hangs = true});
   EXPECT_THAT(Check(1), HasSubstr("Timeout"));
 
+  // An empty address still asks, and hears at once that there is nobody to ask.
   LevelUpdater::This()->SetSettings({.urlAppendChannel = true});
-  EXPECT_EQ(Check(), "") << "without an address there is nothing to check";
+  EXPECT_EQ(LevelUpdater::This()->downloadUrl, "/googleplay");
+  EXPECT_THAT(Check(), HasSubstr("URL"));
+  EXPECT_THAT(found, IsEmpty());
 }
 
 // A failure of any kind throws away what has arrived; only a pause keeps it.
