@@ -6,6 +6,12 @@
 #include "platform/base/Strings.h"
 
 namespace EliminateModule {
+namespace {
+
+// Where the game keeps the texts that it ships with.
+constexpr char kBuiltInLevels[] = "eliminate/level";
+
+}  // namespace
 
 EliminateResource* EliminateResource::InitialManager(Progress OnResourceLoading) {
   std::vector<ResourceInfo> background;
@@ -75,34 +81,47 @@ std::string_view EliminateResource::PathOf(std::string_view resName) const {
   return lazy == lazyInfos_.end() ? std::string_view() : lazy->second.path;
 }
 
-std::string EliminateResource::FindLevelText(int level, PlayerType playerType) const {
+std::vector<std::string> EliminateResource::LevelTextPaths(int level, PlayerType playerType) {
   std::vector<std::string> folders = {"main"};
   if (playerType >= PlayerType::A && playerType <= PlayerType::G) {
     folders.emplace(folders.begin(), 1, char('a' + int(playerType) - int(PlayerType::A)));
   }
-  for (const std::string& folder : folders) {
-    std::string downloaded = loadLevelABData_ ? loadLevelABData_(fmt::format("Level/{}/{}.txt", folder, level)) : "";
-    if (!downloaded.empty()) return downloaded;
+  std::vector<std::string> paths;
+  for (const char* root : {"Level", kBuiltInLevels}) {
+    for (const std::string& folder : folders) paths.push_back(fmt::format("{}/{}/{}.txt", root, folder, level));
   }
-  for (const std::string& folder : folders) {
-    if (auto builtIn = Assets::FindText(fmt::format("eliminate/level/{}/{}.txt", folder, level))) return *builtIn;
-  }
-  return {};
+  return paths;
+}
+
+std::optional<std::string> EliminateResource::FindLevelText(const std::string& path) const {
+  if (path.starts_with(kBuiltInLevels)) return Assets::FindText(path);
+  // An empty answer means that nothing was downloaded.
+  std::string downloaded = loadLevelABData_ ? loadLevelABData_(path) : "";
+  return downloaded.empty() ? std::nullopt : std::optional(std::move(downloaded));
 }
 
 std::optional<EliminateLevelData> EliminateResource::LoadLevelData(int level, int times, PlayerType playerType,
                                                                    int& subLevelIndex) const {
-  try {
-    const auto cover = EliminateLevelCoverData::ToCoverData(FindLevelText(level, playerType));
-    if (!cover) return std::nullopt;
-    const int index = cover->SubLevelIndexFor(times);
-    ValidateLevel(cover->subLevels.at(size_t(index)));
-    subLevelIndex = index;
-    return cover->subLevels[size_t(index)];
-  } catch (const std::exception& error) {
-    Log::Warning("Level {} cannot be read: {}", level, error.what());
-    return std::nullopt;
+  bool hasText = false;
+  // A text that cannot be read gives way to the next, so that a damaged download never hides the level that the game
+  // ships with.
+  for (const std::string& path : LevelTextPaths(level, playerType)) {
+    const std::optional<std::string> text = FindLevelText(path);
+    if (!text) continue;
+    hasText = true;
+    try {
+      const auto cover = EliminateLevelCoverData::ToCoverData(*text);
+      if (!cover) throw std::runtime_error(text->empty() ? "it is empty" : "it is too short");
+      const int index = cover->SubLevelIndexFor(times);
+      ValidateLevel(cover->subLevels.at(size_t(index)));
+      subLevelIndex = index;
+      return cover->subLevels[size_t(index)];
+    } catch (const std::exception& error) {
+      Log::Warning("Level {} cannot be read: {}: {}", level, path, error.what());
+    }
   }
+  if (!hasText) Log::Warning("Level {} cannot be read: it has no text", level);
+  return std::nullopt;
 }
 
 }  // namespace EliminateModule

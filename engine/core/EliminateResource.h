@@ -37,14 +37,17 @@ class EliminateResource : public Component {
   std::string_view PathOf(std::string_view resName) const;
 
   void SetLoadLevelABData(LoadLevelABDataDelegate delegate) { loadLevelABData_ = std::move(delegate); }
-  // The variant for that play count. Nothing when the text is missing or broken.
+  // The variant for that play count, from the first of the level's texts that can be read: the downloaded ones, then
+  // those that the game ships with. Nothing when none can.
   std::optional<EliminateLevelData> LoadLevelData(int level, int times, PlayerType playerType,
                                                   int& subLevelIndex) const;
 
  private:
   Routine LoadInBackground(std::vector<ResourceInfo> infos, Progress OnResourceLoading);
   const Node* LoadLazy(const ResourceInfo& info);
-  std::string FindLevelText(int level, PlayerType playerType) const;
+  // In the order they are tried: the downloads, then the texts that the game ships with.
+  static std::vector<std::string> LevelTextPaths(int level, PlayerType playerType);
+  std::optional<std::string> FindLevelText(const std::string& path) const;
 
   std::map<std::string, const Node*, std::less<>> loadedAssets_;
   std::map<std::string, ResourceInfo, std::less<>> lazyInfos_;

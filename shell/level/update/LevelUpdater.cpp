@@ -54,7 +54,8 @@ std::optional<std::string> ReadVersionList(std::string_view text, LevelUpdater::
   } catch (const DataError& error) {
     return error.what();
   }
-  if (!AreValid(headers)) return fmt::format("{} lists a version that cannot be fetched", LevelUpdater::VersionFileName);
+  if (!AreValid(headers))
+    return fmt::format("{} lists a version that cannot be fetched", LevelUpdater::VersionFileName);
   return std::nullopt;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/base/Log.h"
 #include "tests/engine/support/Board.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
@@ -17,6 +18,16 @@ std::string LevelWithTarget(int count) {
 
 // A board whose level 5 is built in for everyone (7 to collect) and for group B (8 to collect), and whose downloads
 // are answered from `downloads`.
+// The warnings logged while it lives.
+struct Warnings : std::vector<std::string> {
+  Warnings() {
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Warning) emplace_back(line);
+    });
+  }
+  ~Warnings() { Log::SetSink(nullptr); }
+};
+
 struct Sources {
   Sources() {
     Engine().SetLoadLevelABData([this](const std::string& path) {
@@ -57,12 +68,35 @@ TEST(LevelSourceOrder, DownloadsComeFirstThenTheGroupsOwnTextThenTheMainOne) {
   EXPECT_THAT(sources.asked, ElementsAre("Level/b/5.txt"));
 }
 
-TEST(LevelSourceOrder, ATooShortDownloadIsNotReplacedByABuiltInText) {
+// A download that cannot be read gives way to the next text, down to the one the game ships with, and says so.
+TEST(LevelSourceOrder, ADownloadThatCannotBeReadGivesWayToTheBuiltInText) {
   Sources sources;
-  sources.downloads["Level/main/5.txt"] = "123456789";
-  EXPECT_EQ(sources.TargetCount(PlayerType::None), -1);
-  EXPECT_EQ(sources.TargetCount(PlayerType::B), -1);
-  EXPECT_THAT(sources.asked, ElementsAre("Level/b/5.txt", "Level/main/5.txt"));
+  Warnings warnings;
+  const std::string broken = LevelWithTarget(9);
+  for (const std::string& damaged : {std::string("123456789"), broken.substr(0, broken.size() / 2),
+                                     std::string(200, '#'), broken.substr(broken.size() / 3)}) {
+    SCOPED_TRACE(damaged);
+    warnings.clear();
+    sources.downloads = {{"Level/main/5.txt", damaged}};
+    EXPECT_EQ(sources.TargetCount(PlayerType::None), 7);
+    EXPECT_EQ(sources.TargetCount(PlayerType::B), 8);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_THAT(warnings[0], testing::StartsWith("Level 5 cannot be read: Level/main/5.txt: "));
+  }
+  sources.downloads = {{"Level/b/5.txt", "123456789"}, {"Level/main/5.txt", LevelWithTarget(9)}};
+  EXPECT_EQ(sources.TargetCount(PlayerType::B), 9) << "the next download comes before the built-in texts";
+}
+
+// A level that the game ships without, or with an empty text, is logged like a damaged one.
+TEST(LevelSourceOrder, ALevelWithoutAnyTextIsLogged) {
+  Board board{{.prepareWorld = [](TestWorld& world) { world.AddContent("eliminate/level/main/6.txt", ""); }},
+              {"1 2 1"}};
+  Engine().SetLoadLevelABData([](const std::string&) { return std::string(); });
+  Warnings warnings;
+  EXPECT_FALSE(Engine().GetPreShowInfo(6, 0));
+  EXPECT_FALSE(Engine().GetPreShowInfo(9999, 0));
+  EXPECT_THAT(warnings, ElementsAre("Level 6 cannot be read: eliminate/level/main/6.txt: it is empty",
+                                    "Level 9999 cannot be read: it has no text"));
 }
 
 }  // namespace

@@ -141,9 +141,12 @@ TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnErrorThatSaysWhy) {
   const std::pair<const char*, const char*> lists[] = {
       {"<html>", "version.json is not JSON"},
       {"{}", "version.json: expected a list"},
-      {R"([{"version": "1.0.0.1", "hash": "../saves", "length": 1}])", "version.json lists a version that cannot be fetched"},
-      {R"([{"version": "1/../x", "hash": "0000000a", "length": 1}])", "version.json lists a version that cannot be fetched"},
-      {R"([{"version": "1.0.0.1", "hash": "0000000a", "length": -1}])", "version.json lists a version that cannot be fetched"},
+      {R"([{"version": "1.0.0.1", "hash": "../saves", "length": 1}])",
+       "version.json lists a version that cannot be fetched"},
+      {R"([{"version": "1/../x", "hash": "0000000a", "length": 1}])",
+       "version.json lists a version that cannot be fetched"},
+      {R"([{"version": "1.0.0.1", "hash": "0000000a", "length": -1}])",
+       "version.json lists a version that cannot be fetched"},
   };
   for (const auto& [list, error] : lists) {
     server.Serve(kVersionList, {list});
