@@ -59,10 +59,22 @@ std::optional<std::string> ReadVersionList(std::string_view text, LevelUpdater::
   return std::nullopt;
 }
 
-bool HasManifest(const FileCombineHeader& contents) {
-  return std::any_of(contents.files.begin(), contents.files.end(), [](const FileInfo& file) {
-    return FileCombine::EntryPath(file.name) == LevelUpdater::ManifestFileName;
-  });
+// A package is unpacked here first, and its files join the level folder only once all of them are whole, so that a
+// level is never read from a package that was cut short.
+fs::path UnpackingPath() { return LevelUpdater::LevelUpdatePath() / ".unpacking"; }
+
+// Answers the error, or nothing when every file is in place.
+std::optional<std::string> MoveIntoLevelFolder(const FileCombineHeader& contents) {
+  for (const FileInfo& file : contents.files) {
+    const fs::path name = FileCombine::EntryPath(file.name);
+    const fs::path from = UnpackingPath() / name, to = LevelUpdater::LevelUpdatePath() / name;
+    std::error_code failure;
+    if (!fs::exists(from, failure)) continue;  // Two names for one file.
+    fs::create_directories(to.parent_path(), failure);
+    fs::rename(from, to, failure);
+    if (failure) return fmt::format("Cannot write {}: {}", to.string(), failure.message());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,6 +90,7 @@ void LevelUpdater::OnCreate() {
                                                                          : "settings/DefaultSettings"));
   ResetAfterUpgrade();
   levelUpdateData_ = GetLevelUpdateData().value_or(LevelUpdateData());
+  Delete(UnpackingPath());  // What a package left when the game was ended in its unpacking.
 }
 
 void LevelUpdater::SetSettings(const LevelUpdateSettings& settings) {
@@ -183,8 +196,9 @@ void LevelUpdater::Unpack(size_t index) {
   }
   isUnpacking_ = true;
   const float reach = float(index + 1) / float(needDownloadHeaders_.size());
+  Delete(UnpackingPath());
   FileCombine::DeCombineFileAsync(
-      GetDownloadFileName(needDownloadHeaders_[index]), LevelUpdatePath(),
+      GetDownloadFileName(needDownloadHeaders_[index]), UnpackingPath(),
       Handler<float>(this,
                      [this, reach](float share) { Report(kDownloadShare + (1 - kDownloadShare) * reach * share); }),
       Handler<const std::string&, const std::optional<FileCombineHeader>&>(
@@ -194,6 +208,7 @@ void LevelUpdater::Unpack(size_t index) {
 void LevelUpdater::OnUnpacked(size_t index, const std::string& error,
                               const std::optional<FileCombineHeader>& contents) {
   if (!error.empty()) {
+    Delete(UnpackingPath());
     Complain("拆分关卡失败！" + error);
     return Finish(error);
   }
@@ -201,9 +216,13 @@ void LevelUpdater::OnUnpacked(size_t index, const std::string& error,
   Note("关卡版本" + header.version + "拆分完成。");
   if (Delete(GetDownloadFileName(header))) Note("关卡版本" + header.version + " combine文件已删除。");
 
-  // The folder may still hold the manifest of an earlier package.
-  const auto manifest =
-      HasManifest(*contents) ? LevelManifest::Load(LevelUpdatePath() / ManifestFileName) : std::nullopt;
+  auto manifest = LevelManifest::Load(UnpackingPath() / ManifestFileName);
+  const auto moveError = manifest ? MoveIntoLevelFolder(*contents) : std::nullopt;
+  Delete(UnpackingPath());
+  if (moveError) {
+    Complain("拆分关卡失败！" + *moveError);
+    return Finish(*moveError);
+  }
   AddVersion(header, manifest) ? Unpack(index + 1) : Finish(ERROR_ADD_VERSION_FAIL);
 }
 

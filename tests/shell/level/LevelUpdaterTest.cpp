@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <thread>
 
 #include "platform/agents/DesktopAgents.h"
@@ -277,6 +279,45 @@ TEST_F(LevelUpdates, EveryKindOfBadPackageEndsInItsErrorAndLeavesTheInstalledLev
     EXPECT_EQ(LevelText(61), "installed");
     EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "Archives"));
   }
+}
+
+// The game is ended while it writes the third file of a package: the disk refuses a longer file, as a kill would. Until
+// the package is applied whole, the levels that were there before are played.
+TEST_F(LevelUpdates, AGameEndedInTheMiddleOfAnUnpackPlaysTheLevelsItHadUntilThePackageIsApplied) {
+  Publish(Package(1, 61, 1, "installed"));
+  ASSERT_EQ(Update(), "");
+
+  constexpr rlim_t kLongestFile = 1 << 20;
+  const LevelManifest manifest{.major = 1, .build = 2, .levelInfos = {{61, 2, "main"}, {62, 2, "main"}}};
+  const std::string bytes = PackageBytes({{"LevelManifest.json", ToJson(manifest)},
+                                          {"main/61.txt", "replacement"},
+                                          {"main/62.txt", std::string(2 * kLongestFile, '#')}});
+  const LevelUpdateHeader header = Publish(bytes);
+  ASSERT_EQ(Check(), "");
+  ASSERT_TRUE(ReplaceFile(LevelUpdater::GetDownloadFileName(header), bytes));
+  const auto unpackUntilRefused = [&] {
+    const rlimit longest{kLongestFile, kLongestFile}, noCore{0, 0};
+    setrlimit(RLIMIT_FSIZE, &longest);
+    setrlimit(RLIMIT_CORE, &noCore);
+    // The package is where a finished download leaves it, so that nothing is fetched or copied.
+    world.Get().Settings().cacheFolder = world.DataFolder();
+    Start();
+    Wait();
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(unpackUntilRefused(), testing::KilledBySignal(SIGXFSZ), "");
+
+  world.Restart();
+  world.Get().Settings().isNetworkReachable = [] { return false; };
+  Launch();
+  EXPECT_FALSE(LevelUpdater::This()->HasVersion(header.version));
+  EXPECT_EQ(LevelText(61), "installed");
+  EXPECT_EQ(LevelText(62).size(), 0u) << "the half-written level is read";
+
+  ASSERT_EQ(Update(), "");
+  EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-"));
+  EXPECT_EQ(LevelText(61), "replacement");
+  EXPECT_EQ(LevelText(62).size(), 2 * kLongestFile);
 }
 
 TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
