@@ -13,7 +13,9 @@ class LoagingUIForm : public BaseUIForm {
   Ref<Node> progressBarRoot;
   // The pause before the no-network dialog may come back.
   float openNoNetworkFormsInterval = 2;
-  FIELDS_OF(BaseUIForm, fill, progressText, progressBarRoot, openNoNetworkFormsInterval)
+  // Holds `fill`, and is shown while new levels download.
+  Ref<Node> downloadBar;
+  FIELDS_OF(BaseUIForm, fill, progressText, progressBarRoot, openNoNetworkFormsInterval, downloadBar)
 
   // The pools from which the forms take their rows, pages and flying rewards.
   static void RegisterPools();
@@ -31,6 +33,7 @@ class LoagingUIForm : public BaseUIForm {
   void PreloadResources();
   void InitMainUI();
   void StartCurrentLevel();
+  void SetDownloading(bool isDownloading);
 
   Ref<ConfirmUIForm> networkConfirmUIForm_;
   double nextOpenNoNetworkFormsTime_ = 0;
