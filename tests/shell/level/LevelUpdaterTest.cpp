@@ -138,6 +138,20 @@ TEST_F(LevelUpdates, PackagesApplyInListOrderAndLastUntilTheAppIsUpgraded) {
   EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), IsEmpty());
 }
 
+// Writers name the manifest in more than one way; each of these unpacks to the top of the level folder.
+TEST_F(LevelUpdates, TheManifestIsFoundUnderEveryNameForTheTopOfTheFolder) {
+  int build = 0;
+  for (const char* name : {"LevelManifest.json", "/LevelManifest.json", "./LevelManifest.json"}) {
+    SCOPED_TRACE(name);
+    const LevelManifest manifest{.major = 1, .build = ++build, .levelInfos = {{61, build, "main"}}};
+    const std::string text = fmt::format("text {}", build);
+    const LevelUpdateHeader header = Publish(PackageBytes({{name, ToJson(manifest)}, {"main/61.txt", text}}));
+    EXPECT_EQ(Update(), "");
+    EXPECT_TRUE(LevelUpdater::This()->HasVersion(header.version));
+    EXPECT_EQ(LevelText(61), text);
+  }
+}
+
 TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnErrorThatSaysWhy) {
   EXPECT_EQ(Check(), "HTTP 404");
   const std::pair<const char*, const char*> lists[] = {
