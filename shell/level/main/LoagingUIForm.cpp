@@ -88,9 +88,9 @@ void LoagingUIForm::SetProgress(float value) {
       fmt::format("{}: {:.7g}%", LanguageMgr::GetInstance()->GetLanguageStr(kProgressText), value * 100);
 }
 
-void LoagingUIForm::SetDownloading(bool isDownloading) {
-  isDownloading_ = isDownloading;
-  downloadBar->SetActive(isDownloading);
+void LoagingUIForm::SetDownloading(bool isUnderWay) {
+  isDownloading = isUnderWay;
+  downloadBar->SetActive(isUnderWay);
 }
 
 void LoagingUIForm::OnLevelUpdateFinished(const std::string& error) {
@@ -118,31 +118,33 @@ void LoagingUIForm::OpenLevelUpdateErrorTips() {
 
 void LoagingUIForm::Update() {
   if (World::Current().IsNetworkReachable()) {
-    ClearConfirmUIForm();
-  } else if (isDownloading_ && !networkConfirmUIForm_ && Time::Real() >= nextOpenNoNetworkFormsTime_) {
+    if (isNoNetworkShowing) ClearConfirmUIForm();
+  } else if (isDownloading && !_networkConfirmUIForm && Time::Real() >= nextOpenNoNetworkFormsTime) {
     ShowNoNetworkTipsForms();
   }
 }
 
 void LoagingUIForm::ShowNoNetworkTipsForms() {
-  networkConfirmUIForm_ = ShowForm<ConfirmUIForm>();
-  networkConfirmUIForm_->SetInfo(kTroubleTitle, kTroubleText, {this, [this] {
-                                                                 networkConfirmUIForm_ = nullptr;
-                                                                 nextOpenNoNetworkFormsTime_ =
+  _networkConfirmUIForm = ShowForm<ConfirmUIForm>();
+  isNoNetworkShowing = true;
+  _networkConfirmUIForm->SetInfo(kTroubleTitle, kTroubleText, {this, [this] {
+                                                                 isNoNetworkShowing = false;
+                                                                 _networkConfirmUIForm = nullptr;
+                                                                 nextOpenNoNetworkFormsTime =
                                                                      Time::Real() + openNoNetworkFormsInterval;
                                                                }});
-  networkConfirmUIForm_->SetGreenButton(kRetryText, {});
-  networkConfirmUIForm_->SetRedButton(kSkipText, {this, [this] {
+  _networkConfirmUIForm->SetGreenButton(kRetryText, {});
+  _networkConfirmUIForm->SetRedButton(kSkipText, {this, [this] {
                                                     LevelUpdater::This()->PauseDownload();
                                                     SetDownloading(false);
                                                     // The dialog closes itself after this.
-                                                    networkConfirmUIForm_ = nullptr;
+                                                    _networkConfirmUIForm = nullptr;
                                                     PreloadResources();
                                                   }});
 }
 
 void LoagingUIForm::ClearConfirmUIForm() {
-  if (const Ref<ConfirmUIForm> dialog = networkConfirmUIForm_) dialog->OnClose();
+  if (const Ref<ConfirmUIForm> dialog = _networkConfirmUIForm) dialog->OnClose();
 }
 
 void LoagingUIForm::PreloadResources() {

@@ -33,9 +33,9 @@ class LoagingUIForm : public BaseUIForm {
   void PreloadResources();
   void InitMainUI();
   void StartCurrentLevel();
-  void SetDownloading(bool isDownloading);
+  void SetDownloading(bool isUnderWay);
 
-  Ref<ConfirmUIForm> networkConfirmUIForm_;
-  double nextOpenNoNetworkFormsTime_ = 0;
-  bool isDownloading_ = false, isPrepared_ = false;
+  Ref<ConfirmUIForm> _networkConfirmUIForm;
+  double nextOpenNoNetworkFormsTime = 0;
+  bool isDownloading = false, isNoNetworkShowing = false, isPrepared_ = false;
 };

@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kVersionKey[] = "[LEVEL_UPDATER]-LevelUpdateVersion";
-constexpr char kDataKey[] = "[LEVEL_UPDATER]-LevelUpdateData";
 constexpr char kUseDebugSettingsKey[] = "[LEVEL_UPDATER]-UseDebugSettings";
 constexpr char kChannelFolder[] = "googleplay";
 constexpr char kMainBranch[] = "main";
@@ -89,7 +87,7 @@ void LevelUpdater::OnCreate() {
   SetSettings(Assets::LoadRecord<LevelUpdateSettings>(UseDebugSettings() ? "settings/DebugSettings"
                                                                          : "settings/DefaultSettings"));
   ResetAfterUpgrade();
-  levelUpdateData_ = GetLevelUpdateData().value_or(LevelUpdateData());
+  _levelUpdateData = GetLevelUpdateData().value_or(LevelUpdateData());
   Delete(UnpackingPath());  // What a package left when the game was ended in its unpacking.
 }
 
@@ -110,7 +108,9 @@ void LevelUpdater::ResetAfterUpgrade() {
 }
 
 void LevelUpdater::CheckLevelUpdate(OnChecked onCheckCompleted, int timeOut) {
-  checkDeadline_ = Time::Real() + timeOut;
+  _timeOut = timeOut;
+  _isCheckingVersion = true;
+  _checkLevelStartTime = Time::Real();
   const std::string url = JoinUrl(downloadUrl, fmt::format("levelupdate/{}/{}", AppVersion(), VersionFileName));
   Note("DownloadVersions:" + url);
   versionRequest_ = World::Current().Http().Send(
@@ -128,7 +128,7 @@ void LevelUpdater::OnVersionList(const HttpResponse& response, const OnChecked& 
 }
 
 void LevelUpdater::InternalCheckLevelUpdate(const OnChecked& onCheckCompleted) {
-  if (!checkDeadline_ || Time::Real() > *checkDeadline_) return;
+  if (!_isCheckingVersion || Time::Real() - _checkLevelStartTime > _timeOut) return;
   const std::string parameter = SdkUtils::GetOnlineParameters(LevelUpdateKey);
   if (parameter.empty()) return onCheckCompleted(ERROR_NO_UPDATE_CONTENT, {});
   const auto headers = LevelUpdateUtils::ParseHeaderList(parameter);
@@ -146,18 +146,18 @@ LevelUpdater::Headers LevelUpdater::WithoutApplied(const Headers& headers) const
 }
 
 void LevelUpdater::StartLevelUpdate(const Headers& headers, OnProgress onUpdate, OnFinished onFinished) {
-  isPauseDownload_ = false;
-  onDownloading_ = std::move(onUpdate);
-  onDownloadFinished_ = std::move(onFinished);
+  isPauseDownload = false;
+  _onDownloading = std::move(onUpdate);
+  _onDownloadFinished = std::move(onFinished);
   if (isUnpacking_) return;  // A worker cannot be called back, so the new caller hears how that update ends.
   if (batch_) std::exchange(batch_, nullptr)->Clear();
 
-  needDownloadHeaders_ = WithoutApplied(headers);
-  if (needDownloadHeaders_.empty()) return Finish(ERROR_NO_UPDATE_CONTENT);
-  if (!AreValid(needDownloadHeaders_)) return Finish(ERROR_PARSE_ERROR);
+  _needDownloadHeaders = WithoutApplied(headers);
+  if (_needDownloadHeaders.empty()) return Finish(ERROR_NO_UPDATE_CONTENT);
+  if (!AreValid(_needDownloadHeaders)) return Finish(ERROR_PARSE_ERROR);
 
   batch_ = std::make_shared<Downloader>();
-  for (const LevelUpdateHeader& header : needDownloadHeaders_) {
+  for (const LevelUpdateHeader& header : _needDownloadHeaders) {
     const std::string url = JoinUrl(downloadUrl, GetLevelFilePath(header.version));
     batch_->AddDownload(url, GetDownloadFileName(header), header.hash, header.length).stallSeconds = stallSeconds;
   }
@@ -168,15 +168,15 @@ void LevelUpdater::StartLevelUpdate(const Headers& headers, OnProgress onUpdate,
 }
 
 void LevelUpdater::UnPauseDownload() {
-  isPauseDownload_ = false;
+  isPauseDownload = false;
   // A paused batch makes no progress reports, so it would never notice by itself.
   if (World::Current().IsNetworkReachable()) FollowPauseFlag();
 }
 
 void LevelUpdater::FollowPauseFlag() {
-  if (!batch_ || batch_->Paused() == isPauseDownload_) return;
-  isPauseDownload_ ? batch_->Pause() : batch_->UnPause();
-  Note(isPauseDownload_ ? "云更关卡已暂停。" : "云更关卡已重启。");
+  if (!batch_ || batch_->Paused() == isPauseDownload) return;
+  isPauseDownload ? batch_->Pause() : batch_->UnPause();
+  Note(isPauseDownload ? "云更关卡已暂停。" : "云更关卡已重启。");
 }
 
 void LevelUpdater::OnDownloadProgress(int64_t position, int64_t size, float /*speed*/) {
@@ -190,15 +190,15 @@ void LevelUpdater::OnDownloaded(const std::string& error) {
 }
 
 void LevelUpdater::Unpack(size_t index) {
-  if (index == needDownloadHeaders_.size()) {
+  if (index == _needDownloadHeaders.size()) {
     Note("关卡已全部拆分完成！");
     return Finish("");
   }
   isUnpacking_ = true;
-  const float reach = float(index + 1) / float(needDownloadHeaders_.size());
+  const float reach = float(index + 1) / float(_needDownloadHeaders.size());
   Delete(UnpackingPath());
   FileCombine::DeCombineFileAsync(
-      GetDownloadFileName(needDownloadHeaders_[index]), UnpackingPath(),
+      GetDownloadFileName(_needDownloadHeaders[index]), UnpackingPath(),
       Handler<float>(this,
                      [this, reach](float share) { Report(kDownloadShare + (1 - kDownloadShare) * reach * share); }),
       Handler<const std::string&, const std::optional<FileCombineHeader>&>(
@@ -212,7 +212,7 @@ void LevelUpdater::OnUnpacked(size_t index, const std::string& error,
     Complain("拆分关卡失败！" + error);
     return Finish(error);
   }
-  const LevelUpdateHeader& header = needDownloadHeaders_.at(index);
+  const LevelUpdateHeader& header = _needDownloadHeaders.at(index);
   Note("关卡版本" + header.version + "拆分完成。");
   if (Delete(GetDownloadFileName(header))) Note("关卡版本" + header.version + " combine文件已删除。");
 
@@ -227,12 +227,12 @@ void LevelUpdater::OnUnpacked(size_t index, const std::string& error,
 }
 
 void LevelUpdater::Report(float progress) const {
-  if (onDownloading_) onDownloading_(progress);
+  if (_onDownloading) _onDownloading(progress);
 }
 
 void LevelUpdater::Finish(const std::string& error) {
   isUnpacking_ = false;
-  if (const OnFinished onFinished = std::exchange(onDownloadFinished_, {})) onFinished(error);
+  if (const OnFinished onFinished = std::exchange(_onDownloadFinished, {})) onFinished(error);
 }
 
 bool LevelUpdater::AddVersion(const std::optional<LevelUpdateHeader>& header,
@@ -241,28 +241,28 @@ bool LevelUpdater::AddVersion(const std::optional<LevelUpdateHeader>& header,
     Complain(!manifest ? "Add Version失败，LevelManifest=null" : "Add Version失败，LevelUpdateHeader=null");
     return false;
   }
-  levelUpdateData_.version = manifest->Version();
-  levelUpdateData_.historyVersions.push_back(*header);
-  if (manifest->overrideMaxLevelCount) levelUpdateData_.maxLevelCount = manifest->maxLevelCount;
-  std::vector<LevelInfo>& known = levelUpdateData_.levelInfos;
+  _levelUpdateData.version = manifest->Version();
+  _levelUpdateData.historyVersions.push_back(*header);
+  if (manifest->overrideMaxLevelCount) _levelUpdateData.maxLevelCount = manifest->maxLevelCount;
+  std::vector<LevelInfo>& known = _levelUpdateData.levelInfos;
   for (const LevelInfo& info : manifest->levelInfos) {
     const auto same = std::find_if(known.begin(), known.end(), [&](const LevelInfo& other) {
       return other.level == info.level && other.branch == info.branch;
     });
     (same != known.end() ? *same : known.emplace_back()) = info;
   }
-  SaveLevelUpdateData(levelUpdateData_);
+  SaveLevelUpdateData(_levelUpdateData);
   Note("Add Version成功");
   return true;
 }
 
 bool LevelUpdater::HasVersion(std::string_view version) const {
-  const Headers& history = levelUpdateData_.historyVersions;
+  const Headers& history = _levelUpdateData.historyVersions;
   return std::any_of(history.begin(), history.end(), [&](const auto& header) { return header.version == version; });
 }
 
 std::vector<LevelInfo> LevelUpdater::GetLevelInfos() const {
-  std::vector<LevelInfo> infos = levelUpdateData_.levelInfos;
+  std::vector<LevelInfo> infos = _levelUpdateData.levelInfos;
   std::erase_if(infos, [](const LevelInfo& info) { return info.branch != kMainBranch; });
   return infos;
 }
@@ -275,13 +275,15 @@ void LevelUpdater::DeleteAllLevelUpdateVersions() {
 
 bool LevelUpdater::UseDebugSettings() { return Flags().GetInt(kUseDebugSettingsKey) != 0; }
 void LevelUpdater::SetUseDebugSettings(bool use) { Flags().SetInt(kUseDebugSettingsKey, use); }
-std::string LevelUpdater::GetLevelVersion() { return Flags().GetString(kVersionKey); }
-void LevelUpdater::SetLevelVersion(std::string_view version) { Flags().SetString(kVersionKey, version); }
-void LevelUpdater::SaveLevelUpdateData(const LevelUpdateData& data) { Flags().SetString(kDataKey, ToJson(data)); }
-void LevelUpdater::DeleteLevelUpdateData() { Flags().Remove(kDataKey); }
+std::string LevelUpdater::GetLevelVersion() { return Flags().GetString(KEY_LEVEL_UPDATE_VERSION); }
+void LevelUpdater::SetLevelVersion(std::string_view version) { Flags().SetString(KEY_LEVEL_UPDATE_VERSION, version); }
+void LevelUpdater::SaveLevelUpdateData(const LevelUpdateData& data) {
+  Flags().SetString(KEY_LEVEL_UPDATE_DATA, ToJson(data));
+}
+void LevelUpdater::DeleteLevelUpdateData() { Flags().Remove(KEY_LEVEL_UPDATE_DATA); }
 
 std::optional<LevelUpdateData> LevelUpdater::GetLevelUpdateData() {
-  return FromJson<LevelUpdateData>(Flags().GetString(kDataKey));
+  return FromJson<LevelUpdateData>(Flags().GetString(KEY_LEVEL_UPDATE_DATA));
 }
 
 fs::path LevelUpdater::LevelUpdatePath() { return World::Current().Settings().dataFolder / "Level"; }
