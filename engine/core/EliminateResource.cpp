@@ -81,47 +81,58 @@ std::string_view EliminateResource::PathOf(std::string_view resName) const {
   return lazy == lazyInfos_.end() ? std::string_view() : lazy->second.path;
 }
 
-std::vector<std::string> EliminateResource::LevelTextPaths(int level, PlayerType playerType) {
+std::optional<EliminateResource::LevelText> EliminateResource::FindLevelText(int level, PlayerType playerType) const {
   std::vector<std::string> folders = {"main"};
   if (playerType >= PlayerType::A && playerType <= PlayerType::G) {
     folders.emplace(folders.begin(), 1, char('a' + int(playerType) - int(PlayerType::A)));
   }
-  std::vector<std::string> paths;
-  for (const char* root : {"Level", kBuiltInLevels}) {
-    for (const std::string& folder : folders) paths.push_back(fmt::format("{}/{}/{}.txt", root, folder, level));
+  for (const std::string& folder : folders) {
+    std::string path = fmt::format("Level/{}/{}.txt", folder, level);
+    // An empty answer means that nothing was downloaded.
+    if (std::string text = loadLevelABData_ ? loadLevelABData_(path) : ""; !text.empty()) {
+      return LevelText{std::move(path), std::move(text)};
+    }
   }
-  return paths;
+  for (const std::string& folder : folders) {
+    std::string path = fmt::format("{}/{}/{}.txt", kBuiltInLevels, folder, level);
+    if (auto builtIn = Assets::FindText(path)) return LevelText{std::move(path), std::move(*builtIn)};
+  }
+  return std::nullopt;
 }
 
-std::optional<std::string> EliminateResource::FindLevelText(const std::string& path) const {
-  if (path.starts_with(kBuiltInLevels)) return Assets::FindText(path);
-  // An empty answer means that nothing was downloaded.
-  std::string downloaded = loadLevelABData_ ? loadLevelABData_(path) : "";
-  return downloaded.empty() ? std::nullopt : std::optional(std::move(downloaded));
+std::optional<EliminateLevelCoverData> EliminateResource::ReadLevelText(std::string_view text) {
+  auto cover = EliminateLevelCoverData::ToCoverData(text);
+  if (!cover) throw std::runtime_error(text.empty() ? "it is empty" : "it is too short");
+  return cover;
+}
+
+std::string EliminateResource::ProblemOf(std::string_view text) {
+  try {
+    const auto cover = ReadLevelText(text);
+    for (const EliminateLevelData& subLevel : cover->subLevels) ValidateLevel(subLevel);
+    return "";
+  } catch (const std::exception& error) {
+    return error.what();
+  }
 }
 
 std::optional<EliminateLevelData> EliminateResource::LoadLevelData(int level, int times, PlayerType playerType,
                                                                    int& subLevelIndex) const {
-  bool hasText = false;
-  // A text that cannot be read gives way to the next, so that a damaged download never hides the level that the game
-  // ships with.
-  for (const std::string& path : LevelTextPaths(level, playerType)) {
-    const std::optional<std::string> text = FindLevelText(path);
-    if (!text) continue;
-    hasText = true;
-    try {
-      const auto cover = EliminateLevelCoverData::ToCoverData(*text);
-      if (!cover) throw std::runtime_error(text->empty() ? "it is empty" : "it is too short");
-      const int index = cover->SubLevelIndexFor(times);
-      ValidateLevel(cover->subLevels.at(size_t(index)));
-      subLevelIndex = index;
-      return cover->subLevels[size_t(index)];
-    } catch (const std::exception& error) {
-      Log::Warning("Level {} cannot be read: {}: {}", level, path, error.what());
-    }
+  const std::optional<LevelText> text = FindLevelText(level, playerType);
+  if (!text) {
+    Log::Warning("Level {} cannot be read: it has no text", level);
+    return std::nullopt;
   }
-  if (!hasText) Log::Warning("Level {} cannot be read: it has no text", level);
-  return std::nullopt;
+  try {
+    const auto cover = ReadLevelText(text->text);
+    const int index = cover->SubLevelIndexFor(times);
+    ValidateLevel(cover->subLevels.at(size_t(index)));
+    subLevelIndex = index;
+    return cover->subLevels[size_t(index)];
+  } catch (const std::exception& error) {
+    Log::Warning("Level {} cannot be read: {}: {}", level, text->path, error.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace EliminateModule

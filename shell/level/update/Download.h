@@ -44,6 +44,11 @@ class Download {
   void Cancel(bool save);
   void Pause() { Cancel(true); }
   void UnPause() { Start(); }
+  // From the first byte.
+  void Retry() {
+    Cancel(false);
+    Start();
+  }
   // Checks length and hash, and sets `error` when they are wrong.
   bool IsValid();
   void BeginCopy() { isCopying = true; }

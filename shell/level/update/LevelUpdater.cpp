@@ -6,6 +6,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "shell/level/update/Dispatcher.h"
 #include "shell/level/update/Downloader.h"
 #include "shell/level/update/DownloaderUpdater.h"
 #include "shell/level/update/FileCombine.h"
@@ -113,6 +114,9 @@ void LevelUpdater::CheckLevelUpdate(OnChecked onCheckCompleted, int timeOut) {
   _checkLevelStartTime = Time::Real();
   const std::string url = JoinUrl(downloadUrl, fmt::format("levelupdate/{}/{}", AppVersion(), VersionFileName));
   Note("DownloadVersions:" + url);
+  // Without a server in the address (none is set in the shipped settings) no request can be made, and the answer
+  // comes at once, so that the road from the loading form does not wait on the network for it.
+  if (url.find("://") == std::string::npos) return onCheckCompleted("Cannot ask " + url + ": it names no server", {});
   versionRequest_ = World::Current().Http().Send(
       {.url = url, .timeout = float(timeOut)},
       [this, onCheckCompleted](const HttpResponse& response) { OnVersionList(response, onCheckCompleted); });
@@ -197,6 +201,7 @@ void LevelUpdater::Unpack(size_t index) {
   isUnpacking_ = true;
   const float reach = float(index + 1) / float(_needDownloadHeaders.size());
   Delete(UnpackingPath());
+  Dispatcher::Initialize();  // Here on the main thread, before the worker reports to it.
   FileCombine::DeCombineFileAsync(
       GetDownloadFileName(_needDownloadHeaders[index]), UnpackingPath(),
       Handler<float>(this,

@@ -68,23 +68,14 @@ TEST(LevelSourceOrder, DownloadsComeFirstThenTheGroupsOwnTextThenTheMainOne) {
   EXPECT_THAT(sources.asked, ElementsAre("Level/b/5.txt"));
 }
 
-// A download that cannot be read gives way to the next text, down to the one the game ships with, and says so.
-TEST(LevelSourceOrder, ADownloadThatCannotBeReadGivesWayToTheBuiltInText) {
+// What the source answers is what is played, since tools hand their own texts this way; it is the game's source that
+// leaves a damaged download unused.
+TEST(LevelSourceOrder, ATooShortDownloadIsNotReplacedByABuiltInText) {
   Sources sources;
-  Warnings warnings;
-  const std::string broken = LevelWithTarget(9);
-  for (const std::string& damaged : {std::string("123456789"), broken.substr(0, broken.size() / 2),
-                                     std::string(200, '#'), broken.substr(broken.size() / 3)}) {
-    SCOPED_TRACE(damaged);
-    warnings.clear();
-    sources.downloads = {{"Level/main/5.txt", damaged}};
-    EXPECT_EQ(sources.TargetCount(PlayerType::None), 7);
-    EXPECT_EQ(sources.TargetCount(PlayerType::B), 8);
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_THAT(warnings[0], testing::StartsWith("Level 5 cannot be read: Level/main/5.txt: "));
-  }
-  sources.downloads = {{"Level/b/5.txt", "123456789"}, {"Level/main/5.txt", LevelWithTarget(9)}};
-  EXPECT_EQ(sources.TargetCount(PlayerType::B), 9) << "the next download comes before the built-in texts";
+  sources.downloads["Level/main/5.txt"] = "123456789";
+  EXPECT_EQ(sources.TargetCount(PlayerType::None), -1);
+  EXPECT_EQ(sources.TargetCount(PlayerType::B), -1);
+  EXPECT_THAT(sources.asked, ElementsAre("Level/b/5.txt", "Level/main/5.txt"));
 }
 
 // A level that the game ships without, or with an empty text, is logged like a damaged one.

@@ -27,7 +27,7 @@ TEST_F(LevelTexts, ADownloadedLevelThatCannotBeReadGivesWayToTheShippedOne) {
       ReplaceFile(world.DataFolder() / fmt::format("Level/main/{}.txt", kLevel), easy.substr(0, easy.size() / 2)));
   Play();
   WaitForBoard();
-  EXPECT_TRUE(WasLogged(fmt::format("Level {} cannot be read: Level/main/{}.txt: ", kLevel, kLevel)));
+  EXPECT_TRUE(WasLogged(fmt::format("加载云更关卡失败{}/Level/main/{}.txt: ", world.DataFolder().string(), kLevel)));
   PlayUntil([] { return !TopForm().empty(); });
   world.Run(1);
   EXPECT_EQ(TopForm(), "LevelWinUIForm");

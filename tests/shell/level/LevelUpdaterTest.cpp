@@ -14,6 +14,7 @@
 #include "tests/shell/level/PackageBytes.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
+#include "tools/level_compiler/LevelCompiler.h"
 
 using namespace MatchGame;
 using testing::ElementsAre;
@@ -24,13 +25,20 @@ namespace {
 
 constexpr char kVersionList[] = "/googleplay/levelupdate/1.0.0/version.json";
 
-std::string Package(int build, int level, int type, const std::string& text) {
+// A level that the game can play, told apart from the others of a test by its name, which sets its moves.
+std::string Level(std::string_view name) {
+  int moves = 0;
+  for (const char letter : name) moves += letter;
+  return LevelCompiler::CompileMap(fmt::format("moves {}\ntargets 1:3\n\n1 2 1 2\n2 1 2 1", 10 + moves % 89)).text;
+}
+
+std::string Package(int build, int level, int type, const std::string& name) {
   const LevelManifest manifest{.major = 1,
                                .build = build,
                                .levelInfos = {{level, type, "main"}, {level, 4, "a"}},
                                .maxLevelCount = level,
                                .overrideMaxLevelCount = true};
-  return PackageBytes({{"/LevelManifest.json", ToJson(manifest)}, {fmt::format("main/{}.txt", level), text}});
+  return PackageBytes({{"/LevelManifest.json", ToJson(manifest)}, {fmt::format("main/{}.txt", level), Level(name)}});
 }
 
 class LevelUpdates : public testing::Test {
@@ -118,7 +126,7 @@ TEST_F(LevelUpdates, PackagesApplyInListOrderAndLastUntilTheAppIsUpgraded) {
   const LevelUpdateHeader first = Publish(Package(1, 61, 1, "old"));
   Publish(Package(2, 61, 3, "new"));
   ASSERT_EQ(Update(), "");
-  EXPECT_EQ(LevelText(61), "new");
+  EXPECT_EQ(LevelText(61), Level("new"));
   EXPECT_EQ(LevelText(62), "");
   EXPECT_THAT(std::vector(progress.end() - 6, progress.end()), ElementsAre(.5f, .625f, .75f, .5f, .75f, 1));
   EXPECT_FALSE(std::filesystem::exists(LevelUpdater::GetDownloadFileName(first)));
@@ -133,7 +141,7 @@ TEST_F(LevelUpdates, PackagesApplyInListOrderAndLastUntilTheAppIsUpgraded) {
     world.Restart();
     world.Get().Settings().appVersion = appVersion;
     Launch();
-    EXPECT_EQ(LevelText(61), text);
+    EXPECT_EQ(LevelText(61), *text ? Level(text) : "");
   }
   EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), IsEmpty());
 }
@@ -144,7 +152,7 @@ TEST_F(LevelUpdates, TheManifestIsFoundUnderEveryNameForTheTopOfTheFolder) {
   for (const char* name : {"LevelManifest.json", "/LevelManifest.json", "./LevelManifest.json"}) {
     SCOPED_TRACE(name);
     const LevelManifest manifest{.major = 1, .build = ++build, .levelInfos = {{61, build, "main"}}};
-    const std::string text = fmt::format("text {}", build);
+    const std::string text = Level(fmt::format("text {}", build));
     const LevelUpdateHeader header = Publish(PackageBytes({{name, ToJson(manifest)}, {"main/61.txt", text}}));
     EXPECT_EQ(Update(), "");
     EXPECT_TRUE(LevelUpdater::This()->HasVersion(header.version));
@@ -172,10 +180,11 @@ TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnErrorThatSaysWhy) {
   server.Serve(kVersionList, {.hangs = true});
   EXPECT_THAT(Check(1), HasSubstr("Timeout"));
 
-  // An empty address still asks, and hears at once that there is nobody to ask.
+  // An empty address is an error, and it is answered within the call.
   LevelUpdater::This()->SetSettings({.urlAppendChannel = true});
   EXPECT_EQ(LevelUpdater::This()->downloadUrl, "/googleplay");
-  EXPECT_THAT(Check(), HasSubstr("URL"));
+  LevelUpdater::This()->CheckLevelUpdate([&](const std::string& error, const auto&) { result = error; });
+  EXPECT_EQ(result, "Cannot ask /googleplay/levelupdate/1.0.0/version.json: it names no server");
   EXPECT_THAT(found, IsEmpty());
 }
 
@@ -186,7 +195,7 @@ TEST_F(LevelUpdates, ACutDownloadStartsAgainFromTheFirstByte) {
   ServeInTurn(header, {.body = bytes, .breakAfter = 100}, {bytes});
   EXPECT_EQ(Update(), "");
   EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=0-"));
-  EXPECT_EQ(LevelText(61), "text");
+  EXPECT_EQ(LevelText(61), Level("text"));
 }
 
 // While the bytes come in, the download reports half its share each second; a pause takes hold at the next report,
@@ -202,9 +211,9 @@ TEST_F(LevelUpdates, DownloadProgressComesOnceASecondUntilAPauseTakesHold) {
   progress.clear();
   world.Run(3);
   EXPECT_THAT(progress.size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
-  // 100 of the package's 591 bytes are in, and the download is the first half of the way: 100 / 591 / 2.
-  ASSERT_EQ(bytes.size(), 591u);
-  EXPECT_THAT(progress, testing::Each(testing::FloatNear(.084602f, 1e-6f)));
+  // 100 of the package's 1461 bytes are in, and the download is the first half of the way: 100 / 1461 / 2.
+  ASSERT_EQ(bytes.size(), 1461u);
+  EXPECT_THAT(progress, testing::Each(testing::FloatNear(.034223f, 1e-6f)));
 
   LevelUpdater::This()->PauseDownload();
   world.Run(1.1f);
@@ -216,7 +225,7 @@ TEST_F(LevelUpdates, DownloadProgressComesOnceASecondUntilAPauseTakesHold) {
   LevelUpdater::This()->UnPauseDownload();
   EXPECT_EQ(Wait(), "");
   EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=100-"));
-  EXPECT_EQ(LevelText(61), "text");
+  EXPECT_EQ(LevelText(61), Level("text"));
 }
 
 TEST_F(LevelUpdates, AServerThatIgnoresTheRangeCostsOneFreshStart) {
@@ -290,7 +299,7 @@ TEST_F(LevelUpdates, EveryKindOfBadPackageEndsInItsErrorAndLeavesTheInstalledLev
     EXPECT_THAT(Update(), HasSubstr(bad.error));
     EXPECT_EQ(RangesAskedOf(header).size(), bad.requests);
     EXPECT_FALSE(LevelUpdater::This()->HasVersion(header.version));
-    EXPECT_EQ(LevelText(61), "installed");
+    EXPECT_EQ(LevelText(61), Level("installed"));
     EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "Archives"));
   }
 }
@@ -304,7 +313,7 @@ TEST_F(LevelUpdates, AGameEndedInTheMiddleOfAnUnpackPlaysTheLevelsItHadUntilTheP
   constexpr rlim_t kLongestFile = 1 << 20;
   const LevelManifest manifest{.major = 1, .build = 2, .levelInfos = {{61, 2, "main"}, {62, 2, "main"}}};
   const std::string bytes = PackageBytes({{"LevelManifest.json", ToJson(manifest)},
-                                          {"main/61.txt", "replacement"},
+                                          {"main/61.txt", Level("replacement")},
                                           {"main/62.txt", std::string(2 * kLongestFile, '#')}});
   const LevelUpdateHeader header = Publish(bytes);
   ASSERT_EQ(Check(), "");
@@ -325,13 +334,13 @@ TEST_F(LevelUpdates, AGameEndedInTheMiddleOfAnUnpackPlaysTheLevelsItHadUntilTheP
   world.Get().Settings().isNetworkReachable = [] { return false; };
   Launch();
   EXPECT_FALSE(LevelUpdater::This()->HasVersion(header.version));
-  EXPECT_EQ(LevelText(61), "installed");
-  EXPECT_EQ(LevelText(62).size(), 0u) << "the half-written level is read";
+  EXPECT_EQ(LevelText(61), Level("installed"));
+  EXPECT_FALSE(std::filesystem::exists(LevelUpdater::LevelUpdatePath() / "main/62.txt"));
 
   ASSERT_EQ(Update(), "");
   EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-"));
-  EXPECT_EQ(LevelText(61), "replacement");
-  EXPECT_EQ(LevelText(62).size(), 2 * kLongestFile);
+  EXPECT_EQ(LevelText(61), Level("replacement"));
+  EXPECT_EQ(std::filesystem::file_size(LevelUpdater::LevelUpdatePath() / "main/62.txt"), 2 * kLongestFile);
 }
 
 TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
@@ -342,7 +351,7 @@ TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
   DownloadEliminateLevelsCommand command;
   command.Execute([&](const std::string& error) { result = error; });
   EXPECT_EQ(Wait(), "");
-  EXPECT_EQ(LevelText(61), "text");
+  EXPECT_EQ(LevelText(61), Level("text"));
 }
 
 }  // namespace
