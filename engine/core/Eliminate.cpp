@@ -28,6 +28,8 @@ void Eliminate::SetLoadLevelABData(std::function<std::string(const std::string&)
   manager_->resources->SetLoadLevelABData(std::move(delegate));
 }
 
+std::string Eliminate::ProblemOfLevelText(std::string_view text) { return EliminateResource::ProblemOf(text); }
+
 void Eliminate::SetFont(const Font* digitFont, const Font* wordFont) {
   EliminateFont::SetDigitFont(digitFont);
   EliminateFont::SetWordFont(wordFont);

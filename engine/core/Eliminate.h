@@ -44,6 +44,8 @@ class Eliminate {
   // Must have completed before the first level. False when there is nothing left to load.
   bool LoadLastHalfResource(LoadProgress onResourceLoading);
   void SetLoadLevelABData(std::function<std::string(const std::string& levelPath)> delegate);
+  // Why a level text cannot be played, or empty when it can, so that a source may leave a damaged one unused.
+  static std::string ProblemOfLevelText(std::string_view text);
   static void SetFont(const Font* digitFont, const Font* wordFont);
 
   void AddGetLocalizationTextEvent(std::function<std::string(int id)> handler);

@@ -6,6 +6,12 @@
 #include "platform/base/Strings.h"
 
 namespace EliminateModule {
+namespace {
+
+// Where the game keeps the texts that it ships with.
+constexpr char kBuiltInLevels[] = "eliminate/level";
+
+}  // namespace
 
 EliminateResource* EliminateResource::InitialManager(Progress OnResourceLoading) {
   std::vector<ResourceInfo> background;
@@ -75,32 +81,56 @@ std::string_view EliminateResource::PathOf(std::string_view resName) const {
   return lazy == lazyInfos_.end() ? std::string_view() : lazy->second.path;
 }
 
-std::string EliminateResource::FindLevelText(int level, PlayerType playerType) const {
+std::optional<EliminateResource::LevelText> EliminateResource::FindLevelText(int level, PlayerType playerType) const {
   std::vector<std::string> folders = {"main"};
   if (playerType >= PlayerType::A && playerType <= PlayerType::G) {
     folders.emplace(folders.begin(), 1, char('a' + int(playerType) - int(PlayerType::A)));
   }
   for (const std::string& folder : folders) {
-    std::string downloaded = loadLevelABData_ ? loadLevelABData_(fmt::format("Level/{}/{}.txt", folder, level)) : "";
-    if (!downloaded.empty()) return downloaded;
+    std::string path = fmt::format("Level/{}/{}.txt", folder, level);
+    // An empty answer means that nothing was downloaded.
+    if (std::string text = loadLevelABData_ ? loadLevelABData_(path) : ""; !text.empty()) {
+      return LevelText{std::move(path), std::move(text)};
+    }
   }
   for (const std::string& folder : folders) {
-    if (auto builtIn = Assets::FindText(fmt::format("eliminate/level/{}/{}.txt", folder, level))) return *builtIn;
+    std::string path = fmt::format("{}/{}/{}.txt", kBuiltInLevels, folder, level);
+    if (auto builtIn = Assets::FindText(path)) return LevelText{std::move(path), std::move(*builtIn)};
   }
-  return {};
+  return std::nullopt;
+}
+
+std::optional<EliminateLevelCoverData> EliminateResource::ReadLevelText(std::string_view text) {
+  auto cover = EliminateLevelCoverData::ToCoverData(text);
+  if (!cover) throw std::runtime_error(text.empty() ? "it is empty" : "it is too short");
+  return cover;
+}
+
+std::string EliminateResource::ProblemOf(std::string_view text) {
+  try {
+    const auto cover = ReadLevelText(text);
+    for (const EliminateLevelData& subLevel : cover->subLevels) ValidateLevel(subLevel);
+    return "";
+  } catch (const std::exception& error) {
+    return error.what();
+  }
 }
 
 std::optional<EliminateLevelData> EliminateResource::LoadLevelData(int level, int times, PlayerType playerType,
                                                                    int& subLevelIndex) const {
+  const std::optional<LevelText> text = FindLevelText(level, playerType);
+  if (!text) {
+    Log::Warning("Level {} cannot be read: it has no text", level);
+    return std::nullopt;
+  }
   try {
-    const auto cover = EliminateLevelCoverData::ToCoverData(FindLevelText(level, playerType));
-    if (!cover) return std::nullopt;
+    const auto cover = ReadLevelText(text->text);
     const int index = cover->SubLevelIndexFor(times);
     ValidateLevel(cover->subLevels.at(size_t(index)));
     subLevelIndex = index;
     return cover->subLevels[size_t(index)];
   } catch (const std::exception& error) {
-    Log::Warning("Level {} cannot be read: {}", level, error.what());
+    Log::Warning("Level {} cannot be read: {}: {}", level, text->path, error.what());
     return std::nullopt;
   }
 }

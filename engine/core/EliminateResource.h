@@ -37,14 +37,22 @@ class EliminateResource : public Component {
   std::string_view PathOf(std::string_view resName) const;
 
   void SetLoadLevelABData(LoadLevelABDataDelegate delegate) { loadLevelABData_ = std::move(delegate); }
-  // The variant for that play count. Nothing when the text is missing or broken.
+  // Why a level text cannot be played in every one of its variants, or empty when it can.
+  static std::string ProblemOf(std::string_view text);
+  // The variant for that play count. Nothing when the text is missing or broken, which is logged.
   std::optional<EliminateLevelData> LoadLevelData(int level, int times, PlayerType playerType,
                                                   int& subLevelIndex) const;
 
  private:
   Routine LoadInBackground(std::vector<ResourceInfo> infos, Progress OnResourceLoading);
   const Node* LoadLazy(const ResourceInfo& info);
-  std::string FindLevelText(int level, PlayerType playerType) const;
+  struct LevelText {
+    std::string path, text;
+  };
+  // A download first, then the text that the game ships with.
+  std::optional<LevelText> FindLevelText(int level, PlayerType playerType) const;
+  // Throws when the text is not a level.
+  static std::optional<EliminateLevelCoverData> ReadLevelText(std::string_view text);
 
   std::map<std::string, const Node*, std::less<>> loadedAssets_;
   std::map<std::string, ResourceInfo, std::less<>> lazyInfos_;

@@ -7,6 +7,7 @@
 #include "shell/level/LevelKinds.h"
 #include "shell/level/Lives.h"
 #include "shell/level/debug/RestingMoveReport.h"
+#include "shell/level/dialogs/ConfirmUIForm.h"
 #include "shell/level/play/LevelArrowUIForm.h"
 #include "shell/level/play/LevelEntryForms.h"
 #include "shell/level/play/LevelQuitForms.h"
@@ -31,6 +32,8 @@ constexpr int kStarsPerWin = 1;
 constexpr int kLastLevelWithTrackedMoves = 5;
 // By difficulty.
 constexpr std::array kBackgrounds = {"normal", "hard", "super_hard"};
+// What the player is told when a level's text cannot be read: title, text and the button that closes it.
+constexpr int kUnreadableTitle = 1721, kUnreadableText = 1722, kUnreadableOk = 18113;
 
 AllLevelData& Progress() { return *ServiceMgr::Get<AllLevelData>(); }
 
@@ -119,12 +122,20 @@ bool EliminateServices::EnterGame(int lv, LevelDifficulty levelDifficulty, const
   if (state != LoadingState::OK) {
     Lives::ReturnDeposit();
     LeaveLevel();
+    if (state == LoadingState::LEVEL_DATA_ERROR) TellLevelCannotBeRead(lv);
     return false;
   }
   EliminateExtension::SetMatchGamePreProps(eliminate, prePropTypesList, false, activityPropSendShowStyle,
                                            activityProps);
   SetUpHud(eliminate);
   return true;
+}
+
+void EliminateServices::TellLevelCannotBeRead(int level) {
+  Log::Warning("Level {} cannot be played: it has no text that can be read", level);
+  const Ref<ConfirmUIForm> dialog = ShowForm<ConfirmUIForm>();
+  dialog->SetInfo(kUnreadableTitle, kUnreadableText);
+  dialog->SetGreenButton(kUnreadableOk);
 }
 
 bool EliminateServices::Retry(int lv, LevelDifficulty levelDifficulty, const PrePropTypes& prePropTypesList,

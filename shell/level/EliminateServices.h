@@ -17,7 +17,8 @@ class EliminateServices : public Service {
   // Calls `then` once the engine has all it needs for a level, which may be inside the call.
   static void WhenLoaded(const Handler<>& then);
   // The caller has taken the life, spent the boosters and closed its forms. When the level cannot be shown the answer
-  // is false, the life is back and the main screen is up; the boosters are the caller's to return.
+  // is false, the life is back and the main screen is up, telling the player when the level cannot be read; the
+  // boosters are the caller's to return.
   bool EnterGame(int lv, LevelDifficulty levelDifficulty, const PrePropTypes& prePropTypesList = {},
                  ShowStyle activityPropSendShowStyle = ShowStyle::None, const PrePropTypes& activityProps = {});
   bool Retry(int lv, LevelDifficulty levelDifficulty, const PrePropTypes& prePropTypesList,
@@ -44,6 +45,8 @@ class EliminateServices : public Service {
  private:
   // True when it unlocks a level.
   static bool RecordWin(int level, int score);
+  // In place of a silent return to the map.
+  static void TellLevelCannotBeRead(int level);
 };
 
 // The engine's two ways into a level, with the shell's bookkeeping.

@@ -58,7 +58,8 @@ void LoagingUIForm::RegisterPools() {
 }
 
 void LoagingUIForm::Start() {
-  progressBarRoot->SetActive(false);
+  SetDownloading(false);
+  progressText->GetNode()->SetActive(false);
   if (World::Current().IsNetworkReachable()) {
     CheckLevelUpdate();
   } else {
@@ -72,7 +73,7 @@ void LoagingUIForm::CheckLevelUpdate() {
   const auto onChecked = [this](const std::string& error, const LevelUpdater::Headers& headers) {
     Log::Info("关卡云更新检测完成->{}, 云更个数->{}", error, error.empty() ? std::to_string(headers.size()) : "");
     if (!error.empty() || headers.empty()) return PreloadResources();
-    isDownloading_ = true;
+    SetDownloading(true);
     LevelUpdater::This()->StartLevelUpdate(headers, Own<float>(&LoagingUIForm::SetProgress),
                                            Own<const std::string&>(&LoagingUIForm::OnLevelUpdateFinished));
   };
@@ -87,8 +88,13 @@ void LoagingUIForm::SetProgress(float value) {
       fmt::format("{}: {:.7g}%", LanguageMgr::GetInstance()->GetLanguageStr(kProgressText), value * 100);
 }
 
+void LoagingUIForm::SetDownloading(bool isUnderWay) {
+  isDownloading = isUnderWay;
+  downloadBar->SetActive(isUnderWay);
+}
+
 void LoagingUIForm::OnLevelUpdateFinished(const std::string& error) {
-  isDownloading_ = false;
+  SetDownloading(false);
   // The player may have gone on without the update.
   if (isPrepared_) return;
   if (error.empty()) return PreloadResources();
@@ -112,31 +118,33 @@ void LoagingUIForm::OpenLevelUpdateErrorTips() {
 
 void LoagingUIForm::Update() {
   if (World::Current().IsNetworkReachable()) {
-    ClearConfirmUIForm();
-  } else if (isDownloading_ && !networkConfirmUIForm_ && Time::Real() >= nextOpenNoNetworkFormsTime_) {
+    if (isNoNetworkShowing) ClearConfirmUIForm();
+  } else if (isDownloading && !_networkConfirmUIForm && Time::Real() >= nextOpenNoNetworkFormsTime) {
     ShowNoNetworkTipsForms();
   }
 }
 
 void LoagingUIForm::ShowNoNetworkTipsForms() {
-  networkConfirmUIForm_ = ShowForm<ConfirmUIForm>();
-  networkConfirmUIForm_->SetInfo(kTroubleTitle, kTroubleText, {this, [this] {
-                                                                 networkConfirmUIForm_ = nullptr;
-                                                                 nextOpenNoNetworkFormsTime_ =
+  _networkConfirmUIForm = ShowForm<ConfirmUIForm>();
+  isNoNetworkShowing = true;
+  _networkConfirmUIForm->SetInfo(kTroubleTitle, kTroubleText, {this, [this] {
+                                                                 isNoNetworkShowing = false;
+                                                                 _networkConfirmUIForm = nullptr;
+                                                                 nextOpenNoNetworkFormsTime =
                                                                      Time::Real() + openNoNetworkFormsInterval;
                                                                }});
-  networkConfirmUIForm_->SetGreenButton(kRetryText, {});
-  networkConfirmUIForm_->SetRedButton(kSkipText, {this, [this] {
+  _networkConfirmUIForm->SetGreenButton(kRetryText, {});
+  _networkConfirmUIForm->SetRedButton(kSkipText, {this, [this] {
                                                     LevelUpdater::This()->PauseDownload();
-                                                    isDownloading_ = false;
+                                                    SetDownloading(false);
                                                     // The dialog closes itself after this.
-                                                    networkConfirmUIForm_ = nullptr;
+                                                    _networkConfirmUIForm = nullptr;
                                                     PreloadResources();
                                                   }});
 }
 
 void LoagingUIForm::ClearConfirmUIForm() {
-  if (const Ref<ConfirmUIForm> dialog = networkConfirmUIForm_) dialog->OnClose();
+  if (const Ref<ConfirmUIForm> dialog = _networkConfirmUIForm) dialog->OnClose();
 }
 
 void LoagingUIForm::PreloadResources() {

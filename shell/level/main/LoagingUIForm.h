@@ -13,7 +13,9 @@ class LoagingUIForm : public BaseUIForm {
   Ref<Node> progressBarRoot;
   // The pause before the no-network dialog may come back.
   float openNoNetworkFormsInterval = 2;
-  FIELDS_OF(BaseUIForm, fill, progressText, progressBarRoot, openNoNetworkFormsInterval)
+  // Holds `fill`, and is shown while new levels download.
+  Ref<Node> downloadBar;
+  FIELDS_OF(BaseUIForm, fill, progressText, progressBarRoot, openNoNetworkFormsInterval, downloadBar)
 
   // The pools from which the forms take their rows, pages and flying rewards.
   static void RegisterPools();
@@ -31,8 +33,9 @@ class LoagingUIForm : public BaseUIForm {
   void PreloadResources();
   void InitMainUI();
   void StartCurrentLevel();
+  void SetDownloading(bool isUnderWay);
 
-  Ref<ConfirmUIForm> networkConfirmUIForm_;
-  double nextOpenNoNetworkFormsTime_ = 0;
-  bool isDownloading_ = false, isPrepared_ = false;
+  Ref<ConfirmUIForm> _networkConfirmUIForm;
+  double nextOpenNoNetworkFormsTime = 0;
+  bool isDownloading = false, isNoNetworkShowing = false, isPrepared_ = false;
 };

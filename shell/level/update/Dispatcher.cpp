@@ -8,37 +8,41 @@ namespace MatchGame {
 namespace {
 
 // A plain pointer, since a Ref may only be followed on the main thread.
-std::atomic<Dispatcher*> instance = nullptr;
-std::mutex creationMutex;
+std::atomic<Dispatcher*> _this = nullptr;
+std::mutex Lock;  // Over the making of the instance.
 
 }  // namespace
 
-Threading::Dispatcher::Hold::Hold(Dispatcher& dispatcher) : isLocked_(dispatcher.isLocked_) {
-  while (isLocked_.exchange(true)) continue;
+Threading::Dispatcher::Hold::Hold(Dispatcher& dispatcher) : lock_(dispatcher._lock) {
+  while (lock_.exchange(1) != 0) continue;
 }
 
-void Threading::Dispatcher::Run(Action action) {
+void Threading::Dispatcher::Runner(Action action) {
   const Hold hold(*this);
-  waiting_.push_back(std::move(action));
-  isRun_ = true;
+  _queWaitAction.push_back(std::move(action));
+  _isRun = true;
 }
 
 void Threading::Dispatcher::Drain() {
-  if (!isRun_ || isLocked_.exchange(true)) return;
-  const std::vector<Action> due = std::exchange(waiting_, {});
-  isRun_ = false;
-  isLocked_ = false;
-  for (const Action& action : due) {
+  if (!_isRun) return;
+  _queExecute.clear();
+  if (_lock.exchange(1) != 0) return;
+  _queExecute = std::exchange(_queWaitAction, {});
+  _isRun = false;
+  _lock = 0;
+  // Each action is guarded, so that one that throws does not take the work posted after it along.
+  for (const Action& action : _queExecute) {
     if (action) World::Current().Guard(action);
   }
+  _queExecute.clear();
 }
 
 Dispatcher& Dispatcher::This() {
-  if (!instance) {
-    const std::scoped_lock lock(creationMutex);
-    if (!instance) instance = Node::Create("Dispatcher")->AddComponent<Dispatcher>();
+  if (!_this) {
+    const std::scoped_lock lock(Lock);
+    if (!_this) _this = Node::Create("Dispatcher")->AddComponent<Dispatcher>();
   }
-  return *instance;
+  return *_this;
 }
 
 void Dispatcher::StartWorker(Action work) {
@@ -54,7 +58,7 @@ void Dispatcher::StartWorker(Action work) {
 
 void Dispatcher::OnDestroy() {
   workers_.clear();
-  instance = nullptr;
+  _this = nullptr;
 }
 
 }  // namespace MatchGame

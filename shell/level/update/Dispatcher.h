@@ -17,22 +17,24 @@ class Dispatcher {
   class [[nodiscard]] Hold {
    public:
     explicit Hold(Dispatcher& dispatcher);
-    ~Hold() { isLocked_ = false; }
+    ~Hold() { lock_ = 0; }
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
 
    private:
-    std::atomic<bool>& isLocked_;
+    std::atomic<int32_t>& lock_;
   };
 
-  void Run(Action action);
+  void Run(Action action) { Runner(std::move(action)); }
+  void Runner(Action action);
   // Never waits: while a poster holds the lock, the work is left for the next call.
   void Drain();
 
  private:
-  std::atomic<bool> isLocked_ = false;
-  std::atomic<bool> isRun_ = false;
-  std::vector<Action> waiting_;
+  std::atomic<int32_t> _lock = 0;  // 1 while held.
+  std::atomic<bool> _isRun = false;
+  std::vector<Action> _queWaitAction;
+  std::vector<Action> _queExecute;  // Only the main thread touches it.
 };
 
 }  // namespace Threading
@@ -45,14 +47,14 @@ class Dispatcher : public Component {
   static void Initialize() { Run({}); }
   // From any thread.
   static void Run(Action action) { This().InternalRun(std::move(action)); }
-  void InternalRun(Action action) { dispatcher_.Run(std::move(action)); }
+  void InternalRun(Action action) { _dispatcher.Run(std::move(action)); }
 
   // The thread is waited for when the world ends, so it always has a dispatcher to report to. Those that have
   // finished are joined as the next one starts.
   static void StartWorker(Action work);
 
  private:
-  void Update() override { dispatcher_.Drain(); }
+  void Update() override { _dispatcher.Drain(); }
   void OnDestroy() override;
 
   struct Worker {
@@ -60,7 +62,7 @@ class Dispatcher : public Component {
     std::jthread thread;
   };
 
-  Threading::Dispatcher dispatcher_;
+  Threading::Dispatcher _dispatcher;
   std::vector<Worker> workers_;
 };
 

@@ -32,6 +32,7 @@ std::string Download::ToString() const { return fmt::format("{}, size:{}, hash:{
 
 void Download::Start() {
   Cancel(true);
+  canceled = false;
   error.clear();
   retryAt.reset();
   stream_.open(TempPath(), std::ios::binary | std::ios::app);
@@ -48,6 +49,7 @@ void Download::Start() {
 }
 
 bool Download::Write(std::string_view chunk) {
+  if (canceled) return true;
   // A server that ignores the range, or sends without end, is stopped here rather than when the disk is full.
   if (std::ssize(chunk) > len - position) {
     error = WrongLength(len, position + std::ssize(chunk));
@@ -70,6 +72,7 @@ void Download::Finish(const HttpResponse& response) {
 }
 
 void Download::Cancel(bool save) {
+  canceled = true;
   request_.Cancel();
   stream_.close();
   if (save) return;

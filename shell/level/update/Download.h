@@ -31,10 +31,12 @@ class Download {
   // After a failure, when in real time it is to start again from the first byte.
   std::optional<double> retryAt;
   std::string error;
+  bool canceled = false;  // By a cancel or a pause; whatever still arrives is dropped.
 
   std::filesystem::path TempPath() const;
   int64_t BytesOnDisk() const;
   std::string ToString() const;
+  int assetType() const { return 1; }
 
   // Asks for whatever the temporary file still lacks.
   void Start();
@@ -42,6 +44,11 @@ class Download {
   void Cancel(bool save);
   void Pause() { Cancel(true); }
   void UnPause() { Start(); }
+  // From the first byte.
+  void Retry() {
+    Cancel(false);
+    Start();
+  }
   // Checks length and hash, and sets `error` when they are wrong.
   bool IsValid();
   void BeginCopy() { isCopying = true; }

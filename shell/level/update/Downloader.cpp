@@ -41,6 +41,7 @@ void Downloader::UnPause() {
 }
 
 void Downloader::Clear() {
+  for (Download* download : progressing_) download->Cancel(true);
   prepared_.clear();
   progressing_.clear();
   downloads_.clear();
@@ -50,7 +51,7 @@ void Downloader::Clear() {
 
 void Downloader::Step() {
   if (paused_ || isDone) return;
-  for (; progressing_.size() < kMaxDownloads && !prepared_.empty(); prepared_.pop_front()) {
+  for (; progressing_.size() < maxDownloads && !prepared_.empty(); prepared_.pop_front()) {
     Download& download = *progressing_.emplace_back(prepared_.front());
     download.Start();
     Log::Info("Start Download:{}", download.url);
@@ -105,7 +106,7 @@ double Downloader::RetryWait(int failureCount) {
 
 void Downloader::Sample() {
   const double elapsed = Time::Real() - lastTime_;
-  if (elapsed < kSampleSeconds) return;
+  if (elapsed < sampleTime) return;
   speed = static_cast<float>(double(position - lastSize_) / elapsed);
   lastTime_ += elapsed;
   lastSize_ = position;

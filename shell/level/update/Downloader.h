@@ -12,7 +12,6 @@ namespace MatchGame {
 // A batch of downloads, a few at a time, each verified and tried again when it fails.
 class Downloader {
  public:
-  static constexpr size_t kMaxDownloads = 3;
   // After this many failures of one download the whole batch gives up.
   static constexpr int kMaxAttempts = 4;
   // The wait before the first retry of a download; it doubles with each further one. A short outage of the server
@@ -20,9 +19,11 @@ class Downloader {
   static constexpr double kFirstRetrySeconds = 1;
   // A share of the wait, either way, so that many players who lost the same server do not all come back at once.
   static constexpr float kRetryJitter = .1f;
-  static constexpr double kSampleSeconds = 1;
 
   Downloader();
+
+  size_t maxDownloads = 3;  // At once.
+  double sampleTime = 1;    // Seconds between progress reports, at the least.
 
   Event<int64_t, int64_t, float> onUpdate;  // Position, size, bytes per second.
   Event<const std::string&> onFinished;     // The error is empty on success.

@@ -1,5 +1,6 @@
 #include "shell/level/update/EliminateLevelLoader.h"
 
+#include "engine/core/Eliminate.h"
 #include "platform/base/Log.h"
 #include "platform/io/Files.h"
 #include "platform/scene/World.h"
@@ -21,8 +22,17 @@ std::string Load(const std::string& path) {
   const std::string fullPath = LevelsFolder().string() + "/" + path;
   if (std::error_code ignored; !std::filesystem::exists(fullPath, ignored)) return "";
   const std::optional<std::string> text = ReadFile(fullPath);
-  text ? Log::Info("加载云更关卡成功{}", fullPath) : Log::Error("加载云更关卡失败{}", fullPath);
-  return text.value_or("");
+  if (!text) {
+    Log::Error("加载云更关卡失败{}", fullPath);
+    return "";
+  }
+  // A download that cannot be played must not hide the level that the game ships with, which an empty answer brings.
+  if (const std::string problem = Eliminate::ProblemOfLevelText(*text); !problem.empty()) {
+    Log::Error("加载云更关卡失败{}: {}", fullPath, problem);
+    return "";
+  }
+  Log::Info("加载云更关卡成功{}", fullPath);
+  return *text;
 }
 
 }  // namespace EliminateLevelLoader

@@ -6,6 +6,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "shell/level/update/Dispatcher.h"
 #include "shell/level/update/Downloader.h"
 #include "shell/level/update/DownloaderUpdater.h"
 #include "shell/level/update/FileCombine.h"
@@ -16,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kVersionKey[] = "[LEVEL_UPDATER]-LevelUpdateVersion";
-constexpr char kDataKey[] = "[LEVEL_UPDATER]-LevelUpdateData";
 constexpr char kUseDebugSettingsKey[] = "[LEVEL_UPDATER]-UseDebugSettings";
 constexpr char kChannelFolder[] = "googleplay";
 constexpr char kMainBranch[] = "main";
@@ -45,10 +44,36 @@ bool AreValid(const LevelUpdater::Headers& headers) {
   });
 }
 
-bool HasManifest(const FileCombineHeader& contents) {
-  return std::any_of(contents.files.begin(), contents.files.end(), [](const FileInfo& file) {
-    return FileCombine::EntryPath(file.name) == LevelUpdater::ManifestFileName;
-  });
+// Answers why the list cannot be used, or nothing.
+std::optional<std::string> ReadVersionList(std::string_view text, LevelUpdater::Headers& headers) {
+  const auto json = ParseJson(text);
+  if (!json) return fmt::format("{} is not JSON", LevelUpdater::VersionFileName);
+  try {
+    ReadValue(JsonIn(*json, LevelUpdater::VersionFileName, JsonIn::Mode::Lenient), headers);
+  } catch (const DataError& error) {
+    return error.what();
+  }
+  if (!AreValid(headers))
+    return fmt::format("{} lists a version that cannot be fetched", LevelUpdater::VersionFileName);
+  return std::nullopt;
+}
+
+// A package is unpacked here first, and its files join the level folder only once all of them are whole, so that a
+// level is never read from a package that was cut short.
+fs::path UnpackingPath() { return LevelUpdater::LevelUpdatePath() / ".unpacking"; }
+
+// Answers the error, or nothing when every file is in place.
+std::optional<std::string> MoveIntoLevelFolder(const FileCombineHeader& contents) {
+  for (const FileInfo& file : contents.files) {
+    const fs::path name = FileCombine::EntryPath(file.name);
+    const fs::path from = UnpackingPath() / name, to = LevelUpdater::LevelUpdatePath() / name;
+    std::error_code failure;
+    if (!fs::exists(from, failure)) continue;  // Two names for one file.
+    fs::create_directories(to.parent_path(), failure);
+    fs::rename(from, to, failure);
+    if (failure) return fmt::format("Cannot write {}: {}", to.string(), failure.message());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -63,12 +88,13 @@ void LevelUpdater::OnCreate() {
   SetSettings(Assets::LoadRecord<LevelUpdateSettings>(UseDebugSettings() ? "settings/DebugSettings"
                                                                          : "settings/DefaultSettings"));
   ResetAfterUpgrade();
-  levelUpdateData_ = GetLevelUpdateData().value_or(LevelUpdateData());
+  _levelUpdateData = GetLevelUpdateData().value_or(LevelUpdateData());
+  Delete(UnpackingPath());  // What a package left when the game was ended in its unpacking.
 }
 
 void LevelUpdater::SetSettings(const LevelUpdateSettings& settings) {
   downloadUrl = settings.downloadURL;
-  if (settings.urlAppendChannel && !downloadUrl.empty()) downloadUrl = JoinUrl(downloadUrl, kChannelFolder);
+  if (settings.urlAppendChannel) downloadUrl = JoinUrl(downloadUrl, kChannelFolder);
   Note(downloadUrl);
 }
 
@@ -83,10 +109,14 @@ void LevelUpdater::ResetAfterUpgrade() {
 }
 
 void LevelUpdater::CheckLevelUpdate(OnChecked onCheckCompleted, int timeOut) {
-  checkDeadline_ = Time::Real() + timeOut;
-  if (downloadUrl.empty()) return onCheckCompleted("", {});
+  _timeOut = timeOut;
+  _isCheckingVersion = true;
+  _checkLevelStartTime = Time::Real();
   const std::string url = JoinUrl(downloadUrl, fmt::format("levelupdate/{}/{}", AppVersion(), VersionFileName));
   Note("DownloadVersions:" + url);
+  // Without a server in the address (none is set in the shipped settings) no request can be made, and the answer
+  // comes at once, so that the road from the loading form does not wait on the network for it.
+  if (url.find("://") == std::string::npos) return onCheckCompleted("Cannot ask " + url + ": it names no server", {});
   versionRequest_ = World::Current().Http().Send(
       {.url = url, .timeout = float(timeOut)},
       [this, onCheckCompleted](const HttpResponse& response) { OnVersionList(response, onCheckCompleted); });
@@ -96,13 +126,13 @@ void LevelUpdater::OnVersionList(const HttpResponse& response, const OnChecked& 
   if (!response.error.empty()) return onCheckCompleted(response.error, {});
   if (!response.Succeeded()) return onCheckCompleted(fmt::format("HTTP {}", response.status), {});
   ReplaceFile(World::Current().Settings().cacheFolder / VersionFileName, response.body);
-  const auto headers = FromJson<Headers>(response.body);
-  if (!headers || !AreValid(*headers)) return onCheckCompleted(ERROR_PARSE_ERROR, {});
-  onCheckCompleted("", WithoutApplied(*headers));
+  Headers headers;
+  if (const auto error = ReadVersionList(response.body, headers)) return onCheckCompleted(*error, {});
+  onCheckCompleted("", WithoutApplied(headers));
 }
 
 void LevelUpdater::InternalCheckLevelUpdate(const OnChecked& onCheckCompleted) {
-  if (!checkDeadline_ || Time::Real() > *checkDeadline_) return;
+  if (!_isCheckingVersion || Time::Real() - _checkLevelStartTime > _timeOut) return;
   const std::string parameter = SdkUtils::GetOnlineParameters(LevelUpdateKey);
   if (parameter.empty()) return onCheckCompleted(ERROR_NO_UPDATE_CONTENT, {});
   const auto headers = LevelUpdateUtils::ParseHeaderList(parameter);
@@ -120,18 +150,18 @@ LevelUpdater::Headers LevelUpdater::WithoutApplied(const Headers& headers) const
 }
 
 void LevelUpdater::StartLevelUpdate(const Headers& headers, OnProgress onUpdate, OnFinished onFinished) {
-  isPauseDownload_ = false;
-  onDownloading_ = std::move(onUpdate);
-  onDownloadFinished_ = std::move(onFinished);
+  isPauseDownload = false;
+  _onDownloading = std::move(onUpdate);
+  _onDownloadFinished = std::move(onFinished);
   if (isUnpacking_) return;  // A worker cannot be called back, so the new caller hears how that update ends.
   if (batch_) std::exchange(batch_, nullptr)->Clear();
 
-  needDownloadHeaders_ = WithoutApplied(headers);
-  if (needDownloadHeaders_.empty()) return Finish(ERROR_NO_UPDATE_CONTENT);
-  if (!AreValid(needDownloadHeaders_)) return Finish(ERROR_PARSE_ERROR);
+  _needDownloadHeaders = WithoutApplied(headers);
+  if (_needDownloadHeaders.empty()) return Finish(ERROR_NO_UPDATE_CONTENT);
+  if (!AreValid(_needDownloadHeaders)) return Finish(ERROR_PARSE_ERROR);
 
   batch_ = std::make_shared<Downloader>();
-  for (const LevelUpdateHeader& header : needDownloadHeaders_) {
+  for (const LevelUpdateHeader& header : _needDownloadHeaders) {
     const std::string url = JoinUrl(downloadUrl, GetLevelFilePath(header.version));
     batch_->AddDownload(url, GetDownloadFileName(header), header.hash, header.length).stallSeconds = stallSeconds;
   }
@@ -142,15 +172,15 @@ void LevelUpdater::StartLevelUpdate(const Headers& headers, OnProgress onUpdate,
 }
 
 void LevelUpdater::UnPauseDownload() {
-  isPauseDownload_ = false;
+  isPauseDownload = false;
   // A paused batch makes no progress reports, so it would never notice by itself.
   if (World::Current().IsNetworkReachable()) FollowPauseFlag();
 }
 
 void LevelUpdater::FollowPauseFlag() {
-  if (!batch_ || batch_->Paused() == isPauseDownload_) return;
-  isPauseDownload_ ? batch_->Pause() : batch_->UnPause();
-  Note(isPauseDownload_ ? "云更关卡已暂停。" : "云更关卡已重启。");
+  if (!batch_ || batch_->Paused() == isPauseDownload) return;
+  isPauseDownload ? batch_->Pause() : batch_->UnPause();
+  Note(isPauseDownload ? "云更关卡已暂停。" : "云更关卡已重启。");
 }
 
 void LevelUpdater::OnDownloadProgress(int64_t position, int64_t size, float /*speed*/) {
@@ -164,14 +194,16 @@ void LevelUpdater::OnDownloaded(const std::string& error) {
 }
 
 void LevelUpdater::Unpack(size_t index) {
-  if (index == needDownloadHeaders_.size()) {
+  if (index == _needDownloadHeaders.size()) {
     Note("关卡已全部拆分完成！");
     return Finish("");
   }
   isUnpacking_ = true;
-  const float reach = float(index + 1) / float(needDownloadHeaders_.size());
+  const float reach = float(index + 1) / float(_needDownloadHeaders.size());
+  Delete(UnpackingPath());
+  Dispatcher::Initialize();  // Here on the main thread, before the worker reports to it.
   FileCombine::DeCombineFileAsync(
-      GetDownloadFileName(needDownloadHeaders_[index]), LevelUpdatePath(),
+      GetDownloadFileName(_needDownloadHeaders[index]), UnpackingPath(),
       Handler<float>(this,
                      [this, reach](float share) { Report(kDownloadShare + (1 - kDownloadShare) * reach * share); }),
       Handler<const std::string&, const std::optional<FileCombineHeader>&>(
@@ -181,26 +213,31 @@ void LevelUpdater::Unpack(size_t index) {
 void LevelUpdater::OnUnpacked(size_t index, const std::string& error,
                               const std::optional<FileCombineHeader>& contents) {
   if (!error.empty()) {
+    Delete(UnpackingPath());
     Complain("拆分关卡失败！" + error);
     return Finish(error);
   }
-  const LevelUpdateHeader& header = needDownloadHeaders_.at(index);
+  const LevelUpdateHeader& header = _needDownloadHeaders.at(index);
   Note("关卡版本" + header.version + "拆分完成。");
   if (Delete(GetDownloadFileName(header))) Note("关卡版本" + header.version + " combine文件已删除。");
 
-  // The folder may still hold the manifest of an earlier package.
-  const auto manifest =
-      HasManifest(*contents) ? LevelManifest::Load(LevelUpdatePath() / ManifestFileName) : std::nullopt;
+  auto manifest = LevelManifest::Load(UnpackingPath() / ManifestFileName);
+  const auto moveError = manifest ? MoveIntoLevelFolder(*contents) : std::nullopt;
+  Delete(UnpackingPath());
+  if (moveError) {
+    Complain("拆分关卡失败！" + *moveError);
+    return Finish(*moveError);
+  }
   AddVersion(header, manifest) ? Unpack(index + 1) : Finish(ERROR_ADD_VERSION_FAIL);
 }
 
 void LevelUpdater::Report(float progress) const {
-  if (onDownloading_) onDownloading_(progress);
+  if (_onDownloading) _onDownloading(progress);
 }
 
 void LevelUpdater::Finish(const std::string& error) {
   isUnpacking_ = false;
-  if (const OnFinished onFinished = std::exchange(onDownloadFinished_, {})) onFinished(error);
+  if (const OnFinished onFinished = std::exchange(_onDownloadFinished, {})) onFinished(error);
 }
 
 bool LevelUpdater::AddVersion(const std::optional<LevelUpdateHeader>& header,
@@ -209,28 +246,28 @@ bool LevelUpdater::AddVersion(const std::optional<LevelUpdateHeader>& header,
     Complain(!manifest ? "Add Version失败，LevelManifest=null" : "Add Version失败，LevelUpdateHeader=null");
     return false;
   }
-  levelUpdateData_.version = manifest->Version();
-  levelUpdateData_.historyVersions.push_back(*header);
-  if (manifest->overrideMaxLevelCount) levelUpdateData_.maxLevelCount = manifest->maxLevelCount;
-  std::vector<LevelInfo>& known = levelUpdateData_.levelInfos;
+  _levelUpdateData.version = manifest->Version();
+  _levelUpdateData.historyVersions.push_back(*header);
+  if (manifest->overrideMaxLevelCount) _levelUpdateData.maxLevelCount = manifest->maxLevelCount;
+  std::vector<LevelInfo>& known = _levelUpdateData.levelInfos;
   for (const LevelInfo& info : manifest->levelInfos) {
     const auto same = std::find_if(known.begin(), known.end(), [&](const LevelInfo& other) {
       return other.level == info.level && other.branch == info.branch;
     });
     (same != known.end() ? *same : known.emplace_back()) = info;
   }
-  SaveLevelUpdateData(levelUpdateData_);
+  SaveLevelUpdateData(_levelUpdateData);
   Note("Add Version成功");
   return true;
 }
 
 bool LevelUpdater::HasVersion(std::string_view version) const {
-  const Headers& history = levelUpdateData_.historyVersions;
+  const Headers& history = _levelUpdateData.historyVersions;
   return std::any_of(history.begin(), history.end(), [&](const auto& header) { return header.version == version; });
 }
 
 std::vector<LevelInfo> LevelUpdater::GetLevelInfos() const {
-  std::vector<LevelInfo> infos = levelUpdateData_.levelInfos;
+  std::vector<LevelInfo> infos = _levelUpdateData.levelInfos;
   std::erase_if(infos, [](const LevelInfo& info) { return info.branch != kMainBranch; });
   return infos;
 }
@@ -243,13 +280,15 @@ void LevelUpdater::DeleteAllLevelUpdateVersions() {
 
 bool LevelUpdater::UseDebugSettings() { return Flags().GetInt(kUseDebugSettingsKey) != 0; }
 void LevelUpdater::SetUseDebugSettings(bool use) { Flags().SetInt(kUseDebugSettingsKey, use); }
-std::string LevelUpdater::GetLevelVersion() { return Flags().GetString(kVersionKey); }
-void LevelUpdater::SetLevelVersion(std::string_view version) { Flags().SetString(kVersionKey, version); }
-void LevelUpdater::SaveLevelUpdateData(const LevelUpdateData& data) { Flags().SetString(kDataKey, ToJson(data)); }
-void LevelUpdater::DeleteLevelUpdateData() { Flags().Remove(kDataKey); }
+std::string LevelUpdater::GetLevelVersion() { return Flags().GetString(KEY_LEVEL_UPDATE_VERSION); }
+void LevelUpdater::SetLevelVersion(std::string_view version) { Flags().SetString(KEY_LEVEL_UPDATE_VERSION, version); }
+void LevelUpdater::SaveLevelUpdateData(const LevelUpdateData& data) {
+  Flags().SetString(KEY_LEVEL_UPDATE_DATA, ToJson(data));
+}
+void LevelUpdater::DeleteLevelUpdateData() { Flags().Remove(KEY_LEVEL_UPDATE_DATA); }
 
 std::optional<LevelUpdateData> LevelUpdater::GetLevelUpdateData() {
-  return FromJson<LevelUpdateData>(Flags().GetString(kDataKey));
+  return FromJson<LevelUpdateData>(Flags().GetString(KEY_LEVEL_UPDATE_DATA));
 }
 
 fs::path LevelUpdater::LevelUpdatePath() { return World::Current().Settings().dataFolder / "Level"; }

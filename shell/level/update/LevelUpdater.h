@@ -38,6 +38,8 @@ class LevelUpdater : public Component {
   static constexpr char ERROR_PARSE_ERROR[] = "ERROR_PARSE_ERROR";
   static constexpr char ERROR_NO_UPDATE_CONTENT[] = "ERROR_NO_UPDATE_CONTENT";
   static constexpr char ERROR_ADD_VERSION_FAIL[] = "ERROR_ADD_VERSION_FAIL";
+  static constexpr char KEY_LEVEL_UPDATE_VERSION[] = "[LEVEL_UPDATER]-LevelUpdateVersion";
+  static constexpr char KEY_LEVEL_UPDATE_DATA[] = "[LEVEL_UPDATER]-LevelUpdateData";
   static constexpr char ManifestFileName[] = "LevelManifest.json";
   static constexpr char VersionFileName[] = "version.json";
   static constexpr char LevelExtension[] = ".levels";
@@ -55,21 +57,21 @@ class LevelUpdater : public Component {
   static bool UseDebugSettings();
   static void SetUseDebugSettings(bool use);
 
-  // Answers the versions that are not applied yet. Without a content server it answers none, inside the call.
+  // Answers the versions that are not applied yet.
   void CheckLevelUpdate(OnChecked onCheckCompleted, int timeOut = 5);
   // The same from the online parameter. It answers only within the time-out of a `CheckLevelUpdate`.
   void InternalCheckLevelUpdate(const OnChecked& onCheckCompleted);
   // Applies the packages in the order given. It takes the place of an update that is still under way.
   void StartLevelUpdate(const Headers& headers, OnProgress onUpdate, OnFinished onFinished);
   // The batch stops at its next progress report.
-  void PauseDownload() { isPauseDownload_ = true; }
+  void PauseDownload() { isPauseDownload = true; }
   void UnPauseDownload();
 
   bool HasVersion(std::string_view version) const;
   // The downloaded levels of the branch "main".
   std::vector<LevelInfo> GetLevelInfos() const;
   bool IsOverrideMaxLevelCount() const { return GetMaxLevelCount() > 0; }
-  int GetMaxLevelCount() const { return levelUpdateData_.maxLevelCount; }
+  int GetMaxLevelCount() const { return _levelUpdateData.maxLevelCount; }
   bool AddVersion(const std::optional<LevelUpdateHeader>& header, const std::optional<LevelManifest>& manifest);
 
   // The state in memory stays until the next launch.
@@ -102,15 +104,17 @@ class LevelUpdater : public Component {
   void Report(float progress) const;
   void Finish(const std::string& error);
 
-  LevelUpdateData levelUpdateData_;
+  LevelUpdateData _levelUpdateData;
   HttpCall versionRequest_;
-  std::optional<double> checkDeadline_;
+  bool _isCheckingVersion = false;
+  double _checkLevelStartTime = 0;
+  int _timeOut = 5;
 
-  Headers needDownloadHeaders_;
+  Headers _needDownloadHeaders;
   std::shared_ptr<Downloader> batch_;
-  OnProgress onDownloading_;
-  OnFinished onDownloadFinished_;
-  bool isPauseDownload_ = false;
+  OnProgress _onDownloading;
+  OnFinished _onDownloadFinished;
+  bool isPauseDownload = false;
   bool isUnpacking_ = false;
 };
 

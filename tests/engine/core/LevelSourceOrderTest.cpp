@@ -1,3 +1,4 @@
+#include "platform/base/Log.h"
 #include "tests/engine/support/Board.h"
 #include "tools/level_compiler/LevelCompiler.h"
 
@@ -17,6 +18,16 @@ std::string LevelWithTarget(int count) {
 
 // A board whose level 5 is built in for everyone (7 to collect) and for group B (8 to collect), and whose downloads
 // are answered from `downloads`.
+// The warnings logged while it lives.
+struct Warnings : std::vector<std::string> {
+  Warnings() {
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Warning) emplace_back(line);
+    });
+  }
+  ~Warnings() { Log::SetSink(nullptr); }
+};
+
 struct Sources {
   Sources() {
     Engine().SetLoadLevelABData([this](const std::string& path) {
@@ -57,12 +68,26 @@ TEST(LevelSourceOrder, DownloadsComeFirstThenTheGroupsOwnTextThenTheMainOne) {
   EXPECT_THAT(sources.asked, ElementsAre("Level/b/5.txt"));
 }
 
+// What the source answers is what is played, since tools hand their own texts this way; it is the game's source that
+// leaves a damaged download unused.
 TEST(LevelSourceOrder, ATooShortDownloadIsNotReplacedByABuiltInText) {
   Sources sources;
   sources.downloads["Level/main/5.txt"] = "123456789";
   EXPECT_EQ(sources.TargetCount(PlayerType::None), -1);
   EXPECT_EQ(sources.TargetCount(PlayerType::B), -1);
   EXPECT_THAT(sources.asked, ElementsAre("Level/b/5.txt", "Level/main/5.txt"));
+}
+
+// A level that the game ships without, or with an empty text, is logged like a damaged one.
+TEST(LevelSourceOrder, ALevelWithoutAnyTextIsLogged) {
+  Board board{{.prepareWorld = [](TestWorld& world) { world.AddContent("eliminate/level/main/6.txt", ""); }},
+              {"1 2 1"}};
+  Engine().SetLoadLevelABData([](const std::string&) { return std::string(); });
+  Warnings warnings;
+  EXPECT_FALSE(Engine().GetPreShowInfo(6, 0));
+  EXPECT_FALSE(Engine().GetPreShowInfo(9999, 0));
+  EXPECT_THAT(warnings, ElementsAre("Level 6 cannot be read: eliminate/level/main/6.txt: it is empty",
+                                    "Level 9999 cannot be read: it has no text"));
 }
 
 }  // namespace

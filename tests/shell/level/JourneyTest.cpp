@@ -267,6 +267,8 @@ TEST_F(Journey, ALevelThatCannotBeShownCostsNothing) {
   EXPECT_EQ(Coins(), 400);
   Tap("LevelFrontUIForm/Prop1");
   Tap("LevelFrontUIForm/Play");
+  ASSERT_TRUE(WaitForForm("ConfirmUIForm"));
+  Tap("ConfirmUIForm/Green");
   ASSERT_TRUE(WaitForForm("MainUIForm"));
   EXPECT_EQ(Lives::Count(), 5);
   EXPECT_EQ(Stock(GameDataEnum::BOMB), 3);

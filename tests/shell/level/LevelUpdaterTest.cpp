@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <thread>
 
 #include "platform/agents/DesktopAgents.h"
@@ -12,6 +14,7 @@
 #include "tests/shell/level/PackageBytes.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
+#include "tools/level_compiler/LevelCompiler.h"
 
 using namespace MatchGame;
 using testing::ElementsAre;
@@ -22,13 +25,20 @@ namespace {
 
 constexpr char kVersionList[] = "/googleplay/levelupdate/1.0.0/version.json";
 
-std::string Package(int build, int level, int type, const std::string& text) {
+// A level that the game can play, told apart from the others of a test by its name, which sets its moves.
+std::string Level(std::string_view name) {
+  int moves = 0;
+  for (const char letter : name) moves += letter;
+  return LevelCompiler::CompileMap(fmt::format("moves {}\ntargets 1:3\n\n1 2 1 2\n2 1 2 1", 10 + moves % 89)).text;
+}
+
+std::string Package(int build, int level, int type, const std::string& name) {
   const LevelManifest manifest{.major = 1,
                                .build = build,
                                .levelInfos = {{level, type, "main"}, {level, 4, "a"}},
                                .maxLevelCount = level,
                                .overrideMaxLevelCount = true};
-  return PackageBytes({{"/LevelManifest.json", ToJson(manifest)}, {fmt::format("main/{}.txt", level), text}});
+  return PackageBytes({{"/LevelManifest.json", ToJson(manifest)}, {fmt::format("main/{}.txt", level), Level(name)}});
 }
 
 class LevelUpdates : public testing::Test {
@@ -116,7 +126,7 @@ TEST_F(LevelUpdates, PackagesApplyInListOrderAndLastUntilTheAppIsUpgraded) {
   const LevelUpdateHeader first = Publish(Package(1, 61, 1, "old"));
   Publish(Package(2, 61, 3, "new"));
   ASSERT_EQ(Update(), "");
-  EXPECT_EQ(LevelText(61), "new");
+  EXPECT_EQ(LevelText(61), Level("new"));
   EXPECT_EQ(LevelText(62), "");
   EXPECT_THAT(std::vector(progress.end() - 6, progress.end()), ElementsAre(.5f, .625f, .75f, .5f, .75f, 1));
   EXPECT_FALSE(std::filesystem::exists(LevelUpdater::GetDownloadFileName(first)));
@@ -131,25 +141,51 @@ TEST_F(LevelUpdates, PackagesApplyInListOrderAndLastUntilTheAppIsUpgraded) {
     world.Restart();
     world.Get().Settings().appVersion = appVersion;
     Launch();
-    EXPECT_EQ(LevelText(61), text);
+    EXPECT_EQ(LevelText(61), *text ? Level(text) : "");
   }
   EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), IsEmpty());
 }
 
-TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnError) {
+// Writers name the manifest in more than one way; each of these unpacks to the top of the level folder.
+TEST_F(LevelUpdates, TheManifestIsFoundUnderEveryNameForTheTopOfTheFolder) {
+  int build = 0;
+  for (const char* name : {"LevelManifest.json", "/LevelManifest.json", "./LevelManifest.json"}) {
+    SCOPED_TRACE(name);
+    const LevelManifest manifest{.major = 1, .build = ++build, .levelInfos = {{61, build, "main"}}};
+    const std::string text = Level(fmt::format("text {}", build));
+    const LevelUpdateHeader header = Publish(PackageBytes({{name, ToJson(manifest)}, {"main/61.txt", text}}));
+    EXPECT_EQ(Update(), "");
+    EXPECT_TRUE(LevelUpdater::This()->HasVersion(header.version));
+    EXPECT_EQ(LevelText(61), text);
+  }
+}
+
+TEST_F(LevelUpdates, AFailedOrUnsafeVersionListIsAnErrorThatSaysWhy) {
   EXPECT_EQ(Check(), "HTTP 404");
-  for (const char* list : {"<html>", "{}", R"([{"version": "1.0.0.1", "hash": "../saves", "length": 1}])",
-                           R"([{"version": "1/../x", "hash": "0000000a", "length": 1}])",
-                           R"([{"version": "1.0.0.1", "hash": "0000000a", "length": -1}])"}) {
+  const std::pair<const char*, const char*> lists[] = {
+      {"<html>", "version.json is not JSON"},
+      {"{}", "version.json: expected a list"},
+      {R"([{"version": "1.0.0.1", "hash": "../saves", "length": 1}])",
+       "version.json lists a version that cannot be fetched"},
+      {R"([{"version": "1/../x", "hash": "0000000a", "length": 1}])",
+       "version.json lists a version that cannot be fetched"},
+      {R"([{"version": "1.0.0.1", "hash": "0000000a", "length": -1}])",
+       "version.json lists a version that cannot be fetched"},
+  };
+  for (const auto& [list, error] : lists) {
     server.Serve(kVersionList, {list});
-    EXPECT_EQ(Check(), "ERROR_PARSE_ERROR") << list;
+    EXPECT_EQ(Check(), error) << list;
     EXPECT_THAT(found, IsEmpty());
   }
   server.Serve(kVersionList, {.hangs = true});
   EXPECT_THAT(Check(1), HasSubstr("Timeout"));
 
+  // An empty address is an error, and it is answered within the call.
   LevelUpdater::This()->SetSettings({.urlAppendChannel = true});
-  EXPECT_EQ(Check(), "") << "without an address there is nothing to check";
+  EXPECT_EQ(LevelUpdater::This()->downloadUrl, "/googleplay");
+  LevelUpdater::This()->CheckLevelUpdate([&](const std::string& error, const auto&) { result = error; });
+  EXPECT_EQ(result, "Cannot ask /googleplay/levelupdate/1.0.0/version.json: it names no server");
+  EXPECT_THAT(found, IsEmpty());
 }
 
 // A failure of any kind throws away what has arrived; only a pause keeps it.
@@ -159,7 +195,7 @@ TEST_F(LevelUpdates, ACutDownloadStartsAgainFromTheFirstByte) {
   ServeInTurn(header, {.body = bytes, .breakAfter = 100}, {bytes});
   EXPECT_EQ(Update(), "");
   EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=0-"));
-  EXPECT_EQ(LevelText(61), "text");
+  EXPECT_EQ(LevelText(61), Level("text"));
 }
 
 // While the bytes come in, the download reports half its share each second; a pause takes hold at the next report,
@@ -175,9 +211,9 @@ TEST_F(LevelUpdates, DownloadProgressComesOnceASecondUntilAPauseTakesHold) {
   progress.clear();
   world.Run(3);
   EXPECT_THAT(progress.size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
-  // 100 of the package's 591 bytes are in, and the download is the first half of the way: 100 / 591 / 2.
-  ASSERT_EQ(bytes.size(), 591u);
-  EXPECT_THAT(progress, testing::Each(testing::FloatNear(.084602f, 1e-6f)));
+  // 100 of the package's 1461 bytes are in, and the download is the first half of the way: 100 / 1461 / 2.
+  ASSERT_EQ(bytes.size(), 1461u);
+  EXPECT_THAT(progress, testing::Each(testing::FloatNear(.034223f, 1e-6f)));
 
   LevelUpdater::This()->PauseDownload();
   world.Run(1.1f);
@@ -189,7 +225,7 @@ TEST_F(LevelUpdates, DownloadProgressComesOnceASecondUntilAPauseTakesHold) {
   LevelUpdater::This()->UnPauseDownload();
   EXPECT_EQ(Wait(), "");
   EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-", "bytes=100-"));
-  EXPECT_EQ(LevelText(61), "text");
+  EXPECT_EQ(LevelText(61), Level("text"));
 }
 
 TEST_F(LevelUpdates, AServerThatIgnoresTheRangeCostsOneFreshStart) {
@@ -263,9 +299,48 @@ TEST_F(LevelUpdates, EveryKindOfBadPackageEndsInItsErrorAndLeavesTheInstalledLev
     EXPECT_THAT(Update(), HasSubstr(bad.error));
     EXPECT_EQ(RangesAskedOf(header).size(), bad.requests);
     EXPECT_FALSE(LevelUpdater::This()->HasVersion(header.version));
-    EXPECT_EQ(LevelText(61), "installed");
+    EXPECT_EQ(LevelText(61), Level("installed"));
     EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "Archives"));
   }
+}
+
+// The game is ended while it writes the third file of a package: the disk refuses a longer file, as a kill would. Until
+// the package is applied whole, the levels that were there before are played.
+TEST_F(LevelUpdates, AGameEndedInTheMiddleOfAnUnpackPlaysTheLevelsItHadUntilThePackageIsApplied) {
+  Publish(Package(1, 61, 1, "installed"));
+  ASSERT_EQ(Update(), "");
+
+  constexpr rlim_t kLongestFile = 1 << 20;
+  const LevelManifest manifest{.major = 1, .build = 2, .levelInfos = {{61, 2, "main"}, {62, 2, "main"}}};
+  const std::string bytes = PackageBytes({{"LevelManifest.json", ToJson(manifest)},
+                                          {"main/61.txt", Level("replacement")},
+                                          {"main/62.txt", std::string(2 * kLongestFile, '#')}});
+  const LevelUpdateHeader header = Publish(bytes);
+  ASSERT_EQ(Check(), "");
+  ASSERT_TRUE(ReplaceFile(LevelUpdater::GetDownloadFileName(header), bytes));
+  const auto unpackUntilRefused = [&] {
+    const rlimit longest{kLongestFile, kLongestFile}, noCore{0, 0};
+    setrlimit(RLIMIT_FSIZE, &longest);
+    setrlimit(RLIMIT_CORE, &noCore);
+    // The package is where a finished download leaves it, so that nothing is fetched or copied.
+    world.Get().Settings().cacheFolder = world.DataFolder();
+    Start();
+    Wait();
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(unpackUntilRefused(), testing::KilledBySignal(SIGXFSZ), "");
+
+  world.Restart();
+  world.Get().Settings().isNetworkReachable = [] { return false; };
+  Launch();
+  EXPECT_FALSE(LevelUpdater::This()->HasVersion(header.version));
+  EXPECT_EQ(LevelText(61), Level("installed"));
+  EXPECT_FALSE(std::filesystem::exists(LevelUpdater::LevelUpdatePath() / "main/62.txt"));
+
+  ASSERT_EQ(Update(), "");
+  EXPECT_THAT(RangesAskedOf(header), ElementsAre("bytes=0-"));
+  EXPECT_EQ(LevelText(61), Level("replacement"));
+  EXPECT_EQ(std::filesystem::file_size(LevelUpdater::LevelUpdatePath() / "main/62.txt"), 2 * kLongestFile);
 }
 
 TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
@@ -276,7 +351,7 @@ TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
   DownloadEliminateLevelsCommand command;
   command.Execute([&](const std::string& error) { result = error; });
   EXPECT_EQ(Wait(), "");
-  EXPECT_EQ(LevelText(61), "text");
+  EXPECT_EQ(LevelText(61), Level("text"));
 }
 
 }  // namespace

@@ -105,6 +105,20 @@ TEST_F(Loading, ADownloadOutlastsAShortOutageOfTheServerWithoutADialog) {
   EXPECT_THAT(LevelUpdater::This()->GetLevelInfos(), testing::ElementsAre(LevelInfo{kNewLevel, 2, "main"}));
 }
 
+// Half the package is in and the rest is slow to come: the bar under the title stands at a quarter, since the download
+// is the first half of the way.
+TEST_F(Loading, TheFormShowsTheDownloadFillingItsBar) {
+  server.Serve(kPackagePath, {.body = package, .hangAfter = int(package.size() / 2)});
+  OpenLoadingForm();
+  const Image& fill = *Find("LoagingUIForm/Download/Fill")->Require<Image>();
+  ASSERT_TRUE(world.WaitUntil([&fill] { return fill.fillAmount > 0; }));
+  EXPECT_NEAR(fill.fillAmount, .25f, .01f);
+  EXPECT_TRUE(IsVisible("LoagingUIForm/Download/Fill"));
+  EXPECT_EQ(TextOf("LoagingUIForm/Download/Amount"), "Fetching new levels");
+  EXPECT_FALSE(IsVisible("LoagingUIForm/Bar"));
+  Snapshot("loading-download");
+}
+
 TEST_F(Loading, TheNoNetworkDialogComesBackUntilTheUpdateIsSkipped) {
   OpenLoadingForm();
   ASSERT_TRUE(world.WaitUntil([this] { return WasLogged("云更个数->1"); }));
@@ -140,6 +154,7 @@ TEST_F(Launching, TheFirstLevelsStartAFifthOfASecondAfterTheMapAndLaterOnesClose
   constexpr int kFramesToBoard = 12, kFramesToClose = 30, kFirstCoins = 1000;
   Boot();
   TemporaryData::InLevel = 0;
+  EXPECT_FALSE(IsVisible("LoagingUIForm/Download")) << "nothing is downloading";
   EXPECT_EQ(FramesFromTheMapUntil([] { return TemporaryData::InLevel == 1; }), kFramesToBoard);
   EXPECT_EQ(TemporaryData::DepositLife, 1);
   WaitForBoard();
