@@ -30,16 +30,16 @@ void SetSink(Sink sink) {
   currentSink = std::move(sink);
 }
 
-void Write(Level level, std::string_view line) {
+void Write(Level level, std::string_view line, bool isRoutine) {
   const std::lock_guard lock(sinkMutex);
   if (currentSink) return currentSink(level, line);
-  if (level != Level::Error && !isVerbose) return;
+  if ((level != Level::Error || isRoutine) && !isVerbose) return;
   constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
   std::fprintf(stderr, "%s%s\n", kPrefixes[int(level)], ForTerminal(line, isatty(STDERR_FILENO)).c_str());
 }
 
-void WriteFormatted(Level level, fmt::string_view format, fmt::format_args args) {
-  Write(level, fmt::vformat(format, args));
+void WriteFormatted(Level level, fmt::string_view format, fmt::format_args args, bool isRoutine) {
+  Write(level, fmt::vformat(format, args), isRoutine);
 }
 
 std::string ForTerminal(std::string_view line, bool useColour) {

@@ -13,7 +13,7 @@ Canvas* Canvas::RootOf(const Node& node) {
 
 void Canvas::Fit() {
   Node& node = *GetNode();
-  if (RootOf(node) != this) return;
+  if (nested || RootOf(node) != this) return;
   const Vec2 screen = World::Current().ScreenSize();
   const Affine toWorld = ViewOf(camera).Inverse();
   const Vec2 outer = node.Parent() ? node.Parent()->WorldScale() : Vec2(1);

@@ -13,7 +13,10 @@ class Canvas : public Component {
   int sortingOrder = 0;
   // When given, it is this many units high instead, and as wide as the screen makes it.
   std::optional<float> height;
-  FIELDS_OF(Component, camera, sortingOrder, height)
+  // Only orders what is under it within the canvas it sits in. It keeps its own rectangle even while its node is out
+  // of that canvas, as a pooled object is, where it would otherwise fit itself to the screen.
+  bool nested = false;
+  FIELDS_OF(Component, camera, sortingOrder, height, nested)
 
   // The outermost canvas at or above `node`, or null.
   static Canvas* RootOf(const Node& node);

@@ -33,6 +33,8 @@ void AdvertisingServices::ApplyOnlineStrategy() {
   const std::string text = SdkUtils::GetOnlineParameters(kOnlineStrategyKey);
   const auto [rows, error] = AgentText<std::vector<AdStrategyRow>>(text);
   if (!error.empty()) return Log::Error("更新广告关控失败。json->{}, error->{}", text, error);
+  // Nothing offered online is the normal course: the sheet's strategy holds.
+  if (text.empty()) return Log::RoutineError("更新广告关控失败。json->");
   if (!rows || rows->empty()) return Log::Error("更新广告关控失败。json->{}", text);
   adStrategy_.Load(*rows);
   Log::Info("更新广告关控成功。json->{}", text);

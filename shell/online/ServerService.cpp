@@ -157,7 +157,9 @@ void ServerService::UserSaveData(const JsonObject& dataDict, bool isUserData, co
     return Tell(onCompleted, false);
   }
   if (!userInfo_) {
-    Log::Error("用户未登录，更新数据失败");
+    // With the backend switched off nobody ever logs in, and every save ends here.
+    constexpr std::string_view kNotLoggedIn = "用户未登录，更新数据失败";
+    ProjectConfig::EnableServer ? Log::Error(kNotLoggedIn) : Log::RoutineError(kNotLoggedIn);
     return Tell(onCompleted, false);
   }
   const std::string text = ToJson(dataDict);

@@ -60,7 +60,7 @@ void DifficultyPanel::SetDifficulty(Node* title, Node* bg, Node* common, LevelBt
 }
 
 void CollectionTarget::Fill(const std::vector<Ref<CollectionTarget>>& slots,
-                            const std::optional<Eliminate::Targets>& targets) {
+                            const std::optional<Eliminate::Targets>& targets, bool isWon) {
   for (size_t i = 0; i < slots.size(); ++i) {
     CollectionTarget& slot = *slots[i];
     const Eliminate::Target* target = targets && i < targets->size() ? &(*targets)[i] : nullptr;
@@ -68,9 +68,10 @@ void CollectionTarget::Fill(const std::vector<Ref<CollectionTarget>>& slots,
     if (!target) continue;
     if (const Image* icon = target->icon ? target->icon->GetComponentInChildren<Image>() : nullptr)
       slot.SetImage(*icon);
+    const bool isMet = isWon || target->count <= 0;
     slot.SetText(std::to_string(target->count));
-    slot.text->GetNode()->SetActive(target->count > 0);
-    if (slot.tick) slot.tick->SetActive(target->count <= 0);
+    slot.text->GetNode()->SetActive(!isMet);
+    if (slot.tick) slot.tick->SetActive(isMet);
   }
 }
 

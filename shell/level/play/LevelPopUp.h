@@ -22,8 +22,10 @@ class CollectionTarget : public BaseItem {
   Ref<Node> tick;
   FIELDS_OF(BaseItem, image, text, tick)
 
-  // One slot for each target; the others are hidden.
-  static void Fill(const std::vector<Ref<CollectionTarget>>& slots, const std::optional<Eliminate::Targets>& targets);
+  // One slot for each target; the others are hidden. Each count above zero is shown, or else the tick; a won level
+  // shows every target ticked off.
+  static void Fill(const std::vector<Ref<CollectionTarget>>& slots, const std::optional<Eliminate::Targets>& targets,
+                   bool isWon = false);
 
   void SetImage(const Image& icon) { image->sprite = icon.sprite; }
   void SetText(std::string str) { text->text = std::move(str); }

@@ -46,7 +46,8 @@ void LevelWinUIForm::Init(int starNum, int /*score*/, bool /*unlockLevel*/, int 
   Difficulty(TemporaryData::LevelEnum);
   for (const auto& glory : starListBG) glory->SetActive(false);
   for (Node* button : {btn, close, adsBtn}) RemoveButtonObjectEvent(button);
-  CollectionTarget::Fill(targetIcons, Eliminate::Instance().GetCurrentTargetInfo());
+  // The debug panel wins a level whose goals are not all met.
+  CollectionTarget::Fill(targetIcons, Eliminate::Instance().GetCurrentTargetInfo(), true);
   StampStars(starNum);
 }
 

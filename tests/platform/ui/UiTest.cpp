@@ -36,6 +36,22 @@ TEST_F(Ui, AnchorsFollowTheParentsRectangle) {
   EXPECT_LT(Distance(ScreenPositionOf(*canvas->Require("end")), Vec2(660, 1230)), .01);
 }
 
+// A map's marker orders itself over the road with a canvas of its own, and its page waits in a pool between showings.
+TEST_F(Ui, ANestedCanvasKeepsItsRectangleWhileItsNodeIsOutOfTheCanvas) {
+  Node* canvas =
+      Show(R"("pin": {"size": [112, 132], "position": [30, 40], "Canvas": {"sortingOrder": 1, "nested": true}})");
+  Node* pin = canvas->Require("pin");
+  Node* pool = world.Build("{}");
+  for (Node* parent : {pool, canvas}) {
+    pin->SetParent(parent);
+    pin->SetLocalPosition(Vec3(30, 40, 0));
+    world.Step();
+    EXPECT_EQ(pin->Size(), Vec2(112, 132));
+    EXPECT_EQ(Vec2(pin->LocalScale()), Vec2(1));
+    EXPECT_EQ(Vec2(pin->LocalPosition()), Vec2(30, 40));
+  }
+}
+
 TEST_F(Ui, TheTopmostGraphicTakesTheTapUnlessItsFilterLetsItThrough) {
   Node* canvas =
       Show(R"("veil": {"anchor": "fill", "Canvas": {"sortingOrder": 5}, "Image": {"color": "clear", "hit": true}},

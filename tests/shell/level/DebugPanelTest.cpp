@@ -193,6 +193,10 @@ TEST_F(DebugPanelInGame, WinsAndLosesTheLevelInPlayAndGetsOutOfTheWay) {
   }
   EXPECT_EQ(TopForm(), "LevelWinUIForm");
   EXPECT_EQ(PlayerLevel(), 5);
+  // The goal was not met on the board, but the level is won.
+  const auto* goal = Find("LevelWinUIForm")->FindDescendant("Target1")->Require<CollectionTarget>();
+  EXPECT_TRUE(goal->tick->IsActiveInScene());
+  EXPECT_FALSE(goal->text->GetNode()->IsActiveInScene());
 }
 
 TEST_F(DebugPanelInGame, AJumpMovesTheMarkerAndThePlayButtonAlong) {

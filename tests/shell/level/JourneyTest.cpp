@@ -128,6 +128,32 @@ TEST_F(Journey, ANewPlayerIsGuidedToTheMapAndWinsLosesRevivesRetriesAndQuits) {
   EXPECT_EQ(Coins(), coins - 600);
 }
 
+// The build as it ships has no backend and is offered no advert strategy online. The terminal shows a player only the
+// faults of the run; the developer log, which --verbose prints, still has the refused saves as errors.
+TEST_F(Journey, AWonLevelOfTheShippedBuildPrintsNoErrorUnlessVerbose) {
+  const auto terminalOf = [this](bool isVerbose, const std::function<void()>& play) {
+    Log::SetSink({});
+    Log::SetVerbose(isVerbose);
+    testing::internal::CaptureStderr();
+    play();
+    std::string printed = testing::internal::GetCapturedStderr();
+    Log::SetVerbose(false);
+    return printed;
+  };
+  const std::string quiet = terminalOf(false, [this] {
+    OpenMapAt(4);
+    StartLevel(4);
+    ASSERT_TRUE(PlayUntil("LevelWinUIForm"));
+  });
+  EXPECT_THAT(quiet, Not(testing::HasSubstr("error:")));
+  const std::string verbose = terminalOf(true, [this] {
+    LeaveWinForm();
+    LaunchAgain();
+  });
+  EXPECT_THAT(verbose, testing::HasSubstr("error: 用户未登录，更新数据失败\n"));
+  EXPECT_THAT(verbose, testing::HasSubstr("error: 更新广告关控失败。json->\n"));
+}
+
 TEST_F(Journey, APlayedLevelSendsItsEventsInOrder) {
   OpenMapAt(kHopeless);
   TakeEvents();
