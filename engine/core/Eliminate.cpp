@@ -33,7 +33,7 @@ void Eliminate::SetFont(const Font* digitFont, const Font* wordFont) {
   EliminateFont::SetWordFont(wordFont);
 }
 
-void Eliminate::AddGetLocalizationTextEvent(std::function<std::string(int)> handler) {
+void Eliminate::AddGetLocalizationTextEvent(GetStringAndReturnString handler) {
   manager_->GetLocalizationTextEvent = std::move(handler);
 }
 void Eliminate::AddGameWinnedEvent(std::function<void(int)> handler) { manager_->OnGameWinned = std::move(handler); }
