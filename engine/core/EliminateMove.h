@@ -34,7 +34,7 @@ class EliminateMove : public Component {
   void CheckFalling();
   // Raised by every step of a fall or of an exit flight.
   bool IsSomethingFalling(bool shouldReset) {
-    return shouldReset ? std::exchange(isSomethingFalling_, false) : isSomethingFalling_;
+    return shouldReset ? std::exchange(isSomethingFalling, false) : isSomethingFalling;
   }
   // Lets the cell's piece leave the board, if an exit there takes it.
   void TryExitMove(EliminateGrid* grid);
@@ -103,6 +103,9 @@ class EliminateMove : public Component {
   NextMove ControllerNextGrid(const ControllerMove& block) const;
   NextMove ControllerPortalMove(const ControllerMove& block, NextMove next) const;
   std::vector<EliminateItem*> Spawn(EliminateGrid& grid, const GridTable& grids) const;
+  // What the neighbour on that side spawns for the cell: nothing unless it falls the same way and is open upstream.
+  std::vector<EliminateItem*> NeighborGridSpawn(EliminateGrid& spawnedToGrid, EliminateDirection side,
+                                                const GridTable& grids) const;
   Routine OneItemFall(Fall fall, NextMove next, bool isSpawned);
   Routine FallLeg(Fall* fall, Vec3 start, Vec3 end, float headStart);
   void Land(Fall& fall);
@@ -115,7 +118,7 @@ class EliminateMove : public Component {
   Ref<EliminateManager> manager_;
   FallInfor fall_;
   std::vector<EliminateGrid*> oneFloodGrids_;
-  bool isSomethingFalling_ = false;
+  bool isSomethingFalling = false;
   int flyGOSortingOrderCount_ = EliminateConstant::FLY_SORTING_ORDER_BASE;
   std::map<size_t, std::vector<int>> pascalTriangleMap_;
   std::optional<EliminateHintInfo> hintInfo_;

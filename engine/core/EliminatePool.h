@@ -35,7 +35,7 @@ class EliminatePool {
     void Trim(size_t keep);
     void Clear();
 
-    std::string poolName;  // Every copy's name.
+    std::string poolName;                   // Every copy's name.
     size_t cacheMaxCount = kCacheMaxCount;  // Busy copies count against it.
 
     std::deque<Ref<Node>> availableGOs;  // Oldest first.

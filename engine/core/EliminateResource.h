@@ -47,7 +47,7 @@ class EliminateResource : public Component {
   std::string FindLevelText(int level, PlayerType playerType) const;
 
   std::map<std::string, const Node*, std::less<>> loadedAssets;  // Never forgets, not even what was missing.
-  float loadedProgress = 0;  // Of the batch under way.
+  float loadedProgress = 0;                                      // Of the batch under way.
   bool isLoadedDone = false;
   std::vector<ResourceInfo> lastHalfResourceInfos;
   // The assets loaded when first asked for, and what comes with each.
