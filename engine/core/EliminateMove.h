@@ -60,7 +60,7 @@ class EliminateMove : public Component {
 
   // Draws it under all that has started to fly since the last reset.
   void SetSortingOrder(Node* go);
-  void ResetSortingOrderCount() { flyGOSortingOrderCount_ = EliminateConstant::FLY_SORTING_ORDER_BASE; }
+  void ResetSortingOrderCount() { flyGOSortingOrderCount = EliminateConstant::FLY_SORTING_ORDER_BASE; }
   Vec2 LimitToScreen(Vec2 point) const;
   static Vec3 GetBesierRateValue(Vec3 start, Vec3 corner, Vec3 end, float rate);
   Vec2 GetBesierRateValue(std::span<const Vec2> points, float rate);
@@ -119,8 +119,8 @@ class EliminateMove : public Component {
   FallInfor fall_;
   std::vector<EliminateGrid*> oneFloodGrids_;
   bool isSomethingFalling = false;
-  int flyGOSortingOrderCount_ = EliminateConstant::FLY_SORTING_ORDER_BASE;
-  std::map<size_t, std::vector<int>> pascalTriangleMap_;
+  int flyGOSortingOrderCount = EliminateConstant::FLY_SORTING_ORDER_BASE;
+  std::map<size_t, std::vector<int>> pascalTriangleMap;
   std::optional<EliminateHintInfo> hintInfo_;
   std::optional<RoutineHandle> hintRoutine_;
   std::vector<Ref<EliminateItem>> hintedItems_;
