@@ -153,4 +153,5 @@ class Eliminate {
 
  private:
   Ref<EliminateModule::EliminateManager> manager_;
+  bool initialed = false;
 };

@@ -2,6 +2,7 @@
 #include "engine/core/EliminateMove.h"
 #include "platform/animation/Animator.h"
 #include "tests/engine/support/Board.h"
+#include "tests/support/TestWorld.h"
 
 namespace EliminateModule {
 namespace {
@@ -95,6 +96,14 @@ TEST(Services, TheTapToContinueSettingsAreAnsweredAsSet) {
   Eliminate::Instance().SetTapToContinue(false, true);
   EXPECT_FALSE(board.Manager().IsTapToContinueEnable());
   EXPECT_TRUE(board.Manager().IsTapToContinueShow());
+}
+
+TEST(Facade, BeforeTheEngineStartsThereIsNoLoaderToHandTheLevelsToOrToAsk) {
+  const TestWorld world;
+  Eliminate& engine = Eliminate::Instance();
+  engine.SetLoadLevelABData([](const std::string&) { return std::string(); });
+  EXPECT_FALSE(engine.LoadLastHalfResource(nullptr));
+  EXPECT_FALSE(engine.IsInitialed());
 }
 
 }  // namespace
