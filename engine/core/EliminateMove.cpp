@@ -81,17 +81,24 @@ class EliminateMove::Fall {
     } else {
       next.FallTo(item);
     }
-    ForEachFollower([&](EliminateItem& follower) {
-      follower.GetNode()->SetPosition(item->Position());
-      if (follower.parentGrid) follower.parentGrid->RemoveItem(&follower, true);
-      next.FallTo(&follower);
-    });
+    SetFollowers(true);
   }
 
   void MoveTo(Vec3 position) const {
     item->GetNode()->SetPosition(position);
     if (block) block->UpdatePosition();
-    ForEachFollower([position](EliminateItem& follower) { follower.GetNode()->SetPosition(position); });
+    SetFollowers(false);
+  }
+
+  // Followers travel where the piece is, and with shouldSetGrid move into its cell.
+  void SetFollowers(bool shouldSetGrid) const {
+    if (!item) return;
+    ForEachFollower([&](EliminateItem& follower) {
+      follower.GetNode()->SetPosition(item->Position());
+      if (!shouldSetGrid) return;
+      if (follower.parentGrid) follower.parentGrid->RemoveItem(&follower, true);
+      item->parentGrid->FallTo(&follower);
+    });
   }
 
   void FinishAt(Vec3 position) const {
