@@ -64,7 +64,7 @@ void ControllerMove::LeaveFrom(float speed) const {
   for (size_t i = 1; i < items.size(); ++i) items[i]->parentGrid->LeaveFrom(items[i], speed);
 }
 
-void ControllerMove::FallTo(EliminateGrid& leadingGrid, const GridTable& grids) const {
+void ControllerMove::ControllerFallTo(EliminateGrid& leadingGrid, const GridTable& grids) const {
   for (size_t i = 1; i < items.size(); ++i) grids.Require(leadingGrid.Place() + offsetIndex[i]).FallTo(items[i]);
   leadingGrid.FallTo(items.at(0));
   // The controller of a block that was placed only in part may lie beside it, over a hole.

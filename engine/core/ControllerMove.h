@@ -42,7 +42,7 @@ class ControllerMove {
   void StartFall() const;
   void LeaveFrom(float speed) const;
   // Puts all of it, the leading member too, into the cells around that member's new one.
-  void FallTo(EliminateGrid& leadingGrid, const GridTable& grids) const;
+  void ControllerFallTo(EliminateGrid& leadingGrid, const GridTable& grids) const;
   void UpdatePosition() const;
   void FinishFall(float speed) const;
 };

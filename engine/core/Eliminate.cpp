@@ -13,19 +13,19 @@ using namespace EliminateModule;
 Eliminate& Eliminate::Instance() { return PerWorld<Eliminate>(); }
 
 void Eliminate::InitialEliminate(LoadProgress onResourceLoading) {
-  if (IsInitialed()) return;
+  if (std::exchange(initialed, true)) return;
   manager_ = Node::Create(std::string(EliminateConstant::TAG_ELIMINATE))->AddComponent<EliminateManager>();
   manager_->InitialManager(std::move(onResourceLoading));
 }
 
-bool Eliminate::IsInitialed() const { return manager_; }
+bool Eliminate::IsInitialed() const { return initialed; }
 
 bool Eliminate::LoadLastHalfResource(LoadProgress onResourceLoading) {
-  return manager_->resources->LoadLastHalfResource(std::move(onResourceLoading));
+  return manager_ && manager_->resources->LoadLastHalfResource(std::move(onResourceLoading));
 }
 
 void Eliminate::SetLoadLevelABData(std::function<std::string(const std::string&)> delegate) {
-  manager_->resources->SetLoadLevelABData(std::move(delegate));
+  if (manager_) manager_->resources->SetLoadLevelABData(std::move(delegate));
 }
 
 std::string Eliminate::ProblemOfLevelText(std::string_view text) { return EliminateResource::ProblemOf(text); }
@@ -35,7 +35,7 @@ void Eliminate::SetFont(const Font* digitFont, const Font* wordFont) {
   EliminateFont::SetWordFont(wordFont);
 }
 
-void Eliminate::AddGetLocalizationTextEvent(std::function<std::string(int)> handler) {
+void Eliminate::AddGetLocalizationTextEvent(GetStringAndReturnString handler) {
   manager_->GetLocalizationTextEvent = std::move(handler);
 }
 void Eliminate::AddGameWinnedEvent(std::function<void(int)> handler) { manager_->OnGameWinned = std::move(handler); }

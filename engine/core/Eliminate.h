@@ -26,6 +26,7 @@ class Eliminate {
   using PropType = EliminateModule::PropType;
   using PrePropType = EliminateModule::PrePropType;
   using LoadProgress = std::function<void(float progress, bool isComplete)>;
+  using GetStringAndReturnString = std::function<std::string(int localizastionID)>;
 
   struct Target {
     Ref<const Node> icon;  // A node with an image.
@@ -48,7 +49,7 @@ class Eliminate {
   static std::string ProblemOfLevelText(std::string_view text);
   static void SetFont(const Font* digitFont, const Font* wordFont);
 
-  void AddGetLocalizationTextEvent(std::function<std::string(int id)> handler);
+  void AddGetLocalizationTextEvent(GetStringAndReturnString handler);
   // Is given the coins of a coin level, or else the bonus count.
   void AddGameWinnedEvent(std::function<void(int wonValue)> handler);
   void AddGameLosedEvent(std::function<void(const Targets& unmet)> handler);
@@ -154,4 +155,5 @@ class Eliminate {
 
  private:
   Ref<EliminateModule::EliminateManager> manager_;
+  bool initialed = false;
 };

@@ -27,7 +27,7 @@ struct BezierFlight {
   float speedScale = 1, speedAccelerate = 0;
   bool shouldRotate = false;  // Its nose points the way it flies.
   bool needCurve = false;     // Eased.
-  bool sound = false;
+  bool shouldPlayTargetCollectSound = false;
   bool shouldResetSortingOrder = true;
   const Curve* animaCurve = nullptr;  // Its angle, when it does not point the way.
 };
@@ -51,7 +51,7 @@ struct SegmentFlight {
   std::vector<float> angles, scales;
   std::vector<Vec3> shadowOffsets;
   float delay = -1;
-  bool shouldResetSortingOrder = true, sound = false;
+  bool shouldResetSortingOrder = true, shouldPlayTargetCollectSound = false;
 };
 
 // A shake or a hop on the spot, then an arc.

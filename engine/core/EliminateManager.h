@@ -86,7 +86,7 @@ class EliminateManager : public Component {
   void OnVirusChanged() { shouldRefreshVirusShow = true; }
   void OnPlasticineChanged() { shouldRefreshPlasticineShow = true; }
   void MissleLockChanged() { isMissleLockChanged = true; }
-  bool IsMissleLockChanged() { return std::exchange(isMissleLockChanged, false); }
+  bool IsMissleLockChanged() { return isMissleLockChangedLast = std::exchange(isMissleLockChanged, false); }
 
   // Once low, it stays low.
   void SetDevicePerformanceLevel(DevicePerformanceLevel level);
@@ -105,8 +105,11 @@ class EliminateManager : public Component {
   void OnOneInteractionDone();
   void OnInteractionReactionComplete();
   void AddOnOneInteractionDoneListener(Handler<> listener) { OnOneInteractionDoneListener.Add(std::move(listener)); }
-  void SetInteractionIndex(int h, int w) { interactionIndex = {h, w}; }
-  GridPosition GetInteractionIndex() const { return interactionIndex; }
+  void SetInteractionIndex(int h, int w) {
+    interactionIndexHeight = h;
+    interactionIndexWidth = w;
+  }
+  GridPosition GetInteractionIndex() const { return {interactionIndexHeight, interactionIndexWidth}; }
   static bool IsSwitch(EliminateGrid* gridA, EliminateGrid* gridB);
   static bool IsSwitchEffect(const EliminateGrid* switchG1, const EliminateGrid* switchG2,
                              const Reactions& syntheticInfos);
@@ -269,10 +272,14 @@ class EliminateManager : public Component {
   EliminateGrid* FindMostDestroyGrid(int& priority, EliminateItemType missleType);
   int CountOneGridPriority(EliminateGrid* grid, EliminateItemType missleType);
   static bool IsMiniGameItemType(EliminateItemType itemType);
+  // Matches that the planned pieces would make. Pieces are not planned ahead, so there are none.
+  static Reactions RehearsalMatchSynthetic(const BoardMap<int>& gridStates,
+                                           std::span<EliminateGrid* const> spawnItemGrids, bool isInteractionShape);
   void AddSyntheticCount(EliminateItemType itemType, int count);
   void OnOneMatchReaction() { dynamicStrategyGeneratePropInfor.ChangeMatchCount(); }
 
   void VideoPropToGrid(std::span<const PrePropType> videoPropTypes, Vec2 startScreenPosition);
+  // Offered while fewer moves than `openVideoPropChestInteractionCountDown` are left.
   void TryOpenVideoPropChest(const EliminateGrid* syntheticGrid);
   // The last two may be null.
   void BasketPropToGrid(EliminateGrid* missleGrid, EliminateGrid* bombGrid, EliminateGrid* exchangeGrid);
@@ -305,6 +312,9 @@ class EliminateManager : public Component {
   LevelDifficulty GetLevelDifficulty() const { return levelDifficulty; }
   bool IsSubLevel() const { return subLevelIndex > 0; }
   bool IsLogEnable() const { return enableLog; }
+  bool IsTapToContinueEnable() const { return tapToContinueEnable; }
+  bool IsTapToContinueShow() const { return tapToContinueShow; }
+  PlayerType GetPlayerType() const { return playerType; }
 
   // The dynamic difficulty (engine/rules/EliminateManagerDynamic.cpp).
 
@@ -326,6 +336,7 @@ class EliminateManager : public Component {
   Ref<EliminateResource> resources;
   Ref<EliminateSound> sounds;
   Ref<Camera> baseCamera;
+  float baseCameraOriginAspect = 1;  // As the camera was made.
   Ref<Node> poolRoot, backgroundGO, backgroundStaticGO, backgroundCover;
   EliminateScore score;
   EliminateSyntheticCounter syntheticCounter;
@@ -337,7 +348,7 @@ class EliminateManager : public Component {
   DevicePerformanceLevel devicePerformanceLevel = DevicePerformanceLevel::Middle;
   bool muteMusic = false, muteSound = false, enableLog = false, enableVibration = true, enableTargetFly = true;
   bool tapToContinueEnable = true, tapToContinueShow = false;
-  int settingButtonShowMinLevel = -1;
+  int settingButtonShowMinLevel = -1, openVideoPropChestInteractionCountDown = 10;
 
   DynamicStrategy dynamicStrategyType = DynamicStrategy::None;
   int dynamicStrategyLevel = 0, totalLevelNumber = 50, currentDynamicStrategyPropExcuteState = 0;
@@ -354,7 +365,7 @@ class EliminateManager : public Component {
   Action RefreshToMany, OnBonusTime, OnSetButtonClicked, OnBackButtonClicked;
   std::function<void(PropType)> OnBuyProp, OnPropUsed;
   std::function<void(bool soundOn, bool musicOn)> OnMusicAndSoundChanged;
-  std::function<std::string(int id)> GetLocalizationTextEvent;
+  Eliminate::GetStringAndReturnString GetLocalizationTextEvent;
   std::function<void(int step)> OnTutoralFinishStep;
   std::function<void(EliminateItemType, EliminateItemType)> OnPropGroupTriggered;
   std::function<void(Vec2 screenPosition)> OpenVideoPropChest;
@@ -368,6 +379,10 @@ class EliminateManager : public Component {
   Event<> OnOneInteractionDoneListener;
   Event<float> SpineUpdate;
   Event<> SpineLateUpdate;
+  void AddSpineUpdate(Handler<float> update) { SpineUpdate.Add(std::move(update)); }
+  void RemoveSpineUpdate(const Handler<float>& update) { SpineUpdate.Remove(update); }
+  void AddSpineLateUpdate(Handler<> lateUpdate) { SpineLateUpdate.Add(std::move(lateUpdate)); }
+  void RemoveSpineLateUpdate(const Handler<>& lateUpdate) { SpineLateUpdate.Remove(lateUpdate); }
   Event<EliminateItemType> OnOneTypeTargetCollectDoneEvents;
 
   // The level.
@@ -381,7 +396,7 @@ class EliminateManager : public Component {
 
   std::vector<Ref<EliminatePage>> pages;
   Ref<EliminatePage> currentPage;
-  Ref<Node> pageRoot, effectRoot, uiRoot, uiCover;
+  Ref<Node> pageRoot, effectRoot, uiRoot, uiCover, grabPassGO;
   Ref<EliminateInteraction> interaction;
   Ref<EliminateRule> rules;
   Ref<EliminateReact> reactions;
@@ -403,6 +418,7 @@ class EliminateManager : public Component {
   bool shouldCheckGridReaction = false, shouldCheckFall = false, shouldHint = false, shouldRefresh = false;
   bool shouldRefreshGrassShow = false, shouldRefreshVirusShow = false, shouldRefreshPlasticineShow = false;
   bool shouldGridStableTutoral = false, isMissleLockChanged = false, isConveyBeltMoving = false, isSetPreProps = false;
+  bool isMissleLockChangedLast = false;  // What the last question found.
   bool lastStateIsBusy = false, lastStateIsIdle = true;
   // A hint or a lesson has been shown and not yet reported to `OnRestingMove`.
   bool isRestingMoveDue = false;
@@ -412,14 +428,15 @@ class EliminateManager : public Component {
   // The last hint's cells.
   std::pair<Ref<EliminateGrid>, Ref<EliminateGrid>> restingHint;
   int interactionTotalCount = 0, interactionUsedCount = 0, interactionLeftCount = 0;
-  GridPosition interactionIndex;
+  int interactionIndexWidth = 0, interactionIndexHeight = 0;  // The cell of the last move.
   // Since the last move ended: cascades, shuffles and the kinds destroyed.
   int comboCount = 0, refreshCount = 0;
   std::set<EliminateItemType> destroyedTypes;
   int waitToGenerateCount = 0;
 
-  bool isWin = false, isWinLoop = false, isWinBonusTimeEnd = false, isLose = false;
-  float winDelayBonusTime = 0, winForbidInteractionCountDown = 0;
+  bool isWin = false, isWinLoop = false, isWinBonusTimeEnd = false, isLose = false, isStartBonusTime = true;
+  // The won event follows the end of bonus time by winDelayCallBackTime; below 0 it follows in the same frame.
+  float winDelayBonusTime = 0, winDelayCallBackTime = 1.2f, winForbidInteractionCountDown = 0;
 
  private:
   template <class Callback, class... Args>
@@ -435,7 +452,10 @@ class EliminateManager : public Component {
   void InitialCurrentLevel();
   void InitialUI();
   void DestroyRunParts();
-  static std::vector<EliminateItemType> PrePropTypesToItemTypes(std::span<const PrePropType> types);
+  // A line's direction is drawn from 0 to lineDraws - 1: even gives a column clearer, odd a row clearer. None is
+  // no prop.
+  static std::optional<EliminateItemType> PrePropTypeToItemType(PrePropType type, int lineDraws = 10);
+  static std::vector<EliminateItemType> PrePropTypesToItemTypes(std::span<const PrePropType> types, int lineDraws = 10);
 
   // The turn.
   void Update() override;
@@ -463,7 +483,7 @@ class EliminateManager : public Component {
   bool IsWinLooping();
   void SkipBonusTime();
   bool FireStandingProps();
-  void CallBonusDone();
+  Routine DelayCallBonusDone(float delay);
   Routine DelayCallLoseEvent(float delay);
 
   // Pages.
@@ -482,17 +502,17 @@ class EliminateManager : public Component {
   void PrepareDynamicStrategy();
   void BeginDynamicStrategyMove();
 
-  TexturePtr backgroundGridMaskRenderTexture_, backgroundMergeRenderTexture_;
-  bool isSlideStarted_ = false;
+  TexturePtr backgroundGridMaskRenderTexture, backgroundMergeRenderTexture;
+  RoutineHandle viewPageMoveToNextRoutine;  // The slide in progress.
 
-  std::vector<EliminateItemType> preSendProps_, activitySendProps_;
+  std::vector<EliminateItemType> preSendProps, activitySendProps;
   ActivityPropSendShowStyle activityPropSendShowStyle_ = ActivityPropSendShowStyle::None;
 
   // The frame-rate watch: the frames and the frame time of its present window, and how many more slow windows it
   // puts up with.
-  int FPSframeCount_ = 0;
-  float FPStimeCount_ = 0;
-  int lowFPSTimes_ = 5;
+  int FPSframeCount = 0;
+  float FPStimeCount = 0;
+  int lowFPSTimes = 5;
 };
 
 }  // namespace EliminateModule

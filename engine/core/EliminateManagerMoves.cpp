@@ -97,7 +97,7 @@ void EliminateManager::SettlePair(EliminateGrid& fromG, EliminateGrid& toG, cons
   reactions->GrassSpread({&toG, &fromG});
   PropReactions({react}, kNoDelay);
   CountMove();
-  interactionIndex = toG.Place();
+  SetInteractionIndex(toG.hIndex, toG.wIndex);
   Raise(OnPropGroupTriggered, first, second);
   syntheticCounter.AddPropGroupTriggerCount(first, second);
   FreshTarget(PairTargetOf(react.reactType), -1, false);
@@ -126,7 +126,7 @@ void EliminateManager::SettleSwitch(EliminateGrid& fromG, EliminateGrid& toG, co
     if (EliminateItem* dyed = grid->DyeItem()) GridDye(dyed);
   }
   if (hasMatch) PlayComboSound();
-  interactionIndex = toG.Place();
+  SetInteractionIndex(toG.hIndex, toG.wIndex);
 }
 
 void EliminateManager::SwitchBack(EliminateGrid& fromG, EliminateGrid& toG) {
@@ -159,7 +159,7 @@ void EliminateManager::TryDoubleTap(EliminateGrid* tapG) {
   InteractionDoneBeforeReaction();
   PropReactions({react}, kNoDelay);
   CountMove();
-  interactionIndex = tapG->Place();
+  SetInteractionIndex(tapG->hIndex, tapG->wIndex);
 }
 
 void EliminateManager::CountMove() {

@@ -25,9 +25,10 @@ bool HasAny(const BoardMap<bool>& map) {
 
 bool EliminateManager::IsWin() {
   if (isWin || !gamingUI->IsWinned(false)) return isWin;
-  isWin = isWinLoop = true;
+  isWin = isWinLoop = isStartBonusTime = true;
   reactions->ForgetBonusCoinsOnTheWay();
   winDelayBonusTime = kBonusTimeDelay;
+  winDelayCallBackTime = -1;
   winForbidInteractionCountDown = EliminateMoveConfig::Instance().bonusTimeInteractionDelay;
   comboCount = 0;
   mover->HideHint();
@@ -50,7 +51,7 @@ void EliminateManager::StepBonusTime() {
   coverUI->OnLevelCompleteAnimaDone();
   AddCurrentRoundDynamicStrategyPropExecuteInfor();
   // Last, as the shell may close the level from its handler.
-  CallBonusDone();
+  StartRoutine(DelayCallBonusDone(winDelayCallBackTime));
 }
 
 bool EliminateManager::IsWinLooping() {
@@ -98,7 +99,8 @@ bool EliminateManager::FireStandingProps() {
   return !props.empty();
 }
 
-void EliminateManager::CallBonusDone() {
+Routine EliminateManager::DelayCallBonusDone(float delay) {
+  for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
   SetMusicAndSound(false, false);
   Raise(OnGameWinned, ExistCoinTarget()
                           ? gamingUI->TargetCount(EliminateItemType::Coin, true) + reactions->PropCoveredCoinCount()

@@ -77,24 +77,22 @@ void EliminateManager::ShowLiveBackground(bool isLive) {
 void EliminateManager::ReplaceGridsBackground() {
   backgroundStaticGO->SetActive(false);
   backgroundGO->SetActive(false);
-  EliminateUtility::CreateGridsMaskTexture(baseCamera, maskCamera, backgroundGridMaskRenderTexture_);
+  EliminateUtility::CreateGridsMaskTexture(baseCamera, maskCamera, backgroundGridMaskRenderTexture);
   backgroundGO->SetActive(true);
-  EliminateUtility::CreateGridsMaskTexture(baseCamera, maskCamera, backgroundMergeRenderTexture_);
+  EliminateUtility::CreateGridsMaskTexture(baseCamera, maskCamera, backgroundMergeRenderTexture);
 
   const Vec3 scale = ScreenScale();
-  SetScreenMask(*backgroundStaticGO, backgroundGridMaskRenderTexture_);
+  SetScreenMask(*backgroundStaticGO, backgroundGridMaskRenderTexture);
   backgroundStaticGO->SetLocalScale(scale);
-  backgroundStaticGO->Require<Renderer>()->OwnMaterial().SetTexture("_MainTex", backgroundMergeRenderTexture_);
-  currentPage->SetGridBackground(backgroundGridMaskRenderTexture_, scale.x, scale.y);
+  backgroundStaticGO->Require<Renderer>()->OwnMaterial().SetTexture("_MainTex", backgroundMergeRenderTexture);
+  currentPage->SetGridBackground(backgroundGridMaskRenderTexture, scale.x, scale.y);
   ShowLiveBackground(false);
   currentPage->HideBackgroundStaticPieces();
 }
 
 void EliminateManager::ShakeScreen(std::string_view shakeAnimaName) {
   auto* animator = baseCamera->GetNode()->Require<Animator>();
-  if (!currentPage || isPageMove || !animator->HasState(shakeAnimaName) ||
-      animator->CurrentStateName() == shakeAnimaName)
-    return;
+  if (!currentPage || animator->CurrentStateName() == shakeAnimaName) return;
   currentPage->ShowPageGridBackground(true);
   ShowLiveBackground(true);
   animator->Play(shakeAnimaName);
@@ -115,7 +113,8 @@ void EliminateManager::PutAway(EliminatePage& page) {
 }
 
 void EliminateManager::ViewPageMoveToNext() {
-  if (!IsLastPage() && !std::exchange(isSlideStarted_, true)) StartRoutine(ChangeViewPageToNextMove());
+  if (IsLastPage() || viewPageMoveToNextRoutine.IsRunning()) return;
+  viewPageMoveToNextRoutine = StartRoutine(ChangeViewPageToNextMove());
 }
 
 void EliminateManager::BeginPageMove() {
@@ -160,7 +159,7 @@ Routine EliminateManager::ChangeViewPageToNextMove() {
   co_await NextFrame();
   co_await NextFrame();
   StartCurrentPage();
-  isSlideStarted_ = false;
+  viewPageMoveToNextRoutine = {};
 }
 
 Routine EliminateManager::PreViewPageMove() {

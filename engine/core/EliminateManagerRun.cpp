@@ -118,7 +118,7 @@ void EliminateManager::InitialRunParts() {
   const EliminateLevelData& level = *currentLevelData;
   pageRoot = Node::Create("pages", node);
   effectRoot = Node::Create("effects", node);
-  RequireInstance(EliminateConstant::FUNCTION_GRAB_PASS, effectRoot);
+  grabPassGO = RequireInstance(EliminateConstant::FUNCTION_GRAB_PASS, effectRoot);
 
   interaction = node->AddComponent<EliminateInteraction>()->InitialInteraction(this);
   rules = node->AddComponent<EliminateRule>()->InitialRule(this);
@@ -137,7 +137,8 @@ void EliminateManager::InitialRunParts() {
 void EliminateManager::InitialCamera() {
   if (!baseCamera) {
     baseCamera = RequireInstance(EliminateConstant::BaseCamera, GetNode())->Require<Camera>();
-    baseCamera->orthographicSize = CameraSizeFor(baseCamera->Aspect());
+    baseCameraOriginAspect = baseCamera->Aspect();
+    baseCamera->orthographicSize = CameraSizeFor(baseCameraOriginAspect);
     baseCamera->GetNode()->Require<EliminateMessager>()->manager = this;
   }
   baseCamera->GetNode()->SetActive(true);
@@ -208,17 +209,23 @@ void EliminateManager::ShowTutoral(bool shouldAdvance, int frame) {
   isRestingMoveDue = true;
 }
 
-std::vector<EliminateItemType> EliminateManager::PrePropTypesToItemTypes(std::span<const PrePropType> types) {
+std::optional<EliminateItemType> EliminateManager::PrePropTypeToItemType(PrePropType type, int lineDraws) {
   using enum EliminateItemType;
+  switch (type) {
+    case PrePropType::Bomb: return Bomb;
+    case PrePropType::Line: return Random::Range(0, lineDraws) % 2 == 0 ? Vertical : Horizon;
+    case PrePropType::Missle: return Missle;
+    case PrePropType::Exchange: return Exchange;
+    case PrePropType::None: break;
+  }
+  return std::nullopt;
+}
+
+std::vector<EliminateItemType> EliminateManager::PrePropTypesToItemTypes(std::span<const PrePropType> types,
+                                                                         int lineDraws) {
   std::vector<EliminateItemType> props;
   for (const PrePropType type : types) {
-    switch (type) {
-      case PrePropType::Bomb: props.push_back(Bomb); break;
-      case PrePropType::Line: props.push_back(Random::Range(0, 10) % 2 == 0 ? Vertical : Horizon); break;
-      case PrePropType::Missle: props.push_back(Missle); break;
-      case PrePropType::Exchange: props.push_back(Exchange); break;
-      case PrePropType::None: break;
-    }
+    if (const std::optional<EliminateItemType> prop = PrePropTypeToItemType(type, lineDraws)) props.push_back(*prop);
   }
   return props;
 }
@@ -227,28 +234,28 @@ void EliminateManager::SetPreProps(std::span<const PrePropType> preProps, bool w
                                    ActivityPropSendShowStyle activityPropSendStyle,
                                    std::span<const PrePropType> activityProps) {
   activityPropSendShowStyle_ = activityPropSendStyle;
-  activitySendProps_.clear();
+  activitySendProps.clear();
   if (activityPropSendStyle != ActivityPropSendShowStyle::None)
-    activitySendProps_ = PrePropTypesToItemTypes(activityProps);
-  preSendProps_ = PrePropTypesToItemTypes(preProps);
+    activitySendProps = PrePropTypesToItemTypes(activityProps);
+  preSendProps = PrePropTypesToItemTypes(preProps);
   if (!watched) return;
-  for (const EliminateItemType prop : DrawVideoProps()) preSendProps_.push_back(prop);
+  for (const EliminateItemType prop : DrawVideoProps()) preSendProps.push_back(prop);
 }
 
 bool EliminateManager::SetPreProps() {
-  const size_t count = activitySendProps_.size() + preSendProps_.size();
+  const size_t count = activitySendProps.size() + preSendProps.size();
   if (count == 0 || ShouldTutoral()) return false;
   const std::vector<EliminateGrid*> grids = rules->GetCanGenerateGrids(int(count));
   if (grids.size() < count) return false;
 
-  const auto firstOwn = grids.begin() + std::ptrdiff_t(activitySendProps_.size());
-  if (!activitySendProps_.empty()) {
+  const auto firstOwn = grids.begin() + std::ptrdiff_t(activitySendProps.size());
+  if (!activitySendProps.empty()) {
     // The carrier switches it on again.
     enableInteraction = false;
-    reactions->ActivitySendProp(activityPropSendShowStyle_, std::exchange(activitySendProps_, {}),
+    reactions->ActivitySendProp(activityPropSendShowStyle_, std::exchange(activitySendProps, {}),
                                 {grids.begin(), firstOwn});
   }
-  StartRoutine(reactions->SetPreProps({firstOwn, grids.end()}, std::exchange(preSendProps_, {}), false));
+  StartRoutine(reactions->SetPreProps({firstOwn, grids.end()}, std::exchange(preSendProps, {}), false));
   return true;
 }
 
@@ -266,8 +273,8 @@ void EliminateManager::Close() {
   RemoveWithNode(miniGame);
   backgroundCover->SetActive(false);
   subLevelIndex = 0;
-  FPSframeCount_ = 0;
-  FPStimeCount_ = 0;
+  FPSframeCount = 0;
+  FPStimeCount = 0;
 }
 
 void EliminateManager::CloseAdvance() {
@@ -285,7 +292,7 @@ void EliminateManager::CloseAdvance() {
   sounds->ClearBackground();
   sounds->Clear();
   waitToGenerateCount = 0;
-  isSlideStarted_ = false;
+  viewPageMoveToNextRoutine = {};
   currentLevel = 0;
   currentLevelData.reset();
   SetEnabled(false);
@@ -294,7 +301,7 @@ void EliminateManager::CloseAdvance() {
 }
 
 void EliminateManager::DestroyRunParts() {
-  backgroundGridMaskRenderTexture_ = backgroundMergeRenderTexture_ = nullptr;
+  backgroundGridMaskRenderTexture = backgroundMergeRenderTexture = nullptr;
   RemoveComponent(interaction);
   RemoveComponent(rules);
   RemoveComponent(reactions);

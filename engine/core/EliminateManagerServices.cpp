@@ -216,6 +216,11 @@ bool EliminateManager::IsMiniGameItemType(EliminateItemType itemType) {
   return EliminateRule::IsMiniGameItemType(itemType);
 }
 
+EliminateManager::Reactions EliminateManager::RehearsalMatchSynthetic(const BoardMap<int>&,
+                                                                      std::span<EliminateGrid* const>, bool) {
+  return {};
+}
+
 void EliminateManager::AddSyntheticCount(EliminateItemType itemType, int count) {
   syntheticCounter.AddSyntheticCount(itemType, count);
   dynamicStrategyGeneratePropInfor.ChangePropCount(itemType, -1);
@@ -224,17 +229,16 @@ void EliminateManager::AddSyntheticCount(EliminateItemType itemType, int count) 
 // Props that are given.
 
 void EliminateManager::VideoPropToGrid(std::span<const PrePropType> videoPropTypes, Vec2 startScreenPosition) {
-  // Props for a page that is leaving would be lost with it.
-  if (!rules || !reactions || isPageMove) return;
-  std::vector<EliminateItemType> props = PrePropTypesToItemTypes(videoPropTypes);
+  if (!rules || !reactions) return;
+  constexpr int kLineDraws = 100;
+  std::vector<EliminateItemType> props = PrePropTypesToItemTypes(videoPropTypes, kLineDraws);
   const std::vector<EliminateGrid*> grids = rules->GetCanGenerateGrids(int(props.size()));
   props.resize(grids.size());
   if (!grids.empty()) reactions->VideoPropToGrid(grids, props, startScreenPosition);
 }
 
 void EliminateManager::TryOpenVideoPropChest(const EliminateGrid* syntheticGrid) {
-  constexpr int kOffersBelowMoves = 10;
-  if (!gamingUI || GetInteractionCountDown() >= kOffersBelowMoves || isWin) return;
+  if (!gamingUI || GetInteractionCountDown() >= openVideoPropChestInteractionCountDown || isWin) return;
   Raise(OpenVideoPropChest, baseCamera->WorldToScreen(syntheticGrid->Position()));
 }
 

@@ -181,15 +181,15 @@ void EliminateManager::OnRefreshComplete() {
 
 // Counts frames against the frame time, which is what a slow device stretches.
 void EliminateManager::FPS() {
-  constexpr float kWindowSeconds = .5f;
+  constexpr float FPStimeInterval = .5f;
   constexpr int lowFPSCount = 10;
   if (devicePerformanceLevel == DevicePerformanceLevel::Low) return;
-  ++FPSframeCount_;
-  FPStimeCount_ += Time::Delta();
-  if (FPStimeCount_ <= kWindowSeconds) return;
-  if (FPSframeCount_ <= lowFPSCount && --lowFPSTimes_ <= 0) SetDevicePerformanceLevel(DevicePerformanceLevel::Low);
-  FPSframeCount_ = 0;
-  FPStimeCount_ = 0;
+  ++FPSframeCount;
+  FPStimeCount += Time::Delta();
+  if (FPStimeCount <= FPStimeInterval) return;
+  if (FPSframeCount <= lowFPSCount && --lowFPSTimes <= 0) SetDevicePerformanceLevel(DevicePerformanceLevel::Low);
+  FPSframeCount = 0;
+  FPStimeCount = 0;
 }
 
 void EliminateManager::SetDevicePerformanceLevel(DevicePerformanceLevel level) {

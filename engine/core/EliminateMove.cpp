@@ -17,7 +17,7 @@ REGISTER_COMPONENT(EliminateMove);
 
 namespace {
 
-constexpr float kSlantSpeedScale = 1.41421f, kPortalSpeedScale = 2;
+constexpr float slantSpeedScale = 1.41421f, kPortalSpeedScale = 2;
 
 template <class Map>
 auto& EntryOf(Map& map, const EliminateGrid& grid) {
@@ -77,21 +77,28 @@ class EliminateMove::Fall {
     if (item->parentGrid && item->parentGrid != &next) item->parentGrid->LeaveFrom(item, speed);
     if (block) {
       block->LeaveFrom(speed);
-      block->FallTo(next, grids);
+      block->ControllerFallTo(next, grids);
     } else {
       next.FallTo(item);
     }
-    ForEachFollower([&](EliminateItem& follower) {
-      follower.GetNode()->SetPosition(item->Position());
-      if (follower.parentGrid) follower.parentGrid->RemoveItem(&follower, true);
-      next.FallTo(&follower);
-    });
+    SetFollowers(true);
   }
 
   void MoveTo(Vec3 position) const {
     item->GetNode()->SetPosition(position);
     if (block) block->UpdatePosition();
-    ForEachFollower([position](EliminateItem& follower) { follower.GetNode()->SetPosition(position); });
+    SetFollowers(false);
+  }
+
+  // Followers travel where the piece is, and with shouldSetGrid move into its cell.
+  void SetFollowers(bool shouldSetGrid) const {
+    if (!item) return;
+    ForEachFollower([&](EliminateItem& follower) {
+      follower.GetNode()->SetPosition(item->Position());
+      if (!shouldSetGrid) return;
+      if (follower.parentGrid) follower.parentGrid->RemoveItem(&follower, true);
+      item->parentGrid->FallTo(&follower);
+    });
   }
 
   void FinishAt(Vec3 position) const {
@@ -254,7 +261,8 @@ EliminateMove::NextMove EliminateMove::ControllerNextGrid(const ControllerMove& 
   if (!next.grid) return {};
   const GridPosition from = leader.parentGrid->Place(), step = next.grid->Place() + from * -1;
   if (manager_->IsLogEnable())
-    Log::Info("ControllerNextGrid() [{},{}] fallItem is the first item ? True", from.h, from.w);
+    Log::Info("ControllerNextGrid() [{0},{1}] fallItem is the first item ? {2}", from.h, from.w,
+              &leader == block.items.at(0) ? "True" : "False");
   if (next.existPortal) return ControllerPortalMove(block, next);
 
   int rightmost = 0;
@@ -305,16 +313,23 @@ std::vector<EliminateItem*> EliminateMove::Spawn(EliminateGrid& grid, const Grid
   const EliminateDirection oddFirst = grid.direction == Up || grid.direction == Down ? Right : Down;
   const EliminateDirection first = TossIsOdd() ? oddFirst : EliminateUtility::OppositeDirection(oddFirst);
   for (const EliminateDirection side : {first, EliminateUtility::OppositeDirection(first)}) {
-    EliminateGrid* neighbor = grid.ExistClapBoard(side) ? nullptr : grids.At(grid.Place() + StepToward(side));
-    if (!neighbor || neighbor->direction != grid.direction || neighbor->ExistClapBoard(upstream)) continue;
-    if (std::vector<EliminateItem*> items = neighbor->Spawn(&grid); !items.empty()) return items;
+    if (grid.ExistClapBoard(side)) continue;
+    if (std::vector<EliminateItem*> items = NeighborGridSpawn(grid, side, grids); !items.empty()) return items;
   }
   return {};
 }
 
+std::vector<EliminateItem*> EliminateMove::NeighborGridSpawn(EliminateGrid& spawnedToGrid, EliminateDirection side,
+                                                             const GridTable& grids) const {
+  const EliminateDirection upstream = EliminateUtility::OppositeDirection(spawnedToGrid.direction);
+  EliminateGrid* neighbor = grids.At(spawnedToGrid.Place() + StepToward(side));
+  if (!neighbor || neighbor->direction != spawnedToGrid.direction || neighbor->ExistClapBoard(upstream)) return {};
+  return neighbor->Spawn(&spawnedToGrid);
+}
+
 Routine EliminateMove::OneItemFall(Fall fall, NextMove next, bool isSpawned) {
   const EliminateMoveConfig& config = EliminateMoveConfig::Instance();
-  isSomethingFalling_ = true;
+  isSomethingFalling = true;
   fall.speed = std::max(isSpawned ? config.spawnStartSpeed : config.fallStartSpeed,
                         next.grid->speed - config.fallStartFollowSpeedMinus);
   manager_->PlaySound(EliminateSoundType::FallFinish, fall.item->Position());
@@ -332,7 +347,7 @@ Routine EliminateMove::OneItemFall(Fall fall, NextMove next, bool isSpawned) {
       co_await FallLeg(&fall, next.freightPosition, next.grid->Position(), 0);
     } else {
       const Vec3 way = glm::abs(next.grid->Position() - fall.item->Position());
-      fall.speedScale = way.x > .5f && way.y > .5f ? kSlantSpeedScale : 1;
+      fall.speedScale = way.x > .5f && way.y > .5f ? slantSpeedScale : 1;
       co_await FallLeg(&fall, fall.item->Position(), next.grid->Position(), 0);
     }
     if (!fall.IsAlive()) co_return fall.DropFollowers();
@@ -353,7 +368,7 @@ Routine EliminateMove::FallLeg(Fall* fall, Vec3 start, Vec3 end, float headStart
     fall->MoveTo(start + direction * travelled);
     fall->speed = std::min(fall->speed + config.fallSpeedAcceleration, config.fallMaxSpeed);
     travelled += oneStep();
-    isSomethingFalling_ = true;
+    isSomethingFalling = true;
     co_await NextFrame();
   }
   fall->overshoot = travelled - distance;
@@ -377,7 +392,7 @@ void EliminateMove::TryExitMove(EliminateGrid* grid) {
 
 void EliminateMove::ExitMove(EliminateItem& exitItem, Vec3 exitPosition) {
   const EliminateItemType type = exitItem.GetItemType(), targetType = exitItem.TargetType();
-  isSomethingFalling_ = true;
+  isSomethingFalling = true;
   manager_->PlaySound(type, exitItem.Position(), true, -1);
   const auto display = manager_->GetTargetInfo(targetType);
   const auto name = EliminateConstant::GetFlyItemName(type, EliminateItemType::None, manager_->IsBabyItemType(type));
@@ -401,7 +416,7 @@ void EliminateMove::ExitMove(EliminateItem& exitItem, Vec3 exitPosition) {
                             .end = display ? display->position : exitPosition};
   manager_->FreshTarget(targetType, 1, true);
   StartRoutine(PopFly(copy, flight, [this, copy, targetType](bool isFinished, float, float) {
-    if (!isFinished) return void(isSomethingFalling_ = true);
+    if (!isFinished) return void(isSomethingFalling = true);
     manager_->ReleaseEffect(copy);
     manager_->FreshTarget(targetType, -1, true);
     manager_->FreshTarget(targetType, -1, false);

@@ -34,7 +34,7 @@ class EliminateMove : public Component {
   void CheckFalling();
   // Raised by every step of a fall or of an exit flight.
   bool IsSomethingFalling(bool shouldReset) {
-    return shouldReset ? std::exchange(isSomethingFalling_, false) : isSomethingFalling_;
+    return shouldReset ? std::exchange(isSomethingFalling, false) : isSomethingFalling;
   }
   // Lets the cell's piece leave the board, if an exit there takes it.
   void TryExitMove(EliminateGrid* grid);
@@ -60,7 +60,7 @@ class EliminateMove : public Component {
 
   // Draws it under all that has started to fly since the last reset.
   void SetSortingOrder(Node* go);
-  void ResetSortingOrderCount() { flyGOSortingOrderCount_ = EliminateConstant::FLY_SORTING_ORDER_BASE; }
+  void ResetSortingOrderCount() { flyGOSortingOrderCount = EliminateConstant::FLY_SORTING_ORDER_BASE; }
   Vec2 LimitToScreen(Vec2 point) const;
   static Vec3 GetBesierRateValue(Vec3 start, Vec3 corner, Vec3 end, float rate);
   Vec2 GetBesierRateValue(std::span<const Vec2> points, float rate);
@@ -103,6 +103,9 @@ class EliminateMove : public Component {
   NextMove ControllerNextGrid(const ControllerMove& block) const;
   NextMove ControllerPortalMove(const ControllerMove& block, NextMove next) const;
   std::vector<EliminateItem*> Spawn(EliminateGrid& grid, const GridTable& grids) const;
+  // What the neighbour on that side spawns for the cell: nothing unless it falls the same way and is open upstream.
+  std::vector<EliminateItem*> NeighborGridSpawn(EliminateGrid& spawnedToGrid, EliminateDirection side,
+                                                const GridTable& grids) const;
   Routine OneItemFall(Fall fall, NextMove next, bool isSpawned);
   Routine FallLeg(Fall* fall, Vec3 start, Vec3 end, float headStart);
   void Land(Fall& fall);
@@ -115,9 +118,9 @@ class EliminateMove : public Component {
   Ref<EliminateManager> manager_;
   FallInfor fall_;
   std::vector<EliminateGrid*> oneFloodGrids_;
-  bool isSomethingFalling_ = false;
-  int flyGOSortingOrderCount_ = EliminateConstant::FLY_SORTING_ORDER_BASE;
-  std::map<size_t, std::vector<int>> pascalTriangleMap_;
+  bool isSomethingFalling = false;
+  int flyGOSortingOrderCount = EliminateConstant::FLY_SORTING_ORDER_BASE;
+  std::map<size_t, std::vector<int>> pascalTriangleMap;
   std::optional<EliminateHintInfo> hintInfo_;
   std::optional<RoutineHandle> hintRoutine_;
   std::vector<Ref<EliminateItem>> hintedItems_;

@@ -85,7 +85,7 @@ Vec3 EliminateMove::GetBesierRateValue(Vec3 start, Vec3 corner, Vec3 end, float 
 }
 
 Vec2 EliminateMove::GetBesierRateValue(std::span<const Vec2> points, float rate) {
-  std::vector<int>& row = pascalTriangleMap_[points.size()];
+  std::vector<int>& row = pascalTriangleMap[points.size()];
   if (row.empty()) row = EliminateUtility::CountPascalTriangle(int(points.size()));
   return EliminateUtility::GetBesierPoint(row, points, rate);
 }
@@ -97,14 +97,14 @@ Vec2 EliminateMove::LimitToScreen(Vec2 point) const {
 }
 
 void EliminateMove::SetSortingOrder(Node* go) {
-  if (auto* fly = go->GetComponent<EliminateItemFly>()) fly->SetSortingOrder(flyGOSortingOrderCount_--);
+  if (auto* fly = go->GetComponent<EliminateItemFly>()) fly->SetSortingOrder(flyGOSortingOrderCount--);
 }
 
 Routine EliminateMove::BezierMove(Ref<Node> go, BezierFlight flight, FlightProgress OnComplete) {
   constexpr float kSlowest = .1f;
   co_await WaitOut(flight.delay, OnComplete);
   if (!go) co_return;
-  if (flight.sound) manager_->PlaySound(EliminateSoundType::TargetFly, go->Position());
+  if (flight.shouldPlayTargetCollectSound) manager_->PlaySound(EliminateSoundType::TargetFly, go->Position());
   go->SetPosition(flight.start);
   const Arc way{flight.start, flight.corner, flight.end}, scale{go->LocalScale(), Vec3(flight.cornerScale), Vec3(1)};
   const Shadow shadow(*go, kHighShadowOffset);
@@ -215,9 +215,10 @@ Routine EliminateMove::RotateFly(Ref<Node> go, float startRadiunAngle, Vec3 end,
 Routine EliminateMove::SegmentMove(Ref<Node> go, SegmentFlight flight, FlightProgress OnComplete) {
   co_await WaitOut(flight.delay, OnComplete);
   if (!go) co_return;
-  if (flight.sound) manager_->PlaySound(EliminateSoundType::TargetFly, go->Position());
+  if (flight.shouldPlayTargetCollectSound) manager_->PlaySound(EliminateSoundType::TargetFly, go->Position());
   if (flight.shouldResetSortingOrder) SetSortingOrder(go);
-  const std::vector<Curve>& curves = flight.moveType == SegmentMoveType::Coin ? targetCoinCurves : targetNormalCurves;
+  const std::vector<Curve>& segmentMoveCurves =
+      flight.moveType == SegmentMoveType::Coin ? targetCoinCurves : targetNormalCurves;
   const std::vector<Vec2> path(flight.path.begin(), flight.path.end());
   const float speedFactor = 1 + .1f * Distance(path.at(0), path.back()), wholeLength = LengthOf(path);
   const Ref<Node> shadow = go->Find("shadow");
@@ -231,7 +232,7 @@ Routine EliminateMove::SegmentMove(Ref<Node> go, SegmentFlight flight, FlightPro
     const Vec3 direction = Normalized(flight.path[to] - flight.path[from]);
     for (float travelled = go ? Distance(path[from], Vec2(go->Position())) : 0; travelled < length;) {
       if (!IsFlying(go)) co_return;
-      const float t = travelled / length, step = curves.at(from).Evaluate(t) * speedFactor * Time::Delta();
+      const float t = travelled / length, step = segmentMoveCurves.at(from).Evaluate(t) * speedFactor * Time::Delta();
       go->SetPosition(go->Position() + direction * step);
       travelled = Distance(path[from], Vec2(go->Position()));
       if (to + 1 == path.size() && travelled > length) go->SetPosition(flight.path.back());

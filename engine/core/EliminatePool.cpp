@@ -5,16 +5,18 @@
 namespace EliminateModule {
 
 void EliminatePool::InitialManager(Node* root) {
-  poolRoot_ = root;
+  poolRoot = root;
   World::Current().onLowMemory.Add(root, [this] { OnLowMemory(); });
 }
 
 Node* EliminatePool::GetInstance(const Node& objTemplate) {
-  OnePool& pool = pools_[objTemplate.name];
+  const auto [found, isNew] = pools.try_emplace(objTemplate.name);
+  OnePool& pool = found->second;
+  if (isNew) pool.Initial(objTemplate.name, lowMemoryMode);
   // A copy goes with its parent, which a piece's cell may have been.
   std::erase_if(pool.availableGOs, [](const Node* copy) { return !copy || copy->IsDestroyed(); });
   if (pool.availableGOs.empty()) {
-    Node* copy = objTemplate.CloneInactive(poolRoot_);
+    Node* copy = objTemplate.CloneInactive(poolRoot);
     (pool.busyGOs.size() > MAX_SIZE ? pool.surplusGOs : pool.busyGOs).push_back(copy);
     return copy;
   }
@@ -25,28 +27,37 @@ Node* EliminatePool::GetInstance(const Node& objTemplate) {
 }
 
 void EliminatePool::ReleaseInstance(Node* objInstance) {
-  const auto found = objInstance ? pools_.find(objInstance->name) : pools_.end();
-  if (found == pools_.end()) return;
+  const auto found = objInstance ? pools.find(objInstance->name) : pools.end();
+  if (found == pools.end()) return;
   OnePool& pool = found->second;
   // A copy made beyond the limit is neither reused nor destroyed when it comes back.
   if (std::erase(pool.busyGOs, objInstance) == 0) return;
   pool.availableGOs.push_back(objInstance);
-  const size_t cacheMaxCount = lowMemoryMode_ ? LowMemoryCacheMaxCount : kCacheMaxCount;
-  pool.Trim(cacheMaxCount - std::min(cacheMaxCount, pool.busyGOs.size()));
+  pool.Trim(pool.cacheMaxCount - std::min(pool.cacheMaxCount, pool.busyGOs.size()));
 }
 
 void EliminatePool::OnLowMemory() {
-  lowMemoryMode_ = true;
-  for (auto& [name, pool] : pools_) pool.Trim(0);
+  lowMemoryMode = true;
+  for (auto& [name, pool] : pools) pool.LowMemoryAlart();
 }
 
 void EliminatePool::Clear(std::string_view objName) {
-  if (const auto found = pools_.find(objName); found != pools_.end()) found->second.Clear();
+  if (const auto found = pools.find(objName); found != pools.end()) found->second.Clear();
 }
 
 void EliminatePool::Clear() {
-  for (auto& [name, pool] : pools_) pool.Clear();
-  pools_.clear();
+  for (auto& [name, pool] : pools) pool.Clear();
+  pools.clear();
+}
+
+void EliminatePool::OnePool::Initial(std::string name, bool isLowMemory) {
+  poolName = std::move(name);
+  if (isLowMemory) LowMemoryAlart();
+}
+
+void EliminatePool::OnePool::LowMemoryAlart() {
+  cacheMaxCount = LowMemoryCacheMaxCount;
+  Trim(0);
 }
 
 void EliminatePool::OnePool::Trim(size_t keep) {

@@ -29,17 +29,23 @@ class EliminatePool {
   static constexpr size_t MAX_SIZE = 200, kCacheMaxCount = 20, LowMemoryCacheMaxCount = 3;
 
   struct OnePool {
+    void Initial(std::string name, bool isLowMemory);
+    // Keeps next to nothing from now on.
+    void LowMemoryAlart();
     void Trim(size_t keep);
     void Clear();
+
+    std::string poolName;                   // Every copy's name.
+    size_t cacheMaxCount = kCacheMaxCount;  // Busy copies count against it.
 
     std::deque<Ref<Node>> availableGOs;  // Oldest first.
     std::vector<Ref<Node>> busyGOs;
     std::vector<Ref<Node>> surplusGOs;  // Made beyond the limit: never reused, and destroyed only by `Clear`.
   };
 
-  Ref<Node> poolRoot_;
-  std::map<std::string, OnePool, std::less<>> pools_;
-  bool lowMemoryMode_ = false;
+  Ref<Node> poolRoot;
+  std::map<std::string, OnePool, std::less<>> pools;
+  bool lowMemoryMode = false;
 };
 
 }  // namespace EliminateModule

@@ -22,20 +22,20 @@ EliminateResource* EliminateResource::InitialManager(Progress OnResourceLoading)
       continue;
     }
     // A later entry of the same name takes over the path, and the companions only when it names some.
-    ResourceInfo& lazy = lazyInfos_[info.name];
-    lazy.name = info.name;
-    lazy.path = info.path;
-    if (info.relate.size() > 2) lazy.relate = info.relate;
+    levelLoadResourcePaths[info.name] = info.path;
+    if (info.relate.size() <= 2) continue;
+    std::vector<std::string>& companions = relateMap[info.name] = {};
+    for (std::string_view rest = info.relate; !rest.empty();) companions.emplace_back(TakeUntil(rest, '|'));
   }
   const auto secondHalf = background.begin() + std::ptrdiff_t(background.size() / 3 * 2);
-  lastHalfResourceInfos_.assign(secondHalf, background.end());
+  lastHalfResourceInfos.assign(secondHalf, background.end());
   StartRoutine(LoadInBackground({background.begin(), secondHalf}, std::move(OnResourceLoading)));
   return this;
 }
 
 bool EliminateResource::LoadLastHalfResource(Progress OnResourceLoading) {
-  if (lastHalfResourceInfos_.empty()) return false;
-  StartRoutine(LoadInBackground(std::exchange(lastHalfResourceInfos_, {}), std::move(OnResourceLoading)));
+  if (lastHalfResourceInfos.empty()) return false;
+  StartRoutine(LoadInBackground(std::exchange(lastHalfResourceInfos, {}), std::move(OnResourceLoading)));
   return true;
 }
 
@@ -48,37 +48,41 @@ Routine EliminateResource::LoadInBackground(std::vector<ResourceInfo> infos, Pro
                          loaded->back() = Assets::FindTemplate(path);
                        }});
   }
+  loadedProgress = 0;
+  isLoadedDone = false;
   for (bool isDone = false; !isDone;) {
     isDone = loaded->size() == infos.size();
-    if (OnResourceLoading) OnResourceLoading(isDone ? 1 : float(loaded->size()) / float(infos.size()), false);
+    loadedProgress = isDone ? 1 : float(loaded->size()) / float(infos.size());
+    if (OnResourceLoading) OnResourceLoading(loadedProgress, false);
     co_await NextFrame();
   }
-  for (size_t i = 0; i < infos.size(); ++i) loadedAssets_[infos[i].name] = loaded->at(i);
+  for (size_t i = 0; i < infos.size(); ++i) loadedAssets[infos[i].name] = loaded->at(i);
   if (OnResourceLoading) OnResourceLoading(1, true);
+  isLoadedDone = true;
 }
 
 const Node* EliminateResource::GetResource(std::string_view resName, std::string_view resPath) {
-  if (const auto cached = loadedAssets_.find(resName); cached != loadedAssets_.end()) return cached->second;
-  const auto lazy = lazyInfos_.find(resName);
-  if (lazy == lazyInfos_.end()) return resPath.size() < 2 ? nullptr : Assets::FindTemplate(resPath);
+  if (const auto cached = loadedAssets.find(resName); cached != loadedAssets.end()) return cached->second;
+  const auto lazy = levelLoadResourcePaths.find(resName);
+  if (lazy == levelLoadResourcePaths.end()) return resPath.size() < 2 ? nullptr : Assets::FindTemplate(resPath);
 
-  const Node* asset = LoadLazy(lazy->second);
-  std::string_view companions = lazy->second.relate;
-  if (companions.size() <= 2) return asset;
-  while (!companions.empty()) {
-    const auto companion = lazyInfos_.find(TakeUntil(companions, '|'));
-    if (companion != lazyInfos_.end() && !loadedAssets_.contains(companion->first)) LoadLazy(companion->second);
+  const Node* asset = LoadLazy(lazy->first, lazy->second);
+  const auto companions = relateMap.find(resName);
+  if (companions == relateMap.end()) return asset;
+  for (const std::string& name : companions->second) {
+    const auto companion = levelLoadResourcePaths.find(name);
+    if (companion != levelLoadResourcePaths.end() && !loadedAssets.contains(name)) LoadLazy(name, companion->second);
   }
   return asset;
 }
 
-const Node* EliminateResource::LoadLazy(const ResourceInfo& info) {
-  return loadedAssets_[info.name] = Assets::FindTemplate(info.path);
+const Node* EliminateResource::LoadLazy(const std::string& name, const std::string& path) {
+  return loadedAssets[name] = Assets::FindTemplate(path);
 }
 
 std::string_view EliminateResource::PathOf(std::string_view resName) const {
-  const auto lazy = lazyInfos_.find(resName);
-  return lazy == lazyInfos_.end() ? std::string_view() : lazy->second.path;
+  const auto lazy = levelLoadResourcePaths.find(resName);
+  return lazy == levelLoadResourcePaths.end() ? std::string_view() : std::string_view(lazy->second);
 }
 
 std::optional<EliminateResource::LevelText> EliminateResource::FindLevelText(int level, PlayerType playerType) const {
@@ -89,7 +93,7 @@ std::optional<EliminateResource::LevelText> EliminateResource::FindLevelText(int
   for (const std::string& folder : folders) {
     std::string path = fmt::format("Level/{}/{}.txt", folder, level);
     // An empty answer means that nothing was downloaded.
-    if (std::string text = loadLevelABData_ ? loadLevelABData_(path) : ""; !text.empty()) {
+    if (std::string text = LoadLevelABData ? LoadLevelABData(path) : ""; !text.empty()) {
       return LevelText{std::move(path), std::move(text)};
     }
   }

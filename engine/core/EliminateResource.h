@@ -36,7 +36,7 @@ class EliminateResource : public Component {
   // Where an asset that is no template is; empty when the list does not have it.
   std::string_view PathOf(std::string_view resName) const;
 
-  void SetLoadLevelABData(LoadLevelABDataDelegate delegate) { loadLevelABData_ = std::move(delegate); }
+  void SetLoadLevelABData(LoadLevelABDataDelegate delegate) { LoadLevelABData = std::move(delegate); }
   // Why a level text cannot be played in every one of its variants, or empty when it can.
   static std::string ProblemOf(std::string_view text);
   // The variant for that play count. Nothing when the text is missing or broken, which is logged.
@@ -45,7 +45,7 @@ class EliminateResource : public Component {
 
  private:
   Routine LoadInBackground(std::vector<ResourceInfo> infos, Progress OnResourceLoading);
-  const Node* LoadLazy(const ResourceInfo& info);
+  const Node* LoadLazy(const std::string& name, const std::string& path);
   struct LevelText {
     std::string path, text;
   };
@@ -54,10 +54,14 @@ class EliminateResource : public Component {
   // Throws when the text is not a level.
   static std::optional<EliminateLevelCoverData> ReadLevelText(std::string_view text);
 
-  std::map<std::string, const Node*, std::less<>> loadedAssets_;
-  std::map<std::string, ResourceInfo, std::less<>> lazyInfos_;
-  std::vector<ResourceInfo> lastHalfResourceInfos_;
-  LoadLevelABDataDelegate loadLevelABData_;
+  std::map<std::string, const Node*, std::less<>> loadedAssets;  // Never forgets, not even what was missing.
+  float loadedProgress = 0;                                      // Of the batch under way.
+  bool isLoadedDone = false;
+  std::vector<ResourceInfo> lastHalfResourceInfos;
+  // The assets loaded when first asked for, and what comes with each.
+  std::map<std::string, std::string, std::less<>> levelLoadResourcePaths;
+  std::map<std::string, std::vector<std::string>, std::less<>> relateMap;
+  LoadLevelABDataDelegate LoadLevelABData;
 };
 
 }  // namespace EliminateModule

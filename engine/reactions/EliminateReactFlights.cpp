@@ -104,7 +104,7 @@ void EliminateReact::CollectFlyReaction(const FlyInfo& flyItem, EliminateItem* c
                  .end = end,
                  .timeCost = kCollectFlyTime,
                  .delay = flyItem.delay,
-                 .sound = true},
+                 .shouldPlayTargetCollectSound = true},
                 [this, held = HeldItem(collector)] {
                   if (held.Get()) OnCollectorReached(held.Get());
                 });

@@ -1,0 +1,110 @@
+#include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateMove.h"
+#include "platform/animation/Animator.h"
+#include "tests/engine/support/Board.h"
+#include "tests/support/TestWorld.h"
+
+namespace EliminateModule {
+namespace {
+
+using enum EliminateItemType;
+
+class SkeletonTicks : public Component {
+ public:
+  void Tick(float deltaTime) { ticks.push_back(deltaTime); }
+  void LateTick() { ++lateTicks; }
+  std::vector<float> ticks;
+  int lateTicks = 0;
+};
+REGISTER_COMPONENT(SkeletonTicks);
+
+TEST(Services, APieceThatABubbleTurnsIntoTheColourOfItsRowIsMatched) {
+  // Only the sixth colour has a weight, and a piece of it cannot carry a bubble: the 1 alone gets one.
+  Board board{"BubbleMachine 1 6 6", "dyerates 0 0 0 0 0 1"};
+  board.Manager().HammerButtonEvent(board.Grid({0, 0}));
+  board.Settle();
+  ASSERT_TRUE(board.Item({0, 1})->ExistBubbleItem());
+  EXPECT_EQ(board.Rows(), Board::Lines{"x 1 6 6"});
+
+  // A bubble blown during a move changes its piece after the next one.
+  for (int move = 0; move < 2; ++move) board.Manager().OnOneInteractionDone();
+  board.Run(1);
+  board.Settle();
+  EXPECT_EQ(board.Rows(), Board::Lines{"x _ _ _"});
+}
+
+TEST(Services, AGivenLineClearerTakesItsDirectionFromADrawOfAHundred) {
+  Board board{"1 2 1 2", "2 1 2 1"};
+  // Odd gives a row clearer, even a column clearer.
+  Random::Game().Script({57, 42});
+  const PrePropType given[] = {PrePropType::Line, PrePropType::None, PrePropType::Line};
+  board.Manager().VideoPropToGrid(given, {100, 100});
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  board.Settle();
+  EXPECT_EQ(board.Count(Horizon), 1);
+  EXPECT_EQ(board.Count(Vertical), 1);
+}
+
+TEST(Services, ShakesPlayDuringASlideAndTheStillPictureWaitsForItsEnd) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  auto* camera = manager.baseCamera->GetNode()->Require<Animator>();
+  manager.isPageMove = true;
+  manager.backgroundGO->SetActive(true);
+  manager.backgroundStaticGO->SetActive(false);
+  manager.ShakeScreen("weak");
+  EXPECT_EQ(camera->CurrentStateName(), "weak");
+  manager.ShakeScreenComplete();
+  EXPECT_FALSE(manager.backgroundStaticGO->IsActiveSelf());
+}
+
+TEST(Services, SkeletonTicksComeWithTheFrameTimeAndStopOnceRemoved) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  auto* ticks = Node::Create("skeleton")->AddComponent<SkeletonTicks>();
+  manager.AddSpineUpdate({ticks, &SkeletonTicks::Tick});
+  manager.AddSpineLateUpdate({ticks, &SkeletonTicks::LateTick});
+  board.Step(2);
+  EXPECT_EQ(ticks->ticks, (std::vector<float>{Time::kStep, Time::kStep}));
+  EXPECT_EQ(ticks->lateTicks, 2);
+
+  manager.isPageMove = true;
+  board.Step(1);
+  EXPECT_EQ(ticks->ticks.size(), 2u);
+  EXPECT_EQ(ticks->lateTicks, 3);
+  manager.isPageMove = false;
+
+  manager.RemoveSpineUpdate({ticks, &SkeletonTicks::Tick});
+  manager.RemoveSpineLateUpdate({ticks, &SkeletonTicks::LateTick});
+  board.Step(1);
+  EXPECT_EQ(ticks->ticks.size(), 2u);
+  EXPECT_EQ(ticks->lateTicks, 3);
+}
+
+TEST(Services, AChangedMissileLockIsReportedOnceAndRemembered) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  manager.MissleLockChanged();
+  EXPECT_TRUE(manager.IsMissleLockChanged());
+  EXPECT_TRUE(manager.isMissleLockChangedLast);
+  EXPECT_FALSE(manager.IsMissleLockChanged());
+  EXPECT_FALSE(manager.isMissleLockChangedLast);
+}
+
+TEST(Services, TheTapToContinueSettingsAreAnsweredAsSet) {
+  Board board{"1 2 1"};
+  Eliminate::Instance().SetTapToContinue(false, true);
+  EXPECT_FALSE(board.Manager().IsTapToContinueEnable());
+  EXPECT_TRUE(board.Manager().IsTapToContinueShow());
+}
+
+TEST(Facade, BeforeTheEngineStartsThereIsNoLoaderToHandTheLevelsToOrToAsk) {
+  const TestWorld world;
+  Eliminate& engine = Eliminate::Instance();
+  engine.SetLoadLevelABData([](const std::string&) { return std::string(); });
+  EXPECT_FALSE(engine.LoadLastHalfResource(nullptr));
+  EXPECT_FALSE(engine.IsInitialed());
+}
+
+}  // namespace
+}  // namespace EliminateModule
