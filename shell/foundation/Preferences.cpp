@@ -110,6 +110,18 @@ Preferences::Info* Preferences::InfoOf(std::string_view key) {
   return &info;
 }
 
+void Preferences::SetAside(std::string_view key, std::string_view reason) {
+  if (Info* info = InfoOf(key); info && info->document) SetAside(key, *info, reason);
+}
+
+void Preferences::KeepCopy(std::string_view key, std::string_view reason) const {
+  const std::filesystem::path file = FileOf(key), broken = std::filesystem::path(file) += kBrokenSuffix;
+  Log::Error("The save file {} holds values that cannot be read, which are set aside in {}: {}; the others are kept",
+             file.string(), broken.string(), reason);
+  std::error_code ignored;
+  std::filesystem::copy_file(file, broken, std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
 void Preferences::SetAside(std::string_view key, Info& info, std::string_view reason) {
   const std::filesystem::path file = FileOf(key);
   Log::Error("The save file {} is unreadable and is set aside: {}", file.string(), reason);

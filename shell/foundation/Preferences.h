@@ -6,10 +6,48 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "platform/base/Fields.h"
 
 namespace ShellKit {
+
+// A saved record names the fields that count something, which are never below zero:
+//   static constexpr std::string_view kCounts[] = {"Star", "WinNum"};
+template <class T>
+constexpr bool kHasCounts = requires {
+  T::kCounts;
+};
+template <class K, class V, class C, class A>
+constexpr bool kHasCounts<std::map<K, V, C, A>> = kHasCounts<V>;
+template <class V, class A>
+constexpr bool kHasCounts<std::vector<V, A>> = kHasCounts<V>;
+template <class V>
+constexpr bool kHasCounts<std::optional<V>> = kHasCounts<V>;
+
+// Puts each count below zero back to its record's default, and says where it was ("12.Star is -7").
+template <class T>
+void RepairCounts(T& value, const std::string& path, std::vector<std::string>& damage) {
+  if constexpr (IsMap<T>) {
+    for (auto& [key, entry] : value) RepairCounts(entry, fmt::format("{}{}.", path, key), damage);
+  } else if constexpr (requires { value.has_value(); }) {
+    if (value) RepairCounts(*value, path, damage);
+  } else if constexpr (requires { value.begin(); }) {
+    size_t index = 0;
+    for (auto& entry : value) RepairCounts(entry, fmt::format("{}{}.", path, index++), damage);
+  } else if constexpr (kHasCounts<T>) {
+    const T fresh{};
+    const FieldList fields = FieldList::Of(value), defaults = FieldList::Of(fresh);
+    for (const std::string_view name : T::kCounts) {
+      int& count = *fields.Find(name)->template As<int>();
+      if (count >= 0) continue;
+      damage.push_back(fmt::format("{}{} is {}", path, name, count));
+      count = *defaults.Find(name)->template As<int>();
+    }
+  }
+}
 
 // A named store of saved values: the folder Archives/<name>, with a JSON file <key>.data for each key. A file is read
 // once, and every read answers a copy. A key that could not be a file's name is logged and refused.
@@ -28,12 +66,25 @@ class Preferences {
 
   bool ContainsKey(std::string_view key);
 
-  // A file that cannot be read as a `T` is set aside as <key>.data.broken, and the default answers.
+  // A file that cannot be read as a `T` is set aside as <key>.data.broken, and the default answers. A count below zero
+  // in a record is damage too: the file is copied there, and the count reads, and is saved, as its default.
   template <class T>
   T GetObject(std::string_view key, T defaultValue = {}) {
     T value{};
-    return Read(key, [&value](const JsonIn& in) { ReadValue(in, value); }) ? value : defaultValue;
+    if (!Read(key, [&value](const JsonIn& in) { ReadValue(in, value); })) return defaultValue;
+    if constexpr (kHasCounts<T>) {
+      std::vector<std::string> damage;
+      RepairCounts(value, "", damage);
+      if (!damage.empty()) {
+        KeepCopy(key, fmt::format("counts below zero: {}", fmt::join(damage, ", ")));
+        SetObject(key, value);
+        Save();
+      }
+    }
+    return value;
   }
+  // The file is renamed <key>.data.broken, with a line that says why, and the key has no value.
+  void SetAside(std::string_view key, std::string_view reason);
 
   // In memory until `Save`.
   template <class T>
@@ -82,6 +133,8 @@ class Preferences {
   // Null for a refused key.
   Info* InfoOf(std::string_view key);
   void SetAside(std::string_view key, Info& info, std::string_view reason);
+  // For a file of which only a part is damaged and put right.
+  void KeepCopy(std::string_view key, std::string_view reason) const;
   std::filesystem::path FileOf(std::string_view key) const;
 
   std::string name_;

@@ -93,6 +93,50 @@ TEST_F(Saves, AnUnreadableFileIsSetAsideAndTheDefaultAnswers) {
   }
 }
 
+// A count below zero is damage: a count of its own is set aside, and one in a record reads as the record's default.
+TEST_F(Saves, ACountBelowZeroIsSetAsideAndNothingElseIsLost) {
+  using namespace ProConst;
+  for (const char* key : {GAME_DATA_GOLD, DATA_APP_LAUNCH_TIMES, ENTER_GAME_NUM, DATA_LEVEL_HAMMER})
+    ReplaceFile(FileOf(key), fmt::format(R"({{"{}": -7}})", key));
+  const std::string levels = R"({"AllLevelData": {"1": {"Score": 900, "Star": 3, "EnterNum": 2, "WinNum": 1, "Type": 0},
+    "2": {"Score": 500, "Star": -7, "EnterNum": -7, "WinNum": -7, "Steps": 4, "Type": 0}, "3": {"Type": 1}}})";
+  ReplaceFile(FileOf(ALL_LEVEL_DATA), levels);
+  const std::string lives = R"({"GameDataLife": {"num": -7, "UnlimitedTime": "2031-02-03T04:05:06"}})";
+  ReplaceFile(FileOf(GAME_DATA_Life), lives);
+  DataMgr::SaveObjectData(DATA_LEVEL_VERT, 0);
+  BootBare();
+
+  EXPECT_EQ(GameData::Coins(), 0);
+  EXPECT_EQ(GameData::GetInstance()->GetData(HAMMER), 0);
+  EXPECT_EQ(GameData::GetInstance()->GetData(VERT), 0);
+  EXPECT_EQ(DataMgr::GetObjectData(DATA_APP_LAUNCH_TIMES, 1), 1);
+  EXPECT_EQ(DataMgr::GetObjectData(ENTER_GAME_NUM, 1), 1);
+  for (const char* key : {GAME_DATA_GOLD, DATA_APP_LAUNCH_TIMES, ENTER_GAME_NUM, DATA_LEVEL_HAMMER})
+    EXPECT_EQ(ReadFile(FileOf(key) += ".broken"), fmt::format(R"({{"{}": -7}})", key));
+  EXPECT_TRUE(
+      WasLogged("GameDataGold.data is unreadable and is set aside: it holds -7, and a count is never below zero"));
+
+  const LevelData second = ServiceMgr::Get<AllLevelData>()->GetLevelDic(2).value();
+  EXPECT_THAT(std::vector({second.Score, second.Star, second.EnterNum, second.WinNum, second.Steps}),
+              ElementsAre(500, 0, 0, 0, 4));
+  EXPECT_EQ(ServiceMgr::Get<AllLevelData>()->GetLevelDic(1)->Star, 3);
+  EXPECT_EQ(PlayerLevel(), 3);
+  EXPECT_EQ(ReadFile(FileOf(ALL_LEVEL_DATA) += ".broken"), levels);
+  EXPECT_TRUE(WasLogged("AllLevelData.data holds values that cannot be read, which are set aside in"));
+  EXPECT_TRUE(WasLogged("counts below zero: 2.Star is -7, 2.EnterNum is -7, 2.WinNum is -7; the others are kept"));
+  const LifeData life = GameData::GetInstance()->GetLifeData();
+  EXPECT_EQ(life.num, 5);
+  EXPECT_EQ(life.UnlimitedTime, DateTime::From(2031, 2, 3, 4, 5, 6));
+  EXPECT_EQ(ReadFile(FileOf(GAME_DATA_Life) += ".broken"), lives);
+
+  // What was put right is saved, so the next run reads it without a word.
+  Quit();
+  EXPECT_EQ((DataMgr::GetObjectData<std::map<int, LevelData>>(ALL_LEVEL_DATA).at(2).Score), 500);
+  const std::vector<std::string> errors = LoggedErrors();
+  EXPECT_EQ(
+      std::ranges::count_if(errors, [](const std::string& line) { return line.find("AllLevelData") != line.npos; }), 1);
+}
+
 TEST_F(Saves, AFailedWriteIsLoggedAndTriedAgainWithTheNextSave) {
   DataMgr::ContainsKey("coins");
   create_directories(FileOf("coins") / "in the way");
