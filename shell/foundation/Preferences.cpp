@@ -1,5 +1,9 @@
 #include "shell/foundation/Preferences.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "platform/base/Log.h"
 #include "platform/io/Files.h"
 #include "platform/scene/World.h"
@@ -37,6 +41,13 @@ void Preferences::SaveAll() {
   for (auto& [name, store] : PerWorld<Stores>()) store.Save();
 }
 
+bool Preferences::HasUnsavedFiles() {
+  return std::ranges::any_of(PerWorld<Stores>(), [](const auto& store) {
+    return std::ranges::any_of(store.second.infos_,
+                               [](const auto& info) { return info.second.unsavedText.has_value(); });
+  });
+}
+
 void Preferences::DeleteAll() {
   for (auto& [name, store] : PerWorld<Stores>()) store.Delete();
 }
@@ -54,8 +65,13 @@ void Preferences::Save() {
     if (!info.unsavedText) continue;
     if (ReplaceFile(FileOf(key), *info.unsavedText)) {
       info.unsavedText.reset();
-    } else {
-      Log::Error("Cannot write the save file {}", FileOf(key).string());
+      if (!std::exchange(info.failure, {}).empty())
+        Log::Info("The save file {} is written again", FileOf(key).string());
+      continue;
+    }
+    if (std::string failure = std::strerror(errno); failure != info.failure) {
+      Log::Error("Cannot write the save file {}: {}", FileOf(key).string(), failure);
+      info.failure = std::move(failure);
     }
   }
 }

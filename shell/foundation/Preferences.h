@@ -58,6 +58,8 @@ class Preferences {
   static Preferences& GetPreferences(std::string_view name);
   static Preferences& GetGlobalPreferences() { return GetPreferences(GLOBAL_NAME); }
   static void SaveAll();
+  // Whether a file of an open store is still to be written, because writing it failed.
+  static bool HasUnsavedFiles();
   // Deletes every store that has been opened.
   static void DeleteAll();
 
@@ -112,6 +114,7 @@ class Preferences {
   void SetLong(std::string_view key, int64_t value) { SetObject(key, value); }
 
   // Writes the files that changed. One that cannot be written keeps its old contents and is tried again next time.
+  // Its failure is logged once, and again when the reason changes or after it was written again.
   void Save();
   void Remove(std::string_view key);
   void RemoveAll() { Delete(); }
@@ -126,6 +129,8 @@ class Preferences {
     std::shared_ptr<const Json> document;
     // What `Save` has yet to write.
     std::optional<std::string> unsavedText;
+    // Why the last attempt to write it failed; empty once it succeeds.
+    std::string failure;
   };
 
   bool Read(std::string_view key, const std::function<void(const JsonIn&)>& read);

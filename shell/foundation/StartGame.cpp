@@ -1,5 +1,6 @@
 #include "shell/foundation/StartGame.h"
 
+#include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "shell/foundation/BackButtonClickCommond.h"
 #include "shell/foundation/DataMgr.h"
@@ -15,6 +16,7 @@
 #include "shell/foundation/TimeMgr.h"
 #include "shell/level/AllLevelData.h"
 #include "shell/level/EliminateServices.h"
+#include "shell/level/dialogs/ConfirmUIForm.h"
 #include "shell/online/Account.h"
 #include "shell/online/GameTracking.h"
 #include "shell/ui/AnimationMrg.h"
@@ -26,6 +28,9 @@ REGISTER_COMPONENT(StartGame);
 namespace {
 
 Ref<StartGame> instance;
+
+constexpr double kSaveRetrySeconds = 5;
+constexpr int kCannotSaveTitle = 241, kCannotSaveInfo = 242, kOk = 223;
 
 }  // namespace
 
@@ -65,6 +70,25 @@ void StartGame::Start() {
   LanguageMgr::GetInstance()->InitDicLauguageCache();
   UIMgr::GetInstance()->InitUIFormsPathData(ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>());
   InitLoad();
+}
+
+void StartGame::Update() {
+  if (Time::Real() < nextSaveRetry_) return;
+  nextSaveRetry_ = Time::Real() + kSaveRetrySeconds;
+  RetrySaves();
+}
+
+void StartGame::RetrySaves() {
+  if (!ShellKit::Preferences::HasUnsavedFiles()) return;
+  ShellKit::Preferences::SaveAll();
+  // The general dialog is one form, and its close opens the next pop-up, so it waits until no other dialog is open.
+  if (hasToldSavesFail_ || !ShellKit::Preferences::HasUnsavedFiles() ||
+      UIMgr::GetInstance()->CurrentShowUIFormsTopPopUp())
+    return;
+  hasToldSavesFail_ = true;
+  const Ref<ConfirmUIForm> dialog = ShowForm<ConfirmUIForm>();
+  dialog->SetInfo(kCannotSaveTitle, kCannotSaveInfo);
+  dialog->SetBlueButton(kOk);
 }
 
 void StartGame::CreateManagers() {

@@ -8,6 +8,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/dialogs/ConfirmUIForm.h"
 #include "tests/shell/support/ShellFixture.h"
 
 namespace {
@@ -173,6 +174,45 @@ TEST_F(Saves, AFullDiskLosesNothingThatWasSavedAndTheGameGoesOn) {
   Quit();
   EXPECT_EQ(DataMgr::GetObjectData<int>(ProConst::GAME_DATA_GOLD), 100);
   EXPECT_FALSE(DataMgr::GetObjectData<bool>("never saved before", true));
+}
+
+// 279 lines in 8 s once flooded the log, the player was never told, and what was pending waited for the next save.
+TEST_F(Saves, AFailingWriteIsLoggedOnceForEachReasonRetriedAndTheFirstIsToldToThePlayer) {
+  BootBare();
+  GameData& data = *GameData::GetInstance();
+  const auto failures = [this] {
+    const std::vector<std::string> errors = LoggedErrors();
+    return std::vector(
+        std::ranges::find_if(
+            errors, [](const std::string& line) { return line.find("Cannot write the save file") != line.npos; }),
+        errors.end());
+  };
+  const std::string gold = FileOf(ProConst::GAME_DATA_GOLD).string();
+  {
+    const FullDisk full;
+    for (int i = 0; i < 5; ++i) data.AddData(CION, 10, false);
+    world.Run(20);
+  }
+  EXPECT_THAT(failures(), ElementsAre(fmt::format("Cannot write the save file {}: File too large", gold)));
+  ASSERT_NE(Shown<ConfirmUIForm>(), nullptr);
+  EXPECT_EQ(TextOf("ConfirmUIForm/Title"), "Progress not saved");
+  EXPECT_EQ(TextOf("ConfirmUIForm/Info"),
+            "Your progress cannot be saved on this device. Please free up some storage space. The game keeps trying.");
+  Snapshot("cannot_save");
+  Tap("ConfirmUIForm/Blue");
+
+  create_directories(FileOf(ProConst::GAME_DATA_GOLD) / "in the way");
+  world.Run(20);
+  EXPECT_THAT(failures(), ElementsAre(fmt::format("Cannot write the save file {}: File too large", gold),
+                                      fmt::format("Cannot write the save file {}: Is a directory", gold)));
+  EXPECT_EQ(TopForm(), "");
+
+  // Once there is room again, what was pending is written without waiting for another save.
+  remove_all(FileOf(ProConst::GAME_DATA_GOLD));
+  world.Run(6);
+  EXPECT_TRUE(WasLogged(fmt::format("The save file {} is written again", gold)));
+  Quit();
+  EXPECT_EQ(DataMgr::GetObjectData<int>(ProConst::GAME_DATA_GOLD), 50);
 }
 
 TEST_F(Saves, ValuesOfAnOlderVersionAreMovedOverOnce) {
