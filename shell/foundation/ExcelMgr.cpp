@@ -1,5 +1,7 @@
 #include "shell/foundation/ExcelMgr.h"
 
+#include <fmt/ranges.h>
+
 #include "shell/foundation/Csv.h"
 #include "shell/foundation/ResourcesMgr.h"
 #include "shell/level/update/LevelUpdater.h"
@@ -38,10 +40,15 @@ void ExcelMgr::Sheet::Add(Row row) {
 
 template <class T>
 bool ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
-  const auto text = ResourcesMgr::GetInstance()->LoadText(fmt::format("Excel/{}.csv", name));
+  const std::string file = fmt::format("Excel/{}.csv", name);
+  const auto text = ResourcesMgr::GetInstance()->LoadText(file);
   if (!text) {
     Log::Error("[Excel] Load asset error, sheet name {}", name);
     return false;
+  }
+  if (!text->empty() && !text->ends_with('\n')) {
+    const std::string_view lastLine = std::string_view(*text).substr(text->find_last_of('\n') + 1);
+    Log::Error("[Excel] {} ends in the middle of the line \"{}\": it may have been cut short", file, lastLine);
   }
   try {
     const auto lines = ParseCsv(*text);
@@ -52,6 +59,10 @@ bool ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
     for (const auto& cells : std::span(lines).subspan(1)) {
       const auto record = std::make_shared<T>();
       sheet.Add({ReadRow(FieldList::Of(*record), lines[0], cells, name), record});
+      if (cells.size() < lines[0].size()) {
+        Log::Error("[Excel] {}: the row \"{}\" has {} of its {} cells, and the others are left empty", file,
+                   fmt::join(cells, ","), cells.size(), lines[0].size());
+      }
     }
   } catch (const DataError& error) {
     Log::Error("[Excel] {}: {}", name, error.what());

@@ -32,6 +32,16 @@ Ref<StartGame> instance;
 constexpr double kSaveRetrySeconds = 5;
 constexpr int kCannotSaveTitle = 241, kCannotSaveInfo = 242, kOk = 223;
 
+// A port that cannot be one would reach some other port of the server; the device's clock is trusted instead.
+SteadyClock::Server TimeServerOf(const ProjectSettings& settings) {
+  constexpr int kLastPort = 65535;
+  if (settings.TimeServerHost.empty() || (settings.TimeServerPort > 0 && settings.TimeServerPort <= kLastPort))
+    return {settings.TimeServerHost, settings.TimeServerPort};
+  Log::Error("settings/ProjectConfig.json: TimeServerPort {} is not a port (1 to {}), so the device's clock is trusted",
+             settings.TimeServerPort, kLastPort);
+  return {};
+}
+
 }  // namespace
 
 Node* CreateManagerNode(std::string name) {
@@ -43,7 +53,7 @@ ProjectSettings ProjectSettings::Load() { return Assets::LoadRecord<ProjectSetti
 StartGame* StartGame::CreateScene(const ProjectSettings& settings) {
   ProjectConfig::EnableServer = settings.EnableServer;
   ProjectConfig::EnableFacebook = settings.EnableFacebook;
-  SteadyClock::SetServer({settings.TimeServerHost, settings.TimeServerPort});
+  SteadyClock::SetServer(TimeServerOf(settings));
   TemporaryData::Reset();
   TemporaryData::IsDebugMode = settings.TestMode || World::Current().Settings().isTestMode;
   Assets::Instantiate("StartScene");
