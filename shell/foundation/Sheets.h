@@ -146,8 +146,9 @@ struct Adjust {
 };
 }  // namespace TrackEventData
 
-// The sheet TrackerAdjust_Events.
-struct TrackerAdjustEvents : TrackEventData::Adjust {};
+namespace TrackerAdjust {
+struct Events : TrackEventData::Adjust {};
+}  // namespace TrackerAdjust
 
 // A row of any of the language sheets.
 struct LanguageRow {
@@ -156,3 +157,38 @@ struct LanguageRow {
   int size = 0;  // The font size; 0 keeps the label's.
   FIELDS(id, language, size)
 };
+
+// The eleven language sheets share their columns.
+namespace LanguageCN {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageEN {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageTC {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageJP {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageKR {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageFR {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageDE {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageIT {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageES {
+using Sheet1 = LanguageRow;
+}
+namespace LanguagePT {
+using Sheet1 = LanguageRow;
+}
+namespace LanguageRU {
+using Sheet1 = LanguageRow;
+}

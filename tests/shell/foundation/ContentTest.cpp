@@ -44,6 +44,7 @@ TEST_F(Content, AFaultySheetIsAbsentAsAWholeAndTheOthersLoad) {
   EXPECT_EQ(LoggedErrors().size(), 3);
   EXPECT_NE(sheets.Get<Common::Sheet1>("MandatoryGame"), nullptr);
   EXPECT_EQ(sheets.Get<Common::Sheet1>("mandatorygame"), nullptr);
+  EXPECT_EQ(ExcelMgr::GetSheetName("AdStartegy_Local"), "Local");
 }
 
 // Each was taken without a word: the sheet cut to a third of its bytes, a port that is none, a record that is cut.

@@ -300,6 +300,23 @@ TEST(Base64, WritesTheBytesOfTheTextInTheEncodingNamed) {
   EXPECT_EQ(Base64Helper::Base64Decode(Unicode, "a=bc"), "a=bc");
 }
 
+// The last code point, as in a nickname sent to the backend, and the first past it, which no encoding can write:
+// without one its bytes go as they are.
+TEST(Base64, TheLastCodePointIsWrittenInEveryEncodingAndOnePastItInNone) {
+  using enum Base64Helper::Encoding;
+  const std::string last = "\xF4\x8F\xBF\xBF", pastLast = "\xF4\x90\x80\x80";
+  EXPECT_EQ(Base64Helper::Base64Encode(last), "9I+/vw==");
+  EXPECT_EQ(Base64Helper::Base64Decode("9I+/vw=="), last);
+  for (const auto& [encoding, base64] :
+       {std::pair{UTF8, "9I+/vw=="}, {Unicode, "/9v/3w=="}, {BigEndianUnicode, "2//f/w=="}}) {
+    EXPECT_EQ(Base64Helper::Base64Encode(encoding, last), base64);
+    EXPECT_EQ(Base64Helper::Base64Decode(encoding, base64), last);
+    EXPECT_EQ(Base64Helper::Base64Encode(encoding, pastLast), pastLast);
+  }
+  EXPECT_EQ(Base64Helper::Base64Encode(pastLast), "9JCAgA==");
+  EXPECT_EQ(Base64Helper::Base64Decode("9JCAgA=="), pastLast);
+}
+
 class Inventory : public ShellFixture {
  protected:
   Inventory() {
