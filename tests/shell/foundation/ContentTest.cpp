@@ -45,6 +45,13 @@ TEST_F(Content, AFaultySheetIsAbsentAsAWholeAndTheOthersLoad) {
   EXPECT_NE(sheets.Get<Common::Sheet1>("MandatoryGame"), nullptr);
   EXPECT_EQ(sheets.Get<Common::Sheet1>("mandatorygame"), nullptr);
   EXPECT_EQ(ExcelMgr::GetSheetName("AdStartegy_Local"), "Local");
+
+  // Of a language, the rows before the fault are answered.
+  world.AddContent("Excel/LanguageKR_Sheet1.csv", "id,language,size\n1,a,0\n2,b,0\n1,c,0\n3,d,0\n");
+  std::map<int, std::string> texts;
+  for (const auto& [id, row] : sheets.LoadLanguage("LanguageKR_Sheet1")) texts[id] = row.language;
+  EXPECT_THAT(texts, ElementsAre(std::pair(1, "a"), std::pair(2, "b")));
+  EXPECT_THAT(sheets.LoadLanguage("LanguageXX_Sheet1"), IsEmpty());
 }
 
 // Each was taken without a word: the sheet cut to a third of its bytes, a port that is none, a record that is cut.
