@@ -159,36 +159,19 @@ struct LanguageRow {
 };
 
 // The eleven language sheets share their columns.
-namespace LanguageCN {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageEN {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageTC {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageJP {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageKR {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageFR {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageDE {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageIT {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageES {
-using Sheet1 = LanguageRow;
-}
-namespace LanguagePT {
-using Sheet1 = LanguageRow;
-}
-namespace LanguageRU {
-using Sheet1 = LanguageRow;
-}
+#define LANGUAGE_SHEET(Workbook) \
+  namespace Workbook {           \
+  using Sheet1 = LanguageRow;    \
+  }
+LANGUAGE_SHEET(LanguageCN)
+LANGUAGE_SHEET(LanguageEN)
+LANGUAGE_SHEET(LanguageTC)
+LANGUAGE_SHEET(LanguageJP)
+LANGUAGE_SHEET(LanguageKR)
+LANGUAGE_SHEET(LanguageFR)
+LANGUAGE_SHEET(LanguageDE)
+LANGUAGE_SHEET(LanguageIT)
+LANGUAGE_SHEET(LanguageES)
+LANGUAGE_SHEET(LanguagePT)
+LANGUAGE_SHEET(LanguageRU)
+#undef LANGUAGE_SHEET
