@@ -287,7 +287,7 @@ void LevelUpdater::SaveLevelUpdateData(const LevelUpdateData& data) {
 }
 void LevelUpdater::DeleteLevelUpdateData() { Flags().Remove(KEY_LEVEL_UPDATE_DATA); }
 
-// An unreadable record reads as none, as a missing one does: the packages it named are fetched again.
+// An unreadable record reads as none, as a missing one does.
 std::optional<LevelUpdateData> LevelUpdater::GetLevelUpdateData() {
   const std::string stored = Flags().GetString(KEY_LEVEL_UPDATE_DATA);
   std::optional<LevelUpdateData> data = FromJson<LevelUpdateData>(stored);
