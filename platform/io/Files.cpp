@@ -70,7 +70,9 @@ bool ReplaceFile(const fs::path& path, std::string_view contents) {
   if (WriteAll(file, contents) && fdatasync(file.Number()) == 0 && rename(temporary.c_str(), path.c_str()) == 0) {
     return true;
   }
+  const int error = errno;
   unlink(temporary.c_str());
+  errno = error;
   return false;
 }
 

@@ -9,7 +9,7 @@
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes a file beside `path` and renames it into place, so that a crash leaves the old contents or the new ones and
-// never a mixture. Missing folders are created. On failure the old file is untouched.
+// never a mixture. Missing folders are created. On failure the old file is untouched, and `errno` says why.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 // Where a program's saves and downloads go, by the XDG base directory rules: its own folder, so named, below the user's

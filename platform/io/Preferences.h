@@ -7,7 +7,8 @@
 #include <variant>
 
 // The key-value store for flags and short texts: one JSON file, rewritten by every change.
-// A file that is missing or corrupt reads as an empty store.
+// A file that is missing reads as an empty store. One that cannot be read is set aside as <file>.broken and reads as
+// empty; one that holds values of other kinds keeps a copy there, and the other values are read.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
@@ -21,6 +22,7 @@ class Preferences {
   void SetInt(std::string_view key, int value);
   void Remove(std::string_view key);
   void RemoveAll();
+  const std::filesystem::path& File() const { return file_; }
 
  private:
   using Value = std::variant<int, std::string>;
@@ -29,6 +31,8 @@ class Preferences {
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
   void Save() const;
+  void SetAside(std::string_view reason) const;
+  void KeepCopy(std::string_view reason) const;
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;

@@ -9,12 +9,43 @@
 #include "platform/base/Strings.h"
 #include "platform/io/Preferences.h"
 #include "platform/scene/World.h"
+#include "shell/foundation/ProConst.h"
 
 namespace ShellKit {
 
 void DataMgr::Init() {
   GetGlobalPreferences();
   GetPreferences();
+}
+
+bool DataMgr::IsCount(std::string_view key) {
+  using namespace ProConst;
+  static constexpr std::string_view kCounts[] = {GAME_DATA_GOLD,
+                                                 DATA_LEVEL_FRONT_1,
+                                                 DATA_LEVEL_FRONT_2,
+                                                 DATA_LEVEL_FRONT_3,
+                                                 DATA_LEVEL_HAMMER,
+                                                 DATA_LEVEL_HORIZ,
+                                                 DATA_LEVEL_VERT,
+                                                 DATA_LEVEL_DICE,
+                                                 ENTER_GAME_NUM,
+                                                 DATA_APP_LAUNCH_TIMES,
+                                                 DATA_APP_LAUNCH_TIMES_DAILY,
+                                                 DATA_PASS_LEVEL_TIMES,
+                                                 DATA_PASS_LEVEL_TIMES_DAILY,
+                                                 DATA_LOSE_LEVEL_TIMES,
+                                                 DATA_LOSE_LEVEL_TIMES_DAILY,
+                                                 DATA_RESURREC_TIMES,
+                                                 DATA_CONTINUE_WIN_TIMES,
+                                                 DATA_CONTINUE_FAIL_TIMES,
+                                                 DATA_ONLINE_TIME,
+                                                 DATA_ONLINE_TIME_DAILY,
+                                                 DATA_GOLD_CONSUMPTION_SUM,
+                                                 DATA_GOLD_CONSUMPTION_SUM_DAILY,
+                                                 DATA_WATCH_ADVERTISING_VALUE_SUM,
+                                                 DATA_FRONT_PROP_CONSUMPTION_SUM,
+                                                 DATA_LEVEL_PROP_CONSUMPTION_SUM};
+  return std::ranges::count(kCounts, key) > 0;
 }
 
 bool DataMgr::HasKeyFromOlderVersion(std::string_view key) { return World::Current().GetPreferences().Has(key); }

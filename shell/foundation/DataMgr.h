@@ -21,10 +21,19 @@ class DataMgr {
   static bool IsLocalUser() { return GetUserId() == LocalUserId; }
 
   // A value that an older version left in the key-value store is moved over by the first read.
+  // A count below zero is damage, as an unreadable file is: it is set aside and the default answers.
   template <class T>
   static T GetObjectData(std::string_view key, T defaultValue = {}) {
-    if (ContainsKey(key) || !HasKeyFromOlderVersion(key))
-      return GetPreferences().GetObject(key, std::move(defaultValue));
+    if (ContainsKey(key) || !HasKeyFromOlderVersion(key)) {
+      T value = GetPreferences().GetObject(key, defaultValue);
+      if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (value < 0 && IsCount(key)) {
+          GetPreferences().SetAside(key, fmt::format("it holds {}, and a count is never below zero", value));
+          return defaultValue;
+        }
+      }
+      return value;
+    }
     const std::optional<T> migrated = GetObjectDataFromOlderVersion<T>(key);
     if (!migrated && !kIsPlainValue<T>) return defaultValue;
     SaveObjectData(key, migrated.value_or(T{}));
@@ -67,6 +76,8 @@ class DataMgr {
   static constexpr bool kIsPlainValue =
       std::is_scalar_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, DateTime>;
 
+  // The keys whose numbers count something.
+  static bool IsCount(std::string_view key);
   static bool ReadOlderVersion(std::string_view key, const std::function<void(const JsonIn&)>& read);
 };
 

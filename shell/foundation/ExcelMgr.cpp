@@ -1,5 +1,7 @@
 #include "shell/foundation/ExcelMgr.h"
 
+#include <fmt/ranges.h>
+
 #include "shell/foundation/Csv.h"
 #include "shell/foundation/ResourcesMgr.h"
 #include "shell/level/update/LevelUpdater.h"
@@ -38,20 +40,36 @@ void ExcelMgr::Sheet::Add(Row row) {
 
 template <class T>
 bool ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
-  const auto text = ResourcesMgr::GetInstance()->LoadText(fmt::format("Excel/{}.csv", name));
+  const std::string file = fmt::format("Excel/{}.csv", name);
+  const auto text = ResourcesMgr::GetInstance()->LoadText(file);
   if (!text) {
     Log::Error("[Excel] Load asset error, sheet name {}", name);
     return false;
   }
+  if (!text->empty() && !text->ends_with('\n')) {
+    const std::string_view lastLine = std::string_view(*text).substr(text->find_last_of('\n') + 1);
+    Log::Error("[Excel] {} ends in the middle of the line \"{}\": it may have been cut short", file, lastLine);
+  }
   try {
     const auto lines = ParseCsv(*text);
-    if (const T blank{}; lines.empty() || lines[0][0] != FieldList::Of(blank).All().front().Name()) {
+    const T blank{};
+    const FieldList blankFields = FieldList::Of(blank);
+    const Field& key = blankFields.All().front();
+    if (lines.empty() || lines[0][0] != key.Name()) {
       Log::Error("[Excel] Cannot find Key field in sheet {}", name);
+      return false;
+    }
+    if (!key.As<int>() && !key.As<std::string>()) {
+      Log::Error("[Excel] {}", fmt::format("Load {0} failed. There is no valid Key field in ", name));
       return false;
     }
     for (const auto& cells : std::span(lines).subspan(1)) {
       const auto record = std::make_shared<T>();
       sheet.Add({ReadRow(FieldList::Of(*record), lines[0], cells, name), record});
+      if (cells.size() < lines[0].size()) {
+        Log::Error("[Excel] {}: the row \"{}\" has {} of its {} cells, and the others are left empty", file,
+                   fmt::join(cells, ","), cells.size(), lines[0].size());
+      }
     }
   } catch (const DataError& error) {
     Log::Error("[Excel] {}: {}", name, error.what());
@@ -62,27 +80,32 @@ bool ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
 }
 
 template <class T>
-void ExcelMgr::Load(std::string_view name) {
+void ExcelMgr::ParseOneDataCollection(std::string_view name) {
   if (Sheet sheet; Parse<T>(name, sheet)) sheets_[typeid(T)] = std::move(sheet);
 }
 
+std::string_view ExcelMgr::GetSheetName(std::string_view tableName) {
+  return tableName.substr(tableName.find('_') + 1);
+}
+
 void ExcelMgr::LoadData() {
-  Load<UIFormsConfigInfo::Sheet1>("UIFormsConfigInfo_Sheet1");
-  Load<Level::Sheet1>("Level_Sheet1");
-  Load<LevelUpdate::Sheet1>("LevelUpdate_Sheet1");
-  Load<Shop::Sheet1>("Shop_Sheet1");
-  Load<GiftConfigure::Sheet1>("GiftConfigure_Sheet1");
-  Load<Guide::Sheet1>("Guide_Sheet1");
-  Load<Common::Sheet1>("Common_Sheet1");
-  Load<Turntable::Sheet1>("Turntable_Sheet1");
-  Load<EndlessTreasure::Sheet1>("EndlessTreasure_Sheet1");
-  Load<ItemType::Sheet1>("ItemType_Sheet1");
-  Load<SpriteData::Sheet1>("SpriteData_Sheet1");
-  Load<RateUs::Sheet1>("RateUs_Sheet1");
-  Load<AdStartegy::Local>("AdStartegy_Local");
-  Load<AdStartegy::Cloud>("AdStartegy_Cloud");
-  Load<TrackEventData::Adjust>("TrackEventData_Adjust");
-  Load<TrackerAdjustEvents>("TrackerAdjust_Events");
+  sheets_.clear();
+  ParseOneDataCollection<UIFormsConfigInfo::Sheet1>("UIFormsConfigInfo_Sheet1");
+  ParseOneDataCollection<Level::Sheet1>("Level_Sheet1");
+  ParseOneDataCollection<LevelUpdate::Sheet1>("LevelUpdate_Sheet1");
+  ParseOneDataCollection<Shop::Sheet1>("Shop_Sheet1");
+  ParseOneDataCollection<GiftConfigure::Sheet1>("GiftConfigure_Sheet1");
+  ParseOneDataCollection<Guide::Sheet1>("Guide_Sheet1");
+  ParseOneDataCollection<Common::Sheet1>("Common_Sheet1");
+  ParseOneDataCollection<Turntable::Sheet1>("Turntable_Sheet1");
+  ParseOneDataCollection<EndlessTreasure::Sheet1>("EndlessTreasure_Sheet1");
+  ParseOneDataCollection<ItemType::Sheet1>("ItemType_Sheet1");
+  ParseOneDataCollection<SpriteData::Sheet1>("SpriteData_Sheet1");
+  ParseOneDataCollection<RateUs::Sheet1>("RateUs_Sheet1");
+  ParseOneDataCollection<AdStartegy::Local>("AdStartegy_Local");
+  ParseOneDataCollection<AdStartegy::Cloud>("AdStartegy_Cloud");
+  ParseOneDataCollection<TrackEventData::Adjust>("TrackEventData_Adjust");
+  ParseOneDataCollection<TrackerAdjust::Events>("TrackerAdjust_Events");
 }
 
 std::unordered_map<int, LanguageRow> ExcelMgr::LoadLanguage(std::string_view name) const {

@@ -54,6 +54,9 @@ class ExcelMgr : public Manager<ExcelMgr> {
   // Reads a sheet such as "LanguageEN_Sheet1". Of a faulty one, the rows before the fault are answered.
   std::unordered_map<int, LanguageRow> LoadLanguage(std::string_view name) const;
 
+  // The sheet's part of a table's name: "Local" for "AdStartegy_Local".
+  static std::string_view GetSheetName(std::string_view tableName);
+
   // Brings the downloaded levels into the Level sheet.
   void PreloadResources();
   // Sets the type of that level, which is added at the end if it is new.
@@ -86,7 +89,7 @@ class ExcelMgr : public Manager<ExcelMgr> {
 
   void LoadData();
   template <class T>
-  void Load(std::string_view name);
+  void ParseOneDataCollection(std::string_view name);
   template <class T>
   static bool Parse(std::string_view name, Sheet& sheet);
   const Sheet* FindSheet(std::type_index type) const;

@@ -14,6 +14,7 @@ struct LifeData {
   // When the running recovery began, and when unlimited lives end.
   DateTime tiem, UnlimitedTime;
   FIELDS(num, tiem, UnlimitedTime)
+  static constexpr std::string_view kCounts[] = {"num"};
 };
 
 // The payload of "MESSAGE_UPDATE_DATA_PROP".

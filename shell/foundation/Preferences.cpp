@@ -1,5 +1,9 @@
 #include "shell/foundation/Preferences.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "platform/base/Log.h"
 #include "platform/io/Files.h"
 #include "platform/scene/World.h"
@@ -7,9 +11,9 @@
 namespace ShellKit {
 namespace {
 
-constexpr std::string_view kRoot = "Archives", kSuffix = ".data", kBrokenSuffix = ".broken";
+constexpr std::string_view kBrokenSuffix = ".broken";
 
-struct Stores : std::map<std::string, Preferences, std::less<>> {};
+struct Stores : std::map<std::string, std::unique_ptr<Preferences>, std::less<>> {};
 
 bool IsFileName(std::string_view key) { return key.find_first_of(std::string_view("/\\\0", 3)) == key.npos; }
 
@@ -30,96 +34,133 @@ bool VisitEntry(const Json& document, std::string_view key, const std::function<
 
 Preferences& Preferences::GetPreferences(std::string_view name) {
   if (name.empty()) name = GLOBAL_NAME;
-  return PerWorld<Stores>().try_emplace(std::string(name), name).first->second;
+  Stores& stores = PerWorld<Stores>();
+  auto found = stores.find(name);
+  if (found == stores.end()) found = stores.emplace(std::string(name), std::make_unique<FilePreferences>(name)).first;
+  return *found->second;
 }
 
 void Preferences::SaveAll() {
-  for (auto& [name, store] : PerWorld<Stores>()) store.Save();
+  for (auto& [name, store] : PerWorld<Stores>()) store->Save();
+}
+
+bool Preferences::HasUnsavedFiles() {
+  return std::ranges::any_of(PerWorld<Stores>(), [](const auto& store) { return store.second->HasUnsaved(); });
 }
 
 void Preferences::DeleteAll() {
-  for (auto& [name, store] : PerWorld<Stores>()) store.Delete();
+  Stores& stores = PerWorld<Stores>();
+  for (auto& [name, store] : stores) store->Delete();
+  stores.clear();
 }
 
-Preferences::Preferences(std::string_view name)
-    : name_(name), folder_(World::Current().Settings().dataFolder / kRoot / name) {}
+FilePreferences::FilePreferences(std::string_view name)
+    : Preferences(name), dataFolder_(World::Current().Settings().dataFolder) {}
 
-bool Preferences::ContainsKey(std::string_view key) {
-  const Info* info = InfoOf(key);
+bool FilePreferences::ContainsKey(std::string_view key) {
+  const Info* info = GetOrCreateInfo(key);
   return info && info->document;
 }
 
-void Preferences::Save() {
-  for (auto& [key, info] : infos_) {
-    if (!info.unsavedText) continue;
-    if (ReplaceFile(FileOf(key), *info.unsavedText)) {
-      info.unsavedText.reset();
-    } else {
-      Log::Error("Cannot write the save file {}", FileOf(key).string());
+bool FilePreferences::HasUnsaved() const {
+  return std::ranges::any_of(_infos, [](const auto& info) { return info.second.IsDirty; });
+}
+
+void FilePreferences::Save() {
+  for (auto& [key, info] : _infos) {
+    if (!info.IsDirty) continue;
+    const std::string file = FileOf(info).string();
+    if (ReplaceFile(file, info.text)) {
+      info.IsDirty = false;
+      info.text.clear();
+      if (!std::exchange(info.failure, {}).empty()) Log::Info("The save file {} is written again", file);
+      continue;
+    }
+    if (std::string failure = std::strerror(errno); failure != info.failure) {
+      Log::Error("Cannot write the save file {}: {}", file, failure);
+      info.failure = std::move(failure);
     }
   }
 }
 
-void Preferences::Remove(std::string_view key) {
-  Info* info = InfoOf(key);
+void FilePreferences::Remove(std::string_view key) {
+  Info* info = GetOrCreateInfo(key);
   if (!info) return;
-  *info = {};
+  const std::filesystem::path file = FileOf(*info);
+  *info = {info->_settings};
   std::error_code error;
-  std::filesystem::remove(FileOf(key), error);
-  if (error) Log::Error("Cannot delete {}: {}", FileOf(key).string(), error.message());
+  std::filesystem::remove(file, error);
+  if (error) Log::Error("Cannot delete {}: {}", file.string(), error.message());
 }
 
-void Preferences::Delete() {
+void FilePreferences::Delete() {
   std::error_code error;
-  std::filesystem::remove_all(folder_, error);
-  if (error) Log::Error("Cannot delete {}: {}", folder_.string(), error.message());
+  std::filesystem::remove_all(Folder(), error);
+  if (error) Log::Error("Cannot delete {}: {}", Folder().string(), error.message());
   Clear();
 }
 
-bool Preferences::Read(std::string_view key, const std::function<void(const JsonIn&)>& read) {
-  Info* info = InfoOf(key);
+bool FilePreferences::Read(std::string_view key, const std::function<void(const JsonIn&)>& read) {
+  Info* info = GetOrCreateInfo(key);
   if (!info || !info->document) return false;
   try {
     return VisitEntry(*info->document, key, read);
   } catch (const DataError& error) {
-    SetAside(key, *info, error.what());
+    SetAside(*info, error.what());
     return false;
   }
 }
 
-void Preferences::Write(std::string_view key, const std::function<void(JsonOut)>& write) {
-  Info* info = InfoOf(key);
+void FilePreferences::Write(std::string_view key, const std::function<void(JsonOut)>& write) {
+  Info* info = GetOrCreateInfo(key);
   if (!info) return;
-  info->unsavedText = JsonOut::Write([&](JsonOut out) {
+  info->text = JsonOut::Write([&](JsonOut out) {
     out.MakeObject();
     write(out.Member(key));
   });
-  info->document = ParseJson(*info->unsavedText);
+  info->document = ParseJson(info->text);
+  info->IsDirty = true;
 }
 
-Preferences::Info* Preferences::InfoOf(std::string_view key) {
-  if (const auto found = infos_.find(key); found != infos_.end()) return &found->second;
+FilePreferences::Info* FilePreferences::GetOrCreateInfo(std::string_view key) {
+  if (const auto found = _infos.find(key); found != _infos.end()) return &found->second;
   if (!IsFileName(key)) {
     Log::Error("The save key \"{}\" is refused: it is not a file name", key);
     return nullptr;
   }
-  Info& info = infos_[std::string(key)];
-  if (std::error_code error; !std::filesystem::exists(FileOf(key), error)) return &info;
-  info.document = ParseJson(ReadFile(FileOf(key)).value_or(""));
-  if (!info.document || !VisitEntry(*info.document, key, {})) SetAside(key, info, "it holds no value");
+  Info& info = _infos[std::string(key)];
+  info._settings = std::filesystem::path(Root) / name / std::string(key).append(Suffix);
+  CacheFileIfNeed(key, info);
   return &info;
 }
 
-void Preferences::SetAside(std::string_view key, Info& info, std::string_view reason) {
-  const std::filesystem::path file = FileOf(key);
+void FilePreferences::CacheFileIfNeed(std::string_view key, Info& info) {
+  if (info.document) return;
+  if (std::error_code error; !std::filesystem::exists(FileOf(info), error)) return;
+  info.document = ParseJson(ReadFile(FileOf(info)).value_or(""));
+  if (!info.document || !VisitEntry(*info.document, key, {})) SetAside(info, "it holds no value");
+}
+
+void FilePreferences::SetAside(std::string_view key, std::string_view reason) {
+  if (Info* info = GetOrCreateInfo(key); info && info->document) SetAside(*info, reason);
+}
+
+void FilePreferences::KeepCopy(std::string_view key, std::string_view reason) const {
+  const auto found = _infos.find(key);
+  if (found == _infos.end()) return;
+  const std::filesystem::path file = FileOf(found->second), broken = std::filesystem::path(file) += kBrokenSuffix;
+  Log::Error("The save file {} holds values that cannot be read, which are set aside in {}: {}; the others are kept",
+             file.string(), broken.string(), reason);
+  std::error_code ignored;
+  std::filesystem::copy_file(file, broken, std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+void FilePreferences::SetAside(Info& info, std::string_view reason) {
+  const std::filesystem::path file = FileOf(info);
   Log::Error("The save file {} is unreadable and is set aside: {}", file.string(), reason);
   std::error_code ignored;
   std::filesystem::rename(file, std::filesystem::path(file) += kBrokenSuffix, ignored);
-  info = {};
-}
-
-std::filesystem::path Preferences::FileOf(std::string_view key) const {
-  return folder_ / std::string(key).append(kSuffix);
+  info = {info._settings};
 }
 
 }  // namespace ShellKit

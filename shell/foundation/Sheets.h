@@ -146,8 +146,9 @@ struct Adjust {
 };
 }  // namespace TrackEventData
 
-// The sheet TrackerAdjust_Events.
-struct TrackerAdjustEvents : TrackEventData::Adjust {};
+namespace TrackerAdjust {
+struct Events : TrackEventData::Adjust {};
+}  // namespace TrackerAdjust
 
 // A row of any of the language sheets.
 struct LanguageRow {
@@ -156,3 +157,21 @@ struct LanguageRow {
   int size = 0;  // The font size; 0 keeps the label's.
   FIELDS(id, language, size)
 };
+
+// The eleven language sheets share their columns.
+#define LANGUAGE_SHEET(Workbook) \
+  namespace Workbook {           \
+  using Sheet1 = LanguageRow;    \
+  }
+LANGUAGE_SHEET(LanguageCN)
+LANGUAGE_SHEET(LanguageEN)
+LANGUAGE_SHEET(LanguageTC)
+LANGUAGE_SHEET(LanguageJP)
+LANGUAGE_SHEET(LanguageKR)
+LANGUAGE_SHEET(LanguageFR)
+LANGUAGE_SHEET(LanguageDE)
+LANGUAGE_SHEET(LanguageIT)
+LANGUAGE_SHEET(LanguageES)
+LANGUAGE_SHEET(LanguagePT)
+LANGUAGE_SHEET(LanguageRU)
+#undef LANGUAGE_SHEET

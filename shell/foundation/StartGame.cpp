@@ -1,5 +1,6 @@
 #include "shell/foundation/StartGame.h"
 
+#include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "shell/foundation/BackButtonClickCommond.h"
 #include "shell/foundation/DataMgr.h"
@@ -15,6 +16,7 @@
 #include "shell/foundation/TimeMgr.h"
 #include "shell/level/AllLevelData.h"
 #include "shell/level/EliminateServices.h"
+#include "shell/level/dialogs/ConfirmUIForm.h"
 #include "shell/online/Account.h"
 #include "shell/online/GameTracking.h"
 #include "shell/ui/AnimationMrg.h"
@@ -27,6 +29,19 @@ namespace {
 
 Ref<StartGame> instance;
 
+constexpr double kSaveRetrySeconds = 5;
+constexpr int kCannotSaveTitle = 241, kCannotSaveInfo = 242, kOk = 223;
+
+// A port that cannot be one would reach some other port of the server; the device's clock is trusted instead.
+SteadyClock::Server TimeServerOf(const ProjectSettings& settings) {
+  constexpr int kLastPort = 65535;
+  if (settings.TimeServerHost.empty() || (settings.TimeServerPort > 0 && settings.TimeServerPort <= kLastPort))
+    return {settings.TimeServerHost, settings.TimeServerPort};
+  Log::Error("settings/ProjectConfig.json: TimeServerPort {} is not a port (1 to {}), so the device's clock is trusted",
+             settings.TimeServerPort, kLastPort);
+  return {};
+}
+
 }  // namespace
 
 Node* CreateManagerNode(std::string name) {
@@ -38,7 +53,7 @@ ProjectSettings ProjectSettings::Load() { return Assets::LoadRecord<ProjectSetti
 StartGame* StartGame::CreateScene(const ProjectSettings& settings) {
   ProjectConfig::EnableServer = settings.EnableServer;
   ProjectConfig::EnableFacebook = settings.EnableFacebook;
-  SteadyClock::SetServer({settings.TimeServerHost, settings.TimeServerPort});
+  SteadyClock::SetServer(TimeServerOf(settings));
   TemporaryData::Reset();
   TemporaryData::IsDebugMode = settings.TestMode || World::Current().Settings().isTestMode;
   Assets::Instantiate("StartScene");
@@ -65,6 +80,25 @@ void StartGame::Start() {
   LanguageMgr::GetInstance()->InitDicLauguageCache();
   UIMgr::GetInstance()->InitUIFormsPathData(ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>());
   InitLoad();
+}
+
+void StartGame::Update() {
+  if (Time::Real() < nextSaveRetry_) return;
+  nextSaveRetry_ = Time::Real() + kSaveRetrySeconds;
+  RetrySaves();
+}
+
+void StartGame::RetrySaves() {
+  if (!ShellKit::Preferences::HasUnsavedFiles()) return;
+  ShellKit::Preferences::SaveAll();
+  // The general dialog is one form, and its close opens the next pop-up, so it waits until no other dialog is open.
+  if (hasToldSavesFail_ || !ShellKit::Preferences::HasUnsavedFiles() ||
+      UIMgr::GetInstance()->CurrentShowUIFormsTopPopUp())
+    return;
+  hasToldSavesFail_ = true;
+  const Ref<ConfirmUIForm> dialog = ShowForm<ConfirmUIForm>();
+  dialog->SetInfo(kCannotSaveTitle, kCannotSaveInfo);
+  dialog->SetBlueButton(kOk);
 }
 
 void StartGame::CreateManagers() {

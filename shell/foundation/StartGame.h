@@ -22,14 +22,21 @@ class StartGame : public Component {
  protected:
   void OnCreate() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  // Saves that failed are tried again every few seconds, and the player hears once that progress is not being kept.
+  void RetrySaves();
+
   void CreateManagers();
   void InitLoad();
   // In StartGameServices.cpp.
   static void RegisterServices();
   static void InitServices(bool again);
+
+  double nextSaveRetry_ = 0;
+  bool hasToldSavesFail_ = false;
 };
 
 // Whether the debug panel and the frame counter are offered.

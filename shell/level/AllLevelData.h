@@ -17,6 +17,7 @@ struct LevelData {
   int Steps = 0;  // Extra moves, added at every entry.
   int Type = kLocked;
   FIELDS(Score, Star, EnterNum, WinNum, Steps, Type)
+  static constexpr std::string_view kCounts[] = {"Score", "Star", "EnterNum", "WinNum", "Steps"};
 };
 
 // One record for each unlocked level, from 1 without gaps. It loads itself on first use and saves at every change.

@@ -287,8 +287,15 @@ void LevelUpdater::SaveLevelUpdateData(const LevelUpdateData& data) {
 }
 void LevelUpdater::DeleteLevelUpdateData() { Flags().Remove(KEY_LEVEL_UPDATE_DATA); }
 
+// An unreadable record reads as none, as a missing one does.
 std::optional<LevelUpdateData> LevelUpdater::GetLevelUpdateData() {
-  return FromJson<LevelUpdateData>(Flags().GetString(KEY_LEVEL_UPDATE_DATA));
+  const std::string stored = Flags().GetString(KEY_LEVEL_UPDATE_DATA);
+  std::optional<LevelUpdateData> data = FromJson<LevelUpdateData>(stored);
+  if (!data && !stored.empty()) {
+    Complain(fmt::format("{} in {} cannot be read and is taken as none: {}", KEY_LEVEL_UPDATE_DATA,
+                         Flags().File().string(), stored));
+  }
+  return data;
 }
 
 fs::path LevelUpdater::LevelUpdatePath() { return World::Current().Settings().dataFolder / "Level"; }

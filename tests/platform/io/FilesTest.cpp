@@ -46,15 +46,40 @@ TEST(Preferences, EveryChangeIsThereForTheNextRun) {
   EXPECT_FALSE(second.Has("gone"));
 }
 
-TEST(Preferences, ACorruptFileReadsAsEmptyAndCanBeWrittenAgain) {
+TEST(Preferences, ACorruptFileIsSetAsideReadsAsEmptyAndCanBeWrittenAgain) {
   const TemporaryFolder folder;
-  for (const char* damaged : {"", "{\"key\": 1", "[1]", "{\"key\": [1]}", "\xff\xfe"}) {
+  for (const char* damaged : {"", "{\"key\": 1", "[1]", "\xff\xfe"}) {
     ReplaceFile(folder / "p", damaged);
     Preferences preferences(folder / "p");
     EXPECT_FALSE(preferences.Has("key")) << damaged;
+    EXPECT_EQ(ReadFile(folder / "p.broken"), damaged);
     preferences.SetInt("key", 2);
     EXPECT_EQ(Preferences(folder / "p").GetInt("key"), 2);
   }
+  EXPECT_FALSE(fs::exists(folder / "missing.broken"));
+  EXPECT_FALSE(Preferences(folder / "missing").Has("key"));
+  EXPECT_FALSE(fs::exists(folder / "missing.broken"));
+}
+
+// A number that does not fit is not cut to 32 bits: 4294967297 would read as 1.
+TEST(Preferences, AValueOfAnotherKindIsSetAsideAndTheOthersAreKept) {
+  const TemporaryFolder folder;
+  const std::string stored = R"({"[LEVEL_UPDATER]-UseDebugSettings": 4294967297, "low": -2147483649, "float": 1.5,
+    "flag": true, "list": [1], "none": null, "[Desktop]AdvertisingId": "ad-1", "count": -2147483648, "top": 2147483647})";
+  ReplaceFile(folder / "p", stored);
+  Preferences preferences(folder / "p");
+  for (const char* dropped : {"[LEVEL_UPDATER]-UseDebugSettings", "low", "float", "flag", "list", "none"})
+    EXPECT_FALSE(preferences.Has(dropped)) << dropped;
+  EXPECT_EQ(preferences.GetString("[Desktop]AdvertisingId"), "ad-1");
+  EXPECT_EQ(preferences.GetInt("count"), INT32_MIN);
+  EXPECT_EQ(preferences.GetInt("top"), INT32_MAX);
+  EXPECT_EQ(ReadFile(folder / "p.broken"), stored);
+
+  preferences.SetInt("later", 1);
+  const Preferences next(folder / "p");
+  EXPECT_FALSE(next.Has("[LEVEL_UPDATER]-UseDebugSettings"));
+  EXPECT_EQ(next.GetString("[Desktop]AdvertisingId"), "ad-1");
+  EXPECT_EQ(ReadFile(folder / "p.broken"), stored);
 }
 
 // The program names its own folder below the user's; a relative XDG folder is ignored, as the rules ask.

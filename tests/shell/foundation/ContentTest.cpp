@@ -1,5 +1,8 @@
 #include "platform/assets/Font.h"
+#include "platform/io/Preferences.h"
 #include "shell/foundation/Csv.h"
+#include "shell/foundation/SteadyClock.h"
+#include "shell/level/update/LevelUpdater.h"
 #include "tests/shell/support/ShellFixture.h"
 
 namespace {
@@ -41,6 +44,40 @@ TEST_F(Content, AFaultySheetIsAbsentAsAWholeAndTheOthersLoad) {
   EXPECT_EQ(LoggedErrors().size(), 3);
   EXPECT_NE(sheets.Get<Common::Sheet1>("MandatoryGame"), nullptr);
   EXPECT_EQ(sheets.Get<Common::Sheet1>("mandatorygame"), nullptr);
+  EXPECT_EQ(ExcelMgr::GetSheetName("AdStartegy_Local"), "Local");
+
+  // Of a language, the rows before the fault are answered.
+  world.AddContent("Excel/LanguageKR_Sheet1.csv", "id,language,size\n1,a,0\n2,b,0\n1,c,0\n3,d,0\n");
+  std::map<int, std::string> texts;
+  for (const auto& [id, row] : sheets.LoadLanguage("LanguageKR_Sheet1")) texts[id] = row.language;
+  EXPECT_THAT(texts, ElementsAre(std::pair(1, "a"), std::pair(2, "b")));
+  EXPECT_THAT(sheets.LoadLanguage("LanguageXX_Sheet1"), IsEmpty());
+}
+
+// Each was taken without a word: the sheet cut to a third of its bytes, a port that is none, a record that is cut.
+TEST_F(Content, SettingsThatCannotBeUsedAreNamedInTheLogAndFallBackAsBefore) {
+  world.AddContent("Excel/Level_Sheet1.csv", "id,Type\n1,1\n2,1\n3,2\n4");
+  settings.TimeServerHost = "127.0.0.1";
+  settings.TimeServerPort = 99999999;
+  ::Preferences& flags = world.Get().GetPreferences();
+  flags.SetString("[LEVEL_UPDATER]-LevelUpdateVersion", world.Get().Settings().appVersion);
+  flags.SetString("[LEVEL_UPDATER]-LevelUpdateData", R"({"levelInfos": [{"level": 61, "ty)");
+  BootBare();
+
+  EXPECT_THAT(LoggedErrors(),
+              testing::IsSupersetOf(std::vector<std::string>{
+                  R"([Excel] Excel/Level_Sheet1.csv ends in the middle of the line "4": it may have been cut short)",
+                  R"([Excel] Excel/Level_Sheet1.csv: the row "4" has 1 of its 2 cells, and the others are left empty)",
+                  "settings/ProjectConfig.json: TimeServerPort 99999999 is not a port (1 to 65535), so the device's "
+                  "clock is trusted",
+                  fmt::format(R"(LevelUpdate:[LEVEL_UPDATER]-LevelUpdateData in {} cannot be read and is taken as )"
+                              R"(none: {{"levelInfos": [{{"level": 61, "ty)",
+                              flags.File().string()),
+              }));
+  EXPECT_EQ(ExcelMgr::GetInstance()->GetCount<Level::Sheet1>(), 4);
+  EXPECT_EQ(ExcelMgr::GetInstance()->Get<Level::Sheet1>(4)->Type, 0);
+  EXPECT_FALSE(SteadyClock::Instance()->IsQuerying());
+  EXPECT_THAT(MatchGame::LevelUpdater::This()->GetLevelInfos(), IsEmpty());
 }
 
 TEST_F(Content, DownloadedLevelsChangeRowsInPlaceOrFollowAtTheEnd) {

@@ -8,6 +8,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
 #include "shell/level/AllLevelData.h"
+#include "shell/level/dialogs/ConfirmUIForm.h"
 #include "tests/shell/support/ShellFixture.h"
 
 namespace {
@@ -93,6 +94,50 @@ TEST_F(Saves, AnUnreadableFileIsSetAsideAndTheDefaultAnswers) {
   }
 }
 
+// A count below zero is damage: a count of its own is set aside, and one in a record reads as the record's default.
+TEST_F(Saves, ACountBelowZeroIsSetAsideAndNothingElseIsLost) {
+  using namespace ProConst;
+  for (const char* key : {GAME_DATA_GOLD, DATA_APP_LAUNCH_TIMES, ENTER_GAME_NUM, DATA_LEVEL_HAMMER})
+    ReplaceFile(FileOf(key), fmt::format(R"({{"{}": -7}})", key));
+  const std::string levels = R"({"AllLevelData": {"1": {"Score": 900, "Star": 3, "EnterNum": 2, "WinNum": 1, "Type": 0},
+    "2": {"Score": 500, "Star": -7, "EnterNum": -7, "WinNum": -7, "Steps": 4, "Type": 0}, "3": {"Type": 1}}})";
+  ReplaceFile(FileOf(ALL_LEVEL_DATA), levels);
+  const std::string lives = R"({"GameDataLife": {"num": -7, "UnlimitedTime": "2031-02-03T04:05:06"}})";
+  ReplaceFile(FileOf(GAME_DATA_Life), lives);
+  DataMgr::SaveObjectData(DATA_LEVEL_VERT, 0);
+  BootBare();
+
+  EXPECT_EQ(GameData::Coins(), 0);
+  EXPECT_EQ(GameData::GetInstance()->GetData(HAMMER), 0);
+  EXPECT_EQ(GameData::GetInstance()->GetData(VERT), 0);
+  EXPECT_EQ(DataMgr::GetObjectData(DATA_APP_LAUNCH_TIMES, 1), 1);
+  EXPECT_EQ(DataMgr::GetObjectData(ENTER_GAME_NUM, 1), 1);
+  for (const char* key : {GAME_DATA_GOLD, DATA_APP_LAUNCH_TIMES, ENTER_GAME_NUM, DATA_LEVEL_HAMMER})
+    EXPECT_EQ(ReadFile(FileOf(key) += ".broken"), fmt::format(R"({{"{}": -7}})", key));
+  EXPECT_TRUE(
+      WasLogged("GameDataGold.data is unreadable and is set aside: it holds -7, and a count is never below zero"));
+
+  const LevelData second = ServiceMgr::Get<AllLevelData>()->GetLevelDic(2).value();
+  EXPECT_THAT(std::vector({second.Score, second.Star, second.EnterNum, second.WinNum, second.Steps}),
+              ElementsAre(500, 0, 0, 0, 4));
+  EXPECT_EQ(ServiceMgr::Get<AllLevelData>()->GetLevelDic(1)->Star, 3);
+  EXPECT_EQ(PlayerLevel(), 3);
+  EXPECT_EQ(ReadFile(FileOf(ALL_LEVEL_DATA) += ".broken"), levels);
+  EXPECT_TRUE(WasLogged("AllLevelData.data holds values that cannot be read, which are set aside in"));
+  EXPECT_TRUE(WasLogged("counts below zero: 2.Star is -7, 2.EnterNum is -7, 2.WinNum is -7; the others are kept"));
+  const LifeData life = GameData::GetInstance()->GetLifeData();
+  EXPECT_EQ(life.num, 5);
+  EXPECT_EQ(life.UnlimitedTime, DateTime::From(2031, 2, 3, 4, 5, 6));
+  EXPECT_EQ(ReadFile(FileOf(GAME_DATA_Life) += ".broken"), lives);
+
+  // What was put right is saved, so the next run reads it without a word.
+  Quit();
+  EXPECT_EQ((DataMgr::GetObjectData<std::map<int, LevelData>>(ALL_LEVEL_DATA).at(2).Score), 500);
+  const std::vector<std::string> errors = LoggedErrors();
+  EXPECT_EQ(
+      std::ranges::count_if(errors, [](const std::string& line) { return line.find("AllLevelData") != line.npos; }), 1);
+}
+
 TEST_F(Saves, AFailedWriteIsLoggedAndTriedAgainWithTheNextSave) {
   DataMgr::ContainsKey("coins");
   create_directories(FileOf("coins") / "in the way");
@@ -129,6 +174,45 @@ TEST_F(Saves, AFullDiskLosesNothingThatWasSavedAndTheGameGoesOn) {
   Quit();
   EXPECT_EQ(DataMgr::GetObjectData<int>(ProConst::GAME_DATA_GOLD), 100);
   EXPECT_FALSE(DataMgr::GetObjectData<bool>("never saved before", true));
+}
+
+// 279 lines in 8 s once flooded the log, the player was never told, and what was pending waited for the next save.
+TEST_F(Saves, AFailingWriteIsLoggedOnceForEachReasonRetriedAndTheFirstIsToldToThePlayer) {
+  BootBare();
+  GameData& data = *GameData::GetInstance();
+  const auto failures = [this] {
+    const std::vector<std::string> errors = LoggedErrors();
+    return std::vector(
+        std::ranges::find_if(
+            errors, [](const std::string& line) { return line.find("Cannot write the save file") != line.npos; }),
+        errors.end());
+  };
+  const std::string gold = FileOf(ProConst::GAME_DATA_GOLD).string();
+  {
+    const FullDisk full;
+    for (int i = 0; i < 5; ++i) data.AddData(CION, 10, false);
+    world.Run(20);
+  }
+  EXPECT_THAT(failures(), ElementsAre(fmt::format("Cannot write the save file {}: File too large", gold)));
+  ASSERT_NE(Shown<ConfirmUIForm>(), nullptr);
+  EXPECT_EQ(TextOf("ConfirmUIForm/Title"), "Progress not saved");
+  EXPECT_EQ(TextOf("ConfirmUIForm/Info"),
+            "Your progress cannot be saved on this device. Please free up some storage space. The game keeps trying.");
+  Snapshot("cannot_save");
+  Tap("ConfirmUIForm/Blue");
+
+  create_directories(FileOf(ProConst::GAME_DATA_GOLD) / "in the way");
+  world.Run(20);
+  EXPECT_THAT(failures(), ElementsAre(fmt::format("Cannot write the save file {}: File too large", gold),
+                                      fmt::format("Cannot write the save file {}: Is a directory", gold)));
+  EXPECT_EQ(TopForm(), "");
+
+  // Once there is room again, what was pending is written without waiting for another save.
+  remove_all(FileOf(ProConst::GAME_DATA_GOLD));
+  world.Run(6);
+  EXPECT_TRUE(WasLogged(fmt::format("The save file {} is written again", gold)));
+  Quit();
+  EXPECT_EQ(DataMgr::GetObjectData<int>(ProConst::GAME_DATA_GOLD), 50);
 }
 
 TEST_F(Saves, ValuesOfAnOlderVersionAreMovedOverOnce) {
@@ -214,6 +298,23 @@ TEST(Base64, WritesTheBytesOfTheTextInTheEncodingNamed) {
   EXPECT_EQ(Base64Helper::Base64Decode(Unicode, "YQ=="), "YQ==");  // An odd number of bytes.
   EXPECT_EQ(Base64Helper::Base64Decode(Unicode, "ANw="), "ANw=");  // A lone low surrogate.
   EXPECT_EQ(Base64Helper::Base64Decode(Unicode, "a=bc"), "a=bc");
+}
+
+// The last code point, as in a nickname sent to the backend, and the first past it, which no encoding can write:
+// without one its bytes go as they are.
+TEST(Base64, TheLastCodePointIsWrittenInEveryEncodingAndOnePastItInNone) {
+  using enum Base64Helper::Encoding;
+  const std::string last = "\xF4\x8F\xBF\xBF", pastLast = "\xF4\x90\x80\x80";
+  EXPECT_EQ(Base64Helper::Base64Encode(last), "9I+/vw==");
+  EXPECT_EQ(Base64Helper::Base64Decode("9I+/vw=="), last);
+  for (const auto& [encoding, base64] :
+       {std::pair{UTF8, "9I+/vw=="}, {Unicode, "/9v/3w=="}, {BigEndianUnicode, "2//f/w=="}}) {
+    EXPECT_EQ(Base64Helper::Base64Encode(encoding, last), base64);
+    EXPECT_EQ(Base64Helper::Base64Decode(encoding, base64), last);
+    EXPECT_EQ(Base64Helper::Base64Encode(encoding, pastLast), pastLast);
+  }
+  EXPECT_EQ(Base64Helper::Base64Encode(pastLast), "9JCAgA==");
+  EXPECT_EQ(Base64Helper::Base64Decode("9JCAgA=="), pastLast);
 }
 
 class Inventory : public ShellFixture {
