@@ -315,9 +315,11 @@ class EliminateReact : public Component {
 
   // Ripples that clear the whole board.
   Routine RuinBallReaction(Ref<EliminateItem> propItem, Ref<EliminateGrid> partnerGrid, Action onComplete);
-  Routine RunRipple(Vec3 centerPosition, bool existGrass, int reactionIndex);
   Routine ChargeRipple(float seconds);
-  void RuinItemsDestroy(Ripple& ripple);
+  void RuinItemsAndDelay(Ripple& ripple, Vec3 centerPosition);
+  Routine RunRipple(Ripple ripple);
+  bool RuinItemsDestroy(Ripple& ripple);
+  void RuinGridDestroy() const;
   void RuinOneGrid(EliminateGrid* grid, const Ripple& ripple, FlyList& flyList);
 
   // Placed props and bonus time.

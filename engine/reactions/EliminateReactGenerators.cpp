@@ -251,7 +251,8 @@ void EliminateReact::PlaceMultiCellItem(EliminateItem* controller, EliminateItem
   controller->SetSortingOrder(first->hIndex, first->wIndex);
   controller->SetItemListeners(listeners, controller->itemType);
   ShowBaseParticle(EliminateConstant::PARTICLE_GENERATE, controller->Position());
-  if (listeners.front()->enableFall) {
+  // A piece falls as a block only when its first cell holds a falling listener.
+  if (seats.front().first == first && listeners.front()->enableFall) {
     auto block = std::make_shared<ControllerMove>();
     block->Initialize(listeners.front());
     controller->SetControllerMove(std::move(block));
