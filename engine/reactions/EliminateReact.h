@@ -74,12 +74,12 @@ class EliminateReact : public Component {
   // Busy flags. A routine raises its flag on every frame it runs and a poll lowers it, so a poll answers whether the
   // routine has run since the poll before.
 
-  bool IsSomethingFlying() { return std::exchange(somethingFlying_, false); }
-  bool IsSwitching() { return std::exchange(switching_, false); }
-  // A match is played within one call, so it is never in progress.
-  bool IsSomthetingSynthetic() const { return false; }
-  bool IsWinPropReact() { return std::exchange(isWinPropReact_, false); }
-  bool IsRefreshing(bool shouldReset) { return shouldReset ? std::exchange(isRefreshing_, false) : isRefreshing_; }
+  bool IsSomethingFlying() { return std::exchange(somethingFlying, false); }
+  bool IsSwitching() { return std::exchange(switching, false); }
+  // A match is played within one call, so nothing raises this one.
+  bool IsSomthetingSynthetic() { return std::exchange(somethingSynthetic, false); }
+  bool IsWinPropReact() { return std::exchange(isWinPropReact, false); }
+  bool IsRefreshing(bool shouldReset) { return shouldReset ? std::exchange(isRefreshing, false) : isRefreshing; }
   // True once after each stretch of a move's reactions. It serves the dynamic difficulty and is no busy flag.
   bool IsReactingEnd();
 
@@ -356,17 +356,18 @@ class EliminateReact : public Component {
 
   Ref<EliminateManager> manager_;
 
-  bool somethingFlying_ = false, switching_ = false, isRefreshing_ = false, isWinPropReact_ = false;
-  bool isReactionForDynamicStrategy_ = false, isReactionForDynamicStrategyLastState_ = false;
+  bool somethingFlying = false, switching = false, somethingSynthetic = false, isRefreshing = false;
+  bool isWinPropReact = false;
+  bool isReactionForDynamicStrategy = false, isReactionForDynamicStrategyLastState = false;
 
-  int flySortingOrder_ = 2000;
-  int reactionCount_ = 0;
+  int flySortingOrder = 2000;
+  int reactionCount = 0;
   int bonusCoinsOnTheWay_ = 0;
 
-  std::array<int, 6> dyeRates_{};  // By colour; none is negative.
-  int dyeRateTotalCount_ = 0;
+  std::array<int, 6> dyeRates{};  // By colour; none is negative.
+  int dyeRateTotalCount = 0;
   // The `Match6` pieces that the generators still owe; worked out when the first of them is set off.
-  std::optional<int> generatorGenerateMatch6LeftCount_;
+  std::optional<int> generatorGenerateMatch6LeftCount;
 };
 
 }  // namespace EliminateModule

@@ -121,7 +121,7 @@ void EliminateReact::SpreadPropEffect(const Area& area, GridPosition center, Eli
 // A prop in the cell is not destroyed by the blast: it fires, which is how chains run.
 Routine EliminateReact::DelayPropOneGridEffect(std::vector<HeldItem> effectItems, AreaCell cell,
                                                Ref<EliminateGrid> effectGrid, std::shared_ptr<Spread> spread) {
-  co_await CountDown(cell.delay, &isReactionForDynamicStrategy_);
+  co_await CountDown(cell.delay, &isReactionForDynamicStrategy);
   Reactions props;
   FlyList flyList;
   for (const HeldItem& held : effectItems) {
@@ -173,7 +173,7 @@ Routine EliminateReact::ReactionDyeItem(HeldItem dyeItem, float delay, int react
 
 // Only a colour can burst a dye bag, so a blast is given one at random.
 void EliminateReact::ReactionDyeItem(EliminateItem* dyeItem, int reactionIndex) {
-  const size_t color = DrawDye(dyeRates_, dyeRateTotalCount_).value_or(0);
+  const size_t color = DrawDye(dyeRates, dyeRateTotalCount).value_or(0);
   FlyList flyList;
   NormalDestroyItem(dyeItem, Offset(EliminateItemType::Match1, int(color)), flyList, reactionIndex);
   TargetFlyReaction(flyList, false);
@@ -265,7 +265,7 @@ Routine EliminateReact::LineBombReaction(Ref<EliminateItem> propItem, bool isInO
   DestroyPropItem(propItem, ReactionCount(), true, kHitDelay);
   manager_->PlaySound(EliminateSoundType::LineBomb, grid->Position());
   // Nothing else need be busy meanwhile, and the move must not end before its blast.
-  co_await CountDown(kMergeTime, &somethingFlying_);
+  co_await CountDown(kMergeTime, &somethingFlying);
   manager_->ShakeScreen("normal");
 
   const Action onOneComplete = AfterAll(6, onComplete);

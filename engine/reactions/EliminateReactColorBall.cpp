@@ -42,7 +42,7 @@ EliminateItemType ConvertedKind(EliminateReactType pair) {
 Routine EliminateReact::ExchangeBallReaction(EliminateReactInfo reactInfo, Action onShineComplete, Action onComplete) {
   const auto ball = std::make_shared<ColorBall>(ColorBall{reactInfo, reactInfo.propItem->parentGrid, ReactionCount()});
   const Vec3 position = ball->grid->Position();
-  isReactionForDynamicStrategy_ = true;
+  isReactionForDynamicStrategy = true;
   manager_->PlaySound(EliminateSoundType::Exhange, position);
   const bool isDestroyPropSucceed = DestroyPropItem(reactInfo.propItem, ball->reactionIndex, false, kHitDelay);
   const Ref<Node> glow = PlaceEffect(EliminateConstant::PARTICLE_EX, position);
@@ -68,7 +68,7 @@ Routine EliminateReact::ExchangeBallReaction(EliminateReactInfo reactInfo, Actio
 Routine EliminateReact::ShootColor(std::shared_ptr<ColorBall> ball) {
   ball->grid->FallLockCountDown(kEndlessHold);
   while (EliminateItem* item = RandomGetExchangeShineItem(*ball)) {
-    isReactionForDynamicStrategy_ = true;
+    isReactionForDynamicStrategy = true;
     float wait = Time::Delta();  // A falling piece is left for a later pick.
     if (!item->falling) {
       item->ExchangeShine();
@@ -108,7 +108,7 @@ Routine EliminateReact::ExchangeBallShootReaction(std::shared_ptr<ColorBall> bal
   for (float progress = 0; progress < 1;) {
     progress += Time::Delta() * MoveConfig().exchangeBallShootSpeed;
     if (shot) shot->SetPosition(Lerp(start, end, progress));
-    somethingFlying_ = isReactionForDynamicStrategy_ = true;
+    somethingFlying = isReactionForDynamicStrategy = true;
     co_await NextFrame();
   }
   --ball->shotsInTheAir;
@@ -248,11 +248,11 @@ Routine EliminateReact::DelayHideExchangeSelfEffect(Ref<Node> exchangeSelf, Vec3
   }
   for (float rate = 1; rate > 0; rate -= kGlowShrinkSpeed * Time::Delta()) {
     for (const auto& [part, scale] : parts) part->SetLocalScale(scale * rate);
-    somethingFlying_ = true;
+    somethingFlying = true;
     co_await NextFrame();
   }
   ReleaseEffect(exchangeSelf);
-  co_await CountDown(kGlowFadeTime, &somethingFlying_);
+  co_await CountDown(kGlowFadeTime, &somethingFlying);
   ReleaseEffect(fade);
 }
 

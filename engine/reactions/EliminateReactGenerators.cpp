@@ -95,16 +95,16 @@ void EliminateReact::ApplyGenerateRule(const EliminateItem* generator, const Eli
 
 // The generators of `Match6` together make what the level and its collectors need, rounded up, and then close.
 bool EliminateReact::TakeMatch6Quota() {
-  if (!generatorGenerateMatch6LeftCount_) {
+  if (!generatorGenerateMatch6LeftCount) {
     int needed = manager_->TargetCount(Match6);
     for (const auto& row : manager_->currentPage->GetCollectors()) {
       for (const EliminateItem* collector : row) {
         if (collector && collector->CollectType() == Match6) needed += collector->collectCount + 1;
       }
     }
-    generatorGenerateMatch6LeftCount_ = needed;
+    generatorGenerateMatch6LeftCount = needed;
   }
-  int& left = *generatorGenerateMatch6LeftCount_;
+  int& left = *generatorGenerateMatch6LeftCount;
   if (left <= 0) return false;
   left -= kMatch6PerRound;
   if (left <= 0) {

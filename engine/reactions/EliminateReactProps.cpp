@@ -180,7 +180,7 @@ Routine EliminateReact::UILineReaction(Ref<EliminateGrid> grid, bool isHorizon, 
     co_await NextFrame();
   }
   Report(onComplete);
-  isReactionForDynamicStrategy_ = true;
+  isReactionForDynamicStrategy = true;
 }
 
 }  // namespace EliminateModule

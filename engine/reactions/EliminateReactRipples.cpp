@@ -70,7 +70,7 @@ Routine EliminateReact::UFOReaction(EliminateItem* item) {
 Routine EliminateReact::ChargeRipple(float seconds) {
   while (seconds > 0) {
     seconds -= Time::Delta();
-    somethingFlying_ = isReactionForDynamicStrategy_ = true;
+    somethingFlying = isReactionForDynamicStrategy = true;
     co_await NextFrame();
   }
 }
@@ -93,7 +93,7 @@ Routine EliminateReact::RunRipple(Ripple ripple) {
   do {
     ripple.someItemWaitToReact = RuinItemsDestroy(ripple);
     ripple.ruinDelay += Time::Delta();
-    somethingFlying_ = isReactionForDynamicStrategy_ = true;
+    somethingFlying = isReactionForDynamicStrategy = true;
     co_await NextFrame();
   } while (ripple.someItemWaitToReact);
   RuinGridDestroy();

@@ -108,8 +108,8 @@ EliminateGrid* EliminateReact::Creep(const Creeper& creeper) {
 }
 
 void EliminateReact::SetDyeRates(const EliminateLevelData& levelData) {
-  dyeRates_ = DyeRatesOf(levelData);
-  dyeRateTotalCount_ = std::accumulate(dyeRates_.begin(), dyeRates_.end(), 0);
+  dyeRates = DyeRatesOf(levelData);
+  dyeRateTotalCount = std::accumulate(dyeRates.begin(), dyeRates.end(), 0);
 }
 
 void EliminateReact::GridDye(EliminateItem* item) {

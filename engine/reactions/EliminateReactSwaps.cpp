@@ -77,14 +77,14 @@ Routine EliminateReact::SwitchTween(Ref<EliminateGrid> fromG, Ref<EliminateGrid>
   const HeldItem moving = fromG->GetMatchItem(), partner = toG->GetMatchItem();
   const auto aliveness = [&] { return std::pair(moving.Alive(), partner.Alive()); };
   const auto alivenessAtStart = aliveness();
-  switching_ = true;
-  co_await CountDown(delay, &switching_);
+  switching = true;
+  co_await CountDown(delay, &switching);
 
   const Vec3 from = fromG->Position(), to = toG->Position();
   const auto showAt = [&](float share) {
     Move(moving, share == 1 ? to : from + (to - from) * share);
     if (!isUniDirection) Move(partner, share == 1 ? from : to - (to - from) * share);
-    switching_ = true;
+    switching = true;
   };
   if (!isUniDirection && !isSwitchBack) ShowBaseParticle(SwitchEffect(fromG->Place(), toG->Place()), (from + to) / 2.f);
   MarkSwitching(moving, true);
@@ -108,12 +108,12 @@ Routine EliminateReact::SwitchTween(Ref<EliminateGrid> fromG, Ref<EliminateGrid>
 }
 
 void EliminateReact::RefreshGrids(std::vector<EliminateRefreshInfo> refreshList) {
-  isRefreshing_ = true;
+  isRefreshing = true;
   StartRoutine(Refreshing(std::move(refreshList)));
 }
 
 Routine EliminateReact::Refreshing(std::vector<EliminateRefreshInfo> shuffleList) {
-  co_await CountDown(kShuffleWait, &isRefreshing_);
+  co_await CountDown(kShuffleWait, &isRefreshing);
   const std::vector<EliminateRefreshInfo> moves = ApplyShuffle(shuffleList);
   std::vector<ShuffledPiece> pieces;
   for (const EliminateRefreshInfo& move : moves) {
@@ -127,14 +127,14 @@ Routine EliminateReact::Refreshing(std::vector<EliminateRefreshInfo> shuffleList
         Move(piece.item, Vec3(Lerp(piece.strokeStart, piece.EndOf(stroke), progress), 0));
       }
       progress += Time::Delta() * stroke.speed;
-      isRefreshing_ = true;
+      isRefreshing = true;
       co_await NextFrame();
     }
     for (ShuffledPiece& piece : pieces) {
       piece.strokeStart = piece.EndOf(stroke);
       Move(piece.item, Vec3(piece.strokeStart, 0));
     }
-    isRefreshing_ = true;
+    isRefreshing = true;
     if (stroke.beyond != 0) co_await NextFrame();
   }
 
