@@ -220,6 +220,7 @@ class EliminateReact : public Component {
   void PlayHitSound(const Bounty& bounty) const;
   void FinishHit(const Bounty& bounty, int reactionIndex);
   void SecondDestroy(const Bounty& destroyed, int reactionIndex);
+  void CheckBabyTarget(const EliminateItem* item, EliminateItemType itemType, Vec3 startPosition, float delay) const;
   bool NormalDestroyItem(EliminateItem* destroyItem, EliminateItemType destroyType, FlyList& flyList,
                          int reactionIndex);
   bool PropDestroyItem(EliminateItem* destroyItem, EliminateItemType destroyType, FlyList& flyList, int reactionIndex);

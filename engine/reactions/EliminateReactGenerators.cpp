@@ -261,6 +261,7 @@ void EliminateReact::PlaceMultiCellItem(EliminateItem* controller, EliminateItem
 
 // A piece that cannot be placed counts as destroyed where it would have stood.
 void EliminateReact::CreditUnplaced(EliminateItem* item, EliminateGrid* grid, bool flies, FlyList& flyList) {
+  CheckBabyTarget(nullptr, item->TargetTypeOnDestroy(), grid->Position(), kNoDelay);
   if (const EliminateItemType target = item->TargetTypeOnDestroy(); manager_->IsTarget(target)) {
     if (flies) {
       flyList.push_back(
