@@ -90,8 +90,10 @@ Routine EliminateReact::SwitchTween(Ref<EliminateGrid> fromG, Ref<EliminateGrid>
   MarkSwitching(moving, true);
   MarkSwitching(partner, true);
   const float speed = MoveConfig().switchSpeed;
-  for (float progress = Time::Delta() * speed; progress < 1; progress += Time::Delta() * speed) {
+  // Each step is as long as the frame in which it was shown.
+  for (float progress = Time::Delta() * speed; progress < 1;) {
     showAt(manager_->GetMover()->switchCurve.Evaluate(progress));
+    progress += Time::Delta() * speed;
     co_await NextFrame();
   }
   showAt(1);
