@@ -183,20 +183,21 @@ void EliminateReact::ReactionDyeItem(EliminateItem* dyeItem, int reactionIndex) 
 void EliminateReact::DestroyCoveredClapBoards(const Area& area, GridPosition center) {
   const GridTable* grids = CurrentGrids();
   if (!grids) return;
-  PaddedMap<bool> isCovered{};
-  PaddedMap<float> delays{};
+  // The board with a border all round, so that a fence on the edge can be tested against the cell beyond it.
+  PaddedMap<bool> propCoveredOutRangeArea{};
+  PaddedMap<float> propCoveredOutRangeDelay{};
   for (const AreaCell& cell : area) {
     const GridPosition at = center + cell.offset + GridPosition{1, 1};
-    if (size_t(at.h) >= isCovered.size() || size_t(at.w) >= isCovered[0].size()) continue;
-    isCovered[at.h][at.w] = true;
-    delays[at.h][at.w] = cell.delay;
+    if (size_t(at.h) >= propCoveredOutRangeArea.size() || size_t(at.w) >= propCoveredOutRangeArea[0].size()) continue;
+    propCoveredOutRangeArea[at.h][at.w] = true;
+    propCoveredOutRangeDelay[at.h][at.w] = cell.delay;
   }
   std::vector<FencedGrid> fenced;
   for (EliminateGrid* grid : *grids) {
     const int h = grid->hIndex + 1, w = grid->wIndex + 1;
-    if (!isCovered[h][w]) continue;
-    std::vector<EliminateDirection> sides = grid->CoveredClapBoard(isCovered);
-    if (!sides.empty()) fenced.push_back({grid, std::move(sides), delays[h][w]});
+    if (!propCoveredOutRangeArea[h][w]) continue;
+    std::vector<EliminateDirection> sides = grid->CoveredClapBoard(propCoveredOutRangeArea);
+    if (!sides.empty()) fenced.push_back({grid, std::move(sides), propCoveredOutRangeDelay[h][w]});
   }
   if (!fenced.empty()) StartRoutine(DelayDestroyClapboard(std::move(fenced)));
 }
