@@ -30,12 +30,15 @@ using enum EliminateItemType;
 
 constexpr int kMatch6PerRound = 3;
 
-// A piece is never thrown onto one of its own kind. Null when every candidate holds one.
-EliminateGrid* ChooseGenerateGrid(EliminateReact::Grids candidates, EliminateItemType generateType) {
-  std::erase_if(candidates, [generateType](const EliminateGrid* grid) {
-    return grid->GetMatchItem() && grid->GetMatchItem()->GetItemType() == generateType;
-  });
-  return candidates.empty() ? nullptr : PickAtRandom(candidates);
+// A piece is never thrown onto one of its own kind. Answers the place of the cell in the list, or -1 when every
+// candidate holds one.
+int GetGenerateGridIndex(const EliminateReact::Grids& candidates, EliminateItemType generateType) {
+  std::vector<int> qualifying;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const EliminateItem* item = candidates[i]->GetMatchItem();
+    if (!item || item->GetItemType() != generateType) qualifying.push_back(int(i));
+  }
+  return qualifying.empty() ? -1 : PickAtRandom(qualifying);
 }
 
 }  // namespace
@@ -82,9 +85,10 @@ void EliminateReact::ApplyGenerateRule(const EliminateItem* generator, const Eli
     manager_->PlaySound(EliminateSoundType::MysteryBagCreateProp, ownGrid->Position());
   }
   const auto throwOne = [&](EliminateItemType type) {
-    EliminateGrid* grid = type == None ? nullptr : ChooseGenerateGrid(candidates, type);
-    if (!grid) return;
-    std::erase(candidates, grid);
+    const int index = type == None ? -1 : GetGenerateGridIndex(candidates, type);
+    if (index < 0) return;
+    EliminateGrid* grid = candidates[size_t(index)];
+    candidates.erase(candidates.begin() + index);
     GenerateOneItemFly(generator->itemType, type, None, generator->Position(), {grid}, TakeFlyCopy(type));
   };
   for (const EliminateItemType type : rule.mustTypes) throwOne(type);
