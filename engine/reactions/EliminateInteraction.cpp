@@ -27,9 +27,9 @@ void EliminateInteraction::Interaction() {
     if (hit && manager_->coverUI && hit->IsUnder(manager_->coverUI->tutoralHint))
       return manager_->InteractionBegin(true);
     Press(touched, position);
-  } else if (currentSelectedGrid_ && touched != currentSelectedGrid_) {
-    DragOff(currentSelectedGrid_, position);
-  } else if (currentSelectedGrid_ && type == InteractType::end) {
+  } else if (currentSelectedGrid && touched != currentSelectedGrid) {
+    DragOff(currentSelectedGrid, position);
+  } else if (currentSelectedGrid && type == InteractType::end) {
     Tap(touched);
   }
 }
@@ -39,8 +39,8 @@ bool EliminateInteraction::WinInteraction() const { return GetInteractInfo().typ
 void EliminateInteraction::Press(EliminateGrid* grid, Vec2 screenPosition) {
   manager_->InteractionBegin(true);
   if (grid && !manager_->IsUIPropSelected()) {
-    currentSelectedGrid_ = grid;
-    startPosition_ = screenPosition;
+    currentSelectedGrid = grid;
+    startPosition = screenPosition;
     return;
   }
   manager_->OnlyClickOneGrid(grid);
@@ -58,7 +58,7 @@ void EliminateInteraction::Tap(EliminateGrid* grid) {
 }
 
 void EliminateInteraction::DragOff(EliminateGrid* grid, Vec2 screenPosition) {
-  EliminateGrid* partner = SwitchDirectionGrid(grid, screenPosition - startPosition_);
+  EliminateGrid* partner = SwitchDirectionGrid(grid, screenPosition - startPosition);
   if (partner && IsSwitch(grid, partner)) {
     manager_->TrySwitch(grid, partner, false);
   } else {

@@ -20,7 +20,7 @@ class EliminateInteraction : public Component {
   void Interaction();
   // Whether a touch was released in this frame, which skips the rest of bonus time.
   bool WinInteraction() const;
-  void ClearInteractInfo() { currentSelectedGrid_ = nullptr; }
+  void ClearInteractInfo() { currentSelectedGrid = nullptr; }
 
   InteractInfo GetInteractInfo() const;
   // The cell under a world point, or null.
@@ -34,9 +34,9 @@ class EliminateInteraction : public Component {
   void Tap(EliminateGrid* grid);
   void DragOff(EliminateGrid* grid, Vec2 screenPosition);
 
-  Ref<EliminateGrid> currentSelectedGrid_;
+  Ref<EliminateGrid> currentSelectedGrid;
   Ref<EliminateManager> manager_;
-  Vec2 startPosition_{};
+  Vec2 startPosition{};
 };
 
 }  // namespace EliminateModule

@@ -15,18 +15,18 @@ EliminateReact* EliminateReact::InitialReact(EliminateManager* manager) {
 }
 
 bool EliminateReact::IsReactingEnd() {
-  const bool isReacting = std::exchange(isReactionForDynamicStrategy_, false);
-  return std::exchange(isReactionForDynamicStrategyLastState_, isReacting) && !isReacting;
+  const bool isReacting = std::exchange(isReactionForDynamicStrategy, false);
+  return std::exchange(isReactionForDynamicStrategyLastState, isReacting) && !isReacting;
 }
 
 int EliminateReact::ReactionCount() {
-  reactionCount_ = reactionCount_ < kLastReactionIndex ? reactionCount_ + 1 : 0;
-  return reactionCount_;
+  reactionCount = reactionCount < kLastReactionIndex ? reactionCount + 1 : 0;
+  return reactionCount;
 }
 
 int EliminateReact::GetFlySortingOrder() {
-  flySortingOrder_ = flySortingOrder_ < kLowestFlyOrder ? kHighestFlyOrder : flySortingOrder_ - kFlyOrderStep;
-  return flySortingOrder_;
+  flySortingOrder = flySortingOrder < kLowestFlyOrder ? kHighestFlyOrder : flySortingOrder - kFlyOrderStep;
+  return flySortingOrder;
 }
 
 EliminateParticle* EliminateReact::ShowBaseParticle(std::string_view effectResName, Vec3 pos,

@@ -74,12 +74,12 @@ class EliminateReact : public Component {
   // Busy flags. A routine raises its flag on every frame it runs and a poll lowers it, so a poll answers whether the
   // routine has run since the poll before.
 
-  bool IsSomethingFlying() { return std::exchange(somethingFlying_, false); }
-  bool IsSwitching() { return std::exchange(switching_, false); }
-  // A match is played within one call, so it is never in progress.
-  bool IsSomthetingSynthetic() const { return false; }
-  bool IsWinPropReact() { return std::exchange(isWinPropReact_, false); }
-  bool IsRefreshing(bool shouldReset) { return shouldReset ? std::exchange(isRefreshing_, false) : isRefreshing_; }
+  bool IsSomethingFlying() { return std::exchange(somethingFlying, false); }
+  bool IsSwitching() { return std::exchange(switching, false); }
+  // A match is played within one call, so nothing raises this one.
+  bool IsSomthetingSynthetic() { return std::exchange(somethingSynthetic, false); }
+  bool IsWinPropReact() { return std::exchange(isWinPropReact, false); }
+  bool IsRefreshing(bool shouldReset) { return shouldReset ? std::exchange(isRefreshing, false) : isRefreshing; }
   // True once after each stretch of a move's reactions. It serves the dynamic difficulty and is no busy flag.
   bool IsReactingEnd();
 
@@ -220,6 +220,7 @@ class EliminateReact : public Component {
   void PlayHitSound(const Bounty& bounty) const;
   void FinishHit(const Bounty& bounty, int reactionIndex);
   void SecondDestroy(const Bounty& destroyed, int reactionIndex);
+  void CheckBabyTarget(const EliminateItem* item, EliminateItemType itemType, Vec3 startPosition, float delay) const;
   bool NormalDestroyItem(EliminateItem* destroyItem, EliminateItemType destroyType, FlyList& flyList,
                          int reactionIndex);
   bool PropDestroyItem(EliminateItem* destroyItem, EliminateItemType destroyType, FlyList& flyList, int reactionIndex);
@@ -315,9 +316,11 @@ class EliminateReact : public Component {
 
   // Ripples that clear the whole board.
   Routine RuinBallReaction(Ref<EliminateItem> propItem, Ref<EliminateGrid> partnerGrid, Action onComplete);
-  Routine RunRipple(Vec3 centerPosition, bool existGrass, int reactionIndex);
   Routine ChargeRipple(float seconds);
-  void RuinItemsDestroy(Ripple& ripple);
+  void RuinItemsAndDelay(Ripple& ripple, Vec3 centerPosition);
+  Routine RunRipple(Ripple ripple);
+  bool RuinItemsDestroy(Ripple& ripple);
+  void RuinGridDestroy() const;
   void RuinOneGrid(EliminateGrid* grid, const Ripple& ripple, FlyList& flyList);
 
   // Placed props and bonus time.
@@ -354,17 +357,18 @@ class EliminateReact : public Component {
 
   Ref<EliminateManager> manager_;
 
-  bool somethingFlying_ = false, switching_ = false, isRefreshing_ = false, isWinPropReact_ = false;
-  bool isReactionForDynamicStrategy_ = false, isReactionForDynamicStrategyLastState_ = false;
+  bool somethingFlying = false, switching = false, somethingSynthetic = false, isRefreshing = false;
+  bool isWinPropReact = false;
+  bool isReactionForDynamicStrategy = false, isReactionForDynamicStrategyLastState = false;
 
-  int flySortingOrder_ = 2000;
-  int reactionCount_ = 0;
+  int flySortingOrder = 2000;
+  int reactionCount = 0;
   int bonusCoinsOnTheWay_ = 0;
 
-  std::array<int, 6> dyeRates_{};  // By colour; none is negative.
-  int dyeRateTotalCount_ = 0;
+  std::array<int, 6> dyeRates{};  // By colour; none is negative.
+  int dyeRateTotalCount = 0;
   // The `Match6` pieces that the generators still owe; worked out when the first of them is set off.
-  std::optional<int> generatorGenerateMatch6LeftCount_;
+  std::optional<int> generatorGenerateMatch6LeftCount;
 };
 
 }  // namespace EliminateModule

@@ -121,7 +121,7 @@ void EliminateReact::SpreadPropEffect(const Area& area, GridPosition center, Eli
 // A prop in the cell is not destroyed by the blast: it fires, which is how chains run.
 Routine EliminateReact::DelayPropOneGridEffect(std::vector<HeldItem> effectItems, AreaCell cell,
                                                Ref<EliminateGrid> effectGrid, std::shared_ptr<Spread> spread) {
-  co_await CountDown(cell.delay, &isReactionForDynamicStrategy_);
+  co_await CountDown(cell.delay, &isReactionForDynamicStrategy);
   Reactions props;
   FlyList flyList;
   for (const HeldItem& held : effectItems) {
@@ -173,7 +173,7 @@ Routine EliminateReact::ReactionDyeItem(HeldItem dyeItem, float delay, int react
 
 // Only a colour can burst a dye bag, so a blast is given one at random.
 void EliminateReact::ReactionDyeItem(EliminateItem* dyeItem, int reactionIndex) {
-  const size_t color = DrawDye(dyeRates_, dyeRateTotalCount_).value_or(0);
+  const size_t color = DrawDye(dyeRates, dyeRateTotalCount).value_or(0);
   FlyList flyList;
   NormalDestroyItem(dyeItem, Offset(EliminateItemType::Match1, int(color)), flyList, reactionIndex);
   TargetFlyReaction(flyList, false);
@@ -183,20 +183,21 @@ void EliminateReact::ReactionDyeItem(EliminateItem* dyeItem, int reactionIndex) 
 void EliminateReact::DestroyCoveredClapBoards(const Area& area, GridPosition center) {
   const GridTable* grids = CurrentGrids();
   if (!grids) return;
-  PaddedMap<bool> isCovered{};
-  PaddedMap<float> delays{};
+  // The board with a border all round, so that a fence on the edge can be tested against the cell beyond it.
+  PaddedMap<bool> propCoveredOutRangeArea{};
+  PaddedMap<float> propCoveredOutRangeDelay{};
   for (const AreaCell& cell : area) {
     const GridPosition at = center + cell.offset + GridPosition{1, 1};
-    if (size_t(at.h) >= isCovered.size() || size_t(at.w) >= isCovered[0].size()) continue;
-    isCovered[at.h][at.w] = true;
-    delays[at.h][at.w] = cell.delay;
+    if (size_t(at.h) >= propCoveredOutRangeArea.size() || size_t(at.w) >= propCoveredOutRangeArea[0].size()) continue;
+    propCoveredOutRangeArea[at.h][at.w] = true;
+    propCoveredOutRangeDelay[at.h][at.w] = cell.delay;
   }
   std::vector<FencedGrid> fenced;
   for (EliminateGrid* grid : *grids) {
     const int h = grid->hIndex + 1, w = grid->wIndex + 1;
-    if (!isCovered[h][w]) continue;
-    std::vector<EliminateDirection> sides = grid->CoveredClapBoard(isCovered);
-    if (!sides.empty()) fenced.push_back({grid, std::move(sides), delays[h][w]});
+    if (!propCoveredOutRangeArea[h][w]) continue;
+    std::vector<EliminateDirection> sides = grid->CoveredClapBoard(propCoveredOutRangeArea);
+    if (!sides.empty()) fenced.push_back({grid, std::move(sides), propCoveredOutRangeDelay[h][w]});
   }
   if (!fenced.empty()) StartRoutine(DelayDestroyClapboard(std::move(fenced)));
 }
@@ -265,7 +266,7 @@ Routine EliminateReact::LineBombReaction(Ref<EliminateItem> propItem, bool isInO
   DestroyPropItem(propItem, ReactionCount(), true, kHitDelay);
   manager_->PlaySound(EliminateSoundType::LineBomb, grid->Position());
   // Nothing else need be busy meanwhile, and the move must not end before its blast.
-  co_await CountDown(kMergeTime, &somethingFlying_);
+  co_await CountDown(kMergeTime, &somethingFlying);
   manager_->ShakeScreen("normal");
 
   const Action onOneComplete = AfterAll(6, onComplete);

@@ -51,21 +51,21 @@ void EliminateReact::SetInteractionToProps(const BoardMap<bool>& canGenerateMap)
     const float leaves = kLeaveStagger * (i + 1), fires = kLeaveStagger * props.size() + kFireStagger * i;
     StartRoutine(DelayChangePropAndReaction(leaves, fires - leaves, props[i].type, props[i].grid));
   }
-  isWinPropReact_ = true;
+  isWinPropReact = true;
 }
 
 Routine EliminateReact::DelayChangePropAndReaction(float preDelay, float delay, EliminateItemType propType,
                                                    Ref<EliminateGrid> replaceGrid) {
-  co_await CountDown(preDelay, &isWinPropReact_);
+  co_await CountDown(preDelay, &isWinPropReact);
   if (manager_->isWinBonusTimeEnd) co_return;
-  isWinPropReact_ = true;
+  isWinPropReact = true;
   manager_->MinusOneInteractionShow();
   const Vec3 start = manager_->GetInteractionShowPosition(), end = replaceGrid->Position();
   manager_->PlaySound(EliminateSoundType::StepToProp, start);
 
   const Ref<Node> spark = manager_->GetEffect(EliminateConstant::STEP_TO_PROP, false);
   const auto progress = [this, spark, propType, replaceGrid, delay](bool isDone, float, float) {
-    isWinPropReact_ = true;
+    isWinPropReact = true;
     if (!isDone) return;
     ReleaseEffect(spark);
     if (!manager_->isWinBonusTimeEnd) LandMoveProp(propType, replaceGrid, delay);
@@ -107,7 +107,7 @@ void EliminateReact::AddBonusCountAfterPropReact(EliminateItemType propType, Vec
 }
 
 Routine EliminateReact::DelayOneBonusCoinFly(Ref<Node> flyGO, float delay, Vec3 start, Vec3 corner, Vec3 end) {
-  co_await CountDown(delay, &somethingFlying_);
+  co_await CountDown(delay, &somethingFlying);
   const FlyInfo flight{.targetType = Coin, .position = start, .flyType = EliminateFlyType::TargetPop};
   OneTargetFlyReaction(flyGO, flight, corner, end, [this] {
     --bonusCoinsOnTheWay_;

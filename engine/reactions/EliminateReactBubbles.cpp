@@ -16,7 +16,7 @@ EliminateItem* BubbleCarrier(const EliminateGrid* grid) {
 }  // namespace
 
 void EliminateReact::GenerateBubbles(EliminateItem* destroyedItem) {
-  if (dyeRateTotalCount_ == 0) return;
+  if (dyeRateTotalCount == 0) return;
   Grids candidates = FreeGrids();
   std::erase_if(candidates, [](const EliminateGrid* grid) {
     const EliminateItem* item = BubbleCarrier(grid);
@@ -29,9 +29,9 @@ void EliminateReact::GenerateBubbles(EliminateItem* destroyedItem) {
 }
 
 EliminateItemType EliminateReact::DrawBubbleColor(EliminateItemType avoided) const {
-  const auto firstColor = std::find_if(dyeRates_.begin(), dyeRates_.end(), [](int rate) { return rate > 0; });
-  const std::optional<size_t> drawn = DrawDye(dyeRates_, dyeRateTotalCount_, ColorIndex(avoided));
-  return Offset(Match1, int(drawn.value_or(firstColor - dyeRates_.begin())));
+  const auto firstColor = std::find_if(dyeRates.begin(), dyeRates.end(), [](int rate) { return rate > 0; });
+  const std::optional<size_t> drawn = DrawDye(dyeRates, dyeRateTotalCount, ColorIndex(avoided));
+  return Offset(Match1, int(drawn.value_or(firstColor - dyeRates.begin())));
 }
 
 void EliminateReact::GenerateOneBubbleItemFly(EliminateItemType generateType, Vec3 startPosition,

@@ -17,8 +17,8 @@ struct EliminateReact::ColorBall {
   bool existGrass = false;
 
   std::vector<HeldItem> picked;
-  int shotsInTheAir = 0;
-  std::vector<Hit> hits;
+  int shineCount = 0;
+  std::vector<Hit> shineItems;  // In the order of landing.
 };
 
 namespace {
@@ -42,7 +42,7 @@ EliminateItemType ConvertedKind(EliminateReactType pair) {
 Routine EliminateReact::ExchangeBallReaction(EliminateReactInfo reactInfo, Action onShineComplete, Action onComplete) {
   const auto ball = std::make_shared<ColorBall>(ColorBall{reactInfo, reactInfo.propItem->parentGrid, ReactionCount()});
   const Vec3 position = ball->grid->Position();
-  isReactionForDynamicStrategy_ = true;
+  isReactionForDynamicStrategy = true;
   manager_->PlaySound(EliminateSoundType::Exhange, position);
   const bool isDestroyPropSucceed = DestroyPropItem(reactInfo.propItem, ball->reactionIndex, false, kHitDelay);
   const Ref<Node> glow = PlaceEffect(EliminateConstant::PARTICLE_EX, position);
@@ -68,22 +68,22 @@ Routine EliminateReact::ExchangeBallReaction(EliminateReactInfo reactInfo, Actio
 Routine EliminateReact::ShootColor(std::shared_ptr<ColorBall> ball) {
   ball->grid->FallLockCountDown(kEndlessHold);
   while (EliminateItem* item = RandomGetExchangeShineItem(*ball)) {
-    isReactionForDynamicStrategy_ = true;
-    float wait = Time::Delta();  // A falling piece is left for a later pick.
+    isReactionForDynamicStrategy = true;
+    float shineTimeLeft = Time::Delta();  // A falling piece is left for a later pick.
     if (!item->falling) {
       item->ExchangeShine();
       ball->picked.push_back(item);
-      ++ball->shotsInTheAir;
+      ++ball->shineCount;
       StartRoutine(ExchangeBallShootReaction(ball, item));
-      wait = kShotGap * Random::Range(1 - kShotGapJitter, 1 + kShotGapJitter);
+      shineTimeLeft = kShotGap * Random::Range(1 - kShotGapJitter, 1 + kShotGapJitter);
     }
     do {
       ball->grid->FallLockCountDown(kEndlessHold);
-      wait -= Time::Delta();
+      shineTimeLeft -= Time::Delta();
       co_await NextFrame();
-    } while (wait > 0);
+    } while (shineTimeLeft > 0);
   }
-  while (ball->shotsInTheAir > 0) {
+  while (ball->shineCount > 0) {
     ball->grid->FallLockCountDown(kEndlessHold);
     co_await NextFrame();
   }
@@ -108,10 +108,10 @@ Routine EliminateReact::ExchangeBallShootReaction(std::shared_ptr<ColorBall> bal
   for (float progress = 0; progress < 1;) {
     progress += Time::Delta() * MoveConfig().exchangeBallShootSpeed;
     if (shot) shot->SetPosition(Lerp(start, end, progress));
-    somethingFlying_ = isReactionForDynamicStrategy_ = true;
+    somethingFlying = isReactionForDynamicStrategy = true;
     co_await NextFrame();
   }
-  --ball->shotsInTheAir;
+  --ball->shineCount;
   if (EliminateItem* item = shineItem.Alive()) LandShot(*ball, item);
   co_await CountDown(kShotFadeTime);
   ReleaseEffect(shot);
@@ -125,7 +125,7 @@ void EliminateReact::LandShot(ColorBall& ball, EliminateItem* item) {
   if (ball.react.reactType != EliminateReactType::exchangeBall) return ConvertToProp(ball, item);
   if (!item->ExchangeShine()) return;
   item->PlayExchangeShineHitAnimation();
-  ball.hits.push_back({item, PlaceHitMark(item->Position())});
+  ball.shineItems.push_back({item, PlaceHitMark(item->Position())});
 }
 
 void EliminateReact::BreakCoverByShot(EliminateItem* cover, int reactionIndex) {
@@ -149,7 +149,7 @@ void EliminateReact::ConvertToProp(ColorBall& ball, EliminateItem* item) {
   prop->Born(false, false, false);
   prop->PlayExchangeShineHitAnimation();
   prop->ExchangeShine();
-  ball.hits.push_back({prop, PlaceHitMark(position), flight});
+  ball.shineItems.push_back({prop, PlaceHitMark(position), flight});
   if (ball.existGrass) grid->SpreadGrass();
 }
 
@@ -169,7 +169,7 @@ void EliminateReact::DestroyShiningItems(ColorBall& ball) {
   const float fallLock = MoveConfig().itemDestroyLockGridFall;
   FlyList flyList;
   Grids destroyGrids;
-  for (const ColorBall::Hit& hit : ball.hits) {
+  for (const ColorBall::Hit& hit : ball.shineItems) {
     EliminateItem* item = hit.item.Alive();
     if (!item) continue;
     item->ExchangeShineOver();
@@ -184,7 +184,7 @@ void EliminateReact::DestroyShiningItems(ColorBall& ball) {
     bounty.grid->FallLockCountDown(fallLock);
     destroyGrids.push_back(bounty.grid);
   }
-  for (const ColorBall::Hit& hit : ball.hits) EndHitMark(hit.mark, color);
+  for (const ColorBall::Hit& hit : ball.shineItems) EndHitMark(hit.mark, color);
   TargetFlyReaction(flyList, false);
   if (!destroyGrids.empty()) DestroyInfluenceItems(destroyGrids, ball.react, fallLock, color);
   ShowCountPop(color, int(destroyGrids.size()), ball.grid->Position());
@@ -193,12 +193,12 @@ void EliminateReact::DestroyShiningItems(ColorBall& ball) {
 // The bombs share the ball's reaction index, so that together they take one life from an obstacle.
 Routine EliminateReact::FireConvertedProps(std::shared_ptr<ColorBall> ball, Action onComplete) {
   const bool firesBombs = ball->react.reactType == EliminateReactType::bombBall;
-  const float gap = firesBombs ? MoveConfig().exchangeBallBombTriggerGap : kShotGap;
+  const float shineTimeGap = firesBombs ? MoveConfig().exchangeBallBombTriggerGap : kShotGap;
   if (firesBombs) manager_->ShakeScreen("normal");
-  ShowCountPop(ball->react.exchangeType, int(ball->hits.size()), ball->grid->Position());
+  ShowCountPop(ball->react.exchangeType, int(ball->shineItems.size()), ball->grid->Position());
 
   const auto completeLeft = std::make_shared<int>(0);
-  for (const ColorBall::Hit& hit : ball->hits) {
+  for (const ColorBall::Hit& hit : ball->shineItems) {
     if (EliminateItem* prop = hit.item.Alive()) {
       prop->ExchangeShineOver();
       if (const EliminateReactInfo react = manager_->Combine(prop, nullptr);
@@ -216,10 +216,10 @@ Routine EliminateReact::FireConvertedProps(std::shared_ptr<ColorBall> ball, Acti
     } else if (hit.flight) {
       TargetFlyReaction({*hit.flight}, false);
     }
-    if (&hit != &ball->hits.back()) co_await CountDown(gap);
+    if (&hit != &ball->shineItems.back()) co_await CountDown(shineTimeGap);
   }
 
-  for (float patience = kLongestWaitForProps; *completeLeft > 0 && patience > 0; patience -= Time::Delta()) {
+  for (float maxWaitTime = kLongestWaitForProps; *completeLeft > 0 && maxWaitTime > 0; maxWaitTime -= Time::Delta()) {
     co_await NextFrame();
   }
   if (*completeLeft == 0) Report(onComplete);
@@ -248,11 +248,11 @@ Routine EliminateReact::DelayHideExchangeSelfEffect(Ref<Node> exchangeSelf, Vec3
   }
   for (float rate = 1; rate > 0; rate -= kGlowShrinkSpeed * Time::Delta()) {
     for (const auto& [part, scale] : parts) part->SetLocalScale(scale * rate);
-    somethingFlying_ = true;
+    somethingFlying = true;
     co_await NextFrame();
   }
   ReleaseEffect(exchangeSelf);
-  co_await CountDown(kGlowFadeTime, &somethingFlying_);
+  co_await CountDown(kGlowFadeTime, &somethingFlying);
   ReleaseEffect(fade);
 }
 

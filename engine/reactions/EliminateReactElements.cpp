@@ -188,7 +188,7 @@ Routine EliminateReact::CollectRocketLaunch(EliminateItem* rocketItem) {
   const Vec3 launchPosition = rocketItem->Position();
   const GridPosition step = StepToward(PointingDirection(kind)), tail = RocketTailStep(kind);
   const GridPosition first = rocketItem->parentGrid->Place() + (step == tail ? GridPosition{} : tail);
-  co_await CountDown(kRocketPause, &somethingFlying_);
+  co_await CountDown(kRocketPause, &somethingFlying);
   const GridTable* grids = CurrentGrids();
   if (!grids) co_return;
 
@@ -200,7 +200,7 @@ Routine EliminateReact::CollectRocketLaunch(EliminateItem* rocketItem) {
   const Ref<Node> effect = PlaceEffect(EliminateConstant::PARTICLE_CROCKET, launchPosition);
   const Ref<Node> moving = ShootRocket(effect, kind);
   const auto travelled = [&] { return moving ? Distance(start, moving->Position()) : kRocketRange; };
-  co_await CountDown(kRocketPause, &somethingFlying_);
+  co_await CountDown(kRocketPause, &somethingFlying);
 
   while (!line.empty()) {
     for (EliminateGrid* grid : std::exchange(line, {})) {
@@ -212,12 +212,12 @@ Routine EliminateReact::CollectRocketLaunch(EliminateItem* rocketItem) {
       DestroyOneItemDefinitely(TopmostItem(grid), flyList, true, ReactionCount());
       TargetFlyReaction(flyList, false);
     }
-    somethingFlying_ = isReactionForDynamicStrategy_ = true;
+    somethingFlying = isReactionForDynamicStrategy = true;
     co_await NextFrame();
   }
   while (travelled() < kRocketRange) co_await NextFrame();
   ReleaseEffect(effect);
-  isReactionForDynamicStrategy_ = true;
+  isReactionForDynamicStrategy = true;
 }
 
 void EliminateReact::ItemGenerateTarget(EliminateItem* generateItem, EliminateItemType targetTpye) {

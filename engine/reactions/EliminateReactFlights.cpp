@@ -50,7 +50,7 @@ EliminateReact::FlyInfo& EliminateReact::FlyInfo::SetFlyInfo(Vec3 start, Vec3 st
 // Keeps the board busy until the flight is over.
 FlightDone EliminateReact::UntilLanded(Action onLanded) {
   return [this, onLanded = std::move(onLanded)](bool isDone) {
-    somethingFlying_ = true;
+    somethingFlying = true;
     if (isDone) onLanded();
   };
 }
@@ -67,7 +67,7 @@ BezierFlight EliminateReact::ThrowArc(Vec3 start, Vec3 end) {
 
 // The copy goes back to the pool as it lands.
 void EliminateReact::FlyAlongCurve(Node* copy, BezierFlight arc, Action onLanded) {
-  somethingFlying_ = true;
+  somethingFlying = true;
   if (!copy) {
     onLanded();
     return;
@@ -130,7 +130,7 @@ Vec3 EliminateReact::TargetFlyCorner(Vec3 start, float cellsBelow) const {
 }
 
 void EliminateReact::TargetFlyReaction(const FlyList& flyItems, bool gradientCorner) {
-  somethingFlying_ = true;
+  somethingFlying = true;
   for (size_t i = 0; i < flyItems.size(); ++i) {
     FlyInfo flight = flyItems[i];
     const auto display = manager_->GetTargetInfo(flight.targetType);
@@ -150,7 +150,7 @@ void EliminateReact::TargetFlyReaction(const FlyList& flyItems, bool gradientCor
 }
 
 void EliminateReact::OneTargetFlyReaction(Node* flyGO, const FlyInfo& flight, Vec3 corner, Vec3 end, Action onLanded) {
-  somethingFlying_ = true;
+  somethingFlying = true;
   const auto land = [this, copy = Ref(flyGO), onLanded = std::move(onLanded)] {
     ReleaseEffect(copy);
     onLanded();
@@ -178,7 +178,7 @@ void EliminateReact::OneTargetFlyReaction(Node* flyGO, const FlyInfo& flight, Ve
 }
 
 void EliminateReact::StepAddFlyReaction(Vec3 startPosition, EliminateItemType itemType, int addStep) {
-  somethingFlying_ = true;
+  somethingFlying = true;
   Node* copy = TakeFlyCopy(itemType);
   const auto land = [this, copy = Ref(copy), addStep] {
     ReleaseEffect(copy);

@@ -30,12 +30,15 @@ using enum EliminateItemType;
 
 constexpr int kMatch6PerRound = 3;
 
-// A piece is never thrown onto one of its own kind. Null when every candidate holds one.
-EliminateGrid* ChooseGenerateGrid(EliminateReact::Grids candidates, EliminateItemType generateType) {
-  std::erase_if(candidates, [generateType](const EliminateGrid* grid) {
-    return grid->GetMatchItem() && grid->GetMatchItem()->GetItemType() == generateType;
-  });
-  return candidates.empty() ? nullptr : PickAtRandom(candidates);
+// A piece is never thrown onto one of its own kind. Answers the place of the cell in the list, or -1 when every
+// candidate holds one.
+int GetGenerateGridIndex(const EliminateReact::Grids& candidates, EliminateItemType generateType) {
+  std::vector<int> qualifying;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const EliminateItem* item = candidates[i]->GetMatchItem();
+    if (!item || item->GetItemType() != generateType) qualifying.push_back(int(i));
+  }
+  return qualifying.empty() ? -1 : PickAtRandom(qualifying);
 }
 
 }  // namespace
@@ -82,9 +85,10 @@ void EliminateReact::ApplyGenerateRule(const EliminateItem* generator, const Eli
     manager_->PlaySound(EliminateSoundType::MysteryBagCreateProp, ownGrid->Position());
   }
   const auto throwOne = [&](EliminateItemType type) {
-    EliminateGrid* grid = type == None ? nullptr : ChooseGenerateGrid(candidates, type);
-    if (!grid) return;
-    std::erase(candidates, grid);
+    const int index = type == None ? -1 : GetGenerateGridIndex(candidates, type);
+    if (index < 0) return;
+    EliminateGrid* grid = candidates[size_t(index)];
+    candidates.erase(candidates.begin() + index);
     GenerateOneItemFly(generator->itemType, type, None, generator->Position(), {grid}, TakeFlyCopy(type));
   };
   for (const EliminateItemType type : rule.mustTypes) throwOne(type);
@@ -95,16 +99,16 @@ void EliminateReact::ApplyGenerateRule(const EliminateItem* generator, const Eli
 
 // The generators of `Match6` together make what the level and its collectors need, rounded up, and then close.
 bool EliminateReact::TakeMatch6Quota() {
-  if (!generatorGenerateMatch6LeftCount_) {
+  if (!generatorGenerateMatch6LeftCount) {
     int needed = manager_->TargetCount(Match6);
     for (const auto& row : manager_->currentPage->GetCollectors()) {
       for (const EliminateItem* collector : row) {
         if (collector && collector->CollectType() == Match6) needed += collector->collectCount + 1;
       }
     }
-    generatorGenerateMatch6LeftCount_ = needed;
+    generatorGenerateMatch6LeftCount = needed;
   }
-  int& left = *generatorGenerateMatch6LeftCount_;
+  int& left = *generatorGenerateMatch6LeftCount;
   if (left <= 0) return false;
   left -= kMatch6PerRound;
   if (left <= 0) {
@@ -251,7 +255,8 @@ void EliminateReact::PlaceMultiCellItem(EliminateItem* controller, EliminateItem
   controller->SetSortingOrder(first->hIndex, first->wIndex);
   controller->SetItemListeners(listeners, controller->itemType);
   ShowBaseParticle(EliminateConstant::PARTICLE_GENERATE, controller->Position());
-  if (listeners.front()->enableFall) {
+  // A piece falls as a block only when its first cell holds a falling listener.
+  if (seats.front().first == first && listeners.front()->enableFall) {
     auto block = std::make_shared<ControllerMove>();
     block->Initialize(listeners.front());
     controller->SetControllerMove(std::move(block));
@@ -260,6 +265,7 @@ void EliminateReact::PlaceMultiCellItem(EliminateItem* controller, EliminateItem
 
 // A piece that cannot be placed counts as destroyed where it would have stood.
 void EliminateReact::CreditUnplaced(EliminateItem* item, EliminateGrid* grid, bool flies, FlyList& flyList) {
+  CheckBabyTarget(nullptr, item->TargetTypeOnDestroy(), grid->Position(), kNoDelay);
   if (const EliminateItemType target = item->TargetTypeOnDestroy(); manager_->IsTarget(target)) {
     if (flies) {
       flyList.push_back(

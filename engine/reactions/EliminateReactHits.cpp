@@ -73,6 +73,12 @@ void EliminateReact::FinishHit(const Bounty& bounty, int reactionIndex) {
   PlayHitSound(bounty);
   bounty.grid->ShowGridEffect();
   SecondDestroy(bounty, reactionIndex);
+  CheckBabyTarget(nullptr, bounty.itemType, bounty.grid->Position(), kHitDelay);
+}
+
+// The mini game beside the board claims no kind of piece, so a piece is never shown, flown or credited to it.
+void EliminateReact::CheckBabyTarget(const EliminateItem* item, EliminateItemType itemType, Vec3, float) const {
+  manager_->IsBabyTarget(item ? item->itemType : itemType);
 }
 
 // Some pieces, when they die, also break what they were shielding.

@@ -76,7 +76,7 @@ std::function<EliminateReactInfo()> Postponed(const EliminateReactInfo& match) {
 
 void EliminateReact::SyntheticReactions(const Reactions& reacts, bool isAutoFall, const Action& onComplete) {
   for (const EliminateReactInfo& react : reacts) DelaySyntheticReaction(react);
-  if (!isAutoFall) isReactionForDynamicStrategy_ = true;
+  if (!isAutoFall) isReactionForDynamicStrategy = true;
   Report(onComplete);
 }
 
@@ -91,7 +91,7 @@ void EliminateReact::SyntheticAndPropReactions(const EliminateReactInfo& propRea
   }
 
   prop->LockItem();
-  isReactionForDynamicStrategy_ = true;
+  isReactionForDynamicStrategy = true;
   if (propReact.reactType == EliminateReactType::exchangeBall) {
     const auto playMatch = [this, match = Postponed(syntheticReact)] { DelaySyntheticReaction(match()); };
     StartRoutine(ExchangeBallReaction(propReact, playMatch, onComplete));

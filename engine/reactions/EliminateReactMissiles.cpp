@@ -86,7 +86,7 @@ void EliminateReact::MisslesFlyReaction(EliminateGrid* fromG, EliminateReactType
     ShowBaseParticle(IsLowEndDevice() ? EliminateConstant::PARTICLE_MISSLEA : EliminateConstant::PARTICLE_MISSLE,
                      fromG->Position());
   manager_->PlaySound(EliminateSoundType::Missle, fromG->Position());
-  somethingFlying_ = true;
+  somethingFlying = true;
   for (const MissileKind& kind : kMissileKinds) {
     if (kind.reactType != missleType) continue;
     const auto land = [this, payload = kind.payload, shouldMissleSpreadGrass,
@@ -124,7 +124,7 @@ void EliminateReact::OneMissleFlyReaction(EliminateGrid* fromG, Node* flyMissle,
   // A plain missile looks once, past halfway, whether its target is still worth the trip.
   missile->changeLaneJudged = combineType != Missle;
   const auto progress = [this, missile](bool isDone, float rate, float speed) {
-    somethingFlying_ = true;
+    somethingFlying = true;
     if (isDone) return LandMissile(*missile);
     if (rate <= kChangeLaneRate || std::exchange(missile->changeLaneJudged, true)) return;
     missile->toG->MissleLock(false, true);
@@ -191,7 +191,7 @@ void EliminateReact::OnOneMissleFlyComplete(EliminateGrid* toG, Vec3 targetPosit
   if (!toG->GetTopCoverItem() && TryFireProp(toG->GetMatchItem())) return;
   if (!IsLowEndDevice()) ShowBaseParticle(EliminateConstant::PARTICLE_MISS_HIT, targetPosition);
   DestroyOneGridOneLife(toG, Missle, ReactionCount());
-  isReactionForDynamicStrategy_ = true;
+  isReactionForDynamicStrategy = true;
 }
 
 }  // namespace EliminateModule

@@ -160,9 +160,9 @@ void EliminateReact::DestroyOneGridOneLife(EliminateGrid* grid, EliminateItemTyp
 Routine EliminateReact::UILineReaction(Ref<EliminateGrid> grid, bool isHorizon, Action onComplete) {
   const GridTable* grids = CurrentGrids();
   if (!grids) co_return;
-  Grids line;
+  Grids lineList;
   for (EliminateGrid* cell : *grids) {
-    if (isHorizon ? cell->hIndex == grid->hIndex : cell->wIndex == grid->wIndex) line.push_back(cell);
+    if (isHorizon ? cell->hIndex == grid->hIndex : cell->wIndex == grid->wIndex) lineList.push_back(cell);
   }
   const int axis = isHorizon ? 0 : 1;
   Vec3 start(Vec2(grid->Position()), 0);
@@ -174,13 +174,13 @@ Routine EliminateReact::UILineReaction(Ref<EliminateGrid> grid, bool isHorizon, 
   co_await NextFrame();
 
   const int reactionIndex = ReactionCount();
-  for (EliminateGrid* cell : line) {
+  for (EliminateGrid* cell : lineList) {
     while (hook && hook->IsActiveInScene() && hook->Position()[axis] < cell->Position()[axis]) co_await NextFrame();
     DestroyOneGridOneLife(cell, EliminateItemType::Missle, reactionIndex);
     co_await NextFrame();
   }
   Report(onComplete);
-  isReactionForDynamicStrategy_ = true;
+  isReactionForDynamicStrategy = true;
 }
 
 }  // namespace EliminateModule

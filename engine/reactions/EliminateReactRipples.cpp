@@ -4,16 +4,14 @@
 namespace EliminateModule {
 
 struct EliminateReact::Ripple {
-  struct Cell {
-    EliminateGrid* grid;
-    float delay;
-    HeldItem lockedItem;  // Held in place, so that nothing falls ahead of the ripple.
-  };
-
+  const GridTable* grids;
   bool existGrass;
   int reactionIndex;
-  std::vector<Cell> waiting;
+  BoardMap<float> ruinDelays{};      // When the ripple reaches each cell, from its start.
+  BoardMap<HeldItem> lockedItems{};  // Held in place, so that nothing falls ahead of the ripple.
+  BoardMap<bool> alreadyDestroyedMap{};
   float ruinDelay = 0;
+  bool someItemWaitToReact = false;
 };
 
 namespace {
@@ -24,22 +22,32 @@ constexpr float kRippleSecondsPerUnit = .05f;
 
 }  // namespace
 
+// Without a page there is no board to clear, and the balls end without a word.
 Routine EliminateReact::RuinBallReaction(Ref<EliminateItem> propItem, Ref<EliminateGrid> partnerGrid,
                                          Action onComplete) {
   const int reactionIndex = ReactionCount();
-  const Ref<EliminateGrid> grid = propItem->parentGrid;
+  const Ref<EliminateGrid> propGrid = propItem->parentGrid;
+  const Vec3 propPosition = propGrid->Position();
   DestroyPropItem(propItem, reactionIndex, false, kNoDelay);
-  const Ref<Node> glow = PlaceEffect(EliminateConstant::PARTICLE_EXTWO, grid->Position());
-  manager_->PlaySound(EliminateSoundType::ExhangeTwo, grid->Position());
-  for (EliminateGrid* held : {grid.Get(), partnerGrid.Get()}) {
+  const Ref<Node> ruinBallEffect = PlaceEffect(EliminateConstant::PARTICLE_EXTWO, propPosition);
+  manager_->PlaySound(EliminateSoundType::ExhangeTwo, propPosition);
+  for (EliminateGrid* held : {propGrid.Get(), partnerGrid.Get()}) {
     if (held) held->FallLockCountDown(kRuinBallCharge + kRuinBallExtraHold);
   }
   co_await ChargeRipple(kRuinBallCharge);
 
-  co_await RunRipple(grid->Position(), grid->ExistGrass() || (partnerGrid && partnerGrid->ExistGrass()), reactionIndex);
+  manager_->PlaySound(EliminateSoundType::Bomb, propPosition);
+  const bool existGrass = propGrid->ExistGrass() || (partnerGrid && partnerGrid->ExistGrass());
+  const GridTable* grids = CurrentGrids();
+  if (!grids) co_return;
+  Ripple ripple{grids, existGrass, reactionIndex};
+  RuinItemsAndDelay(ripple, propPosition);
+  manager_->ShakeScreen("strong");
+  co_await RunRipple(std::move(ripple));
   Report(onComplete);
   co_await CountDown(kRuinBallAfterglow);
-  ReleaseEffect(glow);
+  ReleaseEffect(ruinBallEffect);
+  co_await NextFrame();
 }
 
 Routine EliminateReact::UFOReaction(EliminateItem* item) {
@@ -47,54 +55,66 @@ Routine EliminateReact::UFOReaction(EliminateItem* item) {
   const Ref<EliminateGrid> grid = item->parentGrid;
   ShowBaseParticle(EliminateConstant::PARTICLE_UFO, position);
   co_await ChargeRipple(kUFOCharge);
-  co_await RunRipple(position, grid->ExistGrass(), ReactionCount());
+
+  manager_->PlaySound(EliminateSoundType::Bomb, position);
+  const GridTable* grids = CurrentGrids();
+  if (!grids) co_return;
+  Ripple ripple{grids, grid->ExistGrass()};
+  RuinItemsAndDelay(ripple, position);
+  manager_->ShakeScreen("strong");
+  ripple.reactionIndex = ReactionCount();
+  co_await RunRipple(std::move(ripple));
+  co_await NextFrame();
 }
 
 Routine EliminateReact::ChargeRipple(float seconds) {
-  for (; seconds > 0; seconds -= Time::Delta()) {
-    somethingFlying_ = isReactionForDynamicStrategy_ = true;
+  while (seconds > 0) {
+    seconds -= Time::Delta();
+    somethingFlying = isReactionForDynamicStrategy = true;
     co_await NextFrame();
   }
 }
 
-Routine EliminateReact::RunRipple(Vec3 centerPosition, bool existGrass, int reactionIndex) {
-  manager_->PlaySound(EliminateSoundType::Bomb, centerPosition);
-  const GridTable* grids = CurrentGrids();
-  if (!grids) co_return;
-  Ripple ripple{existGrass, reactionIndex};
-  for (EliminateGrid* grid : *grids) {
-    // A piece that another reaction holds is left to that one.
+// Every cell waits for the ripple by its distance from the centre, and its piece is held until then. A piece that
+// another reaction holds is left to that one.
+void EliminateReact::RuinItemsAndDelay(Ripple& ripple, Vec3 centerPosition) {
+  for (EliminateGrid* grid : *ripple.grids) {
+    ripple.ruinDelays[grid->hIndex][grid->wIndex] =
+        Distance(Vec2(centerPosition), Vec2(grid->Position())) * kRippleSecondsPerUnit;
     EliminateItem* item = grid->GetMatchItem();
     if (item && item->itemLock) item = nullptr;
     if (item) item->LockItem();
-    ripple.waiting.push_back(
-        {grid, Distance(Vec2(centerPosition), Vec2(grid->Position())) * kRippleSecondsPerUnit, item});
-  }
-  manager_->ShakeScreen("strong");
-
-  while (!ripple.waiting.empty()) {
-    RuinItemsDestroy(ripple);
-    ripple.ruinDelay += Time::Delta();
-    somethingFlying_ = isReactionForDynamicStrategy_ = true;
-    co_await NextFrame();
-  }
-  for (int h = 0; h < kMaxGridHeight; ++h) {
-    for (int w = 0; w < kMaxGridWidth; ++w) ReportGridHit({h, w});
+    ripple.lockedItems[grid->hIndex][grid->wIndex] = item;
   }
 }
 
-// One frame of the ripple.
-void EliminateReact::RuinItemsDestroy(Ripple& ripple) {
+// The first frame of the ripple is the one in which it starts.
+Routine EliminateReact::RunRipple(Ripple ripple) {
+  do {
+    ripple.someItemWaitToReact = RuinItemsDestroy(ripple);
+    ripple.ruinDelay += Time::Delta();
+    somethingFlying = isReactionForDynamicStrategy = true;
+    co_await NextFrame();
+  } while (ripple.someItemWaitToReact);
+  RuinGridDestroy();
+}
+
+// One frame of the ripple. Answers whether some cell is still waiting for it.
+bool EliminateReact::RuinItemsDestroy(Ripple& ripple) {
+  bool someItemWaitToReact = false;
   FlyList flyList;
-  for (const Ripple::Cell& cell : std::exchange(ripple.waiting, {})) {
-    if (cell.delay > ripple.ruinDelay) {
-      ripple.waiting.push_back(cell);
+  for (EliminateGrid* grid : *ripple.grids) {
+    const int h = grid->hIndex, w = grid->wIndex;
+    if (ripple.ruinDelays[h][w] > ripple.ruinDelay) {
+      someItemWaitToReact = true;
       continue;
     }
-    if (EliminateItem* item = cell.lockedItem.Get()) item->UnLockItem();
-    RuinOneGrid(cell.grid, ripple, flyList);
+    if (std::exchange(ripple.alreadyDestroyedMap[h][w], true)) continue;
+    if (EliminateItem* item = ripple.lockedItems[h][w].Get()) item->UnLockItem();
+    RuinOneGrid(grid, ripple, flyList);
   }
   TargetFlyReaction(flyList, false);
+  return someItemWaitToReact;
 }
 
 void EliminateReact::RuinOneGrid(EliminateGrid* grid, const Ripple& ripple, FlyList& flyList) {
@@ -107,6 +127,13 @@ void EliminateReact::RuinOneGrid(EliminateGrid* grid, const Ripple& ripple, FlyL
   }
   if (EliminateItem* bag = ExposedDyeBag(grid)) ReactionDyeItem(bag, ripple.reactionIndex);
   grid->RemoveClapBoard(std::bind_front(&EliminateReact::OnOneClapboardDestroyed, this));
+}
+
+// The page hears of a hit on every place of the board, the holes among them.
+void EliminateReact::RuinGridDestroy() const {
+  for (int h = 0; h < kMaxGridHeight; ++h) {
+    for (int w = 0; w < kMaxGridWidth; ++w) ReportGridHit({h, w});
+  }
 }
 
 }  // namespace EliminateModule

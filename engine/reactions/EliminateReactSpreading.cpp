@@ -56,7 +56,8 @@ Routine EliminateReact::UnpackGrass(std::vector<Ref<EliminateGrid>> grassGrids, 
   const GridTable* grids = CurrentGrids();
   if (!grids) co_return;
   manager_->PlaySound(GrassPack, GetNode()->Position(), true, -1);
-  const GridPosition step = StepToward(isHorizon ? EliminateDirection::Up : EliminateDirection::Right);
+  const int stepH = isHorizon ? 1 : 0, stepW = isHorizon ? 0 : 1;
+  const GridPosition step{stepH, stepW};
   for (int distance = 0;; ++distance) {
     bool isOnBoard = false;
     for (const EliminateGrid* source : grassGrids) {
@@ -98,7 +99,9 @@ EliminateGrid* EliminateReact::Creep(const Creeper& creeper) {
   }
   if (candidates.empty()) return nullptr;
 
-  EliminateGrid* grid = PickAtRandom(candidates);
+  // The draw runs over twice the candidates and wraps round.
+  const int count = int(candidates.size());
+  EliminateGrid* grid = candidates[size_t(Random::Range(0, 2 * count) % count)];
   EliminateItem* item = TakeItem(creeper.type);
   Displace(grid, item->layer);
   grid->Born(item, false, false);
@@ -108,8 +111,8 @@ EliminateGrid* EliminateReact::Creep(const Creeper& creeper) {
 }
 
 void EliminateReact::SetDyeRates(const EliminateLevelData& levelData) {
-  dyeRates_ = DyeRatesOf(levelData);
-  dyeRateTotalCount_ = std::accumulate(dyeRates_.begin(), dyeRates_.end(), 0);
+  dyeRates = DyeRatesOf(levelData);
+  dyeRateTotalCount = std::accumulate(dyeRates.begin(), dyeRates.end(), 0);
 }
 
 void EliminateReact::GridDye(EliminateItem* item) {

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/core/EliminateMove.h"
 #include "engine/presentation/EliminateParticle.h"
 #include "engine/reactions/ReactionSupport.h"
@@ -75,21 +77,23 @@ Routine EliminateReact::SwitchTween(Ref<EliminateGrid> fromG, Ref<EliminateGrid>
   const HeldItem moving = fromG->GetMatchItem(), partner = toG->GetMatchItem();
   const auto aliveness = [&] { return std::pair(moving.Alive(), partner.Alive()); };
   const auto alivenessAtStart = aliveness();
-  switching_ = true;
-  co_await CountDown(delay, &switching_);
+  switching = true;
+  co_await CountDown(delay, &switching);
 
   const Vec3 from = fromG->Position(), to = toG->Position();
   const auto showAt = [&](float share) {
     Move(moving, share == 1 ? to : from + (to - from) * share);
     if (!isUniDirection) Move(partner, share == 1 ? from : to - (to - from) * share);
-    switching_ = true;
+    switching = true;
   };
   if (!isUniDirection && !isSwitchBack) ShowBaseParticle(SwitchEffect(fromG->Place(), toG->Place()), (from + to) / 2.f);
   MarkSwitching(moving, true);
   MarkSwitching(partner, true);
   const float speed = MoveConfig().switchSpeed;
-  for (float progress = Time::Delta() * speed; progress < 1; progress += Time::Delta() * speed) {
+  // Each step is as long as the frame in which it was shown.
+  for (float progress = Time::Delta() * speed; progress < 1;) {
     showAt(manager_->GetMover()->switchCurve.Evaluate(progress));
+    progress += Time::Delta() * speed;
     co_await NextFrame();
   }
   showAt(1);
@@ -106,41 +110,49 @@ Routine EliminateReact::SwitchTween(Ref<EliminateGrid> fromG, Ref<EliminateGrid>
 }
 
 void EliminateReact::RefreshGrids(std::vector<EliminateRefreshInfo> refreshList) {
-  isRefreshing_ = true;
+  isRefreshing = true;
   StartRoutine(Refreshing(std::move(refreshList)));
 }
 
 Routine EliminateReact::Refreshing(std::vector<EliminateRefreshInfo> shuffleList) {
-  co_await CountDown(kShuffleWait, &isRefreshing_);
+  co_await CountDown(kShuffleWait, &isRefreshing);
   const std::vector<EliminateRefreshInfo> moves = ApplyShuffle(shuffleList);
   std::vector<ShuffledPiece> pieces;
   for (const EliminateRefreshInfo& move : moves) {
     pieces.push_back({move.item.Get(), move.fromG->Position(), move.toG->Position(), move.fromG->Position()});
   }
 
+  // A stroke advances by the time of the frame it was shown in, and ends exactly at its end point.
   for (const ShuffleStroke& stroke : kShuffleStrokes) {
-    for (float progress = 0;; progress += Time::Delta() * stroke.speed) {
+    for (float progress = 0; progress < 1;) {
       for (const ShuffledPiece& piece : pieces) {
         Move(piece.item, Vec3(Lerp(piece.strokeStart, piece.EndOf(stroke), progress), 0));
       }
-      isRefreshing_ = true;
-      if (progress >= 1) break;
+      progress += Time::Delta() * stroke.speed;
+      isRefreshing = true;
       co_await NextFrame();
     }
-    for (ShuffledPiece& piece : pieces) piece.strokeStart = piece.EndOf(stroke);
+    for (ShuffledPiece& piece : pieces) {
+      piece.strokeStart = piece.EndOf(stroke);
+      Move(piece.item, Vec3(piece.strokeStart, 0));
+    }
+    isRefreshing = true;
     if (stroke.beyond != 0) co_await NextFrame();
   }
 
   for (const EliminateRefreshInfo& move : moves) CollectDyeItem(move.toG);
   manager_->OnRefreshComplete();
+  co_await NextFrame();
 }
 
-// Makes the board's data final and answers the moves that are left to show. Every piece leaves its cell before any
-// arrives, because taking a piece out of a marked cell collects whichever piece is standing there.
+// Makes the board's data final and answers the moves that are left to show, in the order of the list. The records are
+// taken from the last to the first, and every piece leaves its cell before any arrives: taking a piece out of a marked
+// cell collects whichever piece is standing there, and one that has only just arrived would be collected too soon.
 std::vector<EliminateRefreshInfo> EliminateReact::ApplyShuffle(const std::vector<EliminateRefreshInfo>& shuffleList) {
   const int reactionIndex = ReactionCount();
+  const auto lastToFirst = std::views::reverse(shuffleList);
   std::vector<EliminateRefreshInfo> moves;
-  for (const EliminateRefreshInfo& record : shuffleList) {
+  for (const EliminateRefreshInfo& record : lastToFirst) {
     if (!HeldItem(record.item).Alive()) continue;
     if (!record.toG) {
       record.item->ForceDestroy(reactionIndex, kNoDelay);
@@ -148,11 +160,12 @@ std::vector<EliminateRefreshInfo> EliminateReact::ApplyShuffle(const std::vector
       moves.push_back(record);
     }
   }
-  for (const EliminateRefreshInfo& move : moves) {
+  std::reverse(moves.begin(), moves.end());
+  for (const EliminateRefreshInfo& move : std::views::reverse(moves)) {
     Displace(move.toG, move.item->layer);
     move.toG->ReplaceItem(move.item, false, true, true);
   }
-  for (const EliminateRefreshInfo& record : shuffleList) {
+  for (const EliminateRefreshInfo& record : lastToFirst) {
     if (record.fromG || !record.toG) continue;
     Displace(record.toG, record.item->layer);
     record.toG->ReplaceItem(record.item, true, true, true);

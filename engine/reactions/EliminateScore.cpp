@@ -67,7 +67,9 @@ constexpr int MoveKey(int firstCode, int secondCode = 0) { return firstCode + se
 
 // A prop earns its points when it fires; as part of the move it only doubles the match made beside it. Of two matches
 // the better one counts twice.
-std::map<int, int> MakeInteractionScoreMap() {
+}  // namespace
+
+std::map<int, int> EliminateScore::MakeInteractionScoreMap() {
   std::map<int, int> points;
   for (const PropKind& prop : kProps) points[MoveKey(int(prop.type))] = 0;
   for (const MatchKind& match : kMatches) {
@@ -83,8 +85,6 @@ std::map<int, int> MakeInteractionScoreMap() {
   return points;
 }
 
-}  // namespace
-
 void EliminateScore::InitializeScore(std::span<const int> scores, EliminateManager* manager) {
   manager_ = manager;
   onScoreChanged_.Clear();
@@ -95,22 +95,21 @@ void EliminateScore::InitializeScore(std::span<const int> scores, EliminateManag
 }
 
 void EliminateScore::ResetCounter() {
-  matchOrSyntheticCounter_ = 1;
-  reactionCounter_ = 0;
+  matchOrSyntheticCounter = 1;
+  reactionCounter = 0;
 }
 
 void EliminateScore::CountInteractionScore(const std::vector<EliminateReactInfo>& reactions) {
-  static const std::map<int, int> kInteractionScoreMap = MakeInteractionScoreMap();
   ResetCounter();
   const int key = MoveKey(CodeOf(reactions.at(0)), reactions.size() > 1 ? CodeOf(reactions[1]) : 0);
-  const auto found = kInteractionScoreMap.find(key);
-  const bool isKnown = found != kInteractionScoreMap.end();
+  const auto found = InteractionScoreMap.find(key);
+  const bool isKnown = found != InteractionScoreMap.end();
   if (!isKnown) Log::Info("<color=red>当前操作被判定为未知操作，么有分数，操作映射下标为{0}</color>", key);
   Add(isKnown ? found->second : 0);
 }
 
 void EliminateScore::CountReactionScore(EliminateReactType reactionType, bool shouldCountReactionStep) {
-  const int multiplier = shouldCountReactionStep ? ++reactionCounter_ : 1;
+  const int multiplier = shouldCountReactionStep ? ++reactionCounter : 1;
   int points = 0;
   for (const PropKind& prop : kProps) {
     if (prop.type == reactionType) points = prop.points;
@@ -121,8 +120,8 @@ void EliminateScore::CountReactionScore(EliminateReactType reactionType, bool sh
 void EliminateScore::CountAutoScore(const std::vector<EliminateReactInfo>& reactions) {
   int points = 0;
   for (const EliminateReactInfo& reaction : reactions) {
-    ++matchOrSyntheticCounter_;
-    if (const MatchKind* kind = FindMatch(reaction.syntheticType)) points += matchOrSyntheticCounter_ * kind->points;
+    ++matchOrSyntheticCounter;
+    if (const MatchKind* kind = FindMatch(reaction.syntheticType)) points += matchOrSyntheticCounter * kind->points;
   }
   Add(points);
 }

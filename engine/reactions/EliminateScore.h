@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -54,12 +55,16 @@ class EliminateScore {
   int Stars() const;
 
  private:
+  static std::map<int, int> MakeInteractionScoreMap();
   void Add(int points);
+
+  // Points of a move by its key.
+  const std::map<int, int> InteractionScoreMap = MakeInteractionScoreMap();
 
   int score_ = 0;
   std::vector<int> scores_;
-  int matchOrSyntheticCounter_ = 1;
-  int reactionCounter_ = 0;
+  int matchOrSyntheticCounter = 1;
+  int reactionCounter = 0;
   Ref<EliminateManager> manager_;
   Event<const std::vector<int>&, int, int> onScoreChanged_;
 };

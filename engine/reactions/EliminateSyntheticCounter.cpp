@@ -14,11 +14,11 @@ int CountOf(const std::map<Key, int>& counts, const std::type_identity_t<Key>& k
 }  // namespace
 
 void EliminateSyntheticCounter::AddSyntheticCount(EliminateItemType itemType, int count) {
-  if (IsProp(itemType)) propCountMap_[itemType] += count;
+  if (IsProp(itemType)) propCountMap[itemType] += count;
 }
 
 void EliminateSyntheticCounter::AddPropGroupTriggerCount(EliminateItemType propType1, EliminateItemType propType2) {
-  ++propGroupTriggerCountMap_[std::minmax(propType1, propType2)];
+  ++propGroupTriggerCountMap[std::minmax(propType1, propType2)];
 }
 
 void EliminateSyntheticCounter::GetCounts(int& missleCount, int& horizonCount, int& verticalCount, int& bombCount,
@@ -31,11 +31,11 @@ void EliminateSyntheticCounter::GetCounts(int& missleCount, int& horizonCount, i
 }
 
 int EliminateSyntheticCounter::GetCount(EliminateItemType itemType) const {
-  return CountOf(IsProp(itemType) ? propCountMap_ : itemDestroyCountMap_, itemType);
+  return CountOf(IsProp(itemType) ? propCountMap : itemDestroyCountMap, itemType);
 }
 
 int EliminateSyntheticCounter::GetCount(EliminateItemType propType1, EliminateItemType propType2) const {
-  return CountOf(propGroupTriggerCountMap_, std::minmax(propType1, propType2));
+  return CountOf(propGroupTriggerCountMap, std::minmax(propType1, propType2));
 }
 
 }  // namespace EliminateModule

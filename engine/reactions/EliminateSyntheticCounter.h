@@ -13,7 +13,7 @@ class EliminateSyntheticCounter {
   void ResetCounts() { *this = {}; }
   // Only props are counted.
   void AddSyntheticCount(EliminateItemType itemType, int count);
-  void AddItemDestroyCount(EliminateItemType itemType, int count) { itemDestroyCountMap_[itemType] += count; }
+  void AddItemDestroyCount(EliminateItemType itemType, int count) { itemDestroyCountMap[itemType] += count; }
   void AddPropGroupTriggerCount(EliminateItemType propType1, EliminateItemType propType2);
 
   void GetCounts(int& missleCount, int& horizonCount, int& verticalCount, int& bombCount, int& exchangeCount) const;
@@ -23,8 +23,9 @@ class EliminateSyntheticCounter {
   int GetCount(EliminateItemType propType1, EliminateItemType propType2) const;
 
  private:
-  std::map<EliminateItemType, int> propCountMap_, itemDestroyCountMap_;
-  std::map<std::pair<EliminateItemType, EliminateItemType>, int> propGroupTriggerCountMap_;
+  std::map<EliminateItemType, int> propCountMap, itemDestroyCountMap;
+  // A pair is kept once, under its kinds in order, and so is found in either order.
+  std::map<std::pair<EliminateItemType, EliminateItemType>, int> propGroupTriggerCountMap;
 };
 
 }  // namespace EliminateModule

@@ -120,6 +120,20 @@ TEST(Generators, ABigPieceKeepsOnlyTheCellsItCouldTake) {
   ExpectNoOrphans(board, {DiaperListener, DoughNut, Match1});
 }
 
+TEST(Generators, ABigPieceFallsAsABlockOnlyWhenItsFirstCellIsTaken) {
+  Board board{"1 1", "1 d"};
+  const auto place = [&](int h) {
+    board.Reactions().GenerateOneItem(FishBiscuitBoxHorizon, FishBiscuitBoxMoveListener,
+                                      {board.Grid({h, 1}), board.Grid({h, 0})});
+    return board.Item({h, 0});
+  };
+  const EliminateItem* second = place(0);
+  ASSERT_EQ(second->GetItemType(), FishBiscuitBoxMoveListener);
+  ASSERT_TRUE(second->enableFall);
+  EXPECT_EQ(second->itemController->GetControllerMove(), nullptr);
+  EXPECT_NE(place(1)->itemController->GetControllerMove(), nullptr);
+}
+
 TEST(Generators, ClearingAPieceWhoseLivesLoopComesToAnEnd) {
   Board board{"U U", "U U"};
   board.Item({0, 0})->itemController->enableLifeLoop = true;

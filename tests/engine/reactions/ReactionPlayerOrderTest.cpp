@@ -89,6 +89,21 @@ TEST(ReactionPlayer, ASwapFollowsItsCurveFrameByFrameAndIsBusyOnceMoreAfterItsLa
   EXPECT_EQ(busy, expected);
 }
 
+// A frame in which no time passes still shows the step that the frame before it took; then the pieces stand still.
+TEST(ReactionPlayer, ASwapStepsByTheTimeOfTheFrameItWasShownIn) {
+  Board board{"1 2 3"};
+  EliminateGrid *from = board.Grid({0, 0}), *to = board.Grid({0, 1});
+  EliminateItem* moving = from->GetMatchItem();
+  const float start = from->Position().x, way = to->Position().x - start;
+  const Curve& curve = board.Manager().GetMover()->switchCurve;
+  board.Reactions().Switch(from, to, false, -1, false, nullptr);
+  Time::SetScale(0);
+  for (int frame = 1; frame <= 3; ++frame) {
+    board.Step();
+    EXPECT_NEAR(moving->Position().x, start + way * curve.Evaluate(2 / 12.f), 1e-4f) << frame;
+  }
+}
+
 TEST(ReactionPlayer, ASwapShowsTheEffectOfItsDirectionAndASwapBackShowsNone) {
   struct Case {
     GridPosition from, to;

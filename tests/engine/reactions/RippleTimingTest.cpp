@@ -31,5 +31,30 @@ TEST(RuinBallRipple, HitsEachCellWhenItsDistanceIsReached) {
   EXPECT_TRUE(hasReported);
 }
 
+// A ripple that finds no page to clear ends there: the balls do not report, and the UFO takes no reaction number.
+TEST(RuinBallRipple, WithoutAPageNeitherRippleReportsNorCounts) {
+  Board board{"E E U U", "x1 x1 U U"};
+  const EliminateReactInfo react = board.Manager().Combine(board.Item({1, 0}), board.Item({1, 1}));
+  ASSERT_EQ(react.reactType, EliminateReactType::ruinBall);
+  const EliminateItemType crate = board.At(0, 0);
+  bool hasReported = false;
+  board.Reactions().PropReactions({react}, -1, [&] { hasReported = true; });
+  board.Manager().UFOReaction(board.Item({0, 2})->itemController);
+  const int before = board.Reactions().ReactionCount();
+  // The UFO charges for 1.5 s and the balls for 2.4 s. The manager cannot run its frames without a page meanwhile.
+  for (int frame = 1; frame <= 160; ++frame) {
+    const bool isAway = (frame >= 86 && frame <= 96) || (frame >= 140 && frame <= 150);
+    const Ref<EliminatePage> page = board.Manager().currentPage;
+    if (isAway) board.Manager().currentPage = {};
+    board.Step();
+    board.Manager().currentPage = page;
+  }
+  board.world.TakeFaults();
+  EXPECT_EQ(board.Reactions().ReactionCount(), before + 1);
+  board.Step(60);
+  EXPECT_FALSE(hasReported);
+  EXPECT_EQ(board.At(0, 0), crate);
+}
+
 }  // namespace
 }  // namespace EliminateModule
