@@ -129,7 +129,8 @@ void EliminateManager::OnOneItemDestroy(EliminateItem* destroyedItem) {
   const EliminateItemType type = destroyedItem->GetItemType();
   const bool wasCover = destroyedItem->layer > EliminateLayer::Middle;
 
-  DynamicStrategyGeneratePropInfor::ClearDestroyedItemID(destroyedItem, *GetCurrentGrids());
+  if (const GridTable* grids = GetCurrentGrids())
+    DynamicStrategyGeneratePropInfor::ClearDestroyedItemID(destroyedItem, *grids);
   reactions->GenerateItemController(destroyedItem);
   reactions->GenerateItemsOnDestroy(destroyedItem, currentLevelData->generateDatas);
   destroyedTypes.insert(type);

@@ -98,6 +98,18 @@ TEST(Services, TheTapToContinueSettingsAreAnsweredAsSet) {
   EXPECT_TRUE(board.Manager().IsTapToContinueShow());
 }
 
+// A piece that goes while no page is in play still counts as destroyed; only what needs the page is passed over.
+TEST(Services, APieceDestroyedWithoutAPageIsStillCounted) {
+  Board board{"1 2 3"};
+  EliminateItem* piece = board.Item({0, 0});
+  const EliminateItemType type = piece->GetItemType();
+  const Ref<EliminatePage> page = board.Manager().currentPage;
+  board.Manager().currentPage = {};
+  board.Manager().OnOneItemDestroy(piece);
+  board.Manager().currentPage = page;
+  EXPECT_TRUE(board.Manager().destroyedTypes.contains(type));
+}
+
 TEST(Facade, BeforeTheEngineStartsThereIsNoLoaderToHandTheLevelsToOrToAsk) {
   const TestWorld world;
   Eliminate& engine = Eliminate::Instance();
