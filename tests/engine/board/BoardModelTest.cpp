@@ -39,6 +39,39 @@ TEST(Cell, ADyingCoverLetsHitsThroughButNotTheInfluenceOfNeighbors) {
   EXPECT_THAT(cell.TryEliminateInfluenceDestroy(Match1), IsEmpty());
 }
 
+TEST(Cell, GrassSpreadsOnceOntoABareFloorAndItsPieceComesAFewFramesLater) {
+  Board board{"_ _+Grass DyeBag", "1 2 3"};
+  EliminateGrid &bare = *board.Grid({1, 0}), &grassed = *board.Grid({1, 1}), &bag = *board.Grid({1, 2});
+  EXPECT_FALSE(grassed.SpreadGrass());
+  EXPECT_FALSE(grassed.grassSpreaded);
+  EXPECT_TRUE(bare.SpreadGrass());
+  EXPECT_FALSE(bare.SpreadGrass());
+  EXPECT_TRUE(bare.ExistGrass());
+  board.Run(0.25f);
+  EXPECT_EQ(board.At(1, 0, EliminateLayer::Bottom), None);
+  board.Run(0.1f);
+  EXPECT_EQ(board.At(1, 0, EliminateLayer::Bottom), Grass);
+
+  // A dye bag lets grass under it only at its last life.
+  EliminateItem& dyeBag = *bag.GetMatchItem();
+  ASSERT_GT(dyeBag.totalLifeCount, 1);
+  EXPECT_FALSE(bag.CanSpreadGrass());
+  dyeBag.SetLifeIndex(0);
+  EXPECT_TRUE(bag.CanSpreadGrass());
+}
+
+TEST(Cell, UnderAPhonographsLineOnlyPiecesThatIgnoreCoversAreReached) {
+  Board board{"1 2 3"};
+  EliminateGrid& cell = *board.Grid({0, 0});
+  EliminateItem* piece = cell.GetMatchItem();
+  cell.SetEnableInDisableOut(true);
+  EXPECT_THAT(cell.TryNormalDestroy(Match1), IsEmpty());
+  EXPECT_THAT(cell.TryPropDestroy(Bomb), IsEmpty());
+  piece->ignoreCover = true;
+  EXPECT_THAT(cell.TryNormalDestroy(Match1), ElementsAre(piece));
+  EXPECT_THAT(cell.TryPropDestroy(Bomb), ElementsAre(piece));
+}
+
 TEST(Cell, ADiagonalIsCutOnlyWhereTwoFencesMeet) {
   Board board{"1 2 3", "4 5 1", "fence below a1 b1"};
   EliminateGrid& cell = *board.Grid({1, 1});
