@@ -66,7 +66,8 @@ void EliminateGrid::InitialItems(std::span<const EliminateItemData> itemDatas, c
 // A belt is scenery that moves pieces, and takes no slot.
 void EliminateGrid::InitialConveyerBelt(const EliminateItemData& record) {
   if (record.pathH.empty()) return;
-  Node* belt = manager->GetItemInstance(EliminateConstant::GetItemAssetName(ConveyerBelt, manager->IsBabyItemType(ConveyerBelt)), ConveyerBelt);
+  Node* belt = manager->GetItemInstance(
+      EliminateConstant::GetItemAssetName(ConveyerBelt, manager->IsBabyItemType(ConveyerBelt)), ConveyerBelt);
   belt->SetParent(GetNode());
   parentPage->AddOneWholeConveyerBeltPath(this, belt->Require<EliminateConveyerBelt>(), record);
 }
