@@ -76,24 +76,16 @@ std::string_view EliminateResource::PathOf(std::string_view resName) const {
 }
 
 std::string EliminateResource::FindLevelText(int level, PlayerType playerType) const {
-  // The folders of the player groups A to G, then the one that every player shares.
-  static constexpr std::string_view kDownloadedGroups[] = {"Level/a/", "Level/b/", "Level/c/", "Level/d/",
-                                                           "Level/e/", "Level/f/", "Level/g/"};
-  static constexpr std::string_view kBuiltInGroups[] = {
-      "eliminate/level/a/", "eliminate/level/b/", "eliminate/level/c/", "eliminate/level/d/",
-      "eliminate/level/e/", "eliminate/level/f/", "eliminate/level/g/"};
-  std::vector<std::string_view> downloaded = {"Level/main/"}, builtIn = {"eliminate/level/main/"};
+  std::vector<std::string> folders = {"main"};
   if (playerType >= PlayerType::A && playerType <= PlayerType::G) {
-    const size_t group = size_t(playerType) - size_t(PlayerType::A);
-    downloaded.insert(downloaded.begin(), kDownloadedGroups[group]);
-    builtIn.insert(builtIn.begin(), kBuiltInGroups[group]);
+    folders.emplace(folders.begin(), 1, char('a' + int(playerType) - int(PlayerType::A)));
   }
-  for (std::string_view folder : downloaded) {
-    std::string text = LoadLevelABData ? LoadLevelABData(fmt::format("{}{}.txt", folder, level)) : "";
-    if (!text.empty()) return text;
+  for (const std::string& folder : folders) {
+    std::string downloaded = loadLevelABData_ ? loadLevelABData_(fmt::format("Level/{}/{}.txt", folder, level)) : "";
+    if (!downloaded.empty()) return downloaded;
   }
-  for (std::string_view folder : builtIn) {
-    if (auto text = Assets::FindText(fmt::format("{}{}.txt", folder, level))) return *text;
+  for (const std::string& folder : folders) {
+    if (auto builtIn = Assets::FindText(fmt::format("eliminate/level/{}/{}.txt", folder, level))) return *builtIn;
   }
   return {};
 }

@@ -36,7 +36,7 @@ class EliminateResource : public Component {
   // Where an asset that is no template is; empty when the list does not have it.
   std::string_view PathOf(std::string_view resName) const;
 
-  void SetLoadLevelABData(LoadLevelABDataDelegate delegate) { LoadLevelABData = std::move(delegate); }
+  void SetLoadLevelABData(LoadLevelABDataDelegate delegate) { loadLevelABData_ = std::move(delegate); }
   // The variant for that play count. Nothing when the text is missing or broken.
   std::optional<EliminateLevelData> LoadLevelData(int level, int times, PlayerType playerType,
                                                   int& subLevelIndex) const;
@@ -49,7 +49,7 @@ class EliminateResource : public Component {
   std::map<std::string, const Node*, std::less<>> loadedAssets_;
   std::map<std::string, ResourceInfo, std::less<>> lazyInfos_;
   std::vector<ResourceInfo> lastHalfResourceInfos_;
-  LoadLevelABDataDelegate LoadLevelABData;  // Absent until the shell sets it.
+  LoadLevelABDataDelegate loadLevelABData_;
 };
 
 }  // namespace EliminateModule
