@@ -81,7 +81,6 @@ void EliminateItem::InitialItem(EliminateGrid* parent) {
 
   if (!std::exchange(arePartsFound_, true)) FindParts();
   if (!spriteRenderer) spriteRenderer = ComponentOn<SpriteRenderer>(showGO);
-  if (spriteRenderer && originShowSortingOrder < -1000) originShowSortingOrder = spriteRenderer->sortingOrder;
   if (enableDye.empty()) enableDye.assign(size_t(std::max(totalLifeCount, 0)), false);
   ResetWaveTransform();
   InitialAnimators();
@@ -115,6 +114,8 @@ void EliminateItem::FindParts() {
   diamondRingAnimator = ComponentOn<Animator>(FindShown("diamond_ring"));
   phonograph = ComponentOn<EliminatePhonograph>(FindShown("phonograph"));
   panda = ComponentOn<EliminatePanda>(showGO);
+  const SpriteRenderer* mainSprite = spriteRenderer ? spriteRenderer.Get() : ComponentOn<SpriteRenderer>(showGO);
+  if (mainSprite) originShowSortingOrder = mainSprite->sortingOrder;
 }
 
 void EliminateItem::InitialAnimators() {

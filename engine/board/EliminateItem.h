@@ -444,7 +444,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
 
   int useCount_ = 0;
   bool arePartsFound_ = false;
-  int originShowSortingOrder = -100000;  // Below -1000 until the main sprite's order is taken.
+  int originShowSortingOrder = 0;
   Ref<EliminateManager> manager_;
   std::vector<Ref<EliminateSortingOrder>> sortingOrders;
   Ref<Animator> diamondRingAnimator;
