@@ -446,7 +446,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   bool arePartsFound_ = false;
   int originShowSortingOrder = 0;
   Ref<EliminateManager> manager_;
-  std::vector<Ref<EliminateSortingOrder>> sortingOrders;
+  std::vector<Ref<EliminateSortingOrder>> sortingOrders_;
   Ref<Animator> diamondRingAnimator;
   RoutineHandle besierWaveRoutine, pathMovingRoutine, slotPropShowHideRoutine, bulbChangeColorRoutine;
   RoutineHandle delayChangeDiamondRingStateRoutine, candyStripeRoutine;
