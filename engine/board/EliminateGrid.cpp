@@ -34,7 +34,7 @@ EliminateItem* EliminateGrid::TopItem(EliminateLayer lowest) const {
 EliminateItem* EliminateGrid::GetTopCoverItem() const { return TopItem(EliminateLayer::Up1); }
 
 Node* EliminateGrid::GetLayerRoot(EliminateLayer layer) {
-  Node*& root = gridRoots_.at(size_t(layer));
+  Node*& root = gridRoots.at(size_t(layer));
   if (!root) root = parentPage->GetGridRootInLayer(layer, hIndex, wIndex);
   return root;
 }
@@ -130,16 +130,16 @@ void EliminateGrid::OnItemChanged() {
 
 std::span<const EliminateGrid::NextGrid> EliminateGrid::GetNextGrids() const {
   if (enableInDisableOut) return {};
-  return enabledDirGrids_.at(size_t(direction));
+  return enabledDirGrids.at(size_t(direction));
 }
 
 void EliminateGrid::FrushEnabledNextGrids() {
   for (size_t side = 0; side < kSideCount; ++side) {
-    enabledDirGrids_[side].clear();
-    for (EliminateGrid* next : directionGrids_[side]) {
+    enabledDirGrids[side].clear();
+    for (EliminateGrid* next : directionGrids[side]) {
       const int rows = next->hIndex - hIndex, columns = next->wIndex - wIndex;
       if (clapBoardStopedGrids.at(rows + 1).at(columns + 1)) continue;
-      enabledDirGrids_[side].push_back({next, rows == 0 || columns == 0});
+      enabledDirGrids[side].push_back({next, rows == 0 || columns == 0});
     }
   }
 }

@@ -242,10 +242,10 @@ class EliminateGrid : public Component {
   bool IsCornerCutOff(EliminateDirection vertical, EliminateDirection horizontal) const;
   Routine GrowGrass();
 
-  std::array<Node*, kLayerCount> gridRoots_{};
+  std::array<Node*, kLayerCount> gridRoots{};
   // By gravity direction: the next cells that the level gives, and those of them that no fence cuts off.
-  std::array<std::vector<EliminateGrid*>, kSideCount> directionGrids_;
-  std::array<std::vector<NextGrid>, kSideCount> enabledDirGrids_;
+  std::array<std::vector<EliminateGrid*>, kSideCount> directionGrids;
+  std::array<std::vector<NextGrid>, kSideCount> enabledDirGrids;
 };
 
 }  // namespace EliminateModule

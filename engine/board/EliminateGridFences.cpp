@@ -22,7 +22,8 @@ bool HasFence(const EliminateGrid* cell, EliminateDirection side) { return cell 
 void EliminateGrid::InitialClapBoards(std::span<const EliminateClapBoardData> clapBoardDatas, const GridTable& grids) {
   for (const EliminateClapBoardData& record : clapBoardDatas) {
     if (record.direction == None || ExistClapBoard(record.direction)) continue;
-    Node* node = manager->GetItemInstance(EliminateConstant::GetItemAssetName(kFence, false), kFence);
+    Node* node =
+        manager->GetItemInstance(EliminateConstant::GetItemAssetName(kFence, manager->IsBabyItemType(kFence)), kFence);
     node->SetParent(GetNode());
     EliminateClapBoard* fence = clapBoards.at(size_t(record.direction)) = node->Require<EliminateClapBoard>();
     fence->InitialClapBoard(record, grids);

@@ -30,7 +30,7 @@ void EliminateGrid::PreInitialize(EliminatePage* page, const EliminateGridData& 
   varyType = gridData.varyType;
   direction = gridData.direction;
   gridLayer = (kMaxGridHeight - hIndex) * kMaxGridWidth + wIndex;
-  gridRoots_[size_t(EliminateLayer::Middle)] = GetNode();
+  gridRoots[size_t(EliminateLayer::Middle)] = GetNode();
 }
 
 void EliminateGrid::InitialGrid(const EliminateGridData& gridData, const GridTable& grids) {
@@ -45,7 +45,7 @@ void EliminateGrid::InitialNextGrids(const EliminateGridData& gridData, const Gr
   for (size_t side = 0; side < kSideCount; ++side) {
     const auto &rows = gridData.nextGridsH[side].nexts, &columns = gridData.nextGridsW[side].nexts;
     for (size_t k = 0; k < rows.size(); ++k) {
-      if (EliminateGrid* next = grids.At(rows[k], columns[k])) directionGrids_[side].push_back(next);
+      if (EliminateGrid* next = grids.At(rows[k], columns[k])) directionGrids[side].push_back(next);
     }
   }
 }
@@ -66,7 +66,8 @@ void EliminateGrid::InitialItems(std::span<const EliminateItemData> itemDatas, c
 // A belt is scenery that moves pieces, and takes no slot.
 void EliminateGrid::InitialConveyerBelt(const EliminateItemData& record) {
   if (record.pathH.empty()) return;
-  Node* belt = manager->GetItemInstance(EliminateConstant::GetItemAssetName(ConveyerBelt, false), ConveyerBelt);
+  Node* belt = manager->GetItemInstance(
+      EliminateConstant::GetItemAssetName(ConveyerBelt, manager->IsBabyItemType(ConveyerBelt)), ConveyerBelt);
   belt->SetParent(GetNode());
   parentPage->AddOneWholeConveyerBeltPath(this, belt->Require<EliminateConveyerBelt>(), record);
 }

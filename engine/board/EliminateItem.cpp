@@ -81,6 +81,7 @@ void EliminateItem::InitialItem(EliminateGrid* parent) {
 
   if (!std::exchange(arePartsFound_, true)) FindParts();
   if (!spriteRenderer) spriteRenderer = ComponentOn<SpriteRenderer>(showGO);
+  if (enableDye.empty()) enableDye.assign(size_t(std::max(totalLifeCount, 0)), false);
   ResetWaveTransform();
   InitialAnimators();
   InitialPromptGlowRenderer();
@@ -93,7 +94,7 @@ void EliminateItem::InitialItem(EliminateGrid* parent) {
 }
 
 void EliminateItem::ClearStates() {
-  falling = switching = dying = conveying = animating = bornFallLock = itemLock = exchangeShine = false;
+  falling = switching = dying = conveying = animating = borning = bornFallLock = itemLock = exchangeShine = false;
   isRemoved = isPoped = isSlotScrolling = isWaterBalloonSyntheticDestroy = itemDestroyedOneRound = false;
   bubbleItem = nullptr;
   reactionIndex = -1;
@@ -106,15 +107,15 @@ void EliminateItem::FindParts() {
   waveTransform = GetNode()->Find("wave");
   showGO = GetNode()->Find("wave/show");
   if (ComponentOn<Animator>(showGO)) animator = std::make_unique<EliminateAnimator>();
-  lifeAnimator = ComponentOn<Animator>(FindShown("lifeChangeShow"));
-  lifeAnimatorShow = ComponentOn<SpriteRenderer>(FindShown("lifeChangeShow"));
+  lifeAnimator = ComponentOn<Animator>(FindShown(lifeAnimatorGOName));
+  lifeAnimatorShow = ComponentOn<SpriteRenderer>(FindShown(lifeAnimatorGOName));
   spineAnimator = ComponentOn<EliminateSpine>(FindShown("spine"));
   if (!spineAnimator) spineAnimator = ComponentOn<EliminateSpine>(FindShown("lifeChangeShow/spine"));
-  diamondRingAnimator_ = ComponentOn<Animator>(FindShown("diamond_ring"));
+  diamondRingAnimator = ComponentOn<Animator>(FindShown("diamond_ring"));
   phonograph = ComponentOn<EliminatePhonograph>(FindShown("phonograph"));
   panda = ComponentOn<EliminatePanda>(showGO);
   const SpriteRenderer* mainSprite = spriteRenderer ? spriteRenderer.Get() : ComponentOn<SpriteRenderer>(showGO);
-  if (mainSprite) originShowSortingOrder_ = mainSprite->sortingOrder;
+  if (mainSprite) originShowSortingOrder = mainSprite->sortingOrder;
 }
 
 void EliminateItem::InitialAnimators() {
@@ -125,7 +126,7 @@ void EliminateItem::InitialAnimators() {
   }
   if (lifeAnimator) {
     lifeAnimator->SetEnabled(true);
-    lifeAnimator->Play("idle");
+    lifeAnimator->Play(lifeIdleAnimatorStateName);
   }
   if (spineAnimator) {
     spineAnimator->InitialSpine(manager_);
@@ -135,7 +136,7 @@ void EliminateItem::InitialAnimators() {
 
 void EliminateItem::InitialKind() {
   if (itemType == Scallop || itemType == ScallopFold) {
-    if (diamondRingAnimator_) diamondRingAnimator_->Play(itemType == Scallop ? "unfold" : "fold");
+    if (diamondRingAnimator) diamondRingAnimator->Play(itemType == Scallop ? "unfold" : "fold");
     return;
   }
   if (itemType == Icecream) TakeScoops();
@@ -147,7 +148,7 @@ void EliminateItem::InitialKind() {
 }
 
 void EliminateItem::InitialAttachments() {
-  Node* lifeChangeShow = FindShown("lifeChangeShow");
+  Node* lifeChangeShow = FindShown(lifeAnimatorGOName);
   BindRelay(showGO);
   BindRelay(lifeChangeShow);
   for (Node* lifeShow : lifeShowGOs) BindRelay(lifeShow);
@@ -221,7 +222,9 @@ bool EliminateItem::ItemDestroyInfluence(EliminateItemType destroyedType) const 
 
 // `animating` alone does not hold a piece: the fall cuts the animation short.
 bool EliminateItem::CanFall() const {
-  return !(dying || switching || bornFallLock || itemLock || exchangeShine || falling || conveying) && IsActive();
+  return !(dying || switching || bornFallLock || syntheticFallLock || itemLock || exchangeShine || falling ||
+           conveying) &&
+         IsActive();
 }
 
 bool EliminateItem::CanDestroy(EliminateItemType destroyItemType) const {

@@ -36,9 +36,11 @@ struct EliminateItemState {
   int dynamicStrategyID = -1;
 
   bool falling = false, switching = false, dying = false, conveying = false;
-  bool animating = false;      // An animation must finish before anything else happens to it.
-  bool bornFallLock = false;   // Its birth holds it in place.
-  bool itemLock = false;       // A reaction holds it.
+  bool animating = false;          // An animation must finish before anything else happens to it.
+  bool bornFallLock = false;       // Its birth holds it in place.
+  bool itemLock = false;           // A reaction holds it.
+  bool syntheticFallLock = false;  // Holds it in place; nothing sets it at present.
+  bool borning = false;
   bool exchangeShine = false;  // A colour ball has picked it.
   bool initialized = false;
   bool isRemoved = false;  // It has left the board, though it may still be playing its death clip.
@@ -316,6 +318,12 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   void SetLifeDestroySprite();
   void LifeChangeShowAnimation(std::string_view showStateName);
 
+  // The child that plays life changes, and its states.
+  static constexpr std::string_view lifeAnimatorGOName = "lifeChangeShow";
+  static constexpr std::string_view lifeChangeAnimatorStateName = "life_change";
+  static constexpr std::string_view lifeDestroyAnimatorStateName = "destroy";
+  static constexpr std::string_view lifeIdleAnimatorStateName = "idle";
+
   // The parts that `InitialItem` finds. Any of them may be absent.
   Ref<Node> waveTransform, showGO;
   std::unique_ptr<EliminateAnimator> animator;
@@ -330,7 +338,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   void OnDestroy() override;
 
  private:
-  static constexpr float kDelayDestroyTime = 0.1f;
+  static constexpr float delayDestroyTime = 0.1f;
 
   template <class T>
   static T EntryOrNone(const std::vector<T>& entries, int index) {
@@ -436,12 +444,12 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
 
   int useCount_ = 0;
   bool arePartsFound_ = false;
-  int originShowSortingOrder_ = 0;
+  int originShowSortingOrder = 0;
   Ref<EliminateManager> manager_;
   std::vector<Ref<EliminateSortingOrder>> sortingOrders_;
-  Ref<Animator> diamondRingAnimator_;
-  RoutineHandle besierWaveRoutine_, pathMovingRoutine_, slotPropShowHideRoutine_, bulbChangeColorRoutine_;
-  RoutineHandle delayChangeDiamondRingStateRoutine_, candyStripeRoutine_;
+  Ref<Animator> diamondRingAnimator;
+  RoutineHandle besierWaveRoutine, pathMovingRoutine, slotPropShowHideRoutine, bulbChangeColorRoutine;
+  RoutineHandle delayChangeDiamondRingStateRoutine, candyStripeRoutine;
 };
 
 }  // namespace EliminateModule

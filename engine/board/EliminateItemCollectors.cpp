@@ -87,7 +87,7 @@ void EliminateItem::StretchCollectorFrame(int width, int height) {
 
 bool EliminateItem::DestroyCollector(bool isTarget) {
   if (lifeIndex > 0) {
-    StartItemDestroy(isTarget, false, kDelayDestroyTime);
+    StartItemDestroy(isTarget, false, delayDestroyTime);
     PlaySound(Sound::CollectorCollectItem);
     return false;
   }
@@ -114,8 +114,8 @@ std::vector<EliminateItem*> EliminateItem::OwnPlaceHolders() const {
 
 void EliminateItem::FinishFolding(bool isTarget) {
   SetFolding(false);
-  for (EliminateItem* placeHolder : OwnPlaceHolders()) placeHolder->ForceDestroy(-1, kDelayDestroyTime);
-  StartItemDestroy(isTarget, false, kDelayDestroyTime);
+  for (EliminateItem* placeHolder : OwnPlaceHolders()) placeHolder->ForceDestroy(-1, delayDestroyTime);
+  StartItemDestroy(isTarget, false, delayDestroyTime);
 }
 
 void EliminateItem::SetCollectRocket(const EliminateItemData& record, const GridTable& grids) {
@@ -152,7 +152,7 @@ bool EliminateItem::DestroyCollectRocket(bool isTarget) {
     Manager().CollectRocketLaunch(this);
     PlaySound(Sound::CollectRocketLaunch);
   }
-  StartItemDestroy(isTarget, false, kDelayDestroyTime);
+  StartItemDestroy(isTarget, false, delayDestroyTime);
   return dying;
 }
 
@@ -178,8 +178,8 @@ void EliminateItem::UpdateCandyStripeListenerGrids() {
 
 void EliminateItem::QueueStripeHit() {
   ++candyStripeDestroyCount;
-  if (candyStripeRoutine_.IsRunning()) return;
-  candyStripeRoutine_ = StartRoutine(CandyStripeDestroying(IsHardStripeHead(itemType)));
+  if (candyStripeRoutine.IsRunning()) return;
+  candyStripeRoutine = StartRoutine(CandyStripeDestroying(IsHardStripeHead(itemType)));
 }
 
 void EliminateItem::RemoveStripeEnd() {

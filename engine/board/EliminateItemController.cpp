@@ -101,7 +101,7 @@ void EliminateItem::FromListenerDestroy(EliminateItemType destroyer, EliminateIt
   const EliminateFlyType flight = FlyType();
   const int life = lifeIndex;
   const EliminateItemType subType = PlayBeforeControllerHit(destroyer);
-  StartItemDestroy(false, false, kDelayDestroyTime);
+  StartItemDestroy(false, false, delayDestroyTime);
   PlayAfterControllerHit(*listener);
   Manager().OnItemControllerDestroy(this, target, subType, flight, life);
   for (const EliminateItem* part : OwnListeners()) {

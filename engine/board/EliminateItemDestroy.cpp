@@ -41,7 +41,7 @@ bool EliminateItem::NormalDestroy(bool isTarget, int reaction, bool destroyDirec
 bool EliminateItem::PropDestroy(bool isTarget, int reaction, EliminateItemType propType) {
   if (!CanDestroy(propType) || (reactionIndex != -1 && reactionIndex == reaction)) return false;
   reactionIndex = reaction;
-  StartItemDestroy(isTarget, true, kDelayDestroyTime);
+  StartItemDestroy(isTarget, true, delayDestroyTime);
   ReportToController(propType, reaction);
   return true;
 }
@@ -53,7 +53,7 @@ bool EliminateItem::ExchangeShine() {
 
 bool EliminateItem::ExchangeDestroy(bool isTarget, int reaction) {
   if (!CanInterrupt() || !EnableDestroy(Exchange)) return false;
-  StartItemDestroy(isTarget, false, kDelayDestroyTime);
+  StartItemDestroy(isTarget, false, delayDestroyTime);
   ReportToController(Exchange, reaction);
   return true;
 }
@@ -62,7 +62,7 @@ bool EliminateItem::SyntheticDestroy(bool isTarget, EliminateGrid* syntheticGrid
   if (!CanDestroy(All)) return false;
   dyeType = None;
   isWaterBalloonSyntheticDestroy = true;
-  if (!enableSyntheticMove) return NormalDestroy(isTarget, reaction, false, None, kDelayDestroyTime);
+  if (!enableSyntheticMove) return NormalDestroy(isTarget, reaction, false, None, delayDestroyTime);
 
   dying = true;
   GenerateBubbleItem();
@@ -72,7 +72,7 @@ bool EliminateItem::SyntheticDestroy(bool isTarget, EliminateGrid* syntheticGrid
     return true;
   }
   // Pieces from further away slide in underneath the nearer ones.
-  if (spriteRenderer && originShowSortingOrder_ > 0) {
+  if (spriteRenderer && originShowSortingOrder > 0) {
     spriteRenderer->sortingOrder -= std::max(std::abs(parentGrid->hIndex - syntheticGrid->hIndex),
                                              std::abs(parentGrid->wIndex - syntheticGrid->wIndex));
   }
@@ -86,7 +86,7 @@ Routine EliminateItem::SyntheticMove(Vec3 toPosition, bool shouldMove) {
     if (shouldMove) GetNode()->SetPosition(Lerp(start, toPosition, rate));
     co_await NextFrame();
   }
-  if (spriteRenderer && originShowSortingOrder_ > 0) spriteRenderer->sortingOrder = originShowSortingOrder_;
+  if (spriteRenderer && originShowSortingOrder > 0) spriteRenderer->sortingOrder = originShowSortingOrder;
   DestroyItem(false);
 }
 
@@ -119,7 +119,7 @@ void EliminateItem::FromControllerDestroy() {
 
 void EliminateItem::ExitDestroy() {
   dying = true;
-  StartRoutine(DelayDestroyItem(kDelayDestroyTime, false));
+  StartRoutine(DelayDestroyItem(delayDestroyTime, false));
 }
 
 void EliminateItem::ReportToController(EliminateItemType destroyer, int reaction) {

@@ -39,6 +39,39 @@ TEST(Cell, ADyingCoverLetsHitsThroughButNotTheInfluenceOfNeighbors) {
   EXPECT_THAT(cell.TryEliminateInfluenceDestroy(Match1), IsEmpty());
 }
 
+TEST(Cell, GrassSpreadsOnceOntoABareFloorAndItsPieceComesAFewFramesLater) {
+  Board board{"_ _+Grass DyeBag", "1 2 3"};
+  EliminateGrid &bare = *board.Grid({1, 0}), &grassed = *board.Grid({1, 1}), &bag = *board.Grid({1, 2});
+  EXPECT_FALSE(grassed.SpreadGrass());
+  EXPECT_FALSE(grassed.grassSpreaded);
+  EXPECT_TRUE(bare.SpreadGrass());
+  EXPECT_FALSE(bare.SpreadGrass());
+  EXPECT_TRUE(bare.ExistGrass());
+  board.Run(0.25f);
+  EXPECT_EQ(board.At(1, 0, EliminateLayer::Bottom), None);
+  board.Run(0.1f);
+  EXPECT_EQ(board.At(1, 0, EliminateLayer::Bottom), Grass);
+
+  // A dye bag lets grass under it only at its last life.
+  EliminateItem& dyeBag = *bag.GetMatchItem();
+  ASSERT_GT(dyeBag.totalLifeCount, 1);
+  EXPECT_FALSE(bag.CanSpreadGrass());
+  dyeBag.SetLifeIndex(0);
+  EXPECT_TRUE(bag.CanSpreadGrass());
+}
+
+TEST(Cell, UnderAPhonographsLineOnlyPiecesThatIgnoreCoversAreReached) {
+  Board board{"1 2 3"};
+  EliminateGrid& cell = *board.Grid({0, 0});
+  EliminateItem* piece = cell.GetMatchItem();
+  cell.SetEnableInDisableOut(true);
+  EXPECT_THAT(cell.TryNormalDestroy(Match1), IsEmpty());
+  EXPECT_THAT(cell.TryPropDestroy(Bomb), IsEmpty());
+  piece->ignoreCover = true;
+  EXPECT_THAT(cell.TryNormalDestroy(Match1), ElementsAre(piece));
+  EXPECT_THAT(cell.TryPropDestroy(Bomb), ElementsAre(piece));
+}
+
 TEST(Cell, ADiagonalIsCutOnlyWhereTwoFencesMeet) {
   Board board{"1 2 3", "4 5 1", "fence below a1 b1"};
   EliminateGrid& cell = *board.Grid({1, 1});
@@ -97,6 +130,62 @@ TEST(Piece, IsReleasedOnceThoughItIsDestroyedAgainDuringItsDeathClip) {
   EXPECT_FALSE(bank.IsActive());
   EXPECT_EQ(PageOf(board).GetItemCount(PiggyBank), 0);
   EXPECT_EQ(board.Manager().waitToGenerateCount, 0);
+}
+
+TEST(Piece, MatchesAsItsDyeOrItsJigsawColourAndDrawsOverTheCellsAboveAndToItsLeft) {
+  Board board{"2 z5 pig"};
+  EliminateItem &plain = *board.Item({0, 0}), &jigsaw = *board.Item({0, 1}), &bank = *board.Item({0, 2});
+  plain.dyeType = Match4;
+  EXPECT_EQ(plain.GetItemType(), Match4);
+  EXPECT_EQ(plain.GetOriginItemType(), Match2);
+  EXPECT_EQ(jigsaw.GetItemType(), Match5);
+
+  ASSERT_TRUE(plain.sortingGroup);
+  const std::pair<GridPosition, int> orders[] = {{{0, 0}, 108}, {{11, 8}, 17}, {{0, 8}, 116}, {{11, 0}, 9}};
+  for (const auto& [place, order] : orders) {
+    plain.SetSortingOrder(place.h, place.w);
+    EXPECT_EQ(plain.sortingGroup->sortingOrder, order) << place.h << "," << place.w;
+  }
+
+  const int bankLives = bank.totalLifeCount;
+  bank.ResetTotalLifeCount(1000);
+  EXPECT_EQ(bank.totalLifeCount, bankLives);
+  EXPECT_TRUE(bank.EnableLifeLoop());
+}
+
+TEST(Piece, AOneTypePieceReadsItsFirstEntryAtEveryLife) {
+  Board board{"Shell 2"};
+  EliminateItem& shell = *board.Item({0, 0});
+  shell.targetType = {Shell, Grass, Cookie1};
+  ASSERT_EQ(shell.LifeIndex(), 2);
+  ASSERT_NE(shell.GetLifeSprite(0), shell.GetLifeSprite(2));
+  EXPECT_EQ(shell.TargetType(), Cookie1);
+  shell.oneType = true;
+  const Sprite* shown = shell.spriteRenderer->sprite;
+  for (int life : {2, 1, 0}) {
+    shell.SetLifeIndex(life);
+    EXPECT_EQ(shell.TargetType(), Shell) << life;
+    EXPECT_EQ(shell.spriteRenderer->sprite, shown) << life;
+  }
+}
+
+TEST(Piece, AFallingPieceIsBusyButInterruptibleAndAShiningOneCannotBeHit) {
+  Board board{"1 2"};
+  EliminateItem& piece = *board.Item({0, 0});
+  piece.falling = true;
+  EXPECT_TRUE(piece.IsItemBusy());
+  EXPECT_TRUE(piece.CanInterrupt());
+  EXPECT_FALSE(piece.CanFall());
+  piece.falling = false;
+  piece.exchangeShine = true;
+  EXPECT_TRUE(piece.IsItemBusy());
+  EXPECT_FALSE(piece.CanDestroy(Match1));
+  EXPECT_FALSE(piece.CanPropDestroyWithNoLock(Bomb));
+  piece.exchangeShine = false;
+  piece.animating = true;
+  EXPECT_TRUE(piece.CanFall());
+  piece.syntheticFallLock = true;
+  EXPECT_FALSE(piece.CanFall());
 }
 
 TEST(Page, AKindWithoutATemplateIsSkippedAndNotCounted) {

@@ -88,5 +88,42 @@ TEST(CellOrder, RemovingAPieceThatIsNotThereKeepsTheSpeedItLeftWith) {
   EXPECT_EQ(cell.Speed(), 0);
 }
 
+// Row 0 is the bottom row, so a1 is (1, 0). A rope freezes its cell; a fence on the spawner's side starves it. The
+// board is read before anything falls, and a fence counts from the next change of the cell's pieces.
+TEST(CellOrder, ACellIsFedByItsSpawnerOnlyWhileNothingFreezesItAndNoFenceStandsInTheWay) {
+  Board board{{.waits = false}, {"_ 1+r1 _", "2 3 4", "spawner at a1 b1 c1", "fence above c1"}};
+  EliminateGrid &open = *board.Grid({1, 0}), &roped = *board.Grid({1, 1}), &fenced = *board.Grid({1, 2});
+  for (EliminateGrid* cell : {&open, &roped, &fenced}) {
+    ASSERT_TRUE(cell->ExistSpawner());
+    cell->OnItemChanged();
+  }
+  EXPECT_TRUE(open.CanFallFrom());
+  EXPECT_FALSE(roped.CanFallFrom());
+  EXPECT_FALSE(fenced.CanFallFrom());
+  for (int slot = 0; slot < kLayerCount; ++slot) {
+    EXPECT_FALSE(roped.CanFallToWithNoFallLock(EliminateLayer(slot))) << slot;
+    EXPECT_EQ(open.CanFallToWithNoFallLock(EliminateLayer(slot)),
+              slot != int(EliminateLayer::Middle) || !open.GetMatchItem())
+        << slot;
+  }
+  // A phonograph's line lets nothing out, whatever the gravity.
+  EliminateGrid& below = *board.Grid({0, 0});
+  ASSERT_FALSE(below.GetNextGrids().empty() && open.GetNextGrids().empty());
+  open.SetEnableInDisableOut(true);
+  EXPECT_TRUE(open.GetNextGrids().empty());
+}
+
+TEST(CellOrder, AFallLockThatRunsOutWithinAFrameReportsItAndGoesBelowZero) {
+  Board board{"1 2 3"};
+  EliminateGrid& cell = *board.Grid({0, 0});
+  EXPECT_FALSE(cell.IsFallLocked());
+  cell.FallLockCountDown(0.3f);
+  EXPECT_FLOAT_EQ(cell.GetFallLockCountDown(), 0.3f);
+  const float rest = Time::Delta() * 0.75f;
+  cell.ForceSetFallLockCountDown(rest);
+  EXPECT_TRUE(cell.FallLockCountDown(-1));
+  EXPECT_FLOAT_EQ(cell.GetFallLockCountDown(), rest - Time::Delta());
+}
+
 }  // namespace
 }  // namespace EliminateModule

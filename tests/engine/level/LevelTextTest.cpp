@@ -102,6 +102,34 @@ TEST(LevelText, KeepsTheOdditiesThatStoredLevelsRelyOn) {
   EXPECT_EQ(EliminateLevelCoverData::ToCoverString(cover), "");
 }
 
+// The small fixed-position fields, and the optional tail fields of a piece, one reading at a time.
+TEST(LevelText, ReadsLettersAttachmentsAndShortPiecesAsTheirTablesSay) {
+  EXPECT_EQ(std::string({NumberToWord(0), NumberToWord(25), NumberToWord(26), NumberToWord(51)}), "azAZ");
+  EXPECT_EQ(WordToNumber('['), 52);
+  EXPECT_EQ(EliminatePortalData::ToPortalData("03ab1"),
+            (EliminatePortalData{Direction::Up, Direction::Right, 0, 1, true}));
+  EXPECT_THAT(EliminateWaveWidth::ToWaveWidthData("0113").W,
+              ElementsAre(Direction::Up, Direction::Down, Direction::Down, Direction::Right));
+  const EliminateExitData exit{Direction::Down, {Cookie2, Grass}};
+  EXPECT_EQ(EliminateExitData::ToExitData(EliminateExitData::ToExitString(exit, 8), 8), exit);
+
+  const EliminateItemData tenFields = EliminateItemData::ToItemData("1$0aa0$0$$$$$$0(0(0(0(0(0$5", 8);
+  EXPECT_EQ(tenFields.typeState, 541147266);
+  EXPECT_EQ(tenFields.lifeCount, 5);
+  const EliminateItemData nineFields = EliminateItemData::ToItemData("1$0aa0$0$$$$$$1(2", 8);
+  EXPECT_EQ(nineFields.lifeCount, -1);
+  EXPECT_THAT(nineFields.slotRates, ElementsAre(1, 2, 0, 0, 0, 0));
+  EXPECT_THAT(EliminateItemData::ToItemData("1$0aa0$0$$$$$", 8).slotRates, ElementsAre(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(EliminateItemData::ToItemData("1", 8), (EliminateItemData{.itemType = None}));
+
+  const EliminateItemData lifeless{.itemType = Match2, .collectData = {None, 4, 3, 3}, .lifeCount = 0};
+  const std::string written = EliminateItemData::ToItemString(lifeless, 8);
+  EXPECT_EQ(written, "2$0aa0$0$$$$$$0(0(0(0(0(0$$541147266");
+  const EliminateItemData reread = EliminateItemData::ToItemData(written, 8);
+  EXPECT_EQ(reread.lifeCount, -1);
+  EXPECT_EQ(reread.collectData, (EliminateCollectData{None, 1, 2, 2}));
+}
+
 TEST(LevelText, RefusesTextsThatBreakTheFormat) {
   EXPECT_EQ(EliminateLevelCoverData::ToCoverData("123456789"), std::nullopt);
   for (const char* text : {"1234567890", "jm========__5_1_*", "jm=======__5_1_**", "j========__5_1_**",
