@@ -50,8 +50,8 @@ DateTime EndlessTreasureServices::MondayBeforeDawn(DateTime time) {
 
 std::optional<int> EndlessTreasureServices::CurrentWindow() {
   for (int window = 1; window <= kWindows; ++window) {
-    // At its very end a window would open a period that is over already.
-    if (WindowEdge("Start", window) <= TimeMgr::Now() && TimeMgr::Now() < WindowEdge("End", window)) return window;
+    // Both edges belong to the window: a period opened at its last second closes at the next tick.
+    if (WindowEdge("Start", window) <= TimeMgr::Now() && TimeMgr::Now() <= WindowEdge("End", window)) return window;
   }
   return std::nullopt;
 }

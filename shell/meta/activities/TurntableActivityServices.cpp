@@ -35,6 +35,7 @@ void TurntableActivityServices::Init() {
 
 void TurntableActivityServices::UpdateDateTime() {
   if (const float left = GetNextFreeSpin(); left > 0) {
+    // Stamped with the day on which it fires: the day before would let the next run of that day reset it again.
     const auto reset = [this] {
       ResetActivity(ResetTimeOn(TimeMgr::Now()));
       MessageCenter::SendMessage(TURNTABLE_ACTIVITY_UPDATE);
