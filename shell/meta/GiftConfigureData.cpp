@@ -32,13 +32,13 @@ void GiftConfigureData::Init() {
   for (const GiftConfigure::Sheet1& row : ExcelMgr::GetInstance()->GetList<GiftConfigure::Sheet1>()) {
     if (row.ID >= kOtherStoreFrom && !row.CommodityID.empty()) continue;
     if (auto content = ParseContent(row.content))
-      shopExcelDataDic_[row.ID] = {row.ID, *content, row.Price, row.CommodityID};
+      _ShopExcelDataDic[row.ID] = {row.ID, *content, row.Price, row.CommodityID};
   }
 }
 
 const GiftData* GiftConfigureData::GetShopExcelData(int id) const {
-  const auto found = shopExcelDataDic_.find(id);
-  if (found != shopExcelDataDic_.end()) return &found->second;
+  const auto found = _ShopExcelDataDic.find(id);
+  if (found != _ShopExcelDataDic.end()) return &found->second;
   Log::Error("There is no gift {}", id);
   return nullptr;
 }

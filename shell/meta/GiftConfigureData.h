@@ -44,5 +44,5 @@ class GiftConfigureData : public Service {
   void ReceiveGift(const GiftData& giftData, bool sendMessage) const;
 
  private:
-  std::map<int, GiftData> shopExcelDataDic_;
+  std::map<int, GiftData> _ShopExcelDataDic;
 };

@@ -7,30 +7,34 @@
 #include "shell/online/Purchases.h"
 
 void InAppPurchaseServices::Init() {
-  products_.clear();
+  giftConfigureDatas.clear();
+  productDetails.clear();
   for (const GiftConfigure::Sheet1& row : ExcelMgr::GetInstance()->GetList<GiftConfigure::Sheet1>()) {
     if (row.CommodityID.empty()) continue;
-    const ProductDetail detail{row.CommodityID, row.Price, row.Describe_, fmt::format("$ {}", row.Price), "USD"};
-    if (!products_.try_emplace(row.CommodityID, Product{detail, row.adjustID}).second)
+    if (!giftConfigureDatas.try_emplace(row.CommodityID, row).second) {
       Log::Error("Gift {} repeats the product {}", row.ID, row.CommodityID);
+      continue;
+    }
+    productDetails[row.CommodityID] = {row.CommodityID, row.Price, row.Describe_, fmt::format("$ {0}", row.Price),
+                                       "USD"};
   }
 }
 
 const ProductDetail* InAppPurchaseServices::GetProductDetail(std::string_view productId) const {
-  const auto found = products_.find(productId);
-  return found == products_.end() ? nullptr : &found->second.detail;
+  const auto found = productDetails.find(productId);
+  return found == productDetails.end() ? nullptr : &found->second;
 }
 
 std::string InAppPurchaseServices::GetProductAdjustID(std::string_view productId) const {
-  const auto found = products_.find(productId);
-  return found == products_.end() ? "" : found->second.adjustID;
+  const auto found = giftConfigureDatas.find(productId);
+  return found == giftConfigureDatas.end() ? "" : found->second.adjustID;
 }
 
 void InAppPurchaseServices::UpdatePrices(const std::map<std::string, ProductDetail>& storePrices) {
   for (const auto& [productId, current] : storePrices) {
-    const auto found = products_.find(productId);
-    if (found == products_.end()) continue;
-    ProductDetail& detail = found->second.detail;
+    const auto found = productDetails.find(productId);
+    if (found == productDetails.end()) continue;
+    ProductDetail& detail = found->second;
     detail.price = current.price;
     detail.priceDisplay = current.priceDisplay;
     detail.priceCurrencyCode = current.priceCurrencyCode;
@@ -41,8 +45,8 @@ void InAppPurchaseServices::Purchase(const std::string& productId, Handler<> act
   if (IsPurchasing()) return;
   const ProductDetail* product = GetProductDetail(productId);
   if (!product) return Log::Error("There is no product {}", productId);
-  state_ = InAppPurchaseeeEnum::Purchasing;
-  action_ = std::move(action);
+  _InAppPurchaseeeEnum = InAppPurchaseeeEnum::Purchasing;
+  _Action = std::move(action);
   Purchases::Buy(*product, GetProductAdjustID(productId), {this, &InAppPurchaseServices::OnStoreAnswered});
 }
 
@@ -52,9 +56,9 @@ void InAppPurchaseServices::OnStoreAnswered(const StoreResult& result) {
 }
 
 void InAppPurchaseServices::PurchaseCompleted(const std::string& error, const StoreResult& purchase) {
-  state_ = InAppPurchaseeeEnum::NotPurchased;
+  _InAppPurchaseeeEnum = InAppPurchaseeeEnum::NotPurchased;
   // Taken out, so that a store that reports twice cannot grant twice.
-  const Handler<> action = std::exchange(action_, {});
+  const Handler<> action = std::exchange(_Action, {});
   if (!error.empty()) return;
   action();
   MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_PAG, purchase);

@@ -4,6 +4,7 @@
 
 #include "platform/agents/Store.h"
 #include "shell/foundation/ServiceMgr.h"
+#include "shell/foundation/Sheets.h"
 
 using ProductDetail = StoreProduct;
 
@@ -23,18 +24,16 @@ class InAppPurchaseServices : public Service {
   void Purchase(const std::string& productId, Handler<> action);
   // `error` is empty on success.
   void PurchaseCompleted(const std::string& error, const StoreResult& purchase);
-  bool IsPurchasing() const { return state_ == InAppPurchaseeeEnum::Purchasing; }
+  bool IsPurchasing() const { return _InAppPurchaseeeEnum == InAppPurchaseeeEnum::Purchasing; }
 
  private:
   enum class InAppPurchaseeeEnum { NotPurchased, Purchasing };
-  struct Product {
-    ProductDetail detail;
-    std::string adjustID;
-  };
 
   void OnStoreAnswered(const StoreResult& result);
 
-  InAppPurchaseeeEnum state_ = InAppPurchaseeeEnum::NotPurchased;
-  Handler<> action_;
-  std::map<std::string, Product, std::less<>> products_;
+  InAppPurchaseeeEnum _InAppPurchaseeeEnum = InAppPurchaseeeEnum::NotPurchased;
+  Handler<> _Action;  // The buyer's, of the purchase under way.
+  // Both by product id.
+  std::map<std::string, GiftConfigure::Sheet1, std::less<>> giftConfigureDatas;
+  std::map<std::string, ProductDetail, std::less<>> productDetails;
 };

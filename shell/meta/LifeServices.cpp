@@ -23,6 +23,8 @@ LifeData SavedLives() { return GameData::GetInstance()->GetLifeData(); }
 }  // namespace
 
 void LifeServices::Init() {
+  _timeMgr = TimeMgr::GetInstance();
+  _LifeData = SavedLives();
   MessageCenter::AddMsgListener(MESSAGE_UPDATE_DATA_LIFE, {this, &LifeServices::OnLivesChanged});
   MessageCenter::AddMsgListener(MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD, {this, &LifeServices::UnlimitedLife});
   Life();
@@ -31,9 +33,10 @@ void LifeServices::Init() {
 
 void LifeServices::OnLivesChanged(const Payload& change) {
   // Only the first life taken starts the clock; after that, the running period goes on.
-  if (LifeData lives = SavedLives(); change.Get<int>() < 0 && lives.num == LifeData::kFull - 1) {
-    lives.tiem = TimeMgr::Now();
-    DataMgr::SaveObjectData(GAME_DATA_Life, lives);
+  _LifeData = SavedLives();
+  if (change.Get<int>() < 0 && _LifeData.num == LifeData::kFull - 1) {
+    _LifeData.tiem = _timeMgr->GetDateTime();
+    DataMgr::SaveObjectData(GAME_DATA_Life, _LifeData);
   }
   Life();
 }
@@ -45,49 +48,45 @@ void LifeServices::Life() {
   const double period = Common::Row("RecoverLife").Consume;
   if (period <= 0) return Log::Error("RecoverLife must be a positive number of seconds");
 
-  const double elapsed = SecondsBetween(lives.tiem, TimeMgr::Now()), periods = std::floor(elapsed / period);
+  const double elapsed = SecondsBetween(lives.tiem, _timeMgr->GetDateTime()), periods = std::floor(elapsed / period);
   if (periods >= 1) {
     // Saved first, because the message of the change comes straight back here.
     lives.tiem = lives.tiem.AddSeconds(periods * period);
     DataMgr::SaveObjectData(GAME_DATA_Life, lives);
     GameData::GetInstance()->AddData(GameDataEnum::LIFE, int(std::min<double>(periods, missing)));
   }
-  if (periods >= missing || TimeMgr::GetInstance()->GetTimer(tagCount_)) return;
-  tagCount_ = TimeMgr::GetInstance()->SetTimeout(period * (periods + 1) - elapsed, {this, &LifeServices::Life});
+  if (periods >= missing || _timeMgr->GetTimer(_tagCount)) return;
+  _tagCount = _timeMgr->SetTimeout(period * (periods + 1) - elapsed, {this, &LifeServices::Life});
 }
 
 void LifeServices::UnlimitedLife() {
-  TimeMgr::GetInstance()->ClearTimer(unlimitedTagCount_);
-  const double left = SecondsBetween(TimeMgr::Now(), SavedLives().UnlimitedTime);
+  _timeMgr->ClearTimer(_UnlimitedTagCount);
+  const double left = SecondsBetween(_timeMgr->GetDateTime(), SavedLives().UnlimitedTime);
   if (left <= 0) return;
-  unlimitedTagCount_ = TimeMgr::GetInstance()->SetTimeout(
-      left, {this, [] { MessageCenter::SendMessage(MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD); }});
+  _UnlimitedTagCount =
+      _timeMgr->SetTimeout(left, {this, [] { MessageCenter::SendMessage(MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD); }});
 }
 
-namespace {
-
-struct Booster {
-  std::string_view saveKey, endMessage;
-  void (UnlimitedProps::*announceEnd)();
-};
-constexpr std::array<Booster, 3> kBoosters = {{
-    {DATA_LEVEL_FRONT_UNLIMITED_1, MESSAGE_UPDATE_DATA_LEVEL_FRONT_1, &UnlimitedProps::EndUnlimited1},
-    {DATA_LEVEL_FRONT_UNLIMITED_2, MESSAGE_UPDATE_DATA_LEVEL_FRONT_2, &UnlimitedProps::EndUnlimited2},
-    {DATA_LEVEL_FRONT_UNLIMITED_3, MESSAGE_UPDATE_DATA_LEVEL_FRONT_3, &UnlimitedProps::EndUnlimited3},
+const std::array<UnlimitedProps::Booster, 3> UnlimitedProps::kBoosters = {{
+    {DATA_LEVEL_FRONT_UNLIMITED_1, MESSAGE_UPDATE_DATA_LEVEL_FRONT_1, &UnlimitedProps::EndUnlimited1,
+     &UnlimitedProps::_Unlimited1, &UnlimitedProps::_Unlimited1Tag},
+    {DATA_LEVEL_FRONT_UNLIMITED_2, MESSAGE_UPDATE_DATA_LEVEL_FRONT_2, &UnlimitedProps::EndUnlimited2,
+     &UnlimitedProps::_Unlimited2, &UnlimitedProps::_Unlimited2Tag},
+    {DATA_LEVEL_FRONT_UNLIMITED_3, MESSAGE_UPDATE_DATA_LEVEL_FRONT_3, &UnlimitedProps::EndUnlimited3,
+     &UnlimitedProps::_Unlimited3, &UnlimitedProps::_Unlimited3Tag},
 }};
 
-}  // namespace
-
 void UnlimitedProps::Init() {
-  for (size_t i = 0; i < kBoosters.size(); ++i) {
-    unlimited_[i] = DataMgr::GetObjectData<DateTime>(kBoosters[i].saveKey);
-    if (const double left = SecondsBetween(TimeMgr::Now(), unlimited_[i]); left > 0)
-      TimeMgr::GetInstance()->SetTimeout(left, {this, kBoosters[i].announceEnd});
+  for (const Booster& booster : kBoosters) {
+    DateTime& end = this->*booster.end;
+    end = DataMgr::GetObjectData<DateTime>(booster.saveKey);
+    if (const double left = SecondsBetween(TimeMgr::Now(), end); left > 0)
+      this->*booster.tag = TimeMgr::GetInstance()->SetTimeout(left, {this, booster.announceEnd});
   }
 }
 
-void UnlimitedProps::EndUnlimited(size_t booster) const {
-  MessageCenter::SendMessage(kBoosters.at(booster).endMessage, unlimited_.at(booster));
+void UnlimitedProps::EndUnlimited(const Booster& booster) const {
+  MessageCenter::SendMessage(booster.endMessage, this->*booster.end);
 }
 
 int UnlimitedProps::GetTimeLeft(std::string_view key) {

@@ -31,9 +31,10 @@ class PopUpServices : public Service {
   void InitPopUp(std::string_view position);
   // Does nothing when the queue is empty, so a form may call it however it was opened.
   void NextPopUp();
-  void ClearPopUp() { prepareList_.clear(); }
+  void ClearPopUp() { _PrepareList.clear(); }
 
  private:
-  std::vector<PopUpData> list_;
-  std::deque<PopUpData> prepareList_;
+  std::vector<PopUpData> _List;
+  std::deque<PopUpData> _PrepareList;
+  int _PopupNum = 0;  // What is left of the budget while the queue is built.
 };

@@ -29,5 +29,5 @@ class DailyBonusServices : public Service {
   static DailyBonusData CardAt(DateTime now);
 
  private:
-  bool hasWon_ = false;
+  bool _DailyBonusNum = false;  // A level has been won in this run.
 };

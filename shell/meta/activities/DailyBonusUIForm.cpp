@@ -35,8 +35,8 @@ void DailyBonusUIForm::OnCreate() { OnTap(Child("Close"), &DailyBonusUIForm::OnC
 
 void DailyBonusUIForm::Init() {
   constexpr double kClaimDelay = 1;
-  openUIFormTime_ = TimeMgr::Now();
-  const DailyBonusData card = DailyBonusServices::CardAt(openUIFormTime_);
+  _OpenUIFormTime = TimeMgr::Now();
+  const DailyBonusData card = DailyBonusServices::CardAt(_OpenUIFormTime);
   for (size_t i = 0; i < _DayLise.size(); ++i) {
     _DayLise[i]->Init(card.GiftOf(int(i) + 1));
     _DayLise[i]->SetShow(!card.receive.at(i));
@@ -80,7 +80,7 @@ void DailyBonusUIForm::ReceiveRaward(DailyBonusData card) {
     return popUps->NextPopUp();
   }
   card.receive[index] = true;
-  card.SignInTime = openUIFormTime_;
+  card.SignInTime = _OpenUIFormTime;
   DataMgr::SaveObjectData(ProConst::DAILY_BOUNS, card);
   const int giftId = card.GiftOf(int(index) + 1);
   ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(giftId, false);

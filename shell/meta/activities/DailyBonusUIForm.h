@@ -6,7 +6,14 @@
 #include "shell/ui/BaseUIForm.h"
 
 // A place for one line of a day's gift.
-class DailyBonusRewardItem : public ItemData {};
+class DailyBonusRewardItem : public BaseItem {
+ public:
+  Ref<Image> _ItemImg;
+  Ref<Text> _Num;
+  FIELDS_OF(BaseItem, _ItemImg, _Num)
+
+  void ShowLine(const GiftItemType& line) { ShowGiftLine(*_ItemImg, *_Num, line); }
+};
 
 // One day of the card: a wrapped sweet with the gift inside.
 class DailyBonusItem : public BaseItem {
@@ -43,7 +50,7 @@ class DailyBonusUIForm : public BaseUIForm {
   void ReceiveRaward(DailyBonusData card);
   void HandOver();
 
-  DateTime openUIFormTime_;
+  DateTime _OpenUIFormTime;
   int countdownId_ = 0, claimId_ = 0;
   // The card until it is claimed, and then the gift granted, until the reward form has taken it over.
   std::optional<DailyBonusData> pendingCard_;

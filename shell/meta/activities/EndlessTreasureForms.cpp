@@ -70,7 +70,9 @@ EndlessTreasureItem* EndlessTreasureForm::AddItem(Column& column) {
   node->SetLocalScale(1);
   EndlessTreasureItem* cell = node->Require<EndlessTreasureItem>();
   column.shown.emplace_back(cell);
-  cell->Init(column.chain, *row, position != 0);
+  constexpr std::array kDraw{&EndlessTreasureItem::InitFree, &EndlessTreasureItem::InitAD,
+                             &EndlessTreasureItem::InitBuy};
+  (cell->*kDraw.at(size_t(row->Type - 1)))(column.chain, row->id, position != 0, row->OpeningTime);
   ModifySkie(*cell, position);
   return cell;
 }
@@ -125,8 +127,10 @@ void EndlessTreasureEntrance::Init() {
   const bool isOffered = Treasure().IsOpen() && !Treasure().IsRemainingRewards();
   _Entrance->SetActive(isOffered);
   if (!isOffered) return;
-  RestartPeriodCountdown(countdownId_, _Timing);
+  Time();
   RedDotg();
 }
+
+void EndlessTreasureEntrance::Time() { RestartPeriodCountdown(countdownId, _Timing); }
 
 void EndlessTreasureEntrance::RedDotg() { _RedDotg->SetActive(Treasure().RedDotg()); }

@@ -73,7 +73,9 @@ class EndlessTreasureEntrance : public BaseItem {
 
  private:
   void OnCreate() override;
+  // The countdown to the period's end.
+  void Time();
   void RedDotg();
 
-  int countdownId_ = 0;
+  int countdownId = 0;
 };

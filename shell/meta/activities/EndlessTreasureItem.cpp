@@ -39,28 +39,44 @@ Node* TakeIcon(const GiftItemType& line, Node* parent, Vec2 position, float scal
 
 }  // namespace
 
-void EndlessTreasureItem::Init(int chain, const EndlessTreasure::Sheet1& row, bool locked) {
+void EndlessTreasureItem::InitFree(int chain, int rowId, bool locked, int openingTime) {
+  Draw(EndlessTreasureType::Free, chain, rowId, locked, openingTime);
+}
+
+void EndlessTreasureItem::InitAD(int chain, int rowId, bool locked, int openingTime) {
+  Draw(EndlessTreasureType::Advert, chain, rowId, locked, openingTime);
+}
+
+void EndlessTreasureItem::InitBuy(int chain, int rowId, bool locked, int openingTime) {
+  Draw(EndlessTreasureType::Bought, chain, rowId, locked, openingTime);
+}
+
+void EndlessTreasureItem::Draw(EndlessTreasureType type, int chain, int rowId, bool locked, int openingTime) {
+  const EndlessTreasure::Sheet1* row = EndlessTreasureServices::Row(rowId);
+  if (!row) return;
+  type_ = type;
   chain_ = chain;
-  row_ = row;
-  ShowReward(row.Reward);
+  row_ = *row;
+  _OpeningTime = openingTime;
+  ShowReward(row_.Reward);
   ShowLabel();
   RigisterButtonObjectEvent(_Btn, &EndlessTreasureItem::OnClaimTapped);
 
-  const int timeLeft = locked ? 0 : GetTimeRemaining();
-  locked_ = locked || timeLeft > 0;
+  const int timeLeft = locked ? 0 : GetTimeRemaining(_OpeningTime);
+  _locked = locked || timeLeft > 0;
   Animator& lock = *_Lock->Require<Animator>();
   // A lock that has just begun to open stays until its padlock has faded by itself.
   const bool isOpening = _Lock->IsActiveSelf() && lock.CurrentStateName() == kOpening;
-  _Lock->SetActive(locked_ || isOpening);
-  if (locked_) lock.Play("closed");
+  _Lock->SetActive(_locked || isOpening);
+  if (_locked) lock.Play("closed");
   if (timeLeft > 0) return CountDown(timeLeft);
   PutGrey::SetImagesToNormal(_Btn);
   if (!locked) TrackAdvertOffer();
 }
 
-int EndlessTreasureItem::GetTimeRemaining() const {
+int EndlessTreasureItem::GetTimeRemaining(int openingTime) {
   const TimeMgr& time = *TimeMgr::GetInstance();
-  return time.SecondsUntil(EndlessTreasureServices::MondayBeforeDawn(time.GetDateTime()).AddSeconds(row_.OpeningTime));
+  return time.SecondsUntil(EndlessTreasureServices::MondayBeforeDawn(time.GetDateTime()).AddSeconds(openingTime));
 }
 
 void EndlessTreasureItem::ShowReward(int giftId) {
@@ -103,14 +119,14 @@ void EndlessTreasureItem::ShowLabel() {
 void EndlessTreasureItem::CountDown(int timeLeft) {
   _BtnTime->fontSize = kCountdownSize;
   PutGrey::SetImagesToGray(_Btn);
-  timeId_ = TimeMgr::GetInstance()->SetCountdown(timeLeft, _BtnTime, CountdownEnum::UpperLimitDay,
+  _TimeId = TimeMgr::GetInstance()->SetCountdown(timeLeft, _BtnTime, CountdownEnum::UpperLimitDay,
                                                  {this, &EndlessTreasureItem::OnCountdownEnded});
 }
 
 // The lock opens, and the cell is drawn again as the claimable first of its chain.
 void EndlessTreasureItem::OnCountdownEnded() {
   Unlock();
-  Init(chain_, row_, false);
+  DrawAgain(false);
 }
 
 void EndlessTreasureItem::TrackAdvertOffer() const {
@@ -118,9 +134,9 @@ void EndlessTreasureItem::TrackAdvertOffer() const {
 }
 
 void EndlessTreasureItem::Unlock() {
-  if (GetTimeRemaining() > 0) return Init(chain_, row_, false);
-  TimeMgr::GetInstance()->ClearTimer(std::exchange(timeId_, 0));
-  locked_ = false;
+  if (GetTimeRemaining(_OpeningTime) > 0) return DrawAgain(false);
+  TimeMgr::GetInstance()->ClearTimer(std::exchange(_TimeId, 0));
+  _locked = false;
   // The count of adverts may have changed since it was drawn.
   ShowLabel();
   _Lock->Require<Animator>()->Play(kOpening);
@@ -133,7 +149,7 @@ void EndlessTreasureItem::ModifySkie(int number) {
 }
 
 void EndlessTreasureItem::Hiding() {
-  TimeMgr::GetInstance()->ClearTimer(std::exchange(timeId_, 0));
+  TimeMgr::GetInstance()->ClearTimer(std::exchange(_TimeId, 0));
   for (const Ref<Node>& part : std::exchange(pooled_, {})) ObjectPoolMgr::GetInstance()->SavePrefab(part->name, part);
 }
 
@@ -151,7 +167,7 @@ void EndlessTreasureItem::MoveAnimation(Vec3 position, Handler<> action) {
 }
 
 void EndlessTreasureItem::OnClaimTapped() {
-  if (locked_) return;
+  if (_locked) return;
   PlayButtonSound();
   const Claim claim{chain_, Treasure().GetEndDateTime(), Treasure().GetRewardID(chain_)};
   switch (Type()) {

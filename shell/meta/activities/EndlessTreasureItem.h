@@ -17,8 +17,10 @@ class EndlessTreasureItem : public BaseItem {
   Ref<Node> _AD;
   FIELDS_OF(BaseItem, _BG, _Parent, _Btn, _BtnTime, _Lock, _Scale, _AD)
 
-  using BaseItem::Init;
-  void Init(int chain, const EndlessTreasure::Sheet1& row, bool locked);
+  // Draw the cell for an item of each type. A cell that is `locked` waits until it is the first of its chain.
+  void InitFree(int chain, int rowId, bool locked, int openingTime);
+  void InitAD(int chain, int rowId, bool locked, int openingTime);
+  void InitBuy(int chain, int rowId, bool locked, int openingTime);
   // It has become the first of its chain.
   void Unlock();
   void ModifySkie(int number);
@@ -37,8 +39,10 @@ class EndlessTreasureItem : public BaseItem {
     int giftId = 0;
   };
 
-  EndlessTreasureType Type() const { return EndlessTreasureType(row_.Type); }
-  int GetTimeRemaining() const;
+  EndlessTreasureType Type() const { return type_; }
+  void Draw(EndlessTreasureType type, int chain, int rowId, bool locked, int openingTime);
+  void DrawAgain(bool locked) { Draw(type_, chain_, row_.id, locked, _OpeningTime); }
+  static int GetTimeRemaining(int openingTime);
   void ShowReward(int giftId);
   void ShowLabel();
   void CountDown(int timeLeft);
@@ -52,9 +56,11 @@ class EndlessTreasureItem : public BaseItem {
   void ReceiveRaward(int giftId, int chain);
 
   EndlessTreasure::Sheet1 row_;
+  EndlessTreasureType type_ = EndlessTreasureType::Free;
   int chain_ = 0;
-  bool locked_ = true;
-  int timeId_ = 0;
+  bool _locked = true;  // Taps are ignored.
+  int _OpeningTime = 0;
+  int _TimeId = 0;
   std::vector<Ref<Node>> pooled_;
 };
 

@@ -22,21 +22,22 @@ bool HasType(const EndlessTreasure::Sheet1* row, EndlessTreasureType type) { ret
 }  // namespace
 
 void EndlessTreasureServices::Init() {
-  isFormOpen_ = endsWithForm_ = false;
-  line_ = DataMgr::GetObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_LINE, 0);
-  data_ = DataMgr::GetObjectData<EndlessTreasureItemData>(MYSTERY_ENDLESS_TREASURE_SERVICES_DATA);
+  _OpenUIForm = false;
+  _Action = {};
+  _Line = DataMgr::GetObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_LINE, 0);
+  _EndlessTreasureItemData = DataMgr::GetObjectData<EndlessTreasureItemData>(MYSTERY_ENDLESS_TREASURE_SERVICES_DATA);
 
   if (IsRunning() && RemainingTime() == TimeSpan{}) {
-    data_.endlessTreasureItemDataEnum = EndlessTreasureItemDataEnum::None;
-    data_.dic.clear();
-    data_.ADNum = 0;
+    _EndlessTreasureItemData.endlessTreasureItemDataEnum = EndlessTreasureItemDataEnum::None;
+    _EndlessTreasureItemData.dic.clear();
+    _EndlessTreasureItemData.ADNum = 0;
     Save();
   }
-  if (line_ == 0 || (line_ != 1 && !IsRunning())) {
-    line_ = 1;
-    DataMgr::SaveObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_LINE, line_);
+  if (_Line == 0 || (_Line != 1 && !IsRunning())) {
+    _Line = 1;
+    DataMgr::SaveObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_LINE, _Line);
   }
-  if (IsOpenActivity()) Filling(line_, *CurrentWindow());
+  if (IsOpenActivity()) Filling(_Line, *CurrentWindow());
 
   TimeMgr& time = *TimeMgr::GetInstance();
   time.ClearTimer(endTimer_);
@@ -50,8 +51,8 @@ DateTime EndlessTreasureServices::MondayBeforeDawn(DateTime time) {
 
 std::optional<int> EndlessTreasureServices::CurrentWindow() {
   for (int window = 1; window <= kWindows; ++window) {
-    // At its very end a window would open a period that is over already.
-    if (WindowEdge("Start", window) <= TimeMgr::Now() && TimeMgr::Now() < WindowEdge("End", window)) return window;
+    // Both edges belong to the window: a period opened at its last second closes at the next tick.
+    if (WindowEdge("Start", window) <= TimeMgr::Now() && TimeMgr::Now() <= WindowEdge("End", window)) return window;
   }
   return std::nullopt;
 }
@@ -63,20 +64,22 @@ const EndlessTreasure::Sheet1* EndlessTreasureServices::Row(int id) {
 }
 
 void EndlessTreasureServices::Filling(int line, int window) {
-  data_.dic.clear();
+  _EndlessTreasureItemData.dic.clear();
   for (const EndlessTreasure::Sheet1& row : ExcelMgr::GetInstance()->GetList<EndlessTreasure::Sheet1>()) {
-    if (line == 1 && row.Line == "A" && row.List == window) data_.dic[1].push_back({row.id});
-    if (line == 2 && row.Line == "B") data_.dic[row.List].push_back({row.id});
+    if (line == 1 && row.Line == "A" && row.List == window) _EndlessTreasureItemData.dic[1].push_back({row.id});
+    if (line == 2 && row.Line == "B") _EndlessTreasureItemData.dic[row.List].push_back({row.id});
   }
-  data_.startDataTime = TimeMgr::Now();
-  data_.endDataTime = WindowEdge("End", window);
-  data_.endlessTreasureItemDataEnum = EndlessTreasureItemDataEnum::Open;
+  _EndlessTreasureItemData.startDataTime = TimeMgr::Now();
+  _EndlessTreasureItemData.endDataTime = WindowEdge("End", window);
+  _EndlessTreasureItemData.endlessTreasureItemDataEnum = EndlessTreasureItemDataEnum::Open;
   Save();
 }
 
 void EndlessTreasureServices::EndPeriod() {
-  endsWithForm_ = isFormOpen_;
-  if (isFormOpen_) return;
+  if (_OpenUIForm) {
+    _Action = {this, &EndlessTreasureServices::EndPeriod};
+    return;
+  }
   Init();
   MessageCenter::SendMessage(MESSAGE_ENDLESS_TREASURE_CHANGE_STATE);
 }
@@ -89,22 +92,23 @@ bool EndlessTreasureServices::OpenActivity() const {
 bool EndlessTreasureServices::IsOpen() const { return PlayerLevel() >= Common::Row("EndlessTreasureStart").Consume; }
 
 bool EndlessTreasureServices::IsRemainingRewards() const {
-  return std::ranges::all_of(data_.dic, [](const auto& chain) { return chain.second.empty(); });
+  return std::ranges::all_of(_EndlessTreasureItemData.dic, [](const auto& chain) { return chain.second.empty(); });
 }
 
 bool EndlessTreasureServices::RedDotg() const {
-  return std::ranges::any_of(
-      data_.dic, [this](const auto& chain) { return HasType(FirstRow(chain.first), EndlessTreasureType::Free); });
+  return std::ranges::any_of(_EndlessTreasureItemData.dic, [this](const auto& chain) {
+    return HasType(FirstRow(chain.first), EndlessTreasureType::Free);
+  });
 }
 
 TimeSpan EndlessTreasureServices::RemainingTime() const {
-  return TimeMgr::GetSubSeconds(data_.endDataTime, TimeMgr::Now());
+  return TimeMgr::GetSubSeconds(_EndlessTreasureItemData.endDataTime, TimeMgr::Now());
 }
 
 const std::vector<EndlessTreasureData>& EndlessTreasureServices::GetEndlessTreasureDataList(int chain) const {
   static const std::vector<EndlessTreasureData> kNoItems;
-  const auto found = data_.dic.find(chain);
-  return found == data_.dic.end() ? kNoItems : found->second;
+  const auto found = _EndlessTreasureItemData.dic.find(chain);
+  return found == _EndlessTreasureItemData.dic.end() ? kNoItems : found->second;
 }
 
 const EndlessTreasure::Sheet1* EndlessTreasureServices::FirstRow(int chain) const {
@@ -118,15 +122,15 @@ int EndlessTreasureServices::GetRewardID(int chain) const {
 }
 
 void EndlessTreasureServices::AddAD() {
-  ++data_.ADNum;
+  ++_EndlessTreasureItemData.ADNum;
   Save();
 }
 
 int EndlessTreasureServices::ReceiveRaward(int chain, DateTime periodEnd, int giftId) {
   ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(giftId, true);
-  if (periodEnd == data_.endDataTime && !GetEndlessTreasureDataList(chain).empty()) {
-    if (HasType(FirstRow(chain), EndlessTreasureType::Advert)) data_.ADNum = 0;
-    std::vector<EndlessTreasureData>& items = data_.dic.at(chain);
+  if (periodEnd == _EndlessTreasureItemData.endDataTime && !GetEndlessTreasureDataList(chain).empty()) {
+    if (HasType(FirstRow(chain), EndlessTreasureType::Advert)) _EndlessTreasureItemData.ADNum = 0;
+    std::vector<EndlessTreasureData>& items = _EndlessTreasureItemData.dic.at(chain);
     items.erase(items.begin());
     Save();
   }
@@ -135,17 +139,19 @@ int EndlessTreasureServices::ReceiveRaward(int chain, DateTime periodEnd, int gi
   return giftId;
 }
 
-bool EndlessTreasureServices::IsPopUp() const { return TimeMgr::IsNextDay(TimeMgr::Now(), data_.popUpTime); }
+bool EndlessTreasureServices::IsPopUp() const {
+  return TimeMgr::IsNextDay(TimeMgr::Now(), _EndlessTreasureItemData.popUpTime);
+}
 
 void EndlessTreasureServices::SetPopUpTime(DateTime time) {
-  data_.popUpTime = time;
+  _EndlessTreasureItemData.popUpTime = time;
   Save();
 }
 
 void EndlessTreasureServices::ShowUIFrom() {
-  isFormOpen_ = true;
-  endsWithForm_ = false;
-  if (line_ == 1) {
+  _OpenUIForm = true;
+  _Action = {};
+  if (_Line == 1) {
     ShowForm<EndlessTreasureA>()->Init();
   } else {
     ShowForm<EndlessTreasureB>()->Init();
@@ -153,8 +159,10 @@ void EndlessTreasureServices::ShowUIFrom() {
 }
 
 void EndlessTreasureServices::HideUIFrom() {
-  isFormOpen_ = false;
-  if (endsWithForm_) EndPeriod();
+  _OpenUIForm = false;
+  std::exchange(_Action, {})();
 }
 
-void EndlessTreasureServices::Save() const { DataMgr::SaveObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_DATA, data_); }
+void EndlessTreasureServices::Save() const {
+  DataMgr::SaveObjectData(MYSTERY_ENDLESS_TREASURE_SERVICES_DATA, _EndlessTreasureItemData);
+}

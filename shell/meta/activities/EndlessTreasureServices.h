@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/DateTime.h"
+#include "platform/base/Event.h"
 #include "shell/foundation/ServiceMgr.h"
 #include "shell/foundation/Sheets.h"
 
@@ -49,13 +50,13 @@ class EndlessTreasureServices : public Service {
   // Whether a free item is next.
   bool RedDotg() const;
   TimeSpan RemainingTime() const;
-  DateTime GetEndDateTime() const { return data_.endDataTime; }
-  int GetLine() const { return line_; }
+  DateTime GetEndDateTime() const { return _EndlessTreasureItemData.endDataTime; }
+  int GetLine() const { return _Line; }
 
   const std::vector<EndlessTreasureData>& GetEndlessTreasureDataList(int chain) const;
   // The gift of the chain's first item, or 0.
   int GetRewardID(int chain) const;
-  int GetAD() const { return data_.ADNum; }
+  int GetAD() const { return _EndlessTreasureItemData.ADNum; }
   void AddAD();
   // Grants the gift. The chain moves up only while the period that ends at `periodEnd` is still the current one.
   int ReceiveRaward(int chain, DateTime periodEnd, int giftId);
@@ -68,15 +69,18 @@ class EndlessTreasureServices : public Service {
   void HideUIFrom();
 
  private:
-  bool IsRunning() const { return data_.endlessTreasureItemDataEnum == EndlessTreasureItemDataEnum::Open; }
+  bool IsRunning() const {
+    return _EndlessTreasureItemData.endlessTreasureItemDataEnum == EndlessTreasureItemDataEnum::Open;
+  }
   static std::optional<int> CurrentWindow();
   const EndlessTreasure::Sheet1* FirstRow(int chain) const;
   void EndPeriod();
   void Save() const;
 
-  EndlessTreasureItemData data_;
-  int line_ = 1;
+  EndlessTreasureItemData _EndlessTreasureItemData;
+  int _Line = 1;
   int endTimer_ = 0;
-  // A period that runs out under the player's eyes lasts until the form closes.
-  bool isFormOpen_ = false, endsWithForm_ = false;
+  // A period that runs out under the player's eyes lasts until the form closes, which then runs `_Action`.
+  bool _OpenUIForm = false;
+  Handler<> _Action;
 };

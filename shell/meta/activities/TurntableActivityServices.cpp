@@ -17,9 +17,9 @@ constexpr int kCoinPrices = 10;
 
 DateTime ResetTimeOn(DateTime day) { return day.Date().AddHours(kResetHour); }
 
-// A missing row is logged and reads as zeroes.
+// A missing row is logged and reads as zeroes. `name` holds the place of the number as {0}.
 Turntable::Sheet1 Row(std::string_view name, int number) {
-  const std::string id = fmt::format("{}{}", name, number);
+  const std::string id = fmt::format(fmt::runtime(name), number);
   if (const auto* row = ExcelMgr::GetInstance()->Get<Turntable::Sheet1>(id)) return *row;
   Log::Error("The Turntable sheet has no row {}", id);
   return {};
@@ -29,12 +29,13 @@ Turntable::Sheet1 Row(std::string_view name, int number) {
 
 void TurntableActivityServices::Init() {
   MessageCenter::AddMsgListener(MESSAGE_UPDATE_VICTORY, {this, &TurntableActivityServices::OnVictory});
-  data_ = DataMgr::GetObjectData<TurntableActivityData>(TURNTABLE_ACTIVITY);
+  _TurntableActivityData = DataMgr::GetObjectData<TurntableActivityData>(TURNTABLE_ACTIVITY);
   UpdateDateTime();
 }
 
 void TurntableActivityServices::UpdateDateTime() {
   if (const float left = GetNextFreeSpin(); left > 0) {
+    // Stamped with the day on which it fires: the day before would let the next run of that day reset it again.
     const auto reset = [this] {
       ResetActivity(ResetTimeOn(TimeMgr::Now()));
       MessageCenter::SendMessage(TURNTABLE_ACTIVITY_UPDATE);
@@ -47,56 +48,59 @@ void TurntableActivityServices::UpdateDateTime() {
 }
 
 float TurntableActivityServices::GetNextFreeSpin() const {
-  return float(TimeMgr::GetSubSeconds(ResetTimeOn(data_.updateDateTime).AddDays(1), TimeMgr::Now()).TotalSeconds());
+  return float(TimeMgr::GetSubSeconds(ResetTimeOn(_TurntableActivityData.updateDateTime).AddDays(1), TimeMgr::Now())
+                   .TotalSeconds());
 }
 
 void TurntableActivityServices::ResetActivity(DateTime stamp) {
-  data_ = {.updateDateTime = stamp, .popUp = data_.popUp};
+  _TurntableActivityData = {.updateDateTime = stamp, .popUp = _TurntableActivityData.popUp};
   Save();
 }
 
 bool TurntableActivityServices::IsOpen() { return PlayerLevel() >= Common::Row("TurntableActivityStart").Consume; }
 
 int TurntableActivityServices::GetCoinPrice() const {
-  return data_.FreeNum == 0 ? 0 : Row("TurntableCoin", std::min(data_.FreeNum, kCoinPrices)).Consume;
+  return _TurntableActivityData.FreeNum == 0
+             ? 0
+             : Row("TurntableCoin{0}", std::min(_TurntableActivityData.FreeNum, kCoinPrices)).Consume;
 }
 
 double TurntableActivityServices::GetPauseLeft() const {
-  return TimeMgr::GetSubSeconds(data_.ADTime, TimeMgr::Now()).TotalSeconds();
+  return TimeMgr::GetSubSeconds(_TurntableActivityData.ADTime, TimeMgr::Now()).TotalSeconds();
 }
 
-int TurntableActivityServices::SlotGift(int slot) { return Row("TurntableReward", slot).Reward; }
+int TurntableActivityServices::SlotGift(int slot) { return Row("TurntableReward{0}", slot).Reward; }
 
-int TurntableActivityServices::BoxGift(int box) { return Row("BoxReward", box).Reward; }
+int TurntableActivityServices::BoxGift(int box) { return Row("BoxReward{0}", box).Reward; }
 
 void TurntableActivityServices::AddFreeNum() {
-  ++data_.FreeNum;
+  ++_TurntableActivityData.FreeNum;
   Save();
   AnnounceSpins();
 }
 
 void TurntableActivityServices::AddADNum() {
-  ++data_.ADNum;
+  ++_TurntableActivityData.ADNum;
   Save();
   AnnounceSpins();
 }
 
 void TurntableActivityServices::SetADTime(DateTime time) {
-  data_.ADTime = time;
+  _TurntableActivityData.ADTime = time;
   Save();
   AnnounceSpins();
   AnnounceEndOfPause();
 }
 
 void TurntableActivityServices::AddBoxNum() {
-  ++data_.BoxNum;
+  ++_TurntableActivityData.BoxNum;
   Save();
 }
 
 int TurntableActivityServices::GetRandomID() const {
-  if (data_.BoxNum < 2) return kFirstSpinSlot;
+  if (_TurntableActivityData.BoxNum < 2) return kFirstSpinSlot;
   std::vector<int> weights;
-  for (int slot = 1; slot <= kSlots; ++slot) weights.push_back(Row("TurntableReward", slot).Consume);
+  for (int slot = 1; slot <= kSlots; ++slot) weights.push_back(Row("TurntableReward{0}", slot).Consume);
   return WeightedDraw(weights);
 }
 
@@ -111,23 +115,23 @@ void TurntableActivityServices::ReceiveAnimation(int slot, Handler<> action) {
 
 void TurntableActivityServices::StartBox(const Handler<>& action) {
   if (action) action();
-  if (data_.BoxNum < kSpinsForBox) return;
-  ++data_.BoxReward;
-  data_.BoxNum = 0;
+  if (_TurntableActivityData.BoxNum < kSpinsForBox) return;
+  ++_TurntableActivityData.BoxReward;
+  _TurntableActivityData.BoxNum = 0;
   Save();
-  const int giftId = BoxGift(data_.BoxReward);
+  const int giftId = BoxGift(_TurntableActivityData.BoxReward);
   ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(giftId, false);
   ShowForm<RewardUIForm>()->Lihe(giftId, "violet");
 }
 
 void TurntableActivityServices::PopUp() {
-  data_.popUp = 1;
-  Log::Info("PopUp    =   {}", data_.popUp);
+  _TurntableActivityData.popUp = 1;
+  Log::Info("PopUp    =   {}", _TurntableActivityData.popUp);
   Save();
 }
 
 bool TurntableActivityServices::IsVictoryNum() const {
-  return victoryNum_ > Common::Row("TurntableVictoryPopup").Consume && data_.FreeNum == 0;
+  return _VictoryNum > Common::Row("TurntableVictoryPopup").Consume && _TurntableActivityData.FreeNum == 0;
 }
 
 void TurntableActivityServices::OnVictory(const Payload& payload) {
@@ -136,11 +140,11 @@ void TurntableActivityServices::OnVictory(const Payload& payload) {
 }
 
 void TurntableActivityServices::AnnounceSpins() {
-  MessageCenter::SendMessage(TURNTABLE_ACTIVITY_FREENUM, data_.FreeNum);
+  MessageCenter::SendMessage(TURNTABLE_ACTIVITY_FREENUM, _TurntableActivityData.FreeNum);
 }
 
 void TurntableActivityServices::AnnounceEndOfPause() {
   TimeMgr::GetInstance()->SetTimeout(GetPauseLeft(), {this, &TurntableActivityServices::AnnounceSpins});
 }
 
-void TurntableActivityServices::Save() const { DataMgr::SaveObjectData(TURNTABLE_ACTIVITY, data_); }
+void TurntableActivityServices::Save() const { DataMgr::SaveObjectData(TURNTABLE_ACTIVITY, _TurntableActivityData); }

@@ -31,15 +31,15 @@ class TurntableActivityServices : public Service {
   // Whether the player has come far enough.
   static bool IsOpen();
 
-  int GetADNum() const { return data_.ADNum; }
-  DateTime GetADTime() const { return data_.ADTime; }
-  int GetFreeNum() const { return data_.FreeNum; }
-  int GetBoxNum() const { return data_.BoxNum; }
-  int GetBoxReward() const { return data_.BoxReward; }
+  int GetADNum() const { return _TurntableActivityData.ADNum; }
+  DateTime GetADTime() const { return _TurntableActivityData.ADTime; }
+  int GetFreeNum() const { return _TurntableActivityData.FreeNum; }
+  int GetBoxNum() const { return _TurntableActivityData.BoxNum; }
+  int GetBoxReward() const { return _TurntableActivityData.BoxReward; }
   int GetCoinPrice() const;
   // Seconds left of the pause after an advert spin.
   double GetPauseLeft() const;
-  bool IsUsedUp() const { return data_.FreeNum > 0 && data_.ADNum >= kAdvertSpins; }
+  bool IsUsedUp() const { return _TurntableActivityData.FreeNum > 0 && _TurntableActivityData.ADNum >= kAdvertSpins; }
   // Slots, and the boxes of a day, count from 1.
   static int SlotGift(int slot);
   static int BoxGift(int box);
@@ -56,10 +56,10 @@ class TurntableActivityServices : public Service {
   // Runs `action`, then pays the box if it is full.
   void StartBox(const Handler<>& action);
 
-  bool IsPopUp() const { return data_.popUp == 0; }
+  bool IsPopUp() const { return _TurntableActivityData.popUp == 0; }
   void PopUp();
-  void AddVictoryNum() { ++victoryNum_; }
-  void CleanVictoryNum() { victoryNum_ = 0; }
+  void AddVictoryNum() { ++_VictoryNum; }
+  void CleanVictoryNum() { _VictoryNum = 0; }
   // Whether enough new levels were won to remind the player of the free spin.
   bool IsVictoryNum() const;
 
@@ -69,6 +69,6 @@ class TurntableActivityServices : public Service {
   void AnnounceEndOfPause();
   void Save() const;
 
-  TurntableActivityData data_;
-  int victoryNum_ = 0;
+  TurntableActivityData _TurntableActivityData;
+  int _VictoryNum = 0;
 };

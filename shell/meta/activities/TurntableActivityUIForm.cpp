@@ -16,7 +16,6 @@ REGISTER_COMPONENT(TurntableActivityEntrance);
 namespace {
 
 constexpr int kSpinText = 1402;
-constexpr float kAnglePerItem = 360.f / TurntableActivityServices::kSlots;
 
 TurntableActivityServices& Wheel() { return *ServiceMgr::Get<TurntableActivityServices>(); }
 
@@ -28,7 +27,7 @@ void PauseAdvertSpins() {
 }
 
 // Changes each time that a slot's edge passes the pointer.
-int SlotsPassed(float angle) { return int(std::floor(angle / kAnglePerItem)); }
+int SlotsPassed(float angle, float anglePerItem) { return int(std::floor(angle / anglePerItem)); }
 
 }  // namespace
 
@@ -38,24 +37,26 @@ void TurntableActivityUIForm::OnCreate() {
 }
 
 void TurntableActivityUIForm::Init() {
+  if (sequenceAnimation) sequenceAnimation->Kill();
+  anglePerItem = 360.f / TurntableActivityServices::kSlots;
   RemoveAllMessages();
   ReceiveMessage(TURNTABLE_ACTIVITY_UPDATE, &TurntableActivityUIForm::TurntableActivityUpdate);
   ReceiveMessage(AD_LOAD_SUCCEEDED, &TurntableActivityUIForm::BtnADSpin);
   ShowReward();
   KeepLabelsUpright();
   TurntableActivityUpdate();
-  Light(_CycleLight);
+  Light(_CycleLight, true);
 }
 
 void TurntableActivityUIForm::OnClose() {
-  if (isSpinning_) return;
+  if (IsSpinning()) return;
   CloseUIForm();
   ServiceMgr::Get<PopUpServices>()->NextPopUp();
 }
 
 void TurntableActivityUIForm::Hiding() {
   BaseUIForm::Hiding();
-  isSpinning_ = false;  // Its routine has ended with the node.
+  _CurState = RollState::None;  // Its routine has ended with the node.
 }
 
 void TurntableActivityUIForm::TurntableActivityUpdate() {
@@ -77,22 +78,23 @@ void TurntableActivityUIForm::KeepLabelsUpright() {
   for (const Ref<ItemData>& cell : _RewardLiset) cell->text->GetNode()->SetRotation(0);
 }
 
-void TurntableActivityUIForm::Light(bool phase) {
+void TurntableActivityUIForm::Light(bool phase, bool repeat) {
   constexpr float kBlinkTime = .5f;
   for (size_t i = 0; i < _Light.size(); ++i)
     SetSprite(_Light[i], (i % 2 == 1) == phase ? "Texture/Turntable/UI_lightON" : "Texture/Turntable/UI_lightOFF");
-  if (blink_) blink_->Kill();
-  blink_ = SequenceAnimation::Create(this);
-  blink_->AppendInterval(kBlinkTime).OnComplete([this] {
+  if (!repeat) return;
+  if (sequenceAnimation) sequenceAnimation->Kill();
+  sequenceAnimation = SequenceAnimation::Create(this);
+  sequenceAnimation->AppendInterval(kBlinkTime).OnComplete([this] {
     _CycleLight = !_CycleLight;
-    Light(_CycleLight);
+    Light(_CycleLight, true);
   });
 }
 
 void TurntableActivityUIForm::BtnADSpin() {
-  if (isSpinning_) return;
+  if (IsSpinning()) return;
   const TurntableActivityServices& wheel = Wheel();
-  TimeMgr::GetInstance()->ClearTimer(pauseTimer_);
+  TimeMgr::GetInstance()->ClearTimer(std::exchange(_TimeTag, 0));
   RemoveButtonObjectEvent(_ADSpin);
   PutGrey::SetImagesToGray(_ADSpin);
 
@@ -107,9 +109,8 @@ void TurntableActivityUIForm::BtnADSpin() {
   } else if (wheel.IsUsedUp()) {
     NextFreeSpin();
   } else if (wheel.GetPauseLeft() > 0) {
-    pauseTimer_ =
-        TimeMgr::GetInstance()->SetCountdown(wheel.GetPauseLeft(), _ADSpinText, CountdownEnum::UpperLimitMinute,
-                                             {this, &TurntableActivityUIForm::BtnADSpin});
+    _TimeTag = TimeMgr::GetInstance()->SetCountdown(wheel.GetPauseLeft(), _ADSpinText, CountdownEnum::UpperLimitMinute,
+                                                    {this, &TurntableActivityUIForm::BtnADSpin});
   } else if (HasAdvert()) {
     if (GetNode()->IsActiveInScene()) TrackerExtension::TrackAdShowButton(AD_PAGE_SPIN);
     EnableSpin(&TurntableActivityUIForm::SpinForAdvert);
@@ -119,7 +120,7 @@ void TurntableActivityUIForm::BtnADSpin() {
 void TurntableActivityUIForm::EnableSpin(void (TurntableActivityUIForm::*spin)()) {
   PutGrey::SetImagesToNormal(_ADSpin);
   RigisterButtonObjectEvent(_ADSpin, [this, spin] {
-    if (isSpinning_) return;
+    if (IsSpinning()) return;
     PlayButtonSound();
     (this->*spin)();
   });
@@ -149,7 +150,7 @@ void TurntableActivityUIForm::NextFreeSpin() {
 }
 
 void TurntableActivityUIForm::PreviewBox() {
-  if (isSpinning_) return;
+  if (IsSpinning()) return;
   const int giftId = TurntableActivityServices::BoxGift(Wheel().GetBoxReward() + 1);
   ShowForm<PreviewUIForm>()->Init(PreviewUIForm::PreviewDirection::Up, giftId, _Gift);
 }
@@ -172,27 +173,28 @@ void TurntableActivityUIForm::SpinForAdvert() {
 }
 
 Routine TurntableActivityUIForm::SpinTheWheel(float time, bool ad) {
-  isSpinning_ = true;
   Wheel().AddBoxNum();
-  const int slot = Wheel().GetRandomID();
-  Wheel().ReceiveGift(slot);
+  _CurState = RollState::Speed;
+  itemNumber = Wheel().GetRandomID();
+  Wheel().ReceiveGift(itemNumber);
 
   const float turned = _RollPanel->LocalRotation();
   const float start = turned - 360 * std::floor(turned / 360);
-  const float target = kAnglePerItem * (float(slot) - .5f) - float(randomTime) * 360;
-  int passed = SlotsPassed(start);
+  const float target = -(anglePerItem * .5f - anglePerItem * float(itemNumber) + float(randomTime) * 360);
+  int passed = SlotsPassed(start, anglePerItem);
   for (float timer = 0; timer < time; timer += Time::Delta()) {
     const float angle = start + (target - start) * animationCurves.Evaluate(timer / time);
     _RollPanel->SetLocalRotation(angle);
     KeepLabelsUpright();
-    if (std::exchange(passed, SlotsPassed(angle)) != SlotsPassed(angle)) PlaySound("UI_tick");
+    const int now = SlotsPassed(angle, anglePerItem);
+    if (std::exchange(passed, now) != now) PlaySound("UI_tick");
     co_await NextFrame();
   }
   _RollPanel->SetLocalRotation(target);
   KeepLabelsUpright();
 
-  Wheel().ReceiveAnimation(slot, {this, &TurntableActivityUIForm::Schedule});
-  isSpinning_ = false;
+  Wheel().ReceiveAnimation(itemNumber, {this, &TurntableActivityUIForm::Schedule});
+  _CurState = RollState::None;
   if (ad) PauseAdvertSpins();
   BtnADSpin();
 }

@@ -8,6 +8,8 @@
 // The lucky wheel. While it turns, none of its buttons does anything.
 class TurntableActivityUIForm : public BaseUIForm {
  public:
+  enum class RollState { None, Speed, End };
+
   // The disc. Turned to 45n - 22.5 degrees, it has slot n under the pointer.
   Ref<Node> _RollPanel;
   // The button of the free spin too.
@@ -38,7 +40,8 @@ class TurntableActivityUIForm : public BaseUIForm {
   void TurntableActivityUpdate();
   void ShowReward();
   void KeepLabelsUpright();
-  void Light(bool phase);
+  // With `repeat`, the lights change places every half second for as long as the form lives.
+  void Light(bool phase, bool repeat);
   void BtnADSpin();
   void EnableSpin(void (TurntableActivityUIForm::*spin)());
   void Schedule();
@@ -50,11 +53,16 @@ class TurntableActivityUIForm : public BaseUIForm {
   void StartTurnWheel(bool ad) { StartRoutine(SpinTheWheel(float(randomTime), ad)); }
   Routine SpinTheWheel(float time, bool ad);
 
-  bool isSpinning_ = false;
+  bool IsSpinning() const { return _CurState == RollState::Speed; }
+
+  RollState _CurState = RollState::None;
+  float anglePerItem = 45;  // Degrees a slot.
+  int itemNumber = 0;       // The slot drawn for the spin.
   // The turn of the rim lights; it carries on from one opening to the next.
   bool _CycleLight = true;
-  int pauseTimer_ = 0, nextDayTimer_ = 0;
-  Sequence blink_;
+  int _TimeTag = 0;  // The countdown of the pause between advert spins.
+  int nextDayTimer_ = 0;
+  Sequence sequenceAnimation;  // The lights' next change.
 };
 
 // The wheel's button on the map.

@@ -25,11 +25,12 @@ REGISTER_COMPONENT(GuideItemRectangle);
 REGISTER_COMPONENT(GuideItemPopup);
 
 void GuideItem::EnableGuideStep(Handler<> action, const Guide::Sheet1& sheet) {
-  action_ = std::move(action);
+  _Action = std::move(action);
+  _GuideSheet = sheet;
   for (const Ref<Node>& target : _Tagrget) ListenTo(*target);
   if (_clickNext) ListenTo(*GetNode());
   if (!listeners_.empty()) return;
-  Log::Error("Step {} of guide {} has nothing to tap", GetNode()->name, sheet.id);
+  Log::Error("Step {} of guide {} has nothing to tap", GetNode()->name, _GuideSheet.id);
   Next();
 }
 
@@ -43,7 +44,7 @@ void GuideItem::Next() {
   for (const Ref<Component>& listener : std::exchange(listeners_, {})) {
     if (listener) listener->Destroy();
   }
-  std::exchange(action_, {})();
+  std::exchange(_Action, {})();
 }
 
 bool GuideItem::IsRaycastLocationValid(Vec2 screenPoint) const {
@@ -54,7 +55,7 @@ bool GuideItem::IsRaycastLocationValid(Vec2 screenPoint) const {
 void GuideItemSpotlight::EnableGuideStep(Handler<> action, const Guide::Sheet1& sheet) {
   _Mask->material = MakeMaterial();
   FindTargets();
-  if (!maskTarget_) {
+  if (!_MaskTagrget) {
     Log::Error("Guide {} finds no {} in {}", sheet.id, _GuideMask, _GuideWindowName);
     return action();
   }
@@ -67,13 +68,13 @@ void GuideItemSpotlight::FindTargets() {
   if (!form) return;
   form->GetNode()->Walk([this](Node& node) {
     if (std::ranges::count(_GuideGameObj, node.name) > 0) _Tagrget.emplace_back(&node);
-    if (node.name == _GuideMask) maskTarget_ = &node;
+    if (node.name == _GuideMask) _MaskTagrget = &node;
   });
 }
 
 void GuideItemSpotlight::FollowTarget() {
-  if (!maskTarget_) return;
-  const Vec2 centre = CoordinateTransformation::CalPositionAt(maskTarget_, this);
+  if (!_MaskTagrget) return;
+  const Vec2 centre = CoordinateTransformation::CalPositionAt(_MaskTagrget, this);
   _Mask->material->SetVector("_Center", Vec4(centre, 0, 0));
   if (_ArrowParent) _ArrowParent->SetLocalPosition(centre);
   if (_Text) _Text->SetLocalPosition(centre - Vec2(0, _Text->Size().y));

@@ -27,7 +27,8 @@ class GuideItem : public BaseItem, public PointerFilter {
  private:
   void ListenTo(Node& target);
 
-  Handler<> action_;
+  Handler<> _Action;
+  Guide::Sheet1 _GuideSheet;
   std::vector<Ref<Component>> listeners_;
 };
 
@@ -54,7 +55,7 @@ class GuideItemSpotlight : public GuideItem {
   void FindTargets();
   void FollowTarget();
 
-  Ref<Node> maskTarget_;
+  Ref<Node> _MaskTagrget;
 };
 
 class GuideItemCircle : public GuideItemSpotlight {

@@ -15,16 +15,17 @@ std::vector<int> StartedGuides() { return DataMgr::GetObjectData<std::vector<int
 
 void GuideMrg::Init() {
   // The continuations stay across a soft restart; those of destroyed screens are skipped.
-  guides_ = ExcelMgr::GetInstance()->GetList<Guide::Sheet1>();
+  _GuideDic.clear();
+  for (const Guide::Sheet1& row : ExcelMgr::GetInstance()->GetList<Guide::Sheet1>()) _GuideDic[row.id] = row;
 }
 
 const Guide::Sheet1* GuideMrg::FirstDue(std::string_view windowName) const {
   const std::vector<int> started = StartedGuides();
   const int level = PlayerLevel();
-  const auto due = std::ranges::find_if(guides_, [&](const Guide::Sheet1& guide) {
-    return guide.WindowName == windowName && guide.level <= level && std::ranges::count(started, guide.id) == 0;
-  });
-  return due == guides_.end() ? nullptr : &*due;
+  for (const auto& [id, guide] : _GuideDic) {
+    if (guide.WindowName == windowName && guide.level <= level && std::ranges::count(started, id) == 0) return &guide;
+  }
+  return nullptr;
 }
 
 void GuideMrg::IsStartGuide(std::string_view WndName) {
@@ -40,6 +41,6 @@ void GuideMrg::IsStartGuide(std::string_view WndName) {
 void GuideMrg::StartGuide(int key, const Guide::Sheet1& sheet) {
   ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(sheet.Gift, true);
   const Ref<GuideWindow> window = UIMgr::GetInstance()->ShowUIForms<GuideWindow>("Guide" + std::to_string(key));
-  const Handler<> action = actionDic_[sheet.WindowName];
+  const Handler<> action = _ActionDic[sheet.WindowName];
   window ? window->Init(sheet, action) : action();
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/base/Event.h"
+#include "platform/base/OrderedMap.h"
 #include "shell/foundation/ServiceMgr.h"
 #include "shell/foundation/Sheets.h"
 
@@ -18,11 +19,11 @@ class GuideMrg : public Service {
   // Grants the guide's gift and shows its window.
   void StartGuide(int key, const Guide::Sheet1& sheet);
   // What to do whenever a guide of that form ends, until it is replaced.
-  void AddActionDic(const std::string& windowName, Handler<> action) { actionDic_[windowName] = std::move(action); }
+  void AddActionDic(const std::string& windowName, Handler<> action) { _ActionDic[windowName] = std::move(action); }
 
  private:
   const Guide::Sheet1* FirstDue(std::string_view windowName) const;
 
-  std::vector<Guide::Sheet1> guides_;
-  std::map<std::string, Handler<>> actionDic_;
+  OrderedMap<int, Guide::Sheet1> _GuideDic;  // By id, in the sheet's order.
+  std::map<std::string, Handler<>> _ActionDic;
 };

@@ -3,14 +3,14 @@
 REGISTER_COMPONENT(GuideWindow);
 
 void GuideWindow::Init(const Guide::Sheet1& sheet, Handler<> action) {
-  action_ = std::move(action);
+  _action = std::move(action);
   BeginStep(_next, sheet);
 }
 
 void GuideWindow::Next(int num, const Guide::Sheet1& sheet) {
   _guideList.at(size_t(num))->GetNode()->SetActive(false);
   if (num + 1 < std::ssize(_guideList)) return BeginStep(num + 1, sheet);
-  action_();
+  _action();
   CloseUIForm();
 }
 

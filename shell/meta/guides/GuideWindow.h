@@ -21,5 +21,5 @@ class GuideWindow : public BaseUIForm {
  private:
   void BeginStep(int num, const Guide::Sheet1& sheet);
 
-  Handler<> action_;
+  Handler<> _action;
 };

@@ -10,14 +10,16 @@ ItemData* ItemData::Take(std::string_view pool, Node* parent, Vec2 position) {
   return cell->Require<ItemData>();
 }
 
-void ItemData::ShowLine(const GiftItemType& line, int times) {
+void ShowGiftLine(Image& image, Text& text, const GiftItemType& line, int times) {
   // A kind without a format would otherwise keep the amount of the cell's last use.
-  text->text.clear();
-  Unit::ShopItemUnit(text, line.typeID, line.num * times);
+  text.text.clear();
+  Unit::ShopItemUnit(&text, line.typeID, line.num * times);
 
   const std::string& picture = line.Reward.empty() ? line.Path : line.Reward;
-  image->GetNode()->SetActive(!picture.empty());
+  image.GetNode()->SetActive(!picture.empty());
   if (picture.empty()) return;
-  SetSprite(image, picture);
-  image->SetNativeSize();
+  BaseItem::SetSprite(&image, picture);
+  image.SetNativeSize();
 }
+
+void ItemData::ShowLine(const GiftItemType& line, int times) { ShowGiftLine(*image, *text, line, times); }

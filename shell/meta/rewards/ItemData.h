@@ -6,6 +6,9 @@
 #include "shell/ui/UIBehaviour.h"
 
 // A cell that shows one line of a gift.
+// The line's reward picture, or its icon, at its own size, and `times` its amount.
+void ShowGiftLine(Image& image, Text& text, const GiftItemType& line, int times = 1);
+
 class ItemData : public BaseItem {
  public:
   Ref<Image> image;

@@ -63,7 +63,7 @@ void PreviewUIForm::Fill(int id) {
     cell->ShowLine(lines[size_t(i)]);
     cell->GetNode()->SetLocalScale(Vec3(kCellScale, kCellScale, 1));
     cell->GetNode()->SetAnchoredPosition(CellPosition(i, count));
-    objectPoolList_.emplace_back(cell->GetNode());
+    ObjectPoolList.emplace_back(cell->GetNode());
   }
 }
 
@@ -73,6 +73,6 @@ void PreviewUIForm::OnClose() {
 }
 
 void PreviewUIForm::ReturnCells() {
-  for (const Ref<Node>& cell : std::exchange(objectPoolList_, {}))
+  for (const Ref<Node>& cell : std::exchange(ObjectPoolList, {}))
     ObjectPoolMgr::GetInstance()->SavePrefab(ProConst::PreviewRewardItem, cell);
 }

@@ -21,5 +21,5 @@ class PreviewUIForm : public BaseUIForm {
   void Fill(int id);
   void ReturnCells();
 
-  std::vector<Ref<Node>> objectPoolList_;
+  std::vector<Ref<Node>> ObjectPoolList;
 };

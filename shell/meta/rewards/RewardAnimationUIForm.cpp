@@ -54,6 +54,12 @@ Node* RewardFlight::FindGameObjectsWithTag(std::string_view tag) {
   return counter;
 }
 
+void RewardFlight::FindCounters() {
+  _CoinObj = FindGameObjectsWithTag(kCoinTag);
+  _LifeObj = FindGameObjectsWithTag(kLifeTag);
+  _PropObj = FindGameObjectsWithTag(kPropTag);
+}
+
 Vec3 RewardFlight::PlaceOf(Node* counter) const { return {CoordinateTransformation::CalPositionAt(counter, _BG), 0}; }
 
 void RewardFlight::After(double seconds, Action action) {
@@ -74,7 +80,8 @@ struct RewardAnimationUIForm::Pace {
 
 void RewardAnimationUIForm::InitPorp(std::vector<GiftItemType> lines, Handler<> action) {
   const std::vector<GiftItemType> props = LinesFor(kPropTag, lines);
-  Node* counter = FindGameObjectsWithTag(kPropTag);
+  FindCounters();
+  Node* counter = _PropObj;
   if (!counter || props.empty()) {
     Announce(props);
     return InitCion(std::move(lines), std::move(action));
@@ -87,7 +94,8 @@ void RewardAnimationUIForm::InitCion(std::vector<GiftItemType> lines, Handler<> 
   constexpr int kCoinCount = 15;
   constexpr Vec3 kAmountRise{0, 200, 0};
   const std::vector<GiftItemType> coins = LinesFor(kCoinTag, lines);
-  Node* counter = FindGameObjectsWithTag(kCoinTag);
+  FindCounters();
+  Node* counter = _CoinObj;
   if (!counter || coins.empty()) {
     Announce(coins);
     return InitLife(std::move(lines), std::move(action));
@@ -99,7 +107,8 @@ void RewardAnimationUIForm::InitCion(std::vector<GiftItemType> lines, Handler<> 
 
 void RewardAnimationUIForm::InitLife(std::vector<GiftItemType> lines, Handler<> action) {
   const std::vector<GiftItemType> lives = LinesFor(kLifeTag, std::move(lines));
-  Node* counter = FindGameObjectsWithTag(kLifeTag);
+  FindCounters();
+  Node* counter = _LifeObj;
   if (!counter || lives.empty()) {
     Announce(lives);
     return Finish(action);

@@ -14,7 +14,11 @@ class RewardFlight : public BaseUIForm {
   static Node* FindGameObjectsWithTag(std::string_view tag);
 
  protected:
+  // Looks for the three counters again: what is on screen may have changed since the last phase.
+  void FindCounters();
   Vec3 PlaceOf(Node* counter) const;
+
+  Ref<Node> _CoinObj, _LifeObj, _PropObj;
   // By the shell's clock, so at the first tick after `seconds`.
   void After(double seconds, Action action);
   void Finish(const Handler<>& action);

@@ -42,8 +42,8 @@ void RewardChestUIForm::ShowReward(const GiftData& giftData, const std::string& 
 }
 
 void RewardChestUIForm::ShowDoubled() {
-  for (GiftItemType& line : giftItemTypeList_) line.num *= 2;
-  for (size_t i = 0; i < itemDataList_.size(); ++i) itemDataList_[i]->ShowLine(giftItemTypeList_.at(i));
+  for (GiftItemType& line : _GiftItemTypeList) line.num *= 2;
+  for (size_t i = 0; i < _ItemDataList.size(); ++i) _ItemDataList[i]->ShowLine(_GiftItemTypeList.at(i));
   _ADBtn->SetActive(false);
   _CloseText->SetActive(false);
 }
@@ -60,7 +60,7 @@ void RewardOptimizationUIForm::Display() {
 
 void RewardOptimizationUIForm::Hiding() {
   RewardDisplay::Hiding();
-  itemDataList_.clear();
+  _ItemDataList.clear();
   const std::vector<Node*> cells = _Item->Children();
   for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell)
     ObjectPoolMgr::GetInstance()->SavePrefab(ProConst::Reward_Item, *cell);

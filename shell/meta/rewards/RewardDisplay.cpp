@@ -27,7 +27,7 @@ Node* RewardDisplay::ShowLayout(size_t lineCount) {
 }
 
 void RewardDisplay::BeginOpening(Skeleton& box) {
-  giftItemTypeList_.clear();
+  _GiftItemTypeList.clear();
   ShowLayout(0);
   RemoveButtonObjectEvent(_BG);
   UnRegisterAll();
@@ -37,16 +37,18 @@ void RewardDisplay::BeginOpening(Skeleton& box) {
 
 void RewardDisplay::PlaySpineAddEvent(Skeleton& box, std::function<void(std::string_view)> handler) {
   box.onComplete.Add(this, [&box, handler = std::move(handler)](int track) { handler(box.CurrentClip(track)); });
-  watchedBoxes_.emplace_back(&box);
+  mUnRegisterEventActions.emplace_back([this, watched = Ref<Skeleton>(&box)] {
+    if (watched) watched->onComplete.RemoveAll(this);
+  });
 }
 
 void RewardDisplay::UnRegisterAll() {
-  for (const Ref<Skeleton>& box : std::exchange(watchedBoxes_, {})) box->onComplete.RemoveAll(this);
+  for (const Action& unRegister : std::exchange(mUnRegisterEventActions, {})) unRegister();
 }
 
 void RewardDisplay::FlyOnTap(Handler<> action) {
   OnTap(_BG, [this, action = std::move(action)] {
-    ShowForm<RewardAnimationUIForm>()->InitPorp(giftItemTypeList_, action);
+    ShowForm<RewardAnimationUIForm>()->InitPorp(_GiftItemTypeList, action);
     CloseUIForm();
   });
 }
@@ -68,7 +70,7 @@ void RewardDisplay::OfferDoubling(Node* button, const std::string& page, const G
 void RewardBurstDisplay::Hiding() {
   RewardDisplay::Hiding();
   ReturnCells();
-  giftItemTypeList_.clear();
+  _GiftItemTypeList.clear();
 }
 
 void RewardBurstDisplay::BringOutCells(const GiftData& gift, Action onAllOut) {
@@ -78,23 +80,23 @@ void RewardBurstDisplay::BringOutCells(const GiftData& gift, Action onAllOut) {
   constexpr Vec2 kAboveBox{0, 100};
 
   ReturnCells();
-  giftItemTypeList_ = gift.LineList();
-  const int count = int(giftItemTypeList_.size());
-  const Node* layout = ShowLayout(giftItemTypeList_.size());
+  _GiftItemTypeList = gift.LineList();
+  const int count = int(_GiftItemTypeList.size());
+  const Node* layout = ShowLayout(_GiftItemTypeList.size());
   const Vec2 start = CalPositionAt(_SkeletonGraphicGiftbox, _Item->Parent()) + kAboveBox;
   for (int i = 0; layout && i < count; ++i) {
     ItemData* cell = ItemData::Take(ProConst::Reward_Item, _Item, start);
     cell->GetNode()->SetLocalScale(kStartScale);
-    cell->ShowLine(giftItemTypeList_[size_t(i)]);
+    cell->ShowLine(_GiftItemTypeList[size_t(i)]);
     const Vec3 place(CalPositionAt(layout->Child(i), _Item->Parent()), 0);
     SequenceAnimation::Create(this)->AppendInterval(kStagger * float(i)).Append(DOLocalMove(cell, place, kTravel));
     SequenceAnimation::Create(this)->AppendInterval(kStagger * float(i)).Append(DOLocalScale(cell, 1, kTravel));
-    itemDataList_.emplace_back(cell);
+    _ItemDataList.emplace_back(cell);
   }
   SequenceAnimation::Create(this)->AppendInterval(kStagger * float(count) + kTravel).OnComplete(std::move(onAllOut));
 }
 
 void RewardBurstDisplay::ReturnCells() {
-  for (const Ref<ItemData>& cell : std::exchange(itemDataList_, {}))
+  for (const Ref<ItemData>& cell : std::exchange(_ItemDataList, {}))
     ObjectPoolMgr::GetInstance()->SavePrefab(ProConst::Reward_Item, cell->GetNode());
 }

@@ -35,10 +35,11 @@ class RewardDisplay : public BaseUIForm {
   void OfferDoubling(Node* button, const std::string& page, const GiftData& gift, ClickTracked tracked,
                      Action onDoubled);
 
-  std::vector<GiftItemType> giftItemTypeList_;
+  std::vector<GiftItemType> _GiftItemTypeList;
 
  private:
-  std::vector<Ref<Skeleton>> watchedBoxes_;
+  // Each takes one of this form's handlers off a box again.
+  std::vector<Action> mUnRegisterEventActions;
 };
 
 // A display whose cells fly out of the box into their places.
@@ -53,7 +54,7 @@ class RewardBurstDisplay : public RewardDisplay {
  protected:
   void BringOutCells(const GiftData& gift, Action onAllOut);
 
-  std::vector<Ref<ItemData>> itemDataList_;
+  std::vector<Ref<ItemData>> _ItemDataList;
 
  private:
   void ReturnCells();

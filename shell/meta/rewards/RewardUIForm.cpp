@@ -26,20 +26,20 @@ void RewardUIForm::Init(const GiftData& giftData, Handler<> action, const std::s
 
 void RewardUIForm::ShowPrompt(bool offersAdvert) {
   constexpr float kDeclineDelay = .5f;
-  if (declineDelay_) declineDelay_->Kill();
+  if (_SequenceAnimation) _SequenceAnimation->Kill();
   _ADBtn->SetActive(offersAdvert);
   _NoThanks->SetActive(false);
   _TapToContinue->SetActive(!offersAdvert);
   if (!offersAdvert) return;
-  declineDelay_ = SequenceAnimation::Create(this);
-  declineDelay_->AppendInterval(kDeclineDelay).OnComplete([this] { _NoThanks->SetActive(true); });
+  _SequenceAnimation = SequenceAnimation::Create(this);
+  _SequenceAnimation->AppendInterval(kDeclineDelay).OnComplete([this] { _NoThanks->SetActive(true); });
 }
 
 void RewardUIForm::ShowReward(const GiftData& giftData, bool isDouble) {
-  giftItemTypeList_ = giftData.LineList();
-  const Node* layout = ShowLayout(giftItemTypeList_.size());
-  for (size_t i = 0; layout && i < giftItemTypeList_.size(); ++i)
-    layout->Child(int(i))->Require<ItemData>()->ShowLine(giftItemTypeList_[i], isDouble ? 2 : 1);
+  _GiftItemTypeList = giftData.LineList();
+  const Node* layout = ShowLayout(_GiftItemTypeList.size());
+  for (size_t i = 0; layout && i < _GiftItemTypeList.size(); ++i)
+    layout->Child(int(i))->Require<ItemData>()->ShowLine(_GiftItemTypeList[i], isDouble ? 2 : 1);
 }
 
 void RewardUIForm::Lihe(int id, const std::string& skin, Handler<> action) {

@@ -25,5 +25,5 @@ class RewardUIForm : public RewardDisplay {
  private:
   void ShowPrompt(bool offersAdvert);
 
-  Sequence declineDelay_;
+  Sequence _SequenceAnimation;
 };

@@ -194,6 +194,29 @@ TEST_F(EndlessTreasureTest, PeriodsFollowTheWindowsOfTheWeek) {
   }
 }
 
+// The first window runs from Monday 00:00:00 to Wednesday 23:59:59, both seconds included. A period opened at its
+// last second is over at once.
+TEST_F(EndlessTreasureTest, AWindowHoldsBothItsEdgeSeconds) {
+  struct Case {
+    DateTime moment;
+    bool opens;
+    size_t aSecondLater;
+  };
+  const Case cases[] = {{January(5, 0), true, 12}, {January(7, 23, 59, 59), true, 0}, {January(8, 0), false, 0}};
+  for (const Case& c : cases) {
+    Quit();
+    // The services start one step into the run.
+    world.GetClock().Pass(c.moment - world.GetClock().LocalNow() - TimeSpan::FromSeconds(1.0 / 60));
+    Launch();
+    const auto period =
+        DataMgr::GetObjectData<EndlessTreasureItemData>(ProConst::MYSTERY_ENDLESS_TREASURE_SERVICES_DATA);
+    EXPECT_EQ(period.startDataTime == c.moment, c.opens) << c.moment.ToString();
+    EXPECT_EQ(period.endDataTime, January(7, 23, 59, 59));
+    world.Run(1.5f);
+    EXPECT_EQ(Left(), c.aSecondLater) << c.moment.ToString();
+  }
+}
+
 TEST_F(EndlessTreasureTest, APeriodOutlastsItsOpenFormAndTheQueueOpensTheNext) {
   LaunchAt(January(7, 23));
   const DateTime firstEnd = Treasure().GetEndDateTime();

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/io/Files.h"
 #include "shell/level/EliminateData.h"
 #include "shell/meta/WeightedDraw.h"
 #include "shell/meta/activities/DailyBonusServices.h"
@@ -159,6 +162,28 @@ TEST_F(TurntableTest, TheDayBeginsAtSixAndIsGivenOnlyOnce) {
   EXPECT_EQ(Wheel().GetFreeNum(), 1);
   LaunchAt(January(7, 6));
   EXPECT_EQ(Wheel().GetFreeNum(), 0);
+}
+
+// The reset made by the timer stamps the day on which it is made, so that a later run of that day keeps its spins.
+TEST_F(TurntableTest, TheResetAtSixReachesTheSavedRecordAndHoldsForTheDay) {
+  LaunchAt(January(5, 9));
+  LaunchAt(January(5, 10));
+  Wheel().PopUp();
+  Wheel().AddFreeNum();
+  Wheel().AddADNum();
+  Wheel().SetADTime(January(5, 10, 2));
+  Wheel().AddBoxNum();
+  PassUntil(January(6, 6, 0, 1));
+  const std::optional<std::string> saved =
+      ReadFile(world.DataFolder() / "Archives/__local__" / (ProConst::TURNTABLE_ACTIVITY + std::string(".data")));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(nlohmann::json::parse(*saved), nlohmann::json::parse(R"({"Turntable_Activity": {
+    "updateDateTime": "2026-01-06T06:00:00", "ADNum": 0, "ADTime": "0001-01-01T00:00:00", "FreeNum": 0,
+    "BoxNum": 0, "BoxReward": 0, "popUp": 1}})"));
+
+  Wheel().AddFreeNum();
+  LaunchAt(January(6, 12));
+  EXPECT_EQ(Wheel().GetFreeNum(), 1);
 }
 
 TEST_F(TurntableTest, PopsUpWhenItOpensAndAfterFourNewLevelsWithTheFreeSpinUnused) {
