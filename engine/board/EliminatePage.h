@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/board/GridTable.h"
@@ -50,7 +51,9 @@ class EliminatePage : public Component {
   // A piece from the manager's pool, counted as `countedAs` or else as itself. A kind without a template is logged,
   // with the place it was meant for, and gives null.
   EliminateItem* TakeItem(EliminateItemType type, GridPosition place,
-                          EliminateItemType countedAs = EliminateItemType::None);
+                          EliminateItemType countedAs = EliminateItemType::None) {
+    return TakeItemFor(type, place, countedAs);
+  }
   // Puts a new piece into the cell as a part of `controller`, which may be null. What stood in its slot is pooled.
   EliminateItem* PutItem(EliminateGrid& cell, EliminateItemType type, EliminateItem* controller);
   // What the template of a kind says.
@@ -153,6 +156,9 @@ class EliminatePage : public Component {
   void InitialItemController(const EliminateItemData& record);
   void InitialJigsawGroup(const EliminateItemData& record);
   void CreateTrainPathListeners();
+  // As `TakeItem`; a piece for no place in particular is logged by its kind and name alone.
+  EliminateItem* TakeItemFor(EliminateItemType type, std::optional<GridPosition> place, EliminateItemType countedAs);
+  EliminateItem* PlaceItem(EliminateGrid& cell, EliminateItem* item, EliminateItem* controller, bool shouldResetTrans);
   void FillRandomItems(const std::vector<EliminateGridData>& gridsData, const EliminateRandomItemData& randomItem);
   void InitialGridDyeItem();
   void IntializeLetterListeners();

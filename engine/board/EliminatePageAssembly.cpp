@@ -126,14 +126,19 @@ Node* EliminatePage::GetGridRootInLayer(EliminateLayer layer, int h, int w) {
   return root;
 }
 
-EliminateItem* EliminatePage::TakeItem(EliminateItemType type, GridPosition place, EliminateItemType countedAs) {
+EliminateItem* EliminatePage::TakeItemFor(EliminateItemType type, std::optional<GridPosition> place,
+                                          EliminateItemType countedAs) {
   if (countedAs == None) countedAs = type;
   const auto assetName = EliminateConstant::GetItemAssetName(type, manager->IsBabyItemType(type));
   Node* node = manager->GetItemInstance(assetName, countedAs);
   if (EliminateItem* item = node ? node->GetComponent<EliminateItem>() : nullptr) return item;
 
-  Log::Warning("grid[{},{}] type=<color=orange>{}</color> assetName={}", place.h, place.w, ItemTypeName(type),
-               assetName);
+  const std::string missing = fmt::format("type=<color=orange>{}</color> assetName={}", ItemTypeName(type), assetName);
+  if (place) {
+    Log::Warning("grid[{},{}] {}", place->h, place->w, missing);
+  } else {
+    Log::Warning("{}", missing);
+  }
   MinusItemCount(countedAs);
   if (node) manager->ReleaseInstance(node, true);
   return nullptr;
@@ -234,11 +239,15 @@ void EliminatePage::InitialItemController(const EliminateItemData& record) {
 }
 
 EliminateItem* EliminatePage::PutItem(EliminateGrid& cell, EliminateItemType type, EliminateItem* controller) {
-  EliminateItem* item = TakeItem(type, cell.Place());
+  return PlaceItem(cell, TakeItem(type, cell.Place()), controller, true);
+}
+
+EliminateItem* EliminatePage::PlaceItem(EliminateGrid& cell, EliminateItem* item, EliminateItem* controller,
+                                        bool shouldResetTrans) {
   if (!item) return nullptr;
   EliminateItem* standing = cell.GetItemInLayer(item->layer);
   if (standing && standing != controller) standing->ReturnToPool();
-  cell.ReplaceItem(item, true, true, true);
+  cell.ReplaceItem(item, true, shouldResetTrans, true);
   item->SetItemController(controller);
   return item;
 }
@@ -295,7 +304,8 @@ void EliminatePage::CreateTrainPathListeners() {
       // A track may lead through a cell in which a train still stands.
       if (standing && !standing->pathGrids.empty()) continue;
       if (standing) standing->ForceDestroy(-1, -1);
-      if (EliminateItem* listener = PutItem(*cell, TrainPathListener, train)) listeners.push_back(listener);
+      EliminateItem* listener = PlaceItem(*cell, TakeItemFor(TrainPathListener, std::nullopt, None), train, false);
+      if (listener) listeners.push_back(listener);
     }
     train->JustSetItemListeners(std::move(listeners));
   }
