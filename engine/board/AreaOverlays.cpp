@@ -12,13 +12,13 @@ namespace EliminateModule {
 namespace {
 
 constexpr SpreadingOverlay::Style kVirusStyle{.tile = EliminateConstant::VIRUS_SHOW,
-                                              .tileName = "virus_",
+                                              .tileName = "virus_{0}_{1}",
                                               .quad = EliminateConstant::VIRUS_NERGE_SHOW,
                                               .spreadAnimation = EliminateConstant::VIRUS_SPREAD_ANIMATION,
                                               .covers = &EliminateGrid::ExistNotDestroyedVirus,
                                               .hasBubbles = true};
 constexpr SpreadingOverlay::Style kPlasticineStyle{.tile = EliminateConstant::PLASTICINE_SHOW,
-                                                   .tileName = "plasticine_",
+                                                   .tileName = "plasticine_{0}_{1}",
                                                    .quad = EliminateConstant::PLASTICINE_MERGE_SHOW,
                                                    .spreadAnimation = EliminateConstant::PLASTICINE_SPREAD_ANIMATION,
                                                    .covers = &EliminateGrid::ExistNotDestroyedPlasticine,
@@ -69,6 +69,8 @@ void SpreadingOverlay::CaptureBubbles() {
   CaptureTiles(page_, dustTexture_);
 }
 
+EliminateVirusShow& SpreadingOverlay::CreateShow(GridPosition corner) { return tiles_.At<EliminateVirusShow>(corner); }
+
 void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
   if (!spreadAnimation_) {
     spreadAnimation_ = page_.NewInstance(style_.spreadAnimation, root_)->Require<EliminateLiquidAnimation>();
@@ -77,7 +79,7 @@ void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
   std::optional<EliminateLiquidAnimation::BubbleIndexes> bubbles;
   if (style_.hasBubbles) {
     const auto bubbleAt = [&](int h, int w) {
-      return tiles_.At<EliminateVirusShow>(cell.Place() + GridPosition{h, w}).RandomBubbleIndex();
+      return CreateShow(cell.Place() + GridPosition{h, w}).RandomBubbleIndex();
     };
     bubbles = {{{bubbleAt(0, 0), bubbleAt(0, 1)}, {bubbleAt(1, 0), bubbleAt(1, 1)}}};
   }
@@ -91,29 +93,30 @@ AreaOverlays::AreaOverlays(EliminatePage& page)
              page.NewRootAtCells("virusPieceRoot", page.GetNode())),
       plasticine_(page, kPlasticineStyle, page.NewSceneObject("plasticineRoot", page.backgroundShow),
                   page.NewRootAtCells("plasticinePieceRoot", page.GetNode())),
-      grassRoot_(page.NewRootAtCells("grassRoot", page.backgroundShow)),
-      grassTiles_(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode()), "grass_"),
-      jamTiles_(page, EliminateConstant::JAM_PART_SHOW, page.NewRootAtCells("jamPartRoot", page.GetNode())),
-      grassQuad_(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
-      jamQuad_(page, EliminateConstant::JAM_MERGE) {}
+      grassRoot(page.NewRootAtCells("grassRoot", page.backgroundShow)),
+      grassShows(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode()),
+                 "grass_{0}_{1}"),
+      jamPartGrids(page, EliminateConstant::JAM_PART_SHOW, page.NewRootAtCells("jamPartRoot", page.GetNode())),
+      grassMergeShowGO(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
+      jamMergeGO(page, EliminateConstant::JAM_MERGE) {}
 
 // The shared material outlives the page: it lets go of the decal, a screen-sized capture, unless a later page has
 // put its own there.
 AreaOverlays::~AreaOverlays() {
   if (!collectorMaterial_) return;
   TexturePtr* cover = collectorMaterial_->textures.Find(EliminateMaterialHook::kCover);
-  if (cover && *cover == collectorDecal_) *cover = nullptr;
+  if (cover && *cover == collectorDecal) *cover = nullptr;
 }
 
 void AreaOverlays::RefreshGrass() {
   const CellArea area = CellsWhere(page_, &EliminateGrid::ExistGrass);
   if (area.IsEmpty()) return;
   for (const CellArea::Corner& corner : area.CornersInsideFirst()) {
-    grassTiles_.At<EliminateGrassShow>(corner.at).SetGrass(corner.AreaState());
+    grassShows.At<EliminateGrassShow>(corner.at).SetGrass(corner.AreaState());
   }
-  CaptureTiles(page_, grassTexture_);
-  grassTiles_.Hide();
-  grassQuad_.Show(grassRoot_, grassTexture_);
+  CaptureTiles(page_, grassTexture);
+  grassShows.Hide();
+  grassMergeShowGO.Show(grassRoot, grassTexture);
 }
 
 void AreaOverlays::RefreshJam() {
@@ -126,19 +129,19 @@ void AreaOverlays::RefreshJam() {
       jamLayer = item->layer;
     }
   }
-  if (area.IsEmpty()) return jamQuad_.Hide();
-  jamTiles_.ShowPath<EliminateTrainPath>(area, /*isFilled=*/true);
-  CaptureTiles(page_, jamTexture_);
-  jamTiles_.Hide();
-  jamQuad_.Show(page_.gridLayerRoots.at(size_t(jamLayer)), jamTexture_);
+  if (area.IsEmpty()) return jamMergeGO.Hide();
+  jamPartGrids.ShowPath<EliminateTrainPath>(area, /*isFilled=*/true);
+  CaptureTiles(page_, jamTexture);
+  jamPartGrids.Hide();
+  jamMergeGO.Show(page_.gridLayerRoots.at(size_t(jamLayer)), jamTexture);
 }
 
 void AreaOverlays::PaintCollectorDecal() {
-  if (collectorDecal_) return;
+  if (collectorDecal) return;
   Node* decal = page_.NewInstance(EliminateConstant::COLLECTOR_DECAL, page_.gridsRoot);
-  CaptureTiles(page_, collectorDecal_);
+  CaptureTiles(page_, collectorDecal);
   EliminateMaterialHook& hook = *decal->Require<EliminateMaterialHook>();
-  hook.SetCollectBlanketMaterialCover(collectorDecal_);
+  hook.SetCollectBlanketMaterialCover(collectorDecal);
   collectorMaterial_ = hook.collectorBlanketMaterial;
   decal->SetActive(false);
   decal->Destroy();

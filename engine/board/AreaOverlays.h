@@ -5,6 +5,7 @@
 namespace EliminateModule {
 
 class EliminateLiquidAnimation;
+class EliminateVirusShow;
 
 // The overlay of something that creeps from cell to cell: virus or plasticine.
 class SpreadingOverlay {
@@ -21,6 +22,7 @@ class SpreadingOverlay {
   void Refresh();
   // Flows into a cell that has just been taken, and redraws at the end.
   void PlaySpread(const EliminateGrid& cell);
+  EliminateVirusShow& CreateShow(GridPosition corner);
 
  private:
   void CaptureBubbles();
@@ -45,7 +47,7 @@ class AreaOverlays {
 
   SpreadingOverlay& Virus() { return virus_; }
   SpreadingOverlay& Plasticine() { return plasticine_; }
-  Node* GrassRoot() const { return grassRoot_; }
+  Node* GrassRoot() const { return grassRoot; }
   void RefreshGrass();
   void RefreshJam();
   void PaintCollectorDecal();
@@ -53,10 +55,10 @@ class AreaOverlays {
  private:
   EliminatePage& page_;
   SpreadingOverlay virus_, plasticine_;
-  Ref<Node> grassRoot_;
-  CornerTiles grassTiles_, jamTiles_;
-  MergedQuad grassQuad_, jamQuad_;
-  TexturePtr grassTexture_, jamTexture_, collectorDecal_;
+  Ref<Node> grassRoot;
+  CornerTiles grassShows, jamPartGrids;
+  MergedQuad grassMergeShowGO, jamMergeGO;
+  TexturePtr grassTexture, jamTexture, collectorDecal;
   // The collectors' shared material, which shows the decal while the page lasts.
   MaterialPtr collectorMaterial_;
 };

@@ -110,11 +110,11 @@ void EliminateItem::FindParts() {
   lifeAnimatorShow = ComponentOn<SpriteRenderer>(FindShown("lifeChangeShow"));
   spineAnimator = ComponentOn<EliminateSpine>(FindShown("spine"));
   if (!spineAnimator) spineAnimator = ComponentOn<EliminateSpine>(FindShown("lifeChangeShow/spine"));
-  diamondRingAnimator_ = ComponentOn<Animator>(FindShown("diamond_ring"));
+  diamondRingAnimator = ComponentOn<Animator>(FindShown("diamond_ring"));
   phonograph = ComponentOn<EliminatePhonograph>(FindShown("phonograph"));
   panda = ComponentOn<EliminatePanda>(showGO);
   const SpriteRenderer* mainSprite = spriteRenderer ? spriteRenderer.Get() : ComponentOn<SpriteRenderer>(showGO);
-  if (mainSprite) originShowSortingOrder_ = mainSprite->sortingOrder;
+  if (mainSprite) originShowSortingOrder = mainSprite->sortingOrder;
 }
 
 void EliminateItem::InitialAnimators() {
@@ -135,7 +135,7 @@ void EliminateItem::InitialAnimators() {
 
 void EliminateItem::InitialKind() {
   if (itemType == Scallop || itemType == ScallopFold) {
-    if (diamondRingAnimator_) diamondRingAnimator_->Play(itemType == Scallop ? "unfold" : "fold");
+    if (diamondRingAnimator) diamondRingAnimator->Play(itemType == Scallop ? "unfold" : "fold");
     return;
   }
   if (itemType == Icecream) TakeScoops();

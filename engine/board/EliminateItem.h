@@ -436,12 +436,12 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
 
   int useCount_ = 0;
   bool arePartsFound_ = false;
-  int originShowSortingOrder_ = 0;
+  int originShowSortingOrder = 0;
   Ref<EliminateManager> manager_;
   std::vector<Ref<EliminateSortingOrder>> sortingOrders_;
-  Ref<Animator> diamondRingAnimator_;
-  RoutineHandle besierWaveRoutine_, pathMovingRoutine_, slotPropShowHideRoutine_, bulbChangeColorRoutine_;
-  RoutineHandle delayChangeDiamondRingStateRoutine_, candyStripeRoutine_;
+  Ref<Animator> diamondRingAnimator;
+  RoutineHandle besierWaveRoutine, pathMovingRoutine, slotPropShowHideRoutine, bulbChangeColorRoutine;
+  RoutineHandle delayChangeDiamondRingStateRoutine, candyStripeRoutine;
 };
 
 }  // namespace EliminateModule

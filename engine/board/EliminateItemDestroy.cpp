@@ -72,7 +72,7 @@ bool EliminateItem::SyntheticDestroy(bool isTarget, EliminateGrid* syntheticGrid
     return true;
   }
   // Pieces from further away slide in underneath the nearer ones.
-  if (spriteRenderer && originShowSortingOrder_ > 0) {
+  if (spriteRenderer && originShowSortingOrder > 0) {
     spriteRenderer->sortingOrder -= std::max(std::abs(parentGrid->hIndex - syntheticGrid->hIndex),
                                              std::abs(parentGrid->wIndex - syntheticGrid->wIndex));
   }
@@ -86,7 +86,7 @@ Routine EliminateItem::SyntheticMove(Vec3 toPosition, bool shouldMove) {
     if (shouldMove) GetNode()->SetPosition(Lerp(start, toPosition, rate));
     co_await NextFrame();
   }
-  if (spriteRenderer && originShowSortingOrder_ > 0) spriteRenderer->sortingOrder = originShowSortingOrder_;
+  if (spriteRenderer && originShowSortingOrder > 0) spriteRenderer->sortingOrder = originShowSortingOrder;
   DestroyItem(false);
 }
 

@@ -143,13 +143,13 @@ void EliminateItem::ResetWaveTransform() {
 
 void EliminateItem::Wave(Vec3 influenceForce, float delay) {
   if (!waveTransform) return;
-  besierWaveRoutine_.Stop();
+  besierWaveRoutine.Stop();
   // The further the piece is already pushed, the less a new push moves it.
   const Vec3 start = waveTransform->LocalPosition();
   const Vec3 pushed = start + influenceForce / (1 + 10 * Length(Vec2(start)));
   const Vec3 back = Normalized(start + pushed) * -kWaveRebound;
   const Vec3 forward = Normalized(back) * -kWaveSecondRebound;
-  besierWaveRoutine_ = StartRoutine(
+  besierWaveRoutine = StartRoutine(
       BesierWave({start, pushed, (pushed + back) * 0.5f, back, (back + forward) * 0.5f, forward, Vec3(0)}, delay));
 }
 

@@ -54,8 +54,8 @@ void EliminateItem::SlotScroll() {
   }
   BindRelay(slotScrollGO);
   slotScrollGO->Require<Animator>()->Play(isWin ? "yes" : "no");
-  slotPropShowHideRoutine_.Stop();
-  slotPropShowHideRoutine_ = StartRoutine(SlotPropShowHide());
+  slotPropShowHideRoutine.Stop();
+  slotPropShowHideRoutine = StartRoutine(SlotPropShowHide());
   PlaySound(Sound::Slots);
 }
 
@@ -119,7 +119,7 @@ void EliminateItem::PlayTrainMoveAnimation(EliminateDirection direction) {
 bool EliminateItem::MoveOnPath() {
   if (pathGrids.empty()) return false;
   if (dying) return true;
-  if (++pathMoveCount > 0 && !pathMovingRoutine_.IsRunning()) pathMovingRoutine_ = StartRoutine(RealMoveOnPath());
+  if (++pathMoveCount > 0 && !pathMovingRoutine.IsRunning()) pathMovingRoutine = StartRoutine(RealMoveOnPath());
   return true;
 }
 

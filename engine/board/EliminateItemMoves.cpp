@@ -28,8 +28,8 @@ void EliminateItem::OnOneInteractionDoneBeforeReaction() {
 void EliminateItem::OnOneInteractionDoneAfterReaction() {
   if (itemType == Bulb && oneNewInteractionRound && !bulbTypes.empty()) {
     bulbTypeNextIndex = (bulbTypeNextIndex + 1) % int(bulbTypes.size());
-    bulbChangeColorRoutine_.Stop();
-    bulbChangeColorRoutine_ = StartRoutine(BulbChangeColor());
+    bulbChangeColorRoutine.Stop();
+    bulbChangeColorRoutine = StartRoutine(BulbChangeColor());
   }
   if (itemController) itemController->OnOneInteractionDoneAfterReaction();
   oneNewInteractionRound = false;
@@ -56,9 +56,9 @@ void EliminateItem::OnOneInteractionDone(std::set<EliminateItemType>& /*destroyT
 
 void EliminateItem::ToggleScallop() {
   const bool isOpen = EntryOrNone(destroyRestrictType, 0) != None;
-  if (diamondRingAnimator_) diamondRingAnimator_->Play(isOpen ? "fold" : "unfold");
-  delayChangeDiamondRingStateRoutine_.Stop();
-  delayChangeDiamondRingStateRoutine_ = StartRoutine(DelayChangeDiamondRingState(isOpen ? None : All));
+  if (diamondRingAnimator) diamondRingAnimator->Play(isOpen ? "fold" : "unfold");
+  delayChangeDiamondRingStateRoutine.Stop();
+  delayChangeDiamondRingStateRoutine = StartRoutine(DelayChangeDiamondRingState(isOpen ? None : All));
 }
 
 Routine EliminateItem::DelayChangeDiamondRingState(EliminateItemType changeType) {

@@ -19,6 +19,7 @@ class EliminateGridBackground;
 class EliminateItem;
 class EliminateJigsaw;
 class EliminateManager;
+class EliminateVirusShow;
 class EliminateWind;
 class PathOverlays;
 struct EliminateItemTraits;
@@ -95,9 +96,9 @@ class EliminatePage : public Component {
   bool Convey();
   // True on the frame in which the wind turns.
   bool WindWave();
-  void OnGridDestroy(int h, int w) { onGridDestroyed_(h, w); }
-  void AddOnGridDestroyListener(Handler<int, int> listener) { onGridDestroyed_.Add(std::move(listener)); }
-  void RemoveOnGridDestroyListener(const Handler<int, int>& listener) { onGridDestroyed_.Remove(listener); }
+  void OnGridDestroy(int h, int w) { OnGridDestroyedListener(h, w); }
+  void AddOnGridDestroyListener(Handler<int, int> listener) { OnGridDestroyedListener.Add(std::move(listener)); }
+  void RemoveOnGridDestroyListener(const Handler<int, int>& listener) { OnGridDestroyedListener.Remove(listener); }
   void CollectOneJigsawPiece(EliminateItem* jigsawItem);
   bool ExistJigsawToCollect() const;
   int GetJigsawLeftCount() const;
@@ -109,6 +110,9 @@ class EliminatePage : public Component {
   void RefreshVirusShow();
   void RefreshPlasticineShow();
   void RefreshJamShow();
+  // One corner tile of the virus or the plasticine, made when it is first asked for.
+  EliminateVirusShow* CreateVirusShow(int h, int w);
+  EliminateVirusShow* CreatePlasticineShow(int h, int w);
   // Given the cell that was just spread to, or null. Each ends in a refresh.
   void PlayVirusSpreadAnimation(EliminateGrid* virusGrid);
   void PlayPlasticineSpreadAnimation(EliminateGrid* plasticineGrid);
@@ -167,14 +171,15 @@ class EliminatePage : public Component {
   EliminateGridBackground* NewOneGridBackground(Node* backgroundRoot, int h, int w);
   void SetBackgroundStaticPiecesShown(bool shown);
 
-  std::map<EliminateItemType, int> itemsCounts_;
-  bool isPageTargetFinished_ = false;
-  Event<int, int> onGridDestroyed_;
+  std::map<EliminateItemType, int> itemsCounts;
+  bool isPageTargetFinished = false;
+  Event<int, int> OnGridDestroyedListener;
   std::unique_ptr<AreaOverlays> areas_;
   std::unique_ptr<PathOverlays> paths_;
   // Met while the cells place their pieces, and given their listeners afterwards.
-  std::vector<std::pair<Ref<EliminateItem>, EliminateItemType>> letters_;
-  std::vector<Ref<EliminateItem>> trains_;
+  std::vector<Ref<EliminateItem>> letterList;
+  std::vector<EliminateItemType> letterTypeList;
+  std::vector<Ref<EliminateItem>> trainItemList;
 };
 
 }  // namespace EliminateModule

@@ -55,7 +55,7 @@ int NeighborMask(const GridTable& grids, int h, int w) {
   return mask;
 }
 
-std::string CellName(int h, int w) { return fmt::format("grid_{}_{}", h, w); }
+std::string CellName(int h, int w) { return fmt::format("grid_{0}_{1}", h, w); }
 
 Node* Grouped(Node* node, int sortingOrder) {
   node->AddComponent<SortingGroup>()->sortingOrder = sortingOrder;
@@ -76,8 +76,8 @@ void EliminatePage::InitialPage(const EliminatePageData& pageData, EliminateMana
   InitialRoots(pageData.grids);
   InitialGrids(pageData.grids, pageData.randomItem);
   InitialItemControllers(pageData.itemControllers);
-  paths_->DrawLinkers();
-  paths_->DrawWafers();
+  paths_->MergeLinkerPath();
+  paths_->MergeWaferBiscuitsPath();
   areas_->RefreshJam();
   InitialGridDyeItem();
   IntializeLetterListeners();
@@ -167,8 +167,8 @@ void EliminatePage::InitialGrids(const std::vector<EliminateGridData>& gridsData
   for (const EliminateGridData& record : gridsData) cellOf(record)->InitialGrid(record, grids);
   for (const EliminateGridData& record : gridsData) cellOf(record)->InitialPortal(record.portal, grids);
   CreateTrainPathListeners();
-  paths_->DrawTracks();
-  paths_->DrawBelts();
+  paths_->MergeTrianPath();
+  paths_->MergeConveyerBeltPath();
   for (const EliminateGridData& record : gridsData) cellOf(record)->InitialClapBoards(record.clapBoards, grids);
   FillRandomItems(gridsData, randomItem);
 }
@@ -223,10 +223,10 @@ void EliminatePage::InitialItemController(const EliminateItemData& record) {
   controller->SetSortingOrder(record.gridH, record.gridW);
   controller->SetItemListeners(listeners, record.controllerType);
   switch (record.itemType) {
-    case Linker: paths_->AddLinker(*controller); break;
+    case Linker: paths_->AddOneWholeLinkerPath(*controller); break;
     case Icecream: controller->SetIcereamTypes(record.typeState); break;
     case Slots: controller->SetSlotRates(record.slotRates); break;
-    case WaferBiscuits: paths_->AddWafer(*controller); break;
+    case WaferBiscuits: paths_->AddOneWholeWaferBiscuitsPath(*controller); break;
     case Bulb: controller->SetBulbTypes(record.typeState); break;
     default: break;
   }
@@ -259,25 +259,30 @@ void EliminatePage::AddCollector(EliminateItem& item, const EliminateItemData& r
 }
 
 void EliminatePage::AddOneLetter(EliminateItem* letter, EliminateItemType letterType) {
-  letters_.emplace_back(letter, letterType);
+  letterList.push_back(letter);
+  letterTypeList.push_back(letterType);
 }
 
 // A letter lies under frosting, and that frosting is its listeners.
 void EliminatePage::IntializeLetterListeners() {
-  if (letters_.empty()) return;
+  if (letterList.empty()) return;
   const EliminateLayer frostingLayer = TraitsOf(UnderGrass1).layer;
-  for (const auto& [letter, shape] : std::exchange(letters_, {})) {
+  const std::vector<Ref<EliminateItem>> letters = std::exchange(letterList, {});
+  const std::vector<EliminateItemType> shapes = std::exchange(letterTypeList, {});
+  for (size_t i = 0; i < letters.size(); ++i) {
+    EliminateItem* letter = letters[i];
+    const EliminateItemType shape = shapes.at(i);
     const GridPosition topLeft = letter->parentGrid->Place(), size = LetterSize(shape);
     Listeners listeners;
-    for (int i = 0; i < size.h * size.w; ++i) {
-      const EliminateGrid* cell = grids.At(topLeft.h - i / size.w, topLeft.w + i % size.w);
+    for (int j = 0; j < size.h * size.w; ++j) {
+      const EliminateGrid* cell = grids.At(topLeft.h - j / size.w, topLeft.w + j % size.w);
       EliminateItem* frosting = cell ? cell->GetItemInLayer(frostingLayer) : nullptr;
       if (!frosting || !IsOneOf(frosting->itemType, {UnderGrass1, UnderGrass2})) continue;
       frosting->SetItemController(letter);
       listeners.push_back(frosting);
     }
     if (listeners.empty()) {
-      Log::Warning("<color=red>冰下果冻小熊[{},{}]没有覆盖的冰块！</color>", topLeft.h, topLeft.w);
+      Log::Warning("<color=red>冰下果冻小熊[{0},{1}]没有覆盖的冰块！</color>", topLeft.h, topLeft.w);
     } else {
       letter->SetItemListeners(std::move(listeners), shape);
     }
@@ -292,12 +297,12 @@ void EliminatePage::AddOneFish(EliminateItem* fishBowlItem) {
 }
 
 void EliminatePage::AddOneWholeTrainPath(EliminateItem* train, EliminateGrid* trainGrid) {
-  trains_.push_back(train);
+  trainItemList.push_back(train);
   paths_->AddTrack(*trainGrid, train->pathGrids);
 }
 
 void EliminatePage::CreateTrainPathListeners() {
-  for (const Ref<EliminateItem>& train : std::exchange(trains_, {})) {
+  for (const Ref<EliminateItem>& train : std::exchange(trainItemList, {})) {
     Listeners listeners;
     for (EliminateGrid* cell : train->pathGrids) {
       EliminateItem* standing = cell->GetMatchItem();
