@@ -439,7 +439,8 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   int originShowSortingOrder = 0;
   Ref<EliminateManager> manager_;
   std::vector<Ref<EliminateSortingOrder>> sortingOrders_;
-  Ref<Animator> diamondRingAnimator;
+  Ref<Animator> diamondRingAnimator, slotAnimator, trainAnimator;
+  std::vector<Ref<Node>> slotPropShowList;  // The reels' strip pictures, which show only behind the window.
   RoutineHandle besierWaveRoutine, pathMovingRoutine, slotPropShowHideRoutine, bulbChangeColorRoutine;
   RoutineHandle delayChangeDiamondRingStateRoutine, candyStripeRoutine;
 };

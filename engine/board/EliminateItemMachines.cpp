@@ -52,8 +52,17 @@ void EliminateItem::SlotScroll() {
     slotTargetRenderers.at(reel)->sprite = slotTargetSprites.at(size_t(result));
     slotTargetRenderers.at(reel)->GetNode()->SetLocalScale({scale, scale, 1});
   }
-  BindRelay(slotScrollGO);
-  slotScrollGO->Require<Animator>()->Play(isWin ? "yes" : "no");
+  if (!slotAnimator) {
+    slotAnimator = slotScrollGO->Require<Animator>();
+    BindRelay(slotScrollGO);
+    for (const SpriteRenderer* result : slotTargetRenderers) {
+      Node* strip = result->GetNode()->Parent();
+      strip->Walk([&](Node& node) {
+        if (&node != strip) slotPropShowList.push_back(&node);
+      });
+    }
+  }
+  slotAnimator->Play(isWin ? "yes" : "no");
   slotPropShowHideRoutine.Stop();
   slotPropShowHideRoutine = StartRoutine(SlotPropShowHide());
   PlaySound(Sound::Slots);
@@ -61,16 +70,9 @@ void EliminateItem::SlotScroll() {
 
 // The reels are long strips, of which only the pictures behind the window may show.
 Routine EliminateItem::SlotPropShowHide() {
-  std::vector<Ref<Node>> pictures;
-  for (const SpriteRenderer* result : slotTargetRenderers) {
-    Node* strip = result->GetNode()->Parent();
-    strip->Walk([&](Node& node) {
-      if (&node != strip) pictures.push_back(&node);
-    });
-  }
   const float windowY = slotScrollGO->Position().y;
   while (isSlotScrolling) {
-    for (Node* picture : pictures) {
+    for (Node* picture : slotPropShowList) {
       const float height = picture->Position().y - windowY;
       picture->SetActive(height >= slotShowThresholdBottom && height <= slotShowThresholdTop);
     }
@@ -107,7 +109,8 @@ EliminateDirection EliminateItem::ChangeTrainDirection(int fromMinusToH, int fro
 }
 
 void EliminateItem::PlayTrainState(std::string_view state) {
-  if (Animator* headAnimator = trainHead->GetComponent<Animator>()) headAnimator->Play(state);
+  if (!trainAnimator && trainHead) trainAnimator = trainHead->GetComponent<Animator>();
+  if (trainAnimator) trainAnimator->Play(state);
 }
 
 void EliminateItem::PlayTrainMoveAnimation(EliminateDirection direction) {
@@ -119,6 +122,7 @@ void EliminateItem::PlayTrainMoveAnimation(EliminateDirection direction) {
 bool EliminateItem::MoveOnPath() {
   if (pathGrids.empty()) return false;
   if (dying) return true;
+  if (!trainAnimator && trainHead) trainAnimator = trainHead->GetComponent<Animator>();
   if (++pathMoveCount > 0 && !pathMovingRoutine.IsRunning()) pathMovingRoutine = StartRoutine(RealMoveOnPath());
   return true;
 }
