@@ -19,13 +19,11 @@ namespace {
 using enum EliminateItemType;
 using Sound = EliminateSoundType;
 
-struct ReelResult {
-  EliminateItemType prop;
-  float pictureScale;
-};
-constexpr ReelResult kReelResults[] = {{Missle, 0.55f}, {Horizon, 0.55f}, {Vertical, 0.55f},
-                                       {Bomb, 0.6f},    {Exchange, 0.6f}, {None, 0.25f}};
-constexpr int kBlank = std::size(kReelResults) - 1;
+// What each reel result gives, and the scale of its picture. The last is the blank.
+constexpr EliminateItemType slotIndexToTypes[] = {Missle, Horizon, Vertical, Bomb, Exchange, None};
+constexpr float slotSizes[] = {0.55f, 0.55f, 0.55f, 0.6f, 0.6f, 0.25f};
+static_assert(std::size(slotIndexToTypes) == std::size(slotSizes));
+constexpr int kBlank = std::size(slotIndexToTypes) - 1;
 
 constexpr int kTrainFinished = -1000;
 constexpr float kTrainWreckTime = 0.5f;
@@ -48,7 +46,7 @@ void EliminateItem::SlotScroll() {
   for (size_t reel = 0; reel < slotTargetIndexs.size(); ++reel) {
     const int result = slotTargetIndexs[reel] = SpinReel(slotRates);
     isWin |= result != kBlank;
-    const float scale = kReelResults[result].pictureScale;
+    const float scale = slotSizes[result];
     slotTargetRenderers.at(reel)->sprite = slotTargetSprites.at(size_t(result));
     slotTargetRenderers.at(reel)->GetNode()->SetLocalScale({scale, scale, 1});
   }
@@ -87,7 +85,7 @@ void EliminateItem::OnSlotTargetScrollDone() {
   std::vector<Vec3> positions;
   for (size_t reel = 0; reel < slotTargetIndexs.size(); ++reel) {
     if (slotTargetIndexs[reel] == kBlank) continue;
-    props.insert(props.end(), propsPerReel, kReelResults[slotTargetIndexs[reel]].prop);
+    props.insert(props.end(), propsPerReel, slotIndexToTypes[slotTargetIndexs[reel]]);
     positions.insert(positions.end(), propsPerReel, slotTargetTransforms.at(reel)->Position());
   }
   if (!props.empty()) {
