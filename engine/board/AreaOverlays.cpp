@@ -11,13 +11,17 @@
 namespace EliminateModule {
 namespace {
 
-constexpr SpreadingOverlay::Style kVirusStyle{.tile = EliminateConstant::VIRUS_SHOW,
+constexpr SpreadingOverlay::Style kVirusStyle{.root = "virusRoot",
+                                              .tileRoot = "virusPieceRoot",
+                                              .tile = EliminateConstant::VIRUS_SHOW,
                                               .tileName = "virus_{0}_{1}",
                                               .quad = EliminateConstant::VIRUS_NERGE_SHOW,
                                               .spreadAnimation = EliminateConstant::VIRUS_SPREAD_ANIMATION,
                                               .covers = &EliminateGrid::ExistNotDestroyedVirus,
                                               .hasBubbles = true};
-constexpr SpreadingOverlay::Style kPlasticineStyle{.tile = EliminateConstant::PLASTICINE_SHOW,
+constexpr SpreadingOverlay::Style kPlasticineStyle{.root = "plasticineRoot",
+                                                   .tileRoot = "plasticinePieceRoot",
+                                                   .tile = EliminateConstant::PLASTICINE_SHOW,
                                                    .tileName = "plasticine_{0}_{1}",
                                                    .quad = EliminateConstant::PLASTICINE_MERGE_SHOW,
                                                    .spreadAnimation = EliminateConstant::PLASTICINE_SPREAD_ANIMATION,
@@ -34,11 +38,11 @@ CellArea CellsWhere(const EliminatePage& page, bool (EliminateGrid::*holds)() co
 
 }  // namespace
 
-SpreadingOverlay::SpreadingOverlay(EliminatePage& page, const Style& style, Node* root, Node* tileRoot)
+SpreadingOverlay::SpreadingOverlay(EliminatePage& page, const Style& style, Node* rootParent)
     : page_(page),
       style_(style),
-      root_(root),
-      tiles_(page, style.tile, tileRoot, style.tileName),
+      root_(page.NewSceneObject(std::string(style.root), rootParent)),
+      tiles_(page, style.tile, page.NewRootAtCells(std::string(style.tileRoot), page.GetNode()), style.tileName),
       quad_(page, style.quad) {}
 
 void SpreadingOverlay::Refresh() {
@@ -89,14 +93,11 @@ void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
 
 AreaOverlays::AreaOverlays(EliminatePage& page)
     : page_(page),
-      virus_(page, kVirusStyle, page.NewSceneObject("virusRoot", page.GetNode()),
-             page.NewRootAtCells("virusPieceRoot", page.GetNode())),
-      plasticine_(page, kPlasticineStyle, page.NewSceneObject("plasticineRoot", page.backgroundShow),
-                  page.NewRootAtCells("plasticinePieceRoot", page.GetNode())),
+      virus_(page, kVirusStyle, page.GetNode()),
+      plasticine_(page, kPlasticineStyle, page.backgroundShow),
       grassRoot(page.NewRootAtCells("grassRoot", page.backgroundShow)),
       grassShows(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode()),
                  "grass_{0}_{1}"),
-      jamPartGrids(page, EliminateConstant::JAM_PART_SHOW, page.NewRootAtCells("jamPartRoot", page.GetNode())),
       grassMergeShowGO(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
       jamMergeGO(page, EliminateConstant::JAM_MERGE) {}
 
@@ -119,6 +120,10 @@ void AreaOverlays::RefreshGrass() {
   grassMergeShowGO.Show(grassRoot, grassTexture);
 }
 
+void AreaOverlays::InitialJamRoot() {
+  jamPartGrids.emplace(page_, EliminateConstant::JAM_PART_SHOW, page_.NewRootAtCells("jamPartRoot", page_.GetNode()));
+}
+
 void AreaOverlays::RefreshJam() {
   CellArea area;
   EliminateLayer jamLayer{};
@@ -130,9 +135,9 @@ void AreaOverlays::RefreshJam() {
     }
   }
   if (area.IsEmpty()) return jamMergeGO.Hide();
-  jamPartGrids.ShowPath<EliminateTrainPath>(area, /*isFilled=*/true);
+  jamPartGrids->ShowPath<EliminateTrainPath>(area, /*isFilled=*/true);
   CaptureTiles(page_, jamTexture);
-  jamPartGrids.Hide();
+  jamPartGrids->Hide();
   jamMergeGO.Show(page_.gridLayerRoots.at(size_t(jamLayer)), jamTexture);
 }
 

@@ -11,12 +11,13 @@ class EliminateVirusShow;
 class SpreadingOverlay {
  public:
   struct Style {
-    std::string_view tile, tileName, quad, spreadAnimation;
+    std::string_view root, tileRoot, tile, tileName, quad, spreadAnimation;
     bool (EliminateGrid::*covers)() const;
     bool hasBubbles;
   };
 
-  SpreadingOverlay(EliminatePage& page, const Style& style, Node* root, Node* tileRoot);
+  // Makes its root under `rootParent`, then the root of its tiles on the cells.
+  SpreadingOverlay(EliminatePage& page, const Style& style, Node* rootParent);
 
   // Redraws only when a cell has changed.
   void Refresh();
@@ -49,6 +50,8 @@ class AreaOverlays {
   SpreadingOverlay& Plasticine() { return plasticine_; }
   Node* GrassRoot() const { return grassRoot; }
   void RefreshGrass();
+  // Jam lies over the paths, so its root is made after theirs.
+  void InitialJamRoot();
   void RefreshJam();
   void PaintCollectorDecal();
 
@@ -56,7 +59,8 @@ class AreaOverlays {
   EliminatePage& page_;
   SpreadingOverlay virus_, plasticine_;
   Ref<Node> grassRoot;
-  CornerTiles grassShows, jamPartGrids;
+  CornerTiles grassShows;
+  std::optional<CornerTiles> jamPartGrids;
   MergedQuad grassMergeShowGO, jamMergeGO;
   TexturePtr grassTexture, jamTexture, collectorDecal;
   // The collectors' shared material, which shows the decal while the page lasts.

@@ -103,6 +103,7 @@ void EliminatePage::InitialRoots(const std::vector<EliminateGridData>& gridsData
   areas_ = std::make_unique<AreaOverlays>(*this);
   gridDyeRoot = NewSceneObject("gridDyeRoot", backgroundShow);
   paths_ = std::make_unique<PathOverlays>(*this);
+  areas_->InitialJamRoot();
   jigsawRoot = NewRootAtCells("jigsawRoot", backgroundShow);
   fishRoot = NewSceneObject("fishRoot", gridsRoot);
 }

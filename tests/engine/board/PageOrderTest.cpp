@@ -84,6 +84,22 @@ TEST(PageOrder, OnlyTheFirstSpawnerOfAColumnFromTheBottomIsFedFromTheOldPage) {
   EXPECT_EQ(rows[2], "3");
 }
 
+TEST(PageOrder, ThePageMakesItsRootsInOrderFloorFirst) {
+  Board board{"_ _"};
+  const auto namesUnder = [&](std::string_view path) {
+    std::vector<std::string> names;
+    Node* root = path.empty() ? PageOf(board).GetNode() : PageOf(board).GetNode()->Require(path);
+    for (const Node* child : root->Children()) names.push_back(child->name);
+    return names;
+  };
+  EXPECT_EQ(namesUnder(""),
+            (std::vector<std::string>{"backgroundShow", "grids", "virusRoot", "virusPieceRoot", "plasticinePieceRoot",
+                                      "grassPieceRoot", "trainPathRoot", "linkerPathRoot", "waferBiscuitsPathRoot",
+                                      "jamPartRoot", "windRoot"}));
+  EXPECT_EQ(namesUnder("backgroundShow"), (std::vector<std::string>{"plasticineRoot", "grassRoot", "gridDyeRoot",
+                                                                    "jigsawRoot", "background", "e_bgpage"}));
+}
+
 // Jam laid by the level shows from the start, before any of it has been wiped.
 TEST(PageOrder, JamThatTheLevelLaysIsDrawnWhenThePageIsBuilt) {
   Board board{"_+j _+j _", "_ _ _"};
