@@ -422,7 +422,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   Routine SlotPropShowHide();
   bool MoveOnPath();
   Routine RealMoveOnPath();
-  Routine StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to);
+  Routine StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to, bool isLastStep);
   void ReleaseTrainHeldGrid();
   Routine FinishTrain();
   void PlayTrainState(std::string_view state);

@@ -129,15 +129,18 @@ Routine EliminateItem::RealMoveOnPath() {
   animating = true;
   while (pathMoveCount > 0) {
     --pathMoveCount;
-    co_await StepTrain(parentGrid, pathGrids.at(size_t(--pathIndex)));
-    if (pathIndex > 0) continue;
+    // The last step, into the first cell of the path, leaves the count of cells at one.
+    const bool isLastStep = pathIndex <= 1;
+    if (!isLastStep) --pathIndex;
+    co_await StepTrain(parentGrid, pathGrids.at(isLastStep ? 0 : size_t(pathIndex)), isLastStep);
+    if (!isLastStep) continue;
     co_await FinishTrain();
     co_return;
   }
   animating = false;
 }
 
-Routine EliminateItem::StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to) {
+Routine EliminateItem::StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to, bool isLastStep) {
   PlaySound(Sound::TrainForward);
   PlaySound(Sound::TrainPathCrush);
   EliminateItem* crushed = to->GetMatchItem();
@@ -145,7 +148,9 @@ Routine EliminateItem::StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to)
   from->RemoveItem(this, true);
   Page().TrainPathShrink(from);
   to->ReplaceItem(this, false, false, true);
-  PlayTrainMoveAnimation(ChangeTrainDirection(from->hIndex - to->hIndex, from->wIndex - to->wIndex));
+  // Into the last cell the train only turns to face it, and rolls in at rest.
+  const EliminateDirection direction = ChangeTrainDirection(from->hIndex - to->hIndex, from->wIndex - to->wIndex);
+  if (!isLastStep) PlayTrainMoveAnimation(direction);
 
   trainHeldGrid = from;
   for (float progress = 0; progress < 1;) {
