@@ -11,14 +11,18 @@
 namespace EliminateModule {
 namespace {
 
-constexpr SpreadingOverlay::Style kVirusStyle{.tile = EliminateConstant::VIRUS_SHOW,
-                                              .tileName = "virus_",
+constexpr SpreadingOverlay::Style kVirusStyle{.root = "virusRoot",
+                                              .tileRoot = "virusPieceRoot",
+                                              .tile = EliminateConstant::VIRUS_SHOW,
+                                              .tileName = "virus_{0}_{1}",
                                               .quad = EliminateConstant::VIRUS_NERGE_SHOW,
                                               .spreadAnimation = EliminateConstant::VIRUS_SPREAD_ANIMATION,
                                               .covers = &EliminateGrid::ExistNotDestroyedVirus,
                                               .hasBubbles = true};
-constexpr SpreadingOverlay::Style kPlasticineStyle{.tile = EliminateConstant::PLASTICINE_SHOW,
-                                                   .tileName = "plasticine_",
+constexpr SpreadingOverlay::Style kPlasticineStyle{.root = "plasticineRoot",
+                                                   .tileRoot = "plasticinePieceRoot",
+                                                   .tile = EliminateConstant::PLASTICINE_SHOW,
+                                                   .tileName = "plasticine_{0}_{1}",
                                                    .quad = EliminateConstant::PLASTICINE_MERGE_SHOW,
                                                    .spreadAnimation = EliminateConstant::PLASTICINE_SPREAD_ANIMATION,
                                                    .covers = &EliminateGrid::ExistNotDestroyedPlasticine,
@@ -34,11 +38,11 @@ CellArea CellsWhere(const EliminatePage& page, bool (EliminateGrid::*holds)() co
 
 }  // namespace
 
-SpreadingOverlay::SpreadingOverlay(EliminatePage& page, const Style& style, Node* root, Node* tileRoot)
+SpreadingOverlay::SpreadingOverlay(EliminatePage& page, const Style& style, Node* rootParent)
     : page_(page),
       style_(style),
-      root_(root),
-      tiles_(page, style.tile, tileRoot, style.tileName),
+      root_(page.NewSceneObject(std::string(style.root), rootParent)),
+      tiles_(page, style.tile, page.NewRootAtCells(std::string(style.tileRoot), page.GetNode()), style.tileName),
       quad_(page, style.quad) {}
 
 void SpreadingOverlay::Refresh() {
@@ -69,6 +73,8 @@ void SpreadingOverlay::CaptureBubbles() {
   CaptureTiles(page_, dustTexture_);
 }
 
+EliminateVirusShow& SpreadingOverlay::CreateShow(GridPosition corner) { return tiles_.At<EliminateVirusShow>(corner); }
+
 void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
   if (!spreadAnimation_) {
     spreadAnimation_ = page_.NewInstance(style_.spreadAnimation, root_)->Require<EliminateLiquidAnimation>();
@@ -77,7 +83,7 @@ void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
   std::optional<EliminateLiquidAnimation::BubbleIndexes> bubbles;
   if (style_.hasBubbles) {
     const auto bubbleAt = [&](int h, int w) {
-      return tiles_.At<EliminateVirusShow>(cell.Place() + GridPosition{h, w}).RandomBubbleIndex();
+      return CreateShow(cell.Place() + GridPosition{h, w}).RandomBubbleIndex();
     };
     bubbles = {{{bubbleAt(0, 0), bubbleAt(0, 1)}, {bubbleAt(1, 0), bubbleAt(1, 1)}}};
   }
@@ -87,33 +93,35 @@ void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
 
 AreaOverlays::AreaOverlays(EliminatePage& page)
     : page_(page),
-      virus_(page, kVirusStyle, page.NewSceneObject("virusRoot", page.GetNode()),
-             page.NewRootAtCells("virusPieceRoot", page.GetNode())),
-      plasticine_(page, kPlasticineStyle, page.NewSceneObject("plasticineRoot", page.backgroundShow),
-                  page.NewRootAtCells("plasticinePieceRoot", page.GetNode())),
-      grassRoot_(page.NewRootAtCells("grassRoot", page.backgroundShow)),
-      grassTiles_(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode()), "grass_"),
-      jamTiles_(page, EliminateConstant::JAM_PART_SHOW, page.NewRootAtCells("jamPartRoot", page.GetNode())),
-      grassQuad_(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
-      jamQuad_(page, EliminateConstant::JAM_MERGE) {}
+      virus_(page, kVirusStyle, page.GetNode()),
+      plasticine_(page, kPlasticineStyle, page.backgroundShow),
+      grassRoot(page.NewRootAtCells("grassRoot", page.backgroundShow)),
+      grassShows(page, EliminateConstant::GRASS_SHOW, page.NewRootAtCells("grassPieceRoot", page.GetNode()),
+                 "grass_{0}_{1}"),
+      grassMergeShowGO(page, EliminateConstant::GRASS_MERGE, kGrassSortingOrder),
+      jamMergeGO(page, EliminateConstant::JAM_MERGE) {}
 
 // The shared material outlives the page: it lets go of the decal, a screen-sized capture, unless a later page has
 // put its own there.
 AreaOverlays::~AreaOverlays() {
   if (!collectorMaterial_) return;
   TexturePtr* cover = collectorMaterial_->textures.Find(EliminateMaterialHook::kCover);
-  if (cover && *cover == collectorDecal_) *cover = nullptr;
+  if (cover && *cover == collectorDecal) *cover = nullptr;
 }
 
 void AreaOverlays::RefreshGrass() {
   const CellArea area = CellsWhere(page_, &EliminateGrid::ExistGrass);
   if (area.IsEmpty()) return;
   for (const CellArea::Corner& corner : area.CornersInsideFirst()) {
-    grassTiles_.At<EliminateGrassShow>(corner.at).SetGrass(corner.AreaState());
+    grassShows.At<EliminateGrassShow>(corner.at).SetGrass(corner.AreaState());
   }
-  CaptureTiles(page_, grassTexture_);
-  grassTiles_.Hide();
-  grassQuad_.Show(grassRoot_, grassTexture_);
+  CaptureTiles(page_, grassTexture);
+  grassShows.Hide();
+  grassMergeShowGO.Show(grassRoot, grassTexture);
+}
+
+void AreaOverlays::InitialJamRoot() {
+  jamPartGrids.emplace(page_, EliminateConstant::JAM_PART_SHOW, page_.NewRootAtCells("jamPartRoot", page_.GetNode()));
 }
 
 void AreaOverlays::RefreshJam() {
@@ -126,19 +134,19 @@ void AreaOverlays::RefreshJam() {
       jamLayer = item->layer;
     }
   }
-  if (area.IsEmpty()) return jamQuad_.Hide();
-  jamTiles_.ShowPath<EliminateTrainPath>(area, /*isFilled=*/true);
-  CaptureTiles(page_, jamTexture_);
-  jamTiles_.Hide();
-  jamQuad_.Show(page_.gridLayerRoots.at(size_t(jamLayer)), jamTexture_);
+  if (area.IsEmpty()) return jamMergeGO.Hide();
+  jamPartGrids->ShowPath<EliminateTrainPath>(area, /*isFilled=*/true);
+  CaptureTiles(page_, jamTexture);
+  jamPartGrids->Hide();
+  jamMergeGO.Show(page_.gridLayerRoots.at(size_t(jamLayer)), jamTexture);
 }
 
 void AreaOverlays::PaintCollectorDecal() {
-  if (collectorDecal_) return;
+  if (collectorDecal) return;
   Node* decal = page_.NewInstance(EliminateConstant::COLLECTOR_DECAL, page_.gridsRoot);
-  CaptureTiles(page_, collectorDecal_);
+  CaptureTiles(page_, collectorDecal);
   EliminateMaterialHook& hook = *decal->Require<EliminateMaterialHook>();
-  hook.SetCollectBlanketMaterialCover(collectorDecal_);
+  hook.SetCollectBlanketMaterialCover(collectorDecal);
   collectorMaterial_ = hook.collectorBlanketMaterial;
   decal->SetActive(false);
   decal->Destroy();

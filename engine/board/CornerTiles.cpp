@@ -43,7 +43,7 @@ Node& CornerTiles::NodeAt(GridPosition corner) {
   Ref<Node>& tile = tiles_[{corner.h, corner.w}];
   if (!tile) {
     tile = page_->NewInstance(templateName_, root_);
-    if (!namePrefix_.empty()) tile->name = fmt::format("{}{}_{}", namePrefix_, corner.h, corner.w);
+    if (!namePattern_.empty()) tile->name = fmt::format(fmt::runtime(namePattern_), corner.h, corner.w);
     tile->SetPosition(page_->GetGridPosition(corner.h, corner.w) - CellOffset({1, 1}) * 0.5f);
     tile->SetActive(false);
   }

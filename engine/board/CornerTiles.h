@@ -46,9 +46,10 @@ class CellArea {
 // The tiles of one shape, each made when it is first needed.
 class CornerTiles {
  public:
-  // With a `namePrefix`, a tile is named after it and its corner, "grass_3_4"; otherwise it keeps its template's name.
-  CornerTiles(EliminatePage& page, std::string_view templateName, Node* root, std::string_view namePrefix = {})
-      : page_(&page), templateName_(templateName), namePrefix_(namePrefix), root_(root) {}
+  // With a `namePattern`, a tile is named by its row and column, "grass_{0}_{1}" naming one "grass_3_4"; otherwise it
+  // keeps its template's name.
+  CornerTiles(EliminatePage& page, std::string_view templateName, Node* root, std::string_view namePattern = {})
+      : page_(&page), templateName_(templateName), namePattern_(namePattern), root_(root) {}
 
   // Hidden when it is new.
   template <class Tile>
@@ -74,7 +75,7 @@ class CornerTiles {
   Node& NodeAt(GridPosition corner);
 
   EliminatePage* page_;
-  std::string_view templateName_, namePrefix_;
+  std::string_view templateName_, namePattern_;
   Ref<Node> root_;
   std::map<std::pair<int, int>, Ref<Node>> tiles_;
 };

@@ -51,8 +51,8 @@ bool EliminateGridBackground::IsNeeded(int neighbors) {
 }
 
 void EliminateGridBackground::InitialGridBackground() {
-  effectRenderer_ = effect->Require<SpriteRenderer>();
-  effectRenderer_->SetEnabled(false);
+  effectRenderer = effect->Require<SpriteRenderer>();
+  effectRenderer->SetEnabled(false);
 }
 
 void EliminateGridBackground::ShowPieces(int neighbors, bool isDark) {
@@ -80,18 +80,19 @@ void EliminateGridBackground::HideAllPieces() {
 }
 
 void EliminateGridBackground::ShowGridEffect() {
-  bgEffectRoutine_.Stop();
-  bgEffectRoutine_ = StartRoutine(ShowBackgroundEffect());
+  bgEffectRoutine.Stop();
+  bgEffectRoutine = StartRoutine(ShowBackgroundEffect());
 }
 
 Routine EliminateGridBackground::ShowBackgroundEffect() {
-  effectRenderer_->SetEnabled(true);
+  effectRenderer->SetEnabled(true);
   for (float rate = 0; rate < 1; rate += Time::Delta() * effectSpeed) {
-    effectRenderer_->color = effectColors.Evaluate(rate);
+    effectRenderer->color = effectColors.Evaluate(rate);
     co_await NextFrame();
   }
-  effectRenderer_->color = effectColors.Evaluate(1);
-  effectRenderer_->SetEnabled(false);
+  effectRenderer->color = effectColors.Evaluate(1);
+  effectRenderer->SetEnabled(false);
+  co_await NextFrame();
 }
 
 }  // namespace EliminateModule

@@ -30,8 +30,11 @@ class EliminateGridBackground : public Component {
   // Concave corners, which are shown in holes, and convex ones.
   Ref<Node> inTopLeft, inTopRight, inBottomLeft, inBottomRight;
   Ref<Node> outTopLeft, outTopRight, outBottomLeft, outBottomRight;
+  static constexpr std::string_view effectAnimaName = "show";
   float effectSpeed = 1;
   Gradient effectColors;
+  Ref<SpriteRenderer> effectRenderer;  // The flash's, taken at set-up.
+  RoutineHandle bgEffectRoutine;       // The flash in progress.
   FIELDS_OF(Component, background, fillDark, fillBright, effect, edgeRoot, leftUp, leftDown, rightUp, rightDown,
             topLeft, topRight, bottomLeft, bottomRight, inTopLeft, inTopRight, inBottomLeft, inBottomRight, outTopLeft,
             outTopRight, outBottomLeft, outBottomRight, effectSpeed, effectColors, backgroundLeftTop,
@@ -52,9 +55,6 @@ class EliminateGridBackground : public Component {
  private:
   void SetStaticPiecesShown(bool shown);
   Routine ShowBackgroundEffect();
-
-  Ref<SpriteRenderer> effectRenderer_;
-  RoutineHandle bgEffectRoutine_;
 };
 
 }  // namespace EliminateModule

@@ -430,7 +430,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   Routine SlotPropShowHide();
   bool MoveOnPath();
   Routine RealMoveOnPath();
-  Routine StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to);
+  Routine StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to, bool isLastStep);
   void ReleaseTrainHeldGrid();
   Routine FinishTrain();
   void PlayTrainState(std::string_view state);
@@ -447,7 +447,8 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   int originShowSortingOrder = 0;
   Ref<EliminateManager> manager_;
   std::vector<Ref<EliminateSortingOrder>> sortingOrders_;
-  Ref<Animator> diamondRingAnimator;
+  Ref<Animator> diamondRingAnimator, slotAnimator, trainAnimator;
+  std::vector<Ref<Node>> slotPropShowList;  // The reels' strip pictures, which show only behind the window.
   RoutineHandle besierWaveRoutine, pathMovingRoutine, slotPropShowHideRoutine, bulbChangeColorRoutine;
   RoutineHandle delayChangeDiamondRingStateRoutine, candyStripeRoutine;
 };

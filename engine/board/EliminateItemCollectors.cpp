@@ -161,7 +161,7 @@ void EliminateItem::SetCandyStripe(const EliminateItemData& candyStripeData, con
   candyStripeDestroyCount = 0;
   candyStripeLength = candyStripeData.lifeCount;
   candyStripeAnimator = showGO->Require<Animator>("candy_stripe");
-  candyStripeAnimator->Play(fmt::format("idle{}", candyStripeLength + 1));
+  candyStripeAnimator->Play(fmt::format("idle{0}", candyStripeLength + 1));
   const GridPosition step = StepToward(PointingDirection(candyStripeData.itemType));
   for (int i = 0; i <= candyStripeLength; ++i) {
     candyStripeListeners.push_back(Page().PutItem(grids.Require(parentGrid->Place() + step * i), listenerType, this));
@@ -192,7 +192,7 @@ void EliminateItem::RemoveStripeEnd() {
 
 Routine EliminateItem::CandyStripeDestroying(bool isHard) {
   for (; candyStripeDestroyCount > 0 && candyStripeLength > 0; --candyStripeDestroyCount) {
-    candyStripeAnimator->Play(fmt::format("move{}", candyStripeLength + 1));
+    candyStripeAnimator->Play(fmt::format("move{0}", candyStripeLength + 1));
     ShowEffect(isHard ? EliminateConstant::PARTICLE_CANDYH : EliminateConstant::PARTICLE_CANDYS);
     PlaySound(isHard ? Sound::CandyStripeHard : Sound::CandyStripeSoft);
     co_await WaitSeconds(kStripeHalfStep);

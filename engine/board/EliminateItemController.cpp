@@ -187,7 +187,7 @@ void EliminateItem::PlayLinkerHit() {
   for (const EliminateItem* listener : OwnListeners()) {
     const Node* cup = listener->lifeIndex == 1 ? listener->FindShown("2") : nullptr;
     Animator* cupAnimator = cup ? cup->GetComponent<Animator>() : nullptr;
-    if (cupAnimator) cupAnimator->Play(fmt::format("shake{}", Random::Effects().Range(1, 4)));
+    if (cupAnimator) cupAnimator->Play(fmt::format("shake{0}", Random::Effects().Range(1, 4)));
   }
 }
 

@@ -19,13 +19,11 @@ namespace {
 using enum EliminateItemType;
 using Sound = EliminateSoundType;
 
-struct ReelResult {
-  EliminateItemType prop;
-  float pictureScale;
-};
-constexpr ReelResult kReelResults[] = {{Missle, 0.55f}, {Horizon, 0.55f}, {Vertical, 0.55f},
-                                       {Bomb, 0.6f},    {Exchange, 0.6f}, {None, 0.25f}};
-constexpr int kBlank = std::size(kReelResults) - 1;
+// What each reel result gives, and the scale of its picture. The last is the blank.
+constexpr EliminateItemType slotIndexToTypes[] = {Missle, Horizon, Vertical, Bomb, Exchange, None};
+constexpr float slotSizes[] = {0.55f, 0.55f, 0.55f, 0.6f, 0.6f, 0.25f};
+static_assert(std::size(slotIndexToTypes) == std::size(slotSizes));
+constexpr int kBlank = std::size(slotIndexToTypes) - 1;
 
 constexpr int kTrainFinished = -1000;
 constexpr float kTrainWreckTime = 0.5f;
@@ -48,12 +46,21 @@ void EliminateItem::SlotScroll() {
   for (size_t reel = 0; reel < slotTargetIndexs.size(); ++reel) {
     const int result = slotTargetIndexs[reel] = SpinReel(slotRates);
     isWin |= result != kBlank;
-    const float scale = kReelResults[result].pictureScale;
+    const float scale = slotSizes[result];
     slotTargetRenderers.at(reel)->sprite = slotTargetSprites.at(size_t(result));
     slotTargetRenderers.at(reel)->GetNode()->SetLocalScale({scale, scale, 1});
   }
-  BindRelay(slotScrollGO);
-  slotScrollGO->Require<Animator>()->Play(isWin ? "yes" : "no");
+  if (!slotAnimator) {
+    slotAnimator = slotScrollGO->Require<Animator>();
+    BindRelay(slotScrollGO);
+    for (const SpriteRenderer* result : slotTargetRenderers) {
+      Node* strip = result->GetNode()->Parent();
+      strip->Walk([&](Node& node) {
+        if (&node != strip) slotPropShowList.push_back(&node);
+      });
+    }
+  }
+  slotAnimator->Play(isWin ? "yes" : "no");
   slotPropShowHideRoutine.Stop();
   slotPropShowHideRoutine = StartRoutine(SlotPropShowHide());
   PlaySound(Sound::Slots);
@@ -61,16 +68,9 @@ void EliminateItem::SlotScroll() {
 
 // The reels are long strips, of which only the pictures behind the window may show.
 Routine EliminateItem::SlotPropShowHide() {
-  std::vector<Ref<Node>> pictures;
-  for (const SpriteRenderer* result : slotTargetRenderers) {
-    Node* strip = result->GetNode()->Parent();
-    strip->Walk([&](Node& node) {
-      if (&node != strip) pictures.push_back(&node);
-    });
-  }
   const float windowY = slotScrollGO->Position().y;
   while (isSlotScrolling) {
-    for (Node* picture : pictures) {
+    for (Node* picture : slotPropShowList) {
       const float height = picture->Position().y - windowY;
       picture->SetActive(height >= slotShowThresholdBottom && height <= slotShowThresholdTop);
     }
@@ -85,7 +85,7 @@ void EliminateItem::OnSlotTargetScrollDone() {
   std::vector<Vec3> positions;
   for (size_t reel = 0; reel < slotTargetIndexs.size(); ++reel) {
     if (slotTargetIndexs[reel] == kBlank) continue;
-    props.insert(props.end(), propsPerReel, kReelResults[slotTargetIndexs[reel]].prop);
+    props.insert(props.end(), propsPerReel, slotIndexToTypes[slotTargetIndexs[reel]]);
     positions.insert(positions.end(), propsPerReel, slotTargetTransforms.at(reel)->Position());
   }
   if (!props.empty()) {
@@ -107,7 +107,8 @@ EliminateDirection EliminateItem::ChangeTrainDirection(int fromMinusToH, int fro
 }
 
 void EliminateItem::PlayTrainState(std::string_view state) {
-  if (Animator* headAnimator = trainHead->GetComponent<Animator>()) headAnimator->Play(state);
+  if (!trainAnimator && trainHead) trainAnimator = trainHead->GetComponent<Animator>();
+  if (trainAnimator) trainAnimator->Play(state);
 }
 
 void EliminateItem::PlayTrainMoveAnimation(EliminateDirection direction) {
@@ -119,6 +120,7 @@ void EliminateItem::PlayTrainMoveAnimation(EliminateDirection direction) {
 bool EliminateItem::MoveOnPath() {
   if (pathGrids.empty()) return false;
   if (dying) return true;
+  if (!trainAnimator && trainHead) trainAnimator = trainHead->GetComponent<Animator>();
   if (++pathMoveCount > 0 && !pathMovingRoutine.IsRunning()) pathMovingRoutine = StartRoutine(RealMoveOnPath());
   return true;
 }
@@ -127,15 +129,18 @@ Routine EliminateItem::RealMoveOnPath() {
   animating = true;
   while (pathMoveCount > 0) {
     --pathMoveCount;
-    co_await StepTrain(parentGrid, pathGrids.at(size_t(--pathIndex)));
-    if (pathIndex > 0) continue;
+    // The last step, into the first cell of the path, leaves the count of cells at one.
+    const bool isLastStep = pathIndex <= 1;
+    if (!isLastStep) --pathIndex;
+    co_await StepTrain(parentGrid, pathGrids.at(isLastStep ? 0 : size_t(pathIndex)), isLastStep);
+    if (!isLastStep) continue;
     co_await FinishTrain();
     co_return;
   }
   animating = false;
 }
 
-Routine EliminateItem::StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to) {
+Routine EliminateItem::StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to, bool isLastStep) {
   PlaySound(Sound::TrainForward);
   PlaySound(Sound::TrainPathCrush);
   EliminateItem* crushed = to->GetMatchItem();
@@ -143,7 +148,9 @@ Routine EliminateItem::StepTrain(Ref<EliminateGrid> from, Ref<EliminateGrid> to)
   from->RemoveItem(this, true);
   Page().TrainPathShrink(from);
   to->ReplaceItem(this, false, false, true);
-  PlayTrainMoveAnimation(ChangeTrainDirection(from->hIndex - to->hIndex, from->wIndex - to->wIndex));
+  // Into the last cell the train only turns to face it, and rolls in at rest.
+  const EliminateDirection direction = ChangeTrainDirection(from->hIndex - to->hIndex, from->wIndex - to->wIndex);
+  if (!isLastStep) PlayTrainMoveAnimation(direction);
 
   trainHeldGrid = from;
   for (float progress = 0; progress < 1;) {

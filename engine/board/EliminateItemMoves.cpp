@@ -62,7 +62,8 @@ void EliminateItem::ToggleScallop() {
 }
 
 Routine EliminateItem::DelayChangeDiamondRingState(EliminateItemType changeType) {
-  co_await WaitSeconds(kScallopTurnTime);
+  // The frame in which the shell starts to turn counts towards the wait.
+  co_await WaitSeconds(kScallopTurnTime - Time::Delta());
   SetEntry(destroyRestrictType, 0, changeType);
 }
 

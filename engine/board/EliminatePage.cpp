@@ -91,21 +91,21 @@ bool EliminatePage::IsTarget(EliminateItemType itemType) const {
 }
 
 bool EliminatePage::IsPageTargetFinished() {
-  isPageTargetFinished_ |= std::none_of(pageTargets.begin(), pageTargets.end(),
-                                        [](const EliminateTargetData& target) { return target.Count > 0; });
-  return isPageTargetFinished_;
+  isPageTargetFinished |= std::none_of(pageTargets.begin(), pageTargets.end(),
+                                       [](const EliminateTargetData& target) { return target.Count > 0; });
+  return isPageTargetFinished;
 }
 
-void EliminatePage::AddItemCount(EliminateItemType itemType) { ++itemsCounts_[CountedKind(itemType)]; }
+void EliminatePage::AddItemCount(EliminateItemType itemType) { ++itemsCounts[CountedKind(itemType)]; }
 
 void EliminatePage::MinusItemCount(EliminateItemType itemType) {
-  const auto count = itemsCounts_.find(CountedKind(itemType));
-  if (count != itemsCounts_.end()) --count->second;
+  const auto count = itemsCounts.find(CountedKind(itemType));
+  if (count != itemsCounts.end()) --count->second;
 }
 
 int EliminatePage::GetItemCount(EliminateItemType itemType) const {
-  const auto count = itemsCounts_.find(CountedKind(itemType));
-  return count == itemsCounts_.end() ? 0 : count->second;
+  const auto count = itemsCounts.find(CountedKind(itemType));
+  return count == itemsCounts.end() ? 0 : count->second;
 }
 
 // Each row feeds at most one sideways spawner and each column one upright spawner: the first that is met.
@@ -179,6 +179,12 @@ void EliminatePage::RefreshGrassShow() { areas_->RefreshGrass(); }
 void EliminatePage::RefreshVirusShow() { areas_->Virus().Refresh(); }
 void EliminatePage::RefreshPlasticineShow() { areas_->Plasticine().Refresh(); }
 void EliminatePage::RefreshJamShow() { areas_->RefreshJam(); }
+
+EliminateVirusShow* EliminatePage::CreateVirusShow(int h, int w) { return &areas_->Virus().CreateShow({h, w}); }
+
+EliminateVirusShow* EliminatePage::CreatePlasticineShow(int h, int w) {
+  return &areas_->Plasticine().CreateShow({h, w});
+}
 void EliminatePage::SetCollectorDecal() { areas_->PaintCollectorDecal(); }
 
 void EliminatePage::PlayVirusSpreadAnimation(EliminateGrid* virusGrid) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/board/GridTable.h"
@@ -18,6 +19,7 @@ class EliminateGridBackground;
 class EliminateItem;
 class EliminateJigsaw;
 class EliminateManager;
+class EliminateVirusShow;
 class EliminateWind;
 class PathOverlays;
 struct EliminateItemTraits;
@@ -50,7 +52,9 @@ class EliminatePage : public Component {
   // A piece from the manager's pool, counted as `countedAs` or else as itself. A kind without a template is logged,
   // with the place it was meant for, and gives null.
   EliminateItem* TakeItem(EliminateItemType type, GridPosition place,
-                          EliminateItemType countedAs = EliminateItemType::None);
+                          EliminateItemType countedAs = EliminateItemType::None) {
+    return TakeItemFor(type, place, countedAs);
+  }
   // Puts a new piece into the cell as a part of `controller`, which may be null. What stood in its slot is pooled.
   EliminateItem* PutItem(EliminateGrid& cell, EliminateItemType type, EliminateItem* controller);
   // What the template of a kind says.
@@ -92,9 +96,9 @@ class EliminatePage : public Component {
   bool Convey();
   // True on the frame in which the wind turns.
   bool WindWave();
-  void OnGridDestroy(int h, int w) { onGridDestroyed_(h, w); }
-  void AddOnGridDestroyListener(Handler<int, int> listener) { onGridDestroyed_.Add(std::move(listener)); }
-  void RemoveOnGridDestroyListener(const Handler<int, int>& listener) { onGridDestroyed_.Remove(listener); }
+  void OnGridDestroy(int h, int w) { OnGridDestroyedListener(h, w); }
+  void AddOnGridDestroyListener(Handler<int, int> listener) { OnGridDestroyedListener.Add(std::move(listener)); }
+  void RemoveOnGridDestroyListener(const Handler<int, int>& listener) { OnGridDestroyedListener.Remove(listener); }
   void CollectOneJigsawPiece(EliminateItem* jigsawItem);
   bool ExistJigsawToCollect() const;
   int GetJigsawLeftCount() const;
@@ -106,6 +110,9 @@ class EliminatePage : public Component {
   void RefreshVirusShow();
   void RefreshPlasticineShow();
   void RefreshJamShow();
+  // One corner tile of the virus or the plasticine, made when it is first asked for.
+  EliminateVirusShow* CreateVirusShow(int h, int w);
+  EliminateVirusShow* CreatePlasticineShow(int h, int w);
   // Given the cell that was just spread to, or null. Each ends in a refresh.
   void PlayVirusSpreadAnimation(EliminateGrid* virusGrid);
   void PlayPlasticineSpreadAnimation(EliminateGrid* plasticineGrid);
@@ -153,6 +160,9 @@ class EliminatePage : public Component {
   void InitialItemController(const EliminateItemData& record);
   void InitialJigsawGroup(const EliminateItemData& record);
   void CreateTrainPathListeners();
+  // As `TakeItem`; a piece for no place in particular is logged by its kind and name alone.
+  EliminateItem* TakeItemFor(EliminateItemType type, std::optional<GridPosition> place, EliminateItemType countedAs);
+  EliminateItem* PlaceItem(EliminateGrid& cell, EliminateItem* item, EliminateItem* controller, bool shouldResetTrans);
   void FillRandomItems(const std::vector<EliminateGridData>& gridsData, const EliminateRandomItemData& randomItem);
   void InitialGridDyeItem();
   void IntializeLetterListeners();
@@ -161,14 +171,15 @@ class EliminatePage : public Component {
   EliminateGridBackground* NewOneGridBackground(Node* backgroundRoot, int h, int w);
   void SetBackgroundStaticPiecesShown(bool shown);
 
-  std::map<EliminateItemType, int> itemsCounts_;
-  bool isPageTargetFinished_ = false;
-  Event<int, int> onGridDestroyed_;
+  std::map<EliminateItemType, int> itemsCounts;
+  bool isPageTargetFinished = false;
+  Event<int, int> OnGridDestroyedListener;
   std::unique_ptr<AreaOverlays> areas_;
   std::unique_ptr<PathOverlays> paths_;
   // Met while the cells place their pieces, and given their listeners afterwards.
-  std::vector<std::pair<Ref<EliminateItem>, EliminateItemType>> letters_;
-  std::vector<Ref<EliminateItem>> trains_;
+  std::vector<Ref<EliminateItem>> letterList;
+  std::vector<EliminateItemType> letterTypeList;
+  std::vector<Ref<EliminateItem>> trainItemList;
 };
 
 }  // namespace EliminateModule

@@ -55,7 +55,7 @@ int NeighborMask(const GridTable& grids, int h, int w) {
   return mask;
 }
 
-std::string CellName(int h, int w) { return fmt::format("grid_{}_{}", h, w); }
+std::string CellName(int h, int w) { return fmt::format("grid_{0}_{1}", h, w); }
 
 Node* Grouped(Node* node, int sortingOrder) {
   node->AddComponent<SortingGroup>()->sortingOrder = sortingOrder;
@@ -76,8 +76,8 @@ void EliminatePage::InitialPage(const EliminatePageData& pageData, EliminateMana
   InitialRoots(pageData.grids);
   InitialGrids(pageData.grids, pageData.randomItem);
   InitialItemControllers(pageData.itemControllers);
-  paths_->DrawLinkers();
-  paths_->DrawWafers();
+  paths_->MergeLinkerPath();
+  paths_->MergeWaferBiscuitsPath();
   areas_->RefreshJam();
   InitialGridDyeItem();
   IntializeLetterListeners();
@@ -103,6 +103,7 @@ void EliminatePage::InitialRoots(const std::vector<EliminateGridData>& gridsData
   areas_ = std::make_unique<AreaOverlays>(*this);
   gridDyeRoot = NewSceneObject("gridDyeRoot", backgroundShow);
   paths_ = std::make_unique<PathOverlays>(*this);
+  areas_->InitialJamRoot();
   jigsawRoot = NewRootAtCells("jigsawRoot", backgroundShow);
   fishRoot = NewSceneObject("fishRoot", gridsRoot);
 }
@@ -126,14 +127,19 @@ Node* EliminatePage::GetGridRootInLayer(EliminateLayer layer, int h, int w) {
   return root;
 }
 
-EliminateItem* EliminatePage::TakeItem(EliminateItemType type, GridPosition place, EliminateItemType countedAs) {
+EliminateItem* EliminatePage::TakeItemFor(EliminateItemType type, std::optional<GridPosition> place,
+                                          EliminateItemType countedAs) {
   if (countedAs == None) countedAs = type;
   const auto assetName = EliminateConstant::GetItemAssetName(type, manager->IsBabyItemType(type));
   Node* node = manager->GetItemInstance(assetName, countedAs);
   if (EliminateItem* item = node ? node->GetComponent<EliminateItem>() : nullptr) return item;
 
-  Log::Warning("grid[{},{}] type=<color=orange>{}</color> assetName={}", place.h, place.w, ItemTypeName(type),
-               assetName);
+  const std::string missing = fmt::format("type=<color=orange>{}</color> assetName={}", ItemTypeName(type), assetName);
+  if (place) {
+    Log::Warning("grid[{},{}] {}", place->h, place->w, missing);
+  } else {
+    Log::Warning("{}", missing);
+  }
   MinusItemCount(countedAs);
   if (node) manager->ReleaseInstance(node, true);
   return nullptr;
@@ -162,8 +168,8 @@ void EliminatePage::InitialGrids(const std::vector<EliminateGridData>& gridsData
   for (const EliminateGridData& record : gridsData) cellOf(record)->InitialGrid(record, grids);
   for (const EliminateGridData& record : gridsData) cellOf(record)->InitialPortal(record.portal, grids);
   CreateTrainPathListeners();
-  paths_->DrawTracks();
-  paths_->DrawBelts();
+  paths_->MergeTrianPath();
+  paths_->MergeConveyerBeltPath();
   for (const EliminateGridData& record : gridsData) cellOf(record)->InitialClapBoards(record.clapBoards, grids);
   FillRandomItems(gridsData, randomItem);
 }
@@ -218,10 +224,10 @@ void EliminatePage::InitialItemController(const EliminateItemData& record) {
   controller->SetSortingOrder(record.gridH, record.gridW);
   controller->SetItemListeners(listeners, record.controllerType);
   switch (record.itemType) {
-    case Linker: paths_->AddLinker(*controller); break;
+    case Linker: paths_->AddOneWholeLinkerPath(*controller); break;
     case Icecream: controller->SetIcereamTypes(record.typeState); break;
     case Slots: controller->SetSlotRates(record.slotRates); break;
-    case WaferBiscuits: paths_->AddWafer(*controller); break;
+    case WaferBiscuits: paths_->AddOneWholeWaferBiscuitsPath(*controller); break;
     case Bulb: controller->SetBulbTypes(record.typeState); break;
     default: break;
   }
@@ -234,11 +240,15 @@ void EliminatePage::InitialItemController(const EliminateItemData& record) {
 }
 
 EliminateItem* EliminatePage::PutItem(EliminateGrid& cell, EliminateItemType type, EliminateItem* controller) {
-  EliminateItem* item = TakeItem(type, cell.Place());
+  return PlaceItem(cell, TakeItem(type, cell.Place()), controller, true);
+}
+
+EliminateItem* EliminatePage::PlaceItem(EliminateGrid& cell, EliminateItem* item, EliminateItem* controller,
+                                        bool shouldResetTrans) {
   if (!item) return nullptr;
   EliminateItem* standing = cell.GetItemInLayer(item->layer);
   if (standing && standing != controller) standing->ReturnToPool();
-  cell.ReplaceItem(item, true, true, true);
+  cell.ReplaceItem(item, true, shouldResetTrans, true);
   item->SetItemController(controller);
   return item;
 }
@@ -250,25 +260,30 @@ void EliminatePage::AddCollector(EliminateItem& item, const EliminateItemData& r
 }
 
 void EliminatePage::AddOneLetter(EliminateItem* letter, EliminateItemType letterType) {
-  letters_.emplace_back(letter, letterType);
+  letterList.push_back(letter);
+  letterTypeList.push_back(letterType);
 }
 
 // A letter lies under frosting, and that frosting is its listeners.
 void EliminatePage::IntializeLetterListeners() {
-  if (letters_.empty()) return;
+  if (letterList.empty()) return;
   const EliminateLayer frostingLayer = TraitsOf(UnderGrass1).layer;
-  for (const auto& [letter, shape] : std::exchange(letters_, {})) {
+  const std::vector<Ref<EliminateItem>> letters = std::exchange(letterList, {});
+  const std::vector<EliminateItemType> shapes = std::exchange(letterTypeList, {});
+  for (size_t i = 0; i < letters.size(); ++i) {
+    EliminateItem* letter = letters[i];
+    const EliminateItemType shape = shapes.at(i);
     const GridPosition topLeft = letter->parentGrid->Place(), size = LetterSize(shape);
     Listeners listeners;
-    for (int i = 0; i < size.h * size.w; ++i) {
-      const EliminateGrid* cell = grids.At(topLeft.h - i / size.w, topLeft.w + i % size.w);
+    for (int j = 0; j < size.h * size.w; ++j) {
+      const EliminateGrid* cell = grids.At(topLeft.h - j / size.w, topLeft.w + j % size.w);
       EliminateItem* frosting = cell ? cell->GetItemInLayer(frostingLayer) : nullptr;
       if (!frosting || !IsOneOf(frosting->itemType, {UnderGrass1, UnderGrass2})) continue;
       frosting->SetItemController(letter);
       listeners.push_back(frosting);
     }
     if (listeners.empty()) {
-      Log::Warning("<color=red>冰下果冻小熊[{},{}]没有覆盖的冰块！</color>", topLeft.h, topLeft.w);
+      Log::Warning("<color=red>冰下果冻小熊[{0},{1}]没有覆盖的冰块！</color>", topLeft.h, topLeft.w);
     } else {
       letter->SetItemListeners(std::move(listeners), shape);
     }
@@ -283,19 +298,20 @@ void EliminatePage::AddOneFish(EliminateItem* fishBowlItem) {
 }
 
 void EliminatePage::AddOneWholeTrainPath(EliminateItem* train, EliminateGrid* trainGrid) {
-  trains_.push_back(train);
+  trainItemList.push_back(train);
   paths_->AddTrack(*trainGrid, train->pathGrids);
 }
 
 void EliminatePage::CreateTrainPathListeners() {
-  for (const Ref<EliminateItem>& train : std::exchange(trains_, {})) {
+  for (const Ref<EliminateItem>& train : std::exchange(trainItemList, {})) {
     Listeners listeners;
     for (EliminateGrid* cell : train->pathGrids) {
       EliminateItem* standing = cell->GetMatchItem();
       // A track may lead through a cell in which a train still stands.
       if (standing && !standing->pathGrids.empty()) continue;
       if (standing) standing->ForceDestroy(-1, -1);
-      if (EliminateItem* listener = PutItem(*cell, TrainPathListener, train)) listeners.push_back(listener);
+      EliminateItem* listener = PlaceItem(*cell, TakeItemFor(TrainPathListener, std::nullopt, None), train, false);
+      if (listener) listeners.push_back(listener);
     }
     train->JustSetItemListeners(std::move(listeners));
   }

@@ -21,14 +21,16 @@ constexpr float kFallLockAfterWave = 0.3f;
 
 PathOverlays::PathOverlays(EliminatePage& page)
     : page_(page),
-      trackRoot_(page.NewRootAtCells("trainPathRoot", page.GetNode())),
-      waferRoot_(page.NewRootAtCells("waferBiscuitsPathRoot", page.GetNode())),
-      beltRoot_(page.NewRootAtCells("conveyerBeltRoot", page.gridsRoot)),
-      trackQuad_(page, EliminateConstant::TRAIN_PATH_MERGE),
-      linkerQuad_(page, EliminateConstant::LINKER_PATH_MERGE),
-      wafersPicture_{{page, EliminateConstant::WAFER_BISCUITS_MERGE}},
-      brokenWafersPicture_{{page, EliminateConstant::WAFER_BISCUITS_DESTROY_MERGE}} {
-  trackRoot_->AddComponent<SortingGroup>()->sortingOrder = kTrackSortingOrder;
+      trainPathRoot(page.NewRootAtCells("trainPathRoot", page.GetNode())),
+      linkerPathRoot(page.NewRootAtCells("linkerPathRoot", page.GetNode())),
+      waferBiscuitsPathRoot(page.NewRootAtCells("waferBiscuitsPathRoot", page.GetNode())),
+      conveyerBeltRoot(page.NewRootAtCells("conveyerBeltRoot", page.gridsRoot)),
+      trainPathMergeGO(page, EliminateConstant::TRAIN_PATH_MERGE),
+      linkerPathMergeGO(page, EliminateConstant::LINKER_PATH_MERGE),
+      waferBiscuitsPathMergeGO(page, EliminateConstant::WAFER_BISCUITS_MERGE),
+      waferBiscuitsDestroyMergeGO(page, EliminateConstant::WAFER_BISCUITS_DESTROY_MERGE),
+      conveyerBeltPathMergeGO(page, EliminateConstant::CONVEYER_BELT_MERGE_SHOW) {
+  trainPathRoot->AddComponent<SortingGroup>()->sortingOrder = kTrackSortingOrder;
 }
 
 PathOverlays::Outline PathOverlays::OutlineOf(const EliminateItem& controller, std::string_view tileTemplate,
@@ -41,121 +43,135 @@ PathOverlays::Outline PathOverlays::OutlineOf(const EliminateItem& controller, s
 Node* PathOverlays::MiddleLayerRoot() const { return page_.gridLayerRoots[size_t(EliminateLayer::Middle)]; }
 
 void PathOverlays::AddTrack(const EliminateGrid& trainCell, const std::vector<Ref<EliminateGrid>>& path) {
-  Track track{{{}, {page_, EliminateConstant::TRAIN_PATH, trackRoot_}}};
+  Track track{{{}, {page_, EliminateConstant::TRAIN_PATH, trainPathRoot}}};
   track.area.Set(trainCell.Place(), true);
   for (const EliminateGrid* cell : path) track.area.Set(cell->Place(), true);
 
-  Node* animation = page_.NewInstance(EliminateConstant::TRAIN_PATH_SHRINK_ANIMATION, trackRoot_);
+  Node* animation = page_.NewInstance(EliminateConstant::TRAIN_PATH_SHRINK_ANIMATION, trainPathRoot);
   track.shrinkAnimation = animation->Require<EliminateLiquidAnimation>();
   track.shrinkAnimation->Initialize();
 
   track.end = path.front()->Place();
-  track.endMarker = page_.NewInstance(EliminateConstant::TRAIN_FLOAT, trackRoot_);
+  track.endMarker = page_.NewInstance(EliminateConstant::TRAIN_FLOAT, trainPathRoot);
   track.endMarker->SetPosition(path.front()->Position());
   tracks_.push_back(std::move(track));
 }
 
-void PathOverlays::DrawTracks() {
+void PathOverlays::MergeTrianPath() {
   if (tracks_.empty()) return;
   for (Track& track : tracks_) track.tiles.ShowPath<EliminateTrainPath>(track.area, /*isFilled=*/false);
-  CaptureTiles(page_, trackTexture_);
+  CaptureTiles(page_, trainPathTexture);
   for (Track& track : tracks_) track.tiles.Hide();
-  trackQuad_.Show(trackRoot_, trackTexture_);
+  trainPathMergeGO.Show(trainPathRoot, trainPathTexture);
 }
 
-void PathOverlays::ShrinkTrack(const EliminateGrid& cell) {
+void PathOverlays::ShowPathShrinkAnimation(const EliminateGrid& cell) {
   for (Track& track : tracks_) {
     if (!track.area.Has(cell.hIndex, cell.wIndex)) continue;
     track.shrinkAnimation->GetNode()->SetActive(true);
     track.shrinkAnimation->PlayAnimation(cell.Position(), track.area.NeighborhoodState(cell.Place()), std::nullopt, {});
+  }
+}
+
+void PathOverlays::ShrinkTrack(const EliminateGrid& cell) {
+  ShowPathShrinkAnimation(cell);
+  for (Track& track : tracks_) {
+    if (!track.area.Has(cell.hIndex, cell.wIndex)) continue;
     track.area.Set(cell.Place(), false);
     if (track.end == cell.Place()) track.endMarker->Destroy();
   }
-  DrawTracks();
+  MergeTrianPath();
 }
 
-void PathOverlays::AddLinker(const EliminateItem& linker) {
-  linkers_.emplace(linker.ObjectId(), OutlineOf(linker, EliminateConstant::LINKER_PATH_SHOW, trackRoot_));
+void PathOverlays::AddOneWholeLinkerPath(const EliminateItem& linker) {
+  INDEXtoLINKER_PATH.emplace(linker.ObjectId(), OutlineOf(linker, EliminateConstant::LINKER_PATH_SHOW, trainPathRoot));
 }
 
-void PathOverlays::DrawLinkers() {
-  if (linkers_.empty()) return linkerQuad_.Hide();
-  for (auto& [id, linker] : linkers_) linker.tiles.ShowPath<EliminateTrainPath>(linker.area, /*isFilled=*/false);
-  CaptureTiles(page_, linkerTexture_);
-  for (auto& [id, linker] : linkers_) linker.tiles.Hide();
-  linkerQuad_.Show(MiddleLayerRoot(), linkerTexture_);
+void PathOverlays::MergeLinkerPath() {
+  if (INDEXtoLINKER_PATH.empty()) return linkerPathMergeGO.Hide();
+  for (auto& [id, linker] : INDEXtoLINKER_PATH)
+    linker.tiles.ShowPath<EliminateTrainPath>(linker.area, /*isFilled=*/false);
+  CaptureTiles(page_, linkerPathTexture);
+  for (auto& [id, linker] : INDEXtoLINKER_PATH) linker.tiles.Hide();
+  linkerPathMergeGO.Show(MiddleLayerRoot(), linkerPathTexture);
 }
 
 void PathOverlays::RemoveLinker(const EliminateItem& linker, const std::vector<Ref<EliminateItem>>& listeners) {
-  auto removed = linkers_.extract(linker.ObjectId());
+  auto removed = INDEXtoLINKER_PATH.extract(linker.ObjectId());
   if (!removed) return;
   for (const EliminateItem* listener : listeners) {
     if (listener) page_.GetManager()->ShowBaseParticle(EliminateConstant::PARTICLE_LINK_PATH, listener->Position());
   }
   removed.mapped().tiles.Destroy();
-  DrawLinkers();
+  MergeLinkerPath();
 }
 
-void PathOverlays::AddWafer(const EliminateItem& wafer) {
-  wafers_.emplace(wafer.ObjectId(), OutlineOf(wafer, EliminateConstant::WAFER_BISCUITS_PART_SHOW, waferRoot_));
+void PathOverlays::AddOneWholeWaferBiscuitsPath(const EliminateItem& wafer) {
+  INDEXtoWAFER_BISCUITS_PATH.emplace(
+      wafer.ObjectId(), OutlineOf(wafer, EliminateConstant::WAFER_BISCUITS_PART_SHOW, waferBiscuitsPathRoot));
 }
 
-void PathOverlays::DrawWafers() {
-  if (!wafers_.empty() && !waferDecal_) BuildWaferDecal();
-  DrawWaferPicture(wafers_, wafersPicture_);
+void PathOverlays::MergeWaferBiscuitsPath() {
+  if (!INDEXtoWAFER_BISCUITS_PATH.empty() && !waferDecalGO) BuildWaferDecal();
+  DrawWaferPicture(INDEXtoWAFER_BISCUITS_PATH, waferBiscuitsPathMergeGO, waferBiscuitsPathPureTexture,
+                   waferBiscuitsPathTexture);
+}
+
+void PathOverlays::MergeWaferBiscuitDestroy() {
+  DrawWaferPicture(INDEXtoWAFER_BISCUITS_DESTROY_PATH, waferBiscuitsDestroyMergeGO, waferBiscuitsDestroyPureTexture,
+                   waferBiscuitsDestroyTexture);
 }
 
 // The decal is one large picture, cut once to the shapes of all the page's wafers.
 void PathOverlays::BuildWaferDecal() {
   std::vector<CornerTiles> masks;
-  for (const auto& [id, wafer] : wafers_) {
-    masks.emplace_back(page_, EliminateConstant::WAFER_BISCUITS_DECAL_MASK, waferRoot_);
+  for (const auto& [id, wafer] : INDEXtoWAFER_BISCUITS_PATH) {
+    masks.emplace_back(page_, EliminateConstant::WAFER_BISCUITS_DECAL_MASK, waferBiscuitsPathRoot);
     masks.back().ShowPath<EliminateTrainPath>(wafer.area, /*isFilled=*/true);
   }
-  TexturePtr shapes, picture;
-  CaptureTiles(page_, shapes);
+  CaptureTiles(page_, waferBiscuitsDecalMaskTexture);
   for (CornerTiles& mask : masks) mask.Destroy();
 
-  waferDecal_ = page_.NewInstance(EliminateConstant::WAFER_BISCUITS_DECAL, waferRoot_);
-  waferDecal_->SetPosition(Vec3(0));
-  CaptureTiles(page_, picture);
+  waferDecalGO = page_.NewInstance(EliminateConstant::WAFER_BISCUITS_DECAL, waferBiscuitsPathRoot);
+  waferDecalGO->SetPosition(Vec3(0));
+  CaptureTiles(page_, waferBiscuitsDecalTexture);
 
-  Renderer* cut = waferDecal_->Require<Renderer>("mask");
-  cut->OwnMaterial().SetTexture("_MainTex", picture);
-  cut->OwnMaterial().SetTexture("_MaskTex", shapes);
+  Renderer* cut = waferDecalGO->Require<Renderer>("mask");
+  cut->OwnMaterial().SetTexture("_MainTex", waferBiscuitsDecalTexture);
+  cut->OwnMaterial().SetTexture("_MaskTex", waferBiscuitsDecalMaskTexture);
   cut->sortingOrder = kWaferDecalSortingOrder;
   cut->GetNode()->SetLocalScale(page_.GetManager()->ScreenScale());
   cut->GetNode()->SetActive(true);
-  waferDecal_->Require("decal")->SetActive(false);
-  waferDecal_->SetActive(false);
+  waferDecalGO->Require("decal")->SetActive(false);
+  waferDecalGO->SetActive(false);
 }
 
-void PathOverlays::DrawWaferPicture(Outlines& wafers, WaferPicture& picture) {
-  if (wafers.empty()) return picture.quad.Hide();
+void PathOverlays::DrawWaferPicture(Outlines& wafers, MergedQuad& quad, TexturePtr& pureTexture, TexturePtr& texture) {
+  if (wafers.empty()) return quad.Hide();
   for (auto& [id, wafer] : wafers) wafer.tiles.ShowPath<EliminateTrainPath>(wafer.area, /*isFilled=*/true);
-  CaptureTiles(page_, picture.pureTexture);
-  waferDecal_->SetActive(true);
-  CaptureTiles(page_, picture.texture);
-  waferDecal_->SetActive(false);
+  CaptureTiles(page_, pureTexture);
+  waferDecalGO->SetActive(true);
+  CaptureTiles(page_, texture);
+  waferDecalGO->SetActive(false);
   for (auto& [id, wafer] : wafers) wafer.tiles.Hide();
-  picture.quad.Show(MiddleLayerRoot(), picture.texture).SetTexture("_MaskTex", picture.pureTexture);
+  quad.Show(MiddleLayerRoot(), texture).SetTexture("_MaskTex", pureTexture);
 }
 
 void PathOverlays::BreakWafer(const EliminateItem& wafer, GridPosition origin) {
-  auto broken = wafers_.extract(wafer.ObjectId());
+  auto broken = INDEXtoWAFER_BISCUITS_PATH.extract(wafer.ObjectId());
   if (!broken) return;
-  brokenWafers_.insert(std::move(broken));
-  DrawWafers();
+  INDEXtoWAFER_BISCUITS_DESTROY_PATH.insert(std::move(broken));
+  MergeWaferBiscuitsPath();
 
   std::vector<Crumb> crumbs;
   for (EliminateGrid* cell : wafer.listenerGrids) {
-    Node* mask = page_.NewInstance(EliminateConstant::WAFER_BISCUITS_DESTROY_ITEM_MASK, waferRoot_);
+    Node* mask = page_.NewInstance(EliminateConstant::WAFER_BISCUITS_DESTROY_ITEM_MASK, waferBiscuitsPathRoot);
     mask->SetPosition(cell->Position());
     const float delay = kWaveSecondsPerCell * Length(Vec2(cell->wIndex - origin.w, cell->hIndex - origin.h));
     cell->FallLockCountDown(delay + kFallLockAfterWave);
     crumbs.push_back({mask, delay});
   }
-  DrawWaferPicture(brokenWafers_, brokenWafersPicture_);
+  MergeWaferBiscuitDestroy();
   page_.StartRoutine(WaferDestroyRoutine(wafer.ObjectId(), std::move(crumbs)));
 }
 
@@ -172,26 +188,25 @@ Routine PathOverlays::WaferDestroyRoutine(Object::Id wafer, std::vector<Crumb> c
     }
     co_await NextFrame();
   }
-  brokenWafers_.at(wafer).tiles.Destroy();
-  brokenWafers_.erase(wafer);
-  DrawWaferPicture(brokenWafers_, brokenWafersPicture_);
+  INDEXtoWAFER_BISCUITS_DESTROY_PATH.at(wafer).tiles.Destroy();
+  INDEXtoWAFER_BISCUITS_DESTROY_PATH.erase(wafer);
+  MergeWaferBiscuitDestroy();
 }
 
 void PathOverlays::AddBelt(GridPosition head, const EliminateItemData& record) {
-  Outline belt{{}, {page_, EliminateConstant::CONVEYER_BELT_SHOW, beltRoot_}};
+  Outline belt{{}, {page_, EliminateConstant::CONVEYER_BELT_SHOW, conveyerBeltRoot}};
   belt.area.Set(head, true);
   for (size_t i = 0; i < record.pathH.size(); ++i) belt.area.Set({record.pathH[i], record.pathW.at(i)}, true);
   belts_.push_back(std::move(belt));
 }
 
-void PathOverlays::DrawBelts() {
+void PathOverlays::MergeConveyerBeltPath() {
   if (belts_.empty()) return;
   for (Outline& belt : belts_) belt.tiles.ShowPath<EliminateConveyerBeltShow>(belt.area, /*isFilled=*/false);
-  TexturePtr texture;
-  CaptureTiles(page_, texture);
+  CaptureTiles(page_, conveyerBeltPathTexture);
   for (Outline& belt : belts_) belt.tiles.Destroy();
   belts_.clear();
-  MergedQuad(page_, EliminateConstant::CONVEYER_BELT_MERGE_SHOW).Show(beltRoot_, texture);
+  conveyerBeltPathMergeGO.Show(conveyerBeltRoot, conveyerBeltPathTexture);
 }
 
 }  // namespace EliminateModule

@@ -14,23 +14,24 @@ class PathOverlays {
   explicit PathOverlays(EliminatePage& page);
 
   void AddTrack(const EliminateGrid& trainCell, const std::vector<Ref<EliminateGrid>>& path);
-  void DrawTracks();
+  void MergeTrianPath();
   // Takes a cell that a train has left out of its track.
   void ShrinkTrack(const EliminateGrid& cell);
+  void ShowPathShrinkAnimation(const EliminateGrid& cell);
 
-  void AddLinker(const EliminateItem& linker);
-  void DrawLinkers();
+  void AddOneWholeLinkerPath(const EliminateItem& linker);
+  void MergeLinkerPath();
   void RemoveLinker(const EliminateItem& linker, const std::vector<Ref<EliminateItem>>& listeners);
 
-  void AddWafer(const EliminateItem& wafer);
-  void DrawWafers();
+  void AddOneWholeWaferBiscuitsPath(const EliminateItem& wafer);
+  void MergeWaferBiscuitsPath();
   // Wipes the wafer away in a wave that starts at `origin`.
   void BreakWafer(const EliminateItem& wafer, GridPosition origin);
 
   void AddBelt(GridPosition head, const EliminateItemData& record);
   // Belts never change, so this is done once.
-  void DrawBelts();
-  Node* BeltRoot() const { return beltRoot_; }
+  void MergeConveyerBeltPath();
+  Node* BeltRoot() const { return conveyerBeltRoot; }
 
  private:
   struct Outline {
@@ -51,34 +52,36 @@ class PathOverlays {
     float delay;
   };
 
-  // Wafers are captured twice: bare, to mask with, and with the decal over them.
-  struct WaferPicture {
-    MergedQuad quad;
-    TexturePtr pureTexture, texture;
-  };
-
   Outline OutlineOf(const EliminateItem& controller, std::string_view tileTemplate, Node* root) const;
   Node* MiddleLayerRoot() const;
   void BuildWaferDecal();
-  void DrawWaferPicture(Outlines& wafers, WaferPicture& picture);
+  // The wafers that are being wiped away.
+  void MergeWaferBiscuitDestroy();
+  // Wafers are captured twice: bare, to mask with, and with the decal over them.
+  void DrawWaferPicture(Outlines& wafers, MergedQuad& quad, TexturePtr& pureTexture, TexturePtr& texture);
   Routine WaferDestroyRoutine(Object::Id wafer, std::vector<Crumb> crumbs);
 
   EliminatePage& page_;
-  Ref<Node> trackRoot_, waferRoot_, beltRoot_;
+  Ref<Node> trainPathRoot, linkerPathRoot, waferBiscuitsPathRoot, conveyerBeltRoot;
 
   std::vector<Track> tracks_;
-  MergedQuad trackQuad_;
-  TexturePtr trackTexture_;
+  MergedQuad trainPathMergeGO;
+  TexturePtr trainPathTexture;
 
-  Outlines linkers_;
-  MergedQuad linkerQuad_;
-  TexturePtr linkerTexture_;
+  Outlines INDEXtoLINKER_PATH;
+  MergedQuad linkerPathMergeGO;
+  TexturePtr linkerPathTexture;
 
-  Outlines wafers_, brokenWafers_;
-  WaferPicture wafersPicture_, brokenWafersPicture_;
-  Ref<Node> waferDecal_;
+  Outlines INDEXtoWAFER_BISCUITS_PATH, INDEXtoWAFER_BISCUITS_DESTROY_PATH;
+  MergedQuad waferBiscuitsPathMergeGO, waferBiscuitsDestroyMergeGO;
+  TexturePtr waferBiscuitsPathPureTexture, waferBiscuitsPathTexture;
+  TexturePtr waferBiscuitsDestroyPureTexture, waferBiscuitsDestroyTexture;
+  Ref<Node> waferDecalGO;
+  TexturePtr waferBiscuitsDecalMaskTexture, waferBiscuitsDecalTexture;
 
   std::vector<Outline> belts_;
+  MergedQuad conveyerBeltPathMergeGO;
+  TexturePtr conveyerBeltPathTexture;
 };
 
 }  // namespace EliminateModule

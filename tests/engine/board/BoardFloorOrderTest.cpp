@@ -42,6 +42,9 @@ TEST(BoardFloorOrder, ACellFlashRunsThroughItsColoursOnceAFrameAndARepeatStartsO
   board.Step();
   EXPECT_FALSE(flash.IsEnabled()) << "over in the twentieth frame after the second start";
   EXPECT_EQ(flash.color, (Color{0, 0, 1, 0}));
+  EXPECT_TRUE(tile.bgEffectRoutine.IsRunning()) << "it ends a frame later";
+  board.Step();
+  EXPECT_FALSE(tile.bgEffectRoutine.IsRunning());
 }
 
 TEST(BoardFloorOrder, CellsThatTouchOnlyAtACornerKeepTheirOwnCornersAndShareTheInnerOnes) {

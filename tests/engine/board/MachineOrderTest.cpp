@@ -1,3 +1,4 @@
+#include "platform/animation/Animator.h"
 #include "tests/engine/board/Hits.h"
 
 namespace EliminateModule {
@@ -49,6 +50,7 @@ TEST(MachineOrder, ATrainStepsFrameByFrameAndHoldsTheCellItLeftUntilItIsMostlyTh
     EXPECT_EQ(board.At(0, step), Train) << step;
     EXPECT_EQ(board.At(0, step - 1), None) << step;
     EXPECT_EQ(train.pathIndex, 3 - step);
+    EXPECT_EQ(train.trainHead->Require<Animator>()->CurrentStateName(), "move_horizon");
     hit(2000 + step);  // A moving train cannot be interrupted.
     EXPECT_EQ(train.pathMoveCount, 0);
     // 1.5 a second is 0.025 a frame, the first in the hit's own frame, eased in and out over the cell's 0.76; the cell
@@ -84,6 +86,8 @@ TEST(MachineOrder, ATrainStepsFrameByFrameAndHoldsTheCellItLeftUntilItIsMostlyTh
 
   hit(1003);
   EXPECT_EQ(train.parentGrid->Place(), (GridPosition{0, 3}));
+  EXPECT_EQ(train.pathIndex, 1);
+  EXPECT_EQ(train.trainHead->Require<Animator>()->CurrentStateName(), "idle") << "it rolls into the last cell at rest";
   ASSERT_TRUE(board.RunUntil([&] { return board.Count(Train) == 0; }, 5));
   EXPECT_EQ(board.TargetLeft(Train), 4);
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "platform/assets/Assets.h"
+#include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
 #include "tests/engine/board/Hits.h"
 
@@ -78,6 +82,59 @@ TEST(PageOrder, OnlyTheFirstSpawnerOfAColumnFromTheBottomIsFedFromTheOldPage) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_THAT(rows[0], testing::AnyOf("1", "2"));
   EXPECT_EQ(rows[2], "3");
+}
+
+TEST(PageOrder, ThePageMakesItsRootsInOrderFloorFirst) {
+  Board board{"_ _"};
+  const auto namesUnder = [&](std::string_view path) {
+    std::vector<std::string> names;
+    Node* root = path.empty() ? PageOf(board).GetNode() : PageOf(board).GetNode()->Require(path);
+    for (const Node* child : root->Children()) names.push_back(child->name);
+    return names;
+  };
+  EXPECT_EQ(namesUnder(""),
+            (std::vector<std::string>{"backgroundShow", "grids", "virusRoot", "virusPieceRoot", "plasticinePieceRoot",
+                                      "grassPieceRoot", "trainPathRoot", "linkerPathRoot", "waferBiscuitsPathRoot",
+                                      "jamPartRoot", "windRoot"}));
+  EXPECT_EQ(namesUnder("backgroundShow"), (std::vector<std::string>{"plasticineRoot", "grassRoot", "gridDyeRoot",
+                                                                    "jigsawRoot", "background", "e_bgpage"}));
+}
+
+// Jam laid by the level shows from the start, before any of it has been wiped.
+TEST(PageOrder, JamThatTheLevelLaysIsDrawnWhenThePageIsBuilt) {
+  Board board{"_+j _+j _", "_ _ _"};
+  const std::vector<Node*> tiles = PageOf(board).GetNode()->Require("jamPartRoot")->Children();
+  EXPECT_FALSE(tiles.empty());
+  const auto shown = [](const Node* node) { return node->IsActiveSelf(); };
+  EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), shown)) << "the tiles are hidden once they are captured";
+  const auto isJamPicture = [](const Node* node) { return node->name == "e_jam_merge" && node->IsActiveSelf(); };
+  int pictures = 0;
+  for (const Node* layer : PageOf(board).gridLayerRoots) {
+    const std::vector<Node*> children = layer->Children();
+    pictures += int(std::count_if(children.begin(), children.end(), isJamPicture));
+  }
+  EXPECT_EQ(pictures, 1);
+}
+
+// The pieces of a track have no place of their own to be named by.
+TEST(PageOrder, ATrackPieceWithoutATemplateIsLoggedByItsKindAndName) {
+  const auto withoutTrackPieces = [](TestWorld& world) {
+    std::string list = *Assets::FindText("eliminate/epreload.json");
+    const size_t entry = list.find("{\"name\": \"e_trainpl\"");
+    ASSERT_NE(entry, std::string::npos);
+    list.erase(entry, list.find('\n', entry) - entry);
+    world.AddContent("eliminate/epreload.json", list);
+  };
+  std::vector<std::string> lines;
+  Log::SetSink([&lines](Log::Level, std::string_view line) {
+    if (line.find("TrainPathListener") != std::string_view::npos) lines.emplace_back(line);
+  });
+  {
+    Board board({.prepareWorld = withoutTrackPieces}, {". . . _", "train a1 c1"});
+    EXPECT_EQ(board.Item({0, 0})->itemType, Train);
+  }
+  Log::SetSink(nullptr);
+  EXPECT_EQ(lines, std::vector<std::string>(2, "type=<color=orange>TrainPathListener</color> assetName=e_trainpl"));
 }
 
 }  // namespace

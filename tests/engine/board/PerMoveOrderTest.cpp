@@ -11,7 +11,8 @@ TEST(PerMoveOrder, AScallopTurnsSixTenthsOfASecondAfterTheReactionsAndARepeatRes
   EliminateItem& closed = *board.Item({0, 1});
   ASSERT_NE(open.destroyRestrictType.at(0), None);
   ASSERT_EQ(closed.destroyRestrictType.at(0), None);
-  const int turn = FramesToCountDown(0.6f);
+  // 0.6 s is 36 frames, of which the frame that starts the wait is the first.
+  const int turn = 35;
 
   PageOf(board).SpreadOneInteractionReactionDoneEvent();
   board.Step(turn / 2);
