@@ -16,7 +16,7 @@ class ScrollRectBase : public ScrollArea {
   // Does nothing on that page already. `onFinish` runs at the end of the glide.
   void SetPage(int page, bool animate, Handler<> onFinish = {});
   int CurrentPage() const { return currentPage; }
-  static int GetNextPage(int currentIndex, bool left) { return left ? currentIndex - 1 : currentIndex + 1; }
+  static int GetNextPage(int currentindex, bool left) { return left ? currentindex - 1 : currentindex + 1; }
 
   // Told of the page by `SetPage`; of each drag event; of the page after a drag or `SetPage`; of each frame of a glide.
   void SetDragPageEvent(Handler<int> handler) { DragPage = std::move(handler); }
