@@ -271,6 +271,24 @@ TEST_F(Widgets, AScrollViewItemJudgesTheViewByItsEdgesWhenItWasMade) {
   EXPECT_EQ(content->ChildCount(), 5);
 }
 
+TEST_F(Widgets, AScrollViewCreepsToItsTopAHundredthAFrameAndStopsThere) {
+  auto* view = Build(R"({"size": [400, 400], "pivot": [0, 1], "ScrollArea": {"content": "Content", "elastic": false},
+      "ScrollView": {"scrollItemGo": "Item"},
+      "children": {"Item": {"active": false}, "Content": {"anchor": "topLeft", "pivot": [0, 1], "size": [400, 4400]}}})")
+                   ->Require<ScrollView>();
+  auto* scroll = view->GetNode()->Require<ScrollArea>();
+  world.Step();
+  scroll->SetVerticalPosition(.5f);
+  view->OnSignal("OnGoHead");
+  for (const auto& [frames, position] : {std::pair(1, .51f), {20, .71f}, {40, 1.f}}) {
+    world.Step(frames);
+    EXPECT_NEAR(scroll->NormalizedPosition().y, position, 1e-4f);
+  }
+  scroll->SetVerticalPosition(.5f);
+  world.Step(5);
+  EXPECT_NEAR(scroll->NormalizedPosition().y, .5f, 1e-4f) << "it stopped when it got there";
+}
+
 TEST_F(Widgets, AScrollBarSettlesOnTheNearestStop) {
   Node* bar = Build(R"({"size": [400, 40], "Slider": {}, "SliderControl": {"m_Scrollbar": "."}})");
   for (const auto& [released, stop] : {std::pair(.125f, 0.f), {.126f, .25f}, {.9f, 1.f}}) {
