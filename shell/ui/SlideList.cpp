@@ -33,7 +33,8 @@ void RecyclingList::SetCount(int count) {
 }
 
 void RecyclingList::Measure() {
-  Node& content = *GetNode();
+  mRect = GetNode();
+  Node& content = *mRect;
   mScrollRect = AnyNode(content.GetComponentInParents<ScrollArea>()).Get();
   const int axis = Axis();
   if (Item->SizeDelta()[axis] <= 0) throw DataError(content.Path() + ": the row has no size");
@@ -51,14 +52,14 @@ void RecyclingList::Measure() {
 
 float RecyclingList::ScrollPosition() const {
   const int axis = Axis();
-  float offset = GetNode()->LocalPosition()[axis];
+  float offset = mRect->LocalPosition()[axis];
   if (Dir == Direction::Left || Dir == Direction::Up) offset += mScrollRect->Size()[axis] - Item->SizeDelta()[axis];
   return std::abs(offset) / mInterval;
 }
 
 void RecyclingList::ShowItem(BaseSliderItem& row, int index, int maxIndex) const {
   const bool growsNegative = Dir == Direction::Left || Dir == Direction::Down;
-  Vec2 position = GetNode()->Size() / 2.f;
+  Vec2 position = mRect->Size() / 2.f;
   position[Axis()] = (growsNegative ? -mInterval : mInterval) * (float(index) + .5f);
   row.GetNode()->SetLocalPosition(Vec3(position, 0));
   row.Init(index, maxIndex, mMaxShowCount);

@@ -50,7 +50,8 @@ class RecyclingList : public Component {
   void StepBack();
 
   Tuning tuning_;
-  Ref<Node> mScrollRect;
+  // The view, and the list's own node, which is the view's content.
+  Ref<Node> mScrollRect, mRect;
   std::vector<Ref<BaseSliderItem>> mList;
   float mInterval = 0;
   // The items held are those from `mMinIndex` up to, but not including, `mMaxIndex`.

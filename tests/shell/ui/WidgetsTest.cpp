@@ -376,6 +376,18 @@ TEST_F(Widgets, WhatSticksOutOfTheCanvasIsShiftedBack) {
   }
 }
 
+class NarrowScreen : public ShellFixture {
+ protected:
+  NarrowScreen() : ShellFixture({.screenSize = {1080, 2400}}) {}
+};
+
+TEST_F(NarrowScreen, ParticleEffectsShrinkBelowNineBySixteen) {
+  Node* effect = world.Build(R"({"UIParticleScale": {}, "children": {"Sparks": {"scale": 2, "ParticleSystem": {}}}})");
+  world.Step();
+  // 0.45 of 0.5625 is 0.8.
+  EXPECT_NEAR(effect->Require("Sparks")->LocalScale().x, 1.6f, 1e-5f);
+}
+
 TEST_F(Widgets, DurationsAndAmountsHaveTheirFormats) {
   using enum GameDataEnum;
   Text* label = Build(R"({"Text": {}})")->Require<Text>();
