@@ -179,6 +179,17 @@ TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
     pager->OnEndDrag({.position = {500 + distance, 400}});
     EXPECT_EQ(pager->CurrentPage(), page) << distance << " " << lastMove;
   }
+  // Off, drags are not its own; a nested view that hands its drags over still turns the page.
+  pager->SetUseDrag(false);
+  pager->OnBeginDrag({.position = {500, 400}});
+  pager->OnEndDrag({.position = {0, 400}});
+  EXPECT_EQ(pager->CurrentPage(), 1);
+  pager->OnBeginDragInternal({.position = {500, 400}});
+  EXPECT_TRUE(pager->bDragging());
+  pager->OnEndDragInternal({.position = {0, 400}});
+  EXPECT_EQ(pager->CurrentPage(), 2);
+  pager->SetUseDrag(true);
+  pager->SetPage(1, false);
   world.Run(1);
   int arrivals = 0;
   // From page 1 (1/3) to page 2 (2/3) a quarter of the way that is left each frame (15 a second); the content is
