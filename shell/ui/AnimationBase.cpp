@@ -4,24 +4,30 @@
 
 #include "shell/ui/AnimationMrg.h"
 
-AnimationBase::AnimationBase(Node* target, Reader read, Vec3 endValue, float duration, Step step)
-    : read_(std::move(read)), step_(std::move(step)), endValue_(endValue), duration_(duration) {
+AnimationBase::AnimationBase(Node* target, Reader read, Vec3 endValue, float duration, Step step) {
   if (target) target_.emplace(target);
+  SetDo(std::move(read), endValue, duration, std::move(step));
+}
+
+void AnimationBase::SetDo(Reader read, Vec3 endValue, float duration, Step step) {
+  _starFunc = std::move(read);
+  _endValue = endValue;
+  SetDo(duration, std::move(step));
   MaxDistanceDelta();
 }
 
 void AnimationBase::MaxDistanceDelta() {
-  if (read_ && !IsOrphaned()) maxDistanceDelta_ = Distance(read_(), endValue_);
+  if (_starFunc && !IsOrphaned()) _maxDistanceDelta = Distance(_starFunc(), _endValue);
 }
 
 bool AnimationBase::UpDate(float time) {
-  useDuration_ += time;
-  const bool finished = useDuration_ >= duration_;
-  if (step_) {
+  _useDuration += time;
+  const bool finished = _useDuration >= _duration;
+  if (_action) {
     // A tween without duration goes all the way at once.
     constexpr float kAllTheWay = std::numeric_limits<float>::infinity();
-    const float share = duration_ > 0 ? time / duration_ : kAllTheWay;
-    step_(duration_ > 0 ? maxDistanceDelta_ / duration_ * time : kAllTheWay, share, finished);
+    const float share = _duration > 0 ? time / _duration : kAllTheWay;
+    _action(_duration > 0 ? _maxDistanceDelta / _duration * time : kAllTheWay, share, finished);
   }
   if (!finished) return true;
   Reset();
@@ -37,7 +43,7 @@ Sequence SequenceAnimation::Create(Object* owner) {
 SequenceAnimation& SequenceAnimation::Append(Tween tween) {
   if (!tween) return *this;
   AnimationMrg::GetInstance()->RemoveAnimation(tween);
-  tweens_.push_back(std::move(tween));
+  _AnimationBases.push_back(std::move(tween));
   return *this;
 }
 
@@ -46,38 +52,43 @@ SequenceAnimation& SequenceAnimation::AppendInterval(float duration) {
 }
 
 SequenceAnimation& SequenceAnimation::AppendCallback(Action action) {
-  if (tweens_.empty()) throw std::logic_error("a callback needs a step before it");
-  tweens_.back()->SetCallback({owner_.Get(), [this, action = std::move(action)] {
-                                 if (action && !isKilled_) action();
-                               }});
+  if (_AnimationBases.empty()) throw std::logic_error("a callback needs a step before it");
+  _AnimationBases.back()->SetCallback({owner_.Get(), [this, action = std::move(action)] {
+                                         if (action && !isKilled_) action();
+                                       }});
   return *this;
 }
 
 SequenceAnimation& SequenceAnimation::OnComplete(Action action) {
-  onComplete_ = std::move(action);
+  _OnComplete = std::move(action);
   return *this;
 }
 
 SequenceAnimation& SequenceAnimation::Loop() {
-  loop_ = true;
+  _Loop = true;
   return *this;
 }
 
 void SequenceAnimation::Kill() { isKilled_ = true; }
 
+Tween SequenceAnimation::GetAnimationBase() {
+  if (index < _AnimationBases.size()) return _AnimationBases[index];
+  Kill();
+  return nullptr;
+}
+
 void SequenceAnimation::Advance(float time) {
-  if (!owner_ || index_ >= tweens_.size() || tweens_[index_]->IsOrphaned()) return Kill();
-  const Tween current = tweens_[index_];
+  const Tween current = owner_ ? GetAnimationBase() : nullptr;
+  if (!current || current->IsOrphaned()) return Kill();
   if (current->UpDate(time)) return;
   // Moving on first means that a callback that throws is not run again.
-  ++index_;
+  ++index;
   current->RunCallbacks();
   if (!isKilled_) Next();
 }
 
 void SequenceAnimation::Next() {
-  if (index_ < tweens_.size()) return tweens_[index_]->MaxDistanceDelta();
-  index_ = 0;
-  if (!loop_) Kill();
-  if (const Action onComplete = onComplete_) onComplete();
+  if (index < _AnimationBases.size()) return _AnimationBases[index]->MaxDistanceDelta();
+  if (const Action onComplete = _OnComplete) onComplete();
+  _Loop ? void(index = 0) : Kill();
 }

@@ -17,29 +17,36 @@ class AnimationBase {
   using Step = std::function<void(float maxMove, float share, bool last)>;
 
   // A pause.
-  explicit AnimationBase(float duration) : duration_(duration) {}
+  explicit AnimationBase(float duration) { SetDo(duration, {}); }
   AnimationBase(Node* target, Reader read, Vec3 endValue, float duration, Step step);
 
+  // Measures the start distance from what `read` gives now.
+  void SetDo(Reader read, Vec3 endValue, float duration, Step step);
+  void SetDo(float duration, Step step) {
+    _duration = duration;
+    _action = std::move(step);
+  }
   // Adds to what runs when it finishes.
-  void SetCallback(Handler<> callback) { callbacks_.Add(std::move(callback)); }
-  Vec3 GetEndValue() const { return endValue_; }
+  void SetCallback(Handler<> callback) { _Callback.Add(std::move(callback)); }
+  const Event<>& GetCallback() const { return _Callback; }
+  Vec3 GetEndValue() const { return _endValue; }
   // Measures the way to the end, and so the speed, from the value as it is now.
   void MaxDistanceDelta();
-  void Reset() { useDuration_ = 0; }
+  void Reset() { _useDuration = 0; }
   // Whether its target is gone, in which case it must not be stepped.
   bool IsOrphaned() const { return target_ && (!*target_ || (*target_)->IsDestroyed()); }
 
   // One frame. True while it goes on; when it has finished, whoever steps it calls `RunCallbacks`.
   bool UpDate(float time);
-  void RunCallbacks() const { callbacks_(); }
+  void RunCallbacks() const { _Callback(); }
 
  private:
   std::optional<Ref<Node>> target_;
-  Reader read_;
-  Step step_;
-  Event<> callbacks_;
-  Vec3 endValue_{};
-  float duration_ = 0, useDuration_ = 0, maxDistanceDelta_ = 0;
+  Reader _starFunc;
+  Step _action;
+  Event<> _Callback;
+  Vec3 _endValue{};
+  float _duration = 0, _useDuration = 0, _maxDistanceDelta = 0;
 };
 
 using Tween = std::shared_ptr<AnimationBase>;
@@ -62,6 +69,8 @@ class SequenceAnimation {
   SequenceAnimation& OnComplete(Action action);
   SequenceAnimation& Loop();
   void Kill();
+  // The tween that runs now. One with nothing in it kills itself and answers null.
+  Tween GetAnimationBase();
 
  private:
   friend class AnimationMrg;
@@ -70,8 +79,8 @@ class SequenceAnimation {
   void Next();
 
   Ref<Object> owner_;
-  std::vector<Tween> tweens_;
-  Action onComplete_;
-  size_t index_ = 0;
-  bool loop_ = false, isKilled_ = false;
+  std::vector<Tween> _AnimationBases;
+  Action _OnComplete;
+  size_t index = 0;
+  bool _Loop = false, isKilled_ = false;
 };

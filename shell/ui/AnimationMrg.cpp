@@ -3,15 +3,15 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 
-void AnimationMrg::AddAnimation(Tween tween) { tweens_.push_back({std::move(tween), Time::Frame()}); }
+void AnimationMrg::AddAnimation(Tween tween) { _AnimationBasesList.push_back({std::move(tween), Time::Frame()}); }
 
 void AnimationMrg::RemoveAnimation(const Tween& tween) {
-  const auto found = std::ranges::find(tweens_, tween, &Running<Tween>::animation);
-  if (found != tweens_.end()) found->animation = nullptr;
+  const auto found = std::ranges::find(_AnimationBasesList, tween, &Running<Tween>::animation);
+  if (found != _AnimationBasesList.end()) found->animation = nullptr;
 }
 
 void AnimationMrg::AddSequenceAnimation(Sequence sequence) {
-  sequences_.push_back({std::move(sequence), Time::Frame()});
+  _Sequence.push_back({std::move(sequence), Time::Frame()});
 }
 
 void AnimationMrg::SequenceKill(const Sequence& sequence) {
@@ -19,22 +19,22 @@ void AnimationMrg::SequenceKill(const Sequence& sequence) {
 }
 
 void AnimationMrg::RemoveAll() {
-  for (auto& running : tweens_) running.animation = nullptr;
-  for (auto& running : sequences_) running.animation->Kill();
+  for (auto& running : _AnimationBasesList) running.animation = nullptr;
+  for (auto& running : _Sequence) running.animation->Kill();
 }
 
 void AnimationMrg::Update() {
-  for (size_t i = tweens_.size(); i-- > 0;) {
-    const auto [tween, addedInFrame] = tweens_[i];
+  for (size_t i = _AnimationBasesList.size(); i-- > 0;) {
+    const auto [tween, addedInFrame] = _AnimationBasesList[i];
     if (tween && addedInFrame != Time::Frame()) World::Current().Guard([this, &tween = tween] { Advance(tween); });
   }
-  for (size_t i = sequences_.size(); i-- > 0;) {
-    const Running<Sequence> running = sequences_[i];
+  for (size_t i = _Sequence.size(); i-- > 0;) {
+    const Running<Sequence> running = _Sequence[i];
     if (running.animation->isKilled_ || running.addedInFrame == Time::Frame()) continue;
     World::Current().Guard([&running] { running.animation->Advance(Time::Delta()); });
   }
-  std::erase_if(tweens_, [](const auto& running) { return !running.animation; });
-  std::erase_if(sequences_, [](const auto& running) { return running.animation->isKilled_; });
+  std::erase_if(_AnimationBasesList, [](const auto& running) { return !running.animation; });
+  std::erase_if(_Sequence, [](const auto& running) { return running.animation->isKilled_; });
 }
 
 void AnimationMrg::Advance(const Tween& tween) {

@@ -26,6 +26,6 @@ class AnimationMrg : public Manager<AnimationMrg> {
   void Advance(const Tween& tween);
 
   // Entries are only emptied or marked while a frame walks them, and erased after it.
-  std::vector<Running<Tween>> tweens_;
-  std::vector<Running<Sequence>> sequences_;
+  std::vector<Running<Tween>> _AnimationBasesList;
+  std::vector<Running<Sequence>> _Sequence;
 };

@@ -12,90 +12,102 @@ constexpr float kPageGap = 10, kTurningDragPixels = 400, kGlideRate = 15, kSnapD
 }  // namespace
 
 void ScrollRectBase::SetPageGrid(Node* grid, int count) {
-  usePage_ = true;
+  UsePage = true;
   if (horizontal) Page_PerOne = UGUIScreen::GetInstance()->UGUIScreenSize().x + kPageGap;
-  pageCount_ = count;
-  const float allWidth = Page_PerOne * float(count - 1);
-  content->SetSizeDelta({allWidth, 0});
+  Page_Count = count;
+  AllWidth = Page_PerOne * float(count - 1);
+  content->SetSizeDelta({AllWidth, 0});
   for (int i = 0; i < grid->ChildCount(); ++i) {
-    grid->Child(i)->SetAnchoredPosition({Page_PerOne * float(i) - allWidth / 2, 0});
-    grid->Child(i)->SetSizeDelta({-allWidth, 0});
+    grid->Child(i)->SetAnchoredPosition({Page_PerOne * float(i) - AllWidth / 2, 0});
+    grid->Child(i)->SetSizeDelta({-AllWidth, 0});
   }
 }
 
 void ScrollRectBase::SetPage(int page, bool animate, Handler<> onFinish) {
-  if (page == currentPage_) return;
-  pageAniFinish_ = std::move(onFinish);
-  currentPage_ = page;
-  dragPage_(page);
+  if (page == currentPage) return;
+  mPageAniFinish = std::move(onFinish);
+  currentPage = page;
+  DragPage(page);
   if (animate) {
-    isGlideFinished_ = false;
+    _sendfinish = bUpdateEnd = false;
   } else if (horizontal) {
-    SetHorizontalPosition(ScrollEndPos());
+    SetHorizontalPosition(PagePosition(currentPage));
   }
-  endDragItem_(currentPage_);
+  UpdateScrollEndPos();
+  EndDragItem(currentPage);
 }
 
 void ScrollRectBase::SetUseDrag(bool use) {
-  useDrag_ = use;
+  _usegrag = use;
   if (use) return;
-  isDraggingPage_ = false;
+  _dragging = false;
   if (IsDragging()) ScrollArea::OnEndDrag({});
 }
 
 void ScrollRectBase::OnBeginDrag(const PointerEvent& event) {
-  if (useDrag_) OnBeginDragInternal(event);
+  if (_usegrag) OnBeginDragInternal(event);
 }
 
 void ScrollRectBase::OnDrag(const PointerEvent& event) {
-  if (useDrag_) OnDragInternal(event);
+  if (_usegrag) OnDragInternal(event);
 }
 
 void ScrollRectBase::OnEndDrag(const PointerEvent& event) {
-  if (useDrag_) OnEndDragInternal(event);
+  if (_usegrag) OnEndDragInternal(event);
 }
 
 void ScrollRectBase::OnBeginDragInternal(const PointerEvent& event) {
   ScrollArea::OnBeginDrag(event);
-  if (!usePage_) return;
-  isDraggingPage_ = true;
-  isGlideFinished_ = false;
-  beginDragPos_ = event.position.x;
+  if (UsePage) OnBeginDragPage(event);
 }
 
 void ScrollRectBase::OnDragInternal(const PointerEvent& event) {
   ScrollArea::OnDrag(event);
-  speed_ = event.delta.x;
-  drag_(event);
+  if (UsePage) OnDragPage(event);
+  Drag(event);
 }
 
 void ScrollRectBase::OnEndDragInternal(const PointerEvent& event) {
   ScrollArea::OnEndDrag(event);
-  if (usePage_) OnEndDragPage(event);
+  if (UsePage) OnEndDragPage(event);
 }
 
+void ScrollRectBase::OnBeginDragPage(const PointerEvent& event) {
+  SetDragging(true);
+  BeginDragPos = event.position.x;
+}
+
+void ScrollRectBase::OnDragPage(const PointerEvent& event) { speed = event.delta.x; }
+
 void ScrollRectBase::OnEndDragPage(const PointerEvent& event) {
-  const float travel = event.position.x - beginDragPos_;
-  if (std::abs(speed_) > SpeedCritical || std::abs(travel) > kTurningDragPixels) {
-    currentPage_ = std::max(1, std::min(GetNextPage(currentPage_, travel > 0), pageCount_ - 2));
+  EndDragPos = event.position.x;
+  if (std::abs(speed) > SpeedCritical || std::abs(BeginDragPos - EndDragPos) > kTurningDragPixels) {
+    // A pointer that went right brings the page on the left.
+    currentPage = std::max(1, std::min(GetNextPage(currentPage, BeginDragPos - EndDragPos < 0), Page_Count - 2));
   }
-  isDraggingPage_ = false;
-  speed_ = beginDragPos_ = 0;
+  bUpdateEnd = _dragging = false;
+  speed = BeginDragPos = EndDragPos = 0;
+  UpdateScrollEndPos();
   StopMovement();
-  endDragItem_(currentPage_);
+  EndDragItem(currentPage);
 }
 
 void ScrollRectBase::Update() {
   // A drag that was cut short, as by hiding the form, never reports its end.
-  if (!IsDragging()) isDraggingPage_ = false;
-  if (!usePage_ || isDraggingPage_ || isGlideFinished_) return;
+  if (!IsDragging()) _dragging = false;
+  if (!UsePage || _dragging || _sendfinish) return;
   if (horizontal) {
-    const float end = ScrollEndPos(), position = Lerp(NormalizedPosition().x, end, Time::Delta() * kGlideRate);
-    isGlideFinished_ = std::abs(position - end) * content->SizeDelta().x < kSnapDistance;
-    SetHorizontalPosition(isGlideFinished_ ? end : position);
+    float position = Lerp(NormalizedPosition().x, scrollendpos, Time::Delta() * kGlideRate);
+    if (std::abs(position - scrollendpos) * content->SizeDelta().x < kSnapDistance) {
+      position = scrollendpos;
+      bUpdateEnd = true;
+    }
+    SetHorizontalPosition(position);
   }
-  const bool hasArrived = isGlideFinished_;
-  const Handler<> onFinish = pageAniFinish_;
-  updataPage_();
-  if (hasArrived) onFinish();
+  _UpdataPage();
+  if (!bUpdateEnd) return;
+  // Settled first, so that the handler may start another glide.
+  _sendfinish = true;
+  const Handler<> onFinish = mPageAniFinish;
+  onFinish();
 }

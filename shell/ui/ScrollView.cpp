@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSpacing = 15, kCreepPerFrame = .01f;
 constexpr int kLastStop = 4;
-constexpr float kSmoothTime = .2f, kSettledWithin = .01f;
+constexpr float kSettledWithin = .01f;
 
 Node* FirstActiveChild(const Node& parent) {
   for (int i = 0; i < parent.ChildCount(); ++i) {
@@ -33,36 +33,72 @@ struct Span {
   float start, end;
 };
 
-Span SpanOf(const Node& node, ScrollbarType type) {
-  const Rect rect = node.WorldRect();
+Span SpanOf(const Rect& rect, ScrollbarType type) {
   return type == ScrollbarType::Horizontal ? Span{rect.min.x, rect.max.x} : Span{-rect.max.y, -rect.min.y};
 }
 
 }  // namespace
 
-const BaseScrollData* ScrollData::GetHeadData() {
-  if (first_ == end_) return GetEndData();
-  return first_ > 0 ? &allDatas_.at(--first_) : nullptr;
+int ScrollData::IndexOf(const BaseScrollData* record) const {
+  for (size_t i = 0; i < allDatas.size(); ++i) {
+    if (&allDatas[i] == record) return int(i);
+  }
+  return -1;
 }
 
-const BaseScrollData* ScrollData::GetEndData() { return end_ < allDatas_.size() ? &allDatas_.at(end_++) : nullptr; }
+const BaseScrollData* ScrollData::GetHeadData() {
+  if (allDatas.empty()) return nullptr;
+  const int before = curDatas.empty() ? 0 : IndexOf(curDatas.front()) - 1;
+  if (before < 0) return nullptr;
+  curDatas.push_front(&allDatas[before]);
+  return curDatas.front();
+}
+
+const BaseScrollData* ScrollData::GetEndData() {
+  const size_t after = curDatas.empty() ? 0 : size_t(IndexOf(curDatas.back()) + 1);
+  if (after >= allDatas.size()) return nullptr;
+  curDatas.push_back(&allDatas[after]);
+  return curDatas.back();
+}
 
 bool ScrollData::RemoveHeadData() {
-  if (end_ - first_ <= 1) return false;
-  ++first_;
+  if (curDatas.size() <= 1) return false;
+  curDatas.pop_front();
   return true;
 }
 
 bool ScrollData::RemoveEndData() {
-  if (end_ - first_ <= 1) return false;
-  --end_;
+  if (curDatas.size() <= 1) return false;
+  curDatas.pop_back();
   return true;
 }
 
 void ScrollData::AddData(const BaseScrollData& record) {
-  allDatas_.push_front(record);
-  if (first_ > 0) ++first_;
-  ++end_;
+  allDatas.push_front(record);
+  curDatas.push_front(&allDatas.front());
+}
+
+void ScrollViewItem::Init() {
+  viewRect = GetNode()->Require("../..");
+  const Rect view = viewRect->WorldRect();
+  const bool horizontal = _scrollbarType == ScrollbarType::Horizontal;
+  viewStart = horizontal ? view.min.x : view.max.y;
+  viewEnd = horizontal ? view.max.x : view.min.y;
+}
+
+void ScrollViewItem::OnRecyclingItem() {
+  rectCorners = GetNode()->WorldRect();
+  // Vertically the list runs down the screen, so both sides turn their y around.
+  const float along = _scrollbarType == ScrollbarType::Horizontal ? 1 : -1;
+  const Span item = SpanOf(rectCorners, _scrollbarType);
+  if (IsFirst()) {
+    if (item.end < viewStart * along) onRemoveHead();
+    if (item.start > viewStart * along) onAddHead();
+  }
+  if (IsLast()) {
+    if (item.end < viewEnd * along) onAddEnd();
+    if (item.start > viewEnd * along) onRemoveEnd();
+  }
 }
 
 void ScrollViewItem::RefreshData(const BaseScrollData& data) {
@@ -73,21 +109,10 @@ bool ScrollViewItem::IsFirst() const { return FirstActiveChild(*GetNode()->Paren
 
 bool ScrollViewItem::IsLast() const { return LastActiveChild(*GetNode()->Parent()) == GetNode(); }
 
-void ScrollViewItem::Update() {
-  const Span view = SpanOf(*GetNode()->Require("../.."), scrollbarType), item = SpanOf(*GetNode(), scrollbarType);
-  if (IsFirst()) {
-    if (item.end < view.start) onRemoveHead();
-    if (item.start > view.start) onAddHead();
-  }
-  if (IsLast()) {
-    if (item.end < view.end) onAddEnd();
-    if (item.start > view.end) onRemoveEnd();
-  }
-}
-
 void ScrollView::Start() {
-  scroll_ = GetNode()->Require<ScrollArea>();
-  content_ = scroll_->content;
+  scroll = GetNode()->Require<ScrollArea>();
+  content = scroll->content;
+  spacing = kSpacing;
   Init();
   OnAddHead();
 }
@@ -99,99 +124,119 @@ bool ScrollView::OnSignal(std::string_view name) {
 }
 
 void ScrollView::Update() {
-  if (isGoHead_) isGoHead_ = CreepTo(1);
-  if (isGoLast_) isGoLast_ = CreepTo(0);
+  GoHead();
+  GoLast();
 }
 
-bool ScrollView::CreepTo(float position) {
-  const float next = MoveTowards(scroll_->NormalizedPosition().y, position, kCreepPerFrame);
-  scroll_->SetVerticalPosition(next);
-  return next != position;
+void ScrollView::GoHead() {
+  const float position = scroll->NormalizedPosition().y;
+  if (!isGoHead || position == 1) return;
+  const float next = std::min(position + kCreepPerFrame, 1.f);
+  scroll->SetVerticalPosition(next);
+  if (next == 1) isGoHead = false;
+}
+
+void ScrollView::GoLast() {
+  const float position = scroll->NormalizedPosition().y;
+  if (!isGoLast || position == 0) return;
+  const float next = std::max(position - kCreepPerFrame, 0.f);
+  scroll->SetVerticalPosition(next);
+  if (next == 0) isGoLast = false;
 }
 
 void ScrollView::OnAddHead() {
   const BaseScrollData* data = scrollData.GetHeadData();
   if (!data) return;
-  const Node* first = FirstActiveChild(*content_);
-  Node* item = GetChildItem(*data);
+  const Node* first = FindFirst();
+  Node* item = GetChildItem()->GetNode();
+  item->Require<ScrollViewItem>()->RefreshData(*data);
   item->SetAsFirstSibling();
   if (first) item->SetLocalPosition(Vec2(first->LocalPosition()) - StepOver(*item));
-  if (std::exchange(isStart_, false)) GrowContentBy(*item);
+  if (std::exchange(isStart, false)) GrowContentBy(*item);
 }
 
 void ScrollView::OnAddEnd() {
-  const Node* last = LastActiveChild(*content_);
+  const Node* last = FindEnd();
   const BaseScrollData* data = last ? scrollData.GetEndData() : nullptr;
   if (!data) return;
-  Node* item = GetChildItem(*data);
+  Node* item = GetChildItem()->GetNode();
   item->SetAsLastSibling();
+  item->Require<ScrollViewItem>()->RefreshData(*data);
   item->SetLocalPosition(Vec2(last->LocalPosition()) + StepOver(*last));
-  if (SpanOf(*item, scrollbarType).end > SpanOf(*content_, scrollbarType).end) GrowContentBy(*item);
+  if (_ScrollbarType == ScrollbarType::Horizontal ? IsAddContentW(*item) : IsAddContentH(*item)) GrowContentBy(*item);
 }
 
 void ScrollView::OnRemoveHead() {
-  if (scrollData.RemoveHeadData()) FirstActiveChild(*content_)->SetActive(false);
+  if (scrollData.RemoveHeadData()) FindFirst()->SetActive(false);
 }
 
 void ScrollView::OnRemoveEnd() {
-  if (scrollData.RemoveEndData()) LastActiveChild(*content_)->SetActive(false);
+  if (scrollData.RemoveEndData()) FindEnd()->SetActive(false);
 }
 
-Node* ScrollView::GetChildItem(const BaseScrollData& data) {
-  const std::vector<Node*> children = content_->Children();
+ScrollViewItem* ScrollView::GetChildItem() {
+  const std::vector<Node*> children = content->Children();
   const auto spare = std::ranges::find(children, false, &Node::IsActiveSelf);
-  Node* node = spare != children.end() ? *spare : scrollItemGo->CloneInactive(content_);
+  Node* node = spare != children.end() ? *spare : scrollItemGo->CloneInactive(content);
   auto* item = node->GetOrAddComponent<ScrollViewItem>();
   if (spare == children.end()) {
-    item->scrollbarType = scrollbarType;
     item->onAddHead.Add(this, &ScrollView::OnAddHead);
     item->onRemoveHead.Add(this, &ScrollView::OnRemoveHead);
     item->onAddEnd.Add(this, &ScrollView::OnAddEnd);
     item->onRemoveEnd.Add(this, &ScrollView::OnRemoveEnd);
+    item->_scrollbarType = _ScrollbarType;
+    item->Init();
     node->SetAnchors({.5f, 1}, {.5f, 1});
     node->SetPivot({0, 1});
     node->SetLocalScale(1);
     node->SetLocalPosition(Vec3(0));
   }
   node->SetActive(true);
-  item->RefreshData(data);
-  return node;
+  return item;
 }
 
+Node* ScrollView::FindFirst() const { return FirstActiveChild(*content); }
+
+Node* ScrollView::FindEnd() const { return LastActiveChild(*content); }
+
+bool ScrollView::IsAddContentH(const Node& item) const { return item.WorldRect().min.y < content->WorldRect().min.y; }
+
+bool ScrollView::IsAddContentW(const Node& item) const { return item.WorldRect().max.x > content->WorldRect().max.x; }
+
 Vec2 ScrollView::StepOver(const Node& item) const {
-  return (item.Size() + kSpacing) * (scrollbarType == ScrollbarType::Horizontal ? Vec2(1, 0) : Vec2(0, -1));
+  return (item.Size() + spacing) * (_ScrollbarType == ScrollbarType::Horizontal ? Vec2(1, 0) : Vec2(0, -1));
 }
 
 void ScrollView::GrowContentBy(const Node& item) {
   // The items hang from the middle of the content's top edge, which moves when it widens.
   const Vec2 growth = glm::abs(StepOver(item));
-  content_->SetSizeDelta(content_->SizeDelta() + growth);
-  const Vec2 drift = growth * (Vec2(.5f, 1) - content_->Pivot());
-  for (Node* child : content_->Children()) child->SetAnchoredPosition(child->AnchoredPosition() - drift);
+  content->SetSizeDelta(content->SizeDelta() + growth);
+  const Vec2 drift = growth * (Vec2(.5f, 1) - content->Pivot());
+  for (Node* child : content->Children()) child->SetAnchoredPosition(child->AnchoredPosition() - drift);
 }
 
 void SliderControl::OnPointerUp(const PointerEvent&) {
   // Halfway between two stops belongs to the lower.
   OnButtonClick(std::clamp(int(std::ceil(m_Scrollbar->Value() * kLastStop - .5f)), 0, kLastStop));
-  moveSpeed_ = 0;
+  mMoveSpeed = 0;
 }
 
 void SliderControl::OnButtonClick(int value) {
-  needMove_ = true;
+  mNeedMove = true;
   if (value < 0 || value > kLastStop) return Log::Error("!!!!!");
-  targetValue_ = float(value) / kLastStop;
+  mTargetValue = float(value) / kLastStop;
 }
 
 void SliderControl::Update() {
-  if (!needMove_) return;
-  const float offset = m_Scrollbar->Value() - targetValue_;
+  if (!mNeedMove) return;
+  const float offset = m_Scrollbar->Value() - mTargetValue;
   if (std::abs(offset) < kSettledWithin) {
-    needMove_ = false;
-    return m_Scrollbar->SetValue(targetValue_);
+    mNeedMove = false;
+    return m_Scrollbar->SetValue(mTargetValue);
   }
   // One step of a critically damped spring.
-  const float omega = 2 / kSmoothTime, decay = std::exp(-omega * Time::Delta());
-  const float pull = (moveSpeed_ + omega * offset) * Time::Delta();
-  moveSpeed_ = (moveSpeed_ - omega * pull) * decay;
-  m_Scrollbar->SetValue(targetValue_ + (offset + pull) * decay);
+  const float omega = 2 / SMOOTH_TIME, decay = std::exp(-omega * Time::Delta());
+  const float pull = (mMoveSpeed + omega * offset) * Time::Delta();
+  mMoveSpeed = (mMoveSpeed - omega * pull) * decay;
+  m_Scrollbar->SetValue(mTargetValue + (offset + pull) * decay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <span>
 
 #include "platform/ui/Controls.h"
@@ -19,7 +20,8 @@ struct BaseScrollData {
 // The records of a `ScrollView`, and the run of them that is shown.
 class ScrollData {
  public:
-  // These lengthen the run by one record and answer it; null when there is no more that way.
+  // These lengthen the run by one record and answer it; null when there is no more that way. With none shown, both
+  // answer the first record.
   const BaseScrollData* GetHeadData();
   const BaseScrollData* GetEndData();
   // These shorten it, but never below one record.
@@ -28,49 +30,80 @@ class ScrollData {
 
   // At the end.
   void AddData(std::span<const BaseScrollData> records) {
-    allDatas_.insert(allDatas_.end(), records.begin(), records.end());
+    allDatas.insert(allDatas.end(), records.begin(), records.end());
   }
-  // At the front, where it counts as shown if the run began there or was empty.
+  // At the front, and shown at the front of the run.
   void AddData(const BaseScrollData& record);
-  void ClearCurData() { first_ = end_ = 0; }
-  int GetFirstIndex() const { return int(first_); }
+  void ClearCurData() { curDatas.clear(); }
+  // Where the first shown record stands among all of them; -1 with none shown.
+  int GetFirstIndex() const { return curDatas.empty() ? -1 : IndexOf(curDatas.front()); }
 
  private:
-  std::deque<BaseScrollData> allDatas_;
-  size_t first_ = 0, end_ = 0;
+  int IndexOf(const BaseScrollData* record) const;
+
+  // Growing at either end leaves a deque's records where they are, so the run can point at them.
+  std::deque<BaseScrollData> allDatas;
+  std::list<const BaseScrollData*> curDatas;
 };
 
-// An item of a `ScrollView`. The first and the last watch the edges of the view and ask for a neighbour or to be
-// dropped.
+// An item of a `ScrollView`. The first and the last watch the edges of the view, as they were when the item was
+// initialised, and ask for a neighbour or to be dropped.
 class ScrollViewItem : public Component {
  public:
-  ScrollbarType scrollbarType = ScrollbarType::Vertical;
+  ScrollbarType _scrollbarType = ScrollbarType::Vertical;
   Event<> onAddHead, onRemoveHead, onAddEnd, onRemoveEnd;
 
+  // Takes the edges of the view, the node two levels up: its left and right, or its top and bottom.
+  void Init();
+  // Compares the item with the edges of the view.
+  void OnRecyclingItem();
   virtual void RefreshData(const BaseScrollData& data);
   // Among the active children of its parent.
   bool IsFirst() const;
   bool IsLast() const;
 
  private:
-  void Update() override;
+  void Start() override { Init(); }
+  void Update() override { OnRecyclingItem(); }
+
+  Ref<Node> viewRect;
+  float viewStart = 0, viewEnd = 0;
+  // The item's world rectangle in the last frame.
+  Rect rectCorners{};
 };
 
 // A list of records of any sizes, beside a `ScrollArea`, that has items only for what is in view. A derived component
 // fills `scrollData` in `Init`.
 class ScrollView : public Component {
  public:
-  ScrollbarType scrollbarType = ScrollbarType::Vertical;
+  ScrollbarType _ScrollbarType = ScrollbarType::Vertical;
   // An inactive item, outside the content.
   Ref<Node> scrollItemGo;
-  FIELDS_OF(Component, scrollbarType, scrollItemGo)
+  FIELDS_OF(Component, _ScrollbarType, scrollItemGo)
 
   ScrollData scrollData;
 
   // Each starts, or stops, a slow scroll to that end. They are also the signals "OnGoHead" and "OnGoLast".
-  void OnGoHead() { isGoHead_ = !isGoHead_; }
-  void OnGoLast() { isGoLast_ = !isGoLast_; }
+  void OnGoHead() { isGoHead = !isGoHead; }
+  void OnGoLast() { isGoLast = !isGoLast; }
   bool OnSignal(std::string_view name) override;
+  // One frame of the slow scroll to the top or to the bottom.
+  void GoHead();
+  void GoLast();
+
+  // Each shows one more record at that end, or one fewer.
+  void OnAddHead();
+  void OnAddEnd();
+  void OnRemoveHead();
+  void OnRemoveEnd();
+  // A spare item of the content, or a new one.
+  ScrollViewItem* GetChildItem();
+  // The first and the last active items; null with none.
+  Node* FindFirst() const;
+  Node* FindEnd() const;
+  // Whether an item reaches past the bottom, or the right, of the content.
+  bool IsAddContentH(const Node& item) const;
+  bool IsAddContentW(const Node& item) const;
 
  protected:
   virtual void Init() {}
@@ -78,20 +111,14 @@ class ScrollView : public Component {
 
  private:
   void Update() override;
-  // False once it is there.
-  bool CreepTo(float position);
-  void OnAddHead();
-  void OnAddEnd();
-  void OnRemoveHead();
-  void OnRemoveEnd();
-  Node* GetChildItem(const BaseScrollData& data);
   // From an item to the one after it.
   Vec2 StepOver(const Node& item) const;
   void GrowContentBy(const Node& item);
 
-  Ref<ScrollArea> scroll_;
-  Ref<Node> content_;
-  bool isGoHead_ = false, isGoLast_ = false, isStart_ = true;
+  Ref<ScrollArea> scroll;
+  Ref<Node> content;
+  float spacing = 15;
+  bool isGoHead = false, isGoLast = false, isStart = true;
 };
 
 // Makes a scroll bar settle on one of five stops. It sits on the bar's node, to hear its presses.
@@ -100,7 +127,7 @@ class SliderControl : public Component, public PressHandler {
   Ref<Slider> m_Scrollbar;
   FIELDS_OF(Component, m_Scrollbar)
 
-  void OnPointerDown(const PointerEvent&) override { needMove_ = false; }
+  void OnPointerDown(const PointerEvent&) override { mNeedMove = false; }
   void OnPointerUp(const PointerEvent&) override;
   // Goes to a stop, from 0 to 4.
   void OnButtonClick(int value);
@@ -108,6 +135,7 @@ class SliderControl : public Component, public PressHandler {
  private:
   void Update() override;
 
-  float targetValue_ = 0, moveSpeed_ = 0;
-  bool needMove_ = false;
+  static constexpr float SMOOTH_TIME = .2f;
+  float mTargetValue = 0, mMoveSpeed = 0;
+  bool mNeedMove = false;
 };

@@ -21,28 +21,29 @@ constexpr std::array<Anchors, 4> kContentAnchors = {
 void RecyclingList::SetCount(int count) {
   mCount = std::max(count, 0);
   Measure();
-  for (const auto& row : std::exchange(rows_, {})) ReleaseRow(row->GetNode());
-  for (minIndex_ = maxIndex_ = 0; maxIndex_ < std::min(maxShowCount_, mCount); ++maxIndex_) {
+  for (const auto& row : std::exchange(mList, {})) ReleaseRow(row->GetNode());
+  for (mMinIndex = mMaxIndex = 0; mMaxIndex < std::min(mMaxShowCount, mCount); ++mMaxIndex) {
     Node* node = TakeRow();
     if (!node) break;
     node->SetLocalRotation(0);
     node->SetLocalScale(1);
     node->SetActive(true);
-    ShowItem(*rows_.emplace_back(node->Require<BaseSliderItem>()), maxIndex_, maxIndex_);
+    ShowItem(*mList.emplace_back(node->Require<BaseSliderItem>()), mMaxIndex, mMaxIndex);
   }
 }
 
 void RecyclingList::Measure() {
-  Node& content = *GetNode();
-  view_ = AnyNode(content.GetComponentInParents<ScrollArea>()).Get();
+  mRect = GetNode();
+  Node& content = *mRect;
+  mScrollRect = AnyNode(content.GetComponentInParents<ScrollArea>()).Get();
   const int axis = Axis();
   if (Item->SizeDelta()[axis] <= 0) throw DataError(content.Path() + ": the row has no size");
-  interval_ = Item->Size()[axis] + mItemInterval;
-  maxShowCount_ = int(view_->Size()[axis] / Item->SizeDelta()[axis]) + tuning_.spareRows;
+  mInterval = Item->Size()[axis] + mItemInterval;
+  mMaxShowCount = int(mScrollRect->Size()[axis] / Item->SizeDelta()[axis]) + tuning_.spareRows;
 
   Vec2 sizeDelta = content.SizeDelta();
-  sizeDelta[axis] = interval_ * float(mCount);
-  isLongerThanView_ = view_->SizeDelta()[axis] < sizeDelta[axis];
+  sizeDelta[axis] = mInterval * float(mCount);
+  mCalcul = mScrollRect->SizeDelta()[axis] < sizeDelta[axis];
   const Anchors& anchors = kContentAnchors.at(size_t(Dir));
   content.SetAnchors(anchors.min, anchors.max);
   content.SetSizeDelta(sizeDelta);
@@ -51,53 +52,53 @@ void RecyclingList::Measure() {
 
 float RecyclingList::ScrollPosition() const {
   const int axis = Axis();
-  float offset = GetNode()->LocalPosition()[axis];
-  if (Dir == Direction::Left || Dir == Direction::Up) offset += view_->Size()[axis] - Item->SizeDelta()[axis];
-  return std::abs(offset) / interval_;
+  float offset = mRect->LocalPosition()[axis];
+  if (Dir == Direction::Left || Dir == Direction::Up) offset += mScrollRect->Size()[axis] - Item->SizeDelta()[axis];
+  return std::abs(offset) / mInterval;
 }
 
 void RecyclingList::ShowItem(BaseSliderItem& row, int index, int maxIndex) const {
   const bool growsNegative = Dir == Direction::Left || Dir == Direction::Down;
-  Vec2 position = GetNode()->Size() / 2.f;
-  position[Axis()] = (growsNegative ? -interval_ : interval_) * (float(index) + .5f);
+  Vec2 position = mRect->Size() / 2.f;
+  position[Axis()] = (growsNegative ? -mInterval : mInterval) * (float(index) + .5f);
   row.GetNode()->SetLocalPosition(Vec3(position, 0));
-  row.Init(index, maxIndex, maxShowCount_);
+  row.Init(index, maxIndex, mMaxShowCount);
 }
 
 void RecyclingList::Update() {
-  if (!isLongerThanView_ || rows_.empty()) return;
-  const float position = ScrollPosition(), behind = position - float(minIndex_);
-  if (behind - 1 >= float(maxShowCount_) || -behind >= float(maxShowCount_)) {
-    JumpTo(std::min(int(position), mCount - int(rows_.size())));
+  if (!mCalcul || mList.empty()) return;
+  const float position = ScrollPosition(), behind = position - float(mMinIndex);
+  if (behind - 1 >= float(mMaxShowCount) || -behind >= float(mMaxShowCount)) {
+    JumpTo(std::min(int(position), mCount - int(mList.size())));
   } else if (behind >= tuning_.mostBehind) {
     StepForward();
-  } else if (behind <= tuning_.leastBehind && position - float(minIndex_ - 1) < tuning_.mostBehind) {
+  } else if (behind <= tuning_.leastBehind && position - float(mMinIndex - 1) < tuning_.mostBehind) {
     // The second test keeps a list that rests exactly on a row from stepping back and forth.
     StepBack();
   }
 }
 
 void RecyclingList::JumpTo(int firstIndex) {
-  if (firstIndex == minIndex_) return;
-  for (int index = firstIndex; const auto& row : rows_) ShowItem(*row, index++, maxIndex_);
-  minIndex_ = firstIndex;
-  maxIndex_ = firstIndex + int(rows_.size());
+  if (firstIndex == mMinIndex) return;
+  for (int index = firstIndex; const auto& row : mList) ShowItem(*row, index++, mMaxIndex);
+  mMinIndex = firstIndex;
+  mMaxIndex = firstIndex + int(mList.size());
 }
 
 void RecyclingList::StepForward() {
-  if (maxIndex_ >= mCount) return;
-  std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
-  ++minIndex_;
-  const int index = maxIndex_++;
-  ShowItem(*rows_.back(), index, index);
+  if (mMaxIndex >= mCount) return;
+  std::rotate(mList.begin(), mList.begin() + 1, mList.end());
+  ++mMinIndex;
+  const int index = mMaxIndex++;
+  ShowItem(*mList.back(), index, index);
 }
 
 void RecyclingList::StepBack() {
-  if (minIndex_ == 0) return;
-  std::rotate(rows_.begin(), rows_.end() - 1, rows_.end());
-  --minIndex_;
-  --maxIndex_;
-  ShowItem(*rows_.front(), minIndex_, maxIndex_);
+  if (mMinIndex == 0) return;
+  std::rotate(mList.begin(), mList.end() - 1, mList.end());
+  --mMinIndex;
+  --mMaxIndex;
+  ShowItem(*mList.front(), mMinIndex, mMaxIndex);
 }
 
 Node* SlideItemBase::TakeRow() {

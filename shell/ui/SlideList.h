@@ -22,9 +22,9 @@ class RecyclingList : public Component {
   // Builds the list again, scrolled to its start.
   void SetCount(int count);
   // In item order; the first shows item `FirstIndex()`.
-  const std::vector<Ref<BaseSliderItem>>& Rows() const { return rows_; }
-  int FirstIndex() const { return minIndex_; }
-  float Pitch() const { return interval_; }
+  const std::vector<Ref<BaseSliderItem>>& Rows() const { return mList; }
+  int FirstIndex() const { return mMinIndex; }
+  float Pitch() const { return mInterval; }
 
  protected:
   struct Tuning {
@@ -50,12 +50,13 @@ class RecyclingList : public Component {
   void StepBack();
 
   Tuning tuning_;
-  Ref<Node> view_;
-  std::vector<Ref<BaseSliderItem>> rows_;
-  float interval_ = 0;
-  // The items held are those from `minIndex_` up to, but not including, `maxIndex_`.
-  int minIndex_ = 0, maxIndex_ = 0, maxShowCount_ = 0;
-  bool isLongerThanView_ = false;
+  // The view, and the list's own node, which is the view's content.
+  Ref<Node> mScrollRect, mRect;
+  std::vector<Ref<BaseSliderItem>> mList;
+  float mInterval = 0;
+  // The items held are those from `mMinIndex` up to, but not including, `mMaxIndex`.
+  int mMinIndex = 0, mMaxIndex = 0, mMaxShowCount = 0;
+  bool mCalcul = false;
 };
 
 // Its rows are copies of `Item`.

@@ -70,8 +70,11 @@ void Widen(std::span<Vertex> vertices, float width) {
 void Text2DOutline::OnCreate() {
   Text* text = GetComponent<Text>();
   if (!text) return Log::Error("No Graphic Component !");
-  text->material = material_ = std::make_shared<Material>();
-  material_->shader = sOutlineShader;
+  if (text->material != material_ || !material_) {
+    text->material = material_ = std::make_shared<Material>();
+    material_->shader = sOutlineShader;
+  }
+  if (!text->material) return Log::Error("No Material !");
   SetShaderParams();
 }
 
@@ -85,6 +88,8 @@ void Text2DOutline::SetShaderParams() const {
   material_->SetFloat("_OutlineWidth", outlineWidth);
   // Not literals: when it inlines their copy into the material, GCC 12 warns of an overflow that cannot happen.
   static const std::string kShadowColor = "_ShadowOutlineColor", kShadowWidth = "_ShadowOutlineWidth";
+  static const std::string kOffset = "_OutlineOffset";
+  material_->SetVector(kOffset, Vec4(shadowOutlineOffset, 0, 0));
   material_->SetColor(kShadowColor, shadowOutlineColor);
   material_->SetFloat(kShadowWidth, shadowOutlineWidth);
 }

@@ -22,8 +22,23 @@ class Text2DOutline : public TextEffect {
   Color shadowOutlineColor;
   Vec2 shadowOutlineOffset{};
   float shadowOutlineWidth = 0;
+  // Kept with the layouts, but the shadow takes only the first colour of its gradient.
+  bool bUseShadowGradient = false;
   FIELDS_OF(TextEffect, outlineColor, outlineWidth, bUseTextGradient, textGradient, bUseShadow, bShadowAlphaStand,
-            shadowGradient, shadowOutlineColor, shadowOutlineOffset, shadowOutlineWidth)
+            bUseShadowGradient, shadowGradient, shadowOutlineColor, shadowOutlineOffset, shadowOutlineWidth)
+
+  // Each stores its setting and hands the settings to the material at once.
+  void BUseTextGradient(bool value) { Set(bUseTextGradient, value); }
+  void TextGradient(Gradient value) { Set(textGradient, std::move(value)); }
+  void OutlineColor(Color value) { Set(outlineColor, value); }
+  void OutlineWidth(float value) { Set(outlineWidth, value); }
+  void BUseShadow(bool value) { Set(bUseShadow, value); }
+  void BShadowAlphaStand(bool value) { Set(bShadowAlphaStand, value); }
+  void BUseShadowGradient(bool value) { Set(bUseShadowGradient, value); }
+  void ShadowGradient(Gradient value) { Set(shadowGradient, std::move(value)); }
+  void ShadowOutlineColor(Color value) { Set(shadowOutlineColor, value); }
+  void ShadowOutlineOffset(Vec2 value) { Set(shadowOutlineOffset, value); }
+  void ShadowOutlineWidth(float value) { Set(shadowOutlineWidth, value); }
 
   void ModifyMesh(std::vector<Vertex>& quads) override;
 
@@ -32,6 +47,11 @@ class Text2DOutline : public TextEffect {
   void OnDestroy() override;
 
  private:
+  template <class T>
+  void Set(T& setting, T value) {
+    setting = std::move(value);
+    if (GetComponent<Text>()) SetShaderParams();
+  }
   void SetShaderParams() const;
   void TurnIntoShadow(std::span<Vertex> vertices) const;
   void ApplyGradient(std::span<Vertex> vertices) const;

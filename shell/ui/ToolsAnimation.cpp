@@ -60,30 +60,30 @@ Tween DOCanvasGroupAlpha(AnyNode target, float alpha, float duration) {
       [](Node& node, Vec3 value) { node.opacity = value.x; });
 }
 
-Tween DOScrollText(AnyNode target, int maxNum, float duration) {
+Tween DOScrollText(AnyNode target, int MaxNum, float duration) {
   const Ref<Text> label = target->GetComponent<Text>();
   if (!label) return nullptr;
   // The count is the tween's own, in doubles so that any int ends exactly; the label only shows it.
   const auto count = std::make_shared<double>(ParseNumber<int>(label->text).value_or(0));
-  const double distance = std::abs(maxNum - *count);
+  const double distance = std::abs(MaxNum - *count);
   return Start(
-      target.Get(), [count] { return Vec3(float(*count), 0, 0); }, Vec3(float(maxNum), 0, 0), duration,
+      target.Get(), [count] { return Vec3(float(*count), 0, 0); }, Vec3(float(MaxNum), 0, 0), duration,
       [=](float, float share, bool last) {
         const double step = distance == 0 ? 0 : distance * share;
-        *count += std::clamp(maxNum - *count, -step, step);
-        *count = SnapWhenRoundingOff(*count, double(maxNum), last);
+        *count += std::clamp(MaxNum - *count, -step, step);
+        *count = SnapWhenRoundingOff(*count, double(MaxNum), last);
         label->text = std::to_string(int64_t(*count));
       });
 }
 
 // The value is kept a hundred times larger, as the tween measures its way in hundredths.
-Tween DO(AnyNode target, Handler<float> action, float crrNum, float maxNum, float duration) {
+Tween DO(AnyNode target, Handler<float> action, float crrNum, float MaxNum, float duration) {
   constexpr float kScale = 100;
   const auto value = std::make_shared<float>(crrNum * kScale);
   return Start(
-      target.Get(), [value] { return Vec3(*value, 0, 0); }, {maxNum * kScale, 0, 0}, duration,
+      target.Get(), [value] { return Vec3(*value, 0, 0); }, {MaxNum * kScale, 0, 0}, duration,
       [=](float maxMove, float, bool last) {
-        *value = float(SnapWhenRoundingOff(MoveTowards(*value, maxNum * kScale, maxMove), maxNum * kScale, last));
+        *value = float(SnapWhenRoundingOff(MoveTowards(*value, MaxNum * kScale, maxMove), MaxNum * kScale, last));
         action(*value / kScale);
       });
 }
@@ -102,9 +102,9 @@ Tween DOLocalCurveMove(AnyNode target, std::vector<Vec3> points, float duration)
 
 }  // namespace ToolsAnimation
 
-Vec3 CreatCurvePoints::GetPos(std::vector<Vec3> points, float t) {
-  for (; points.size() > 1; points.pop_back()) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) points[i] = glm::mix(points[i], points[i + 1], Clamp01(t));
+Vec3 CreatCurvePoints::GetPos(std::vector<Vec3> v3List, float t) {
+  for (; v3List.size() > 1; v3List.pop_back()) {
+    for (size_t i = 0; i + 1 < v3List.size(); ++i) v3List[i] = glm::mix(v3List[i], v3List[i + 1], Clamp01(t));
   }
-  return points.at(0);
+  return v3List.at(0);
 }

@@ -19,9 +19,9 @@ Tween DORotate(AnyNode target, float end, float duration);
 // The node's opacity.
 Tween DOCanvasGroupAlpha(AnyNode target, float alpha, float duration);
 // Counts from the number that the target's text shows. Null when it has no `Text`.
-Tween DOScrollText(AnyNode target, int maxNum, float duration);
-// Hands `action` a value that runs from `crrNum` to `maxNum`.
-Tween DO(AnyNode target, Handler<float> action, float crrNum, float maxNum, float duration);
+Tween DOScrollText(AnyNode target, int MaxNum, float duration);
+// Hands `action` a value that runs from `crrNum` to `MaxNum`.
+Tween DO(AnyNode target, Handler<float> action, float crrNum, float MaxNum, float duration);
 // Along the Bezier curve from where it is through `points`, the last of which is the end. Null without points.
 Tween DOLocalCurveMove(AnyNode target, std::vector<Vec3> points, float duration);
 
@@ -30,6 +30,6 @@ Tween DOLocalCurveMove(AnyNode target, std::vector<Vec3> points, float duration)
 namespace CreatCurvePoints {
 
 // The point at `t` of the Bezier curve with these control points, of which there is at least one.
-Vec3 GetPos(std::vector<Vec3> points, float t);
+Vec3 GetPos(std::vector<Vec3> v3List, float t);
 
 }  // namespace CreatCurvePoints

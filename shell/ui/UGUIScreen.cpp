@@ -29,7 +29,7 @@ REGISTER_COMPONENT(UIParticleScale);
 
 void UIParticleScale::OnCreate() {
   for (const auto* particles : GetNode()->GetComponentsInChildren<ParticleSystem>()) {
-    scaleDatas_.push_back({particles->GetNode(), particles->GetNode()->LocalScale()});
+    scaleDatas.push_back({particles->GetNode(), particles->GetNode()->LocalScale()});
   }
 }
 
@@ -37,7 +37,7 @@ void UIParticleScale::Start() {
   constexpr float kDesignAspect = 9.f / 16;
   const Vec2 screen = World::Current().ScreenSize();
   const float factor = std::min(screen.x / screen.y / kDesignAspect, 1.f);
-  for (const auto& [node, beginScale] : scaleDatas_) {
+  for (const auto& [node, beginScale] : scaleDatas) {
     if (node) node->SetLocalScale(beginScale * factor);
   }
 }

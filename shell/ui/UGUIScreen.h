@@ -39,5 +39,5 @@ class UIParticleScale : public Component {
     Vec3 beginScale{1};
   };
 
-  std::vector<ScaleData> scaleDatas_;
+  std::vector<ScaleData> scaleDatas;
 };

@@ -16,7 +16,7 @@ void UIBehaviour::RemoveButtonObjectEvent(AnyNode button) {
 }
 
 void UIBehaviour::RemoveAllMessages() {
-  for (const std::string& key : std::exchange(messageKeys_, {})) RemoveMessage(key);
+  for (const std::string& key : std::exchange(_MessageDic, {})) RemoveMessage(key);
 }
 
 void UIBehaviour::CloseUIFormNamed(std::string_view name) {

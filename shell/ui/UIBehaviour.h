@@ -16,9 +16,9 @@ class UIBehaviour : public Component {
  public:
   // Replaces the click callbacks of the node. A missing node is ignored.
   template <class Operation>
-  void RigisterButtonObjectEvent(AnyNode button, Operation operation) {
-    RemoveButtonObjectEvent(button);
-    RigisterButtonObjectEvent2(button, std::move(operation));
+  void RigisterButtonObjectEvent(AnyNode goButton, Operation delHandle) {
+    RemoveButtonObjectEvent(goButton);
+    RigisterButtonObjectEvent2(goButton, std::move(delHandle));
   }
   // The same, with the button sound before the callback.
   template <class Operation>
@@ -37,14 +37,14 @@ class UIBehaviour : public Component {
     if (button) EventTriggerListener::Get(button)->onClick.Remove(Own<Node*>(operation));
   }
 
-  static void SendMessage(std::string_view key, const Payload& payload = {}) {
-    MessageCenter::SendMessage(key, payload);
+  static void SendMessage(std::string_view msgType, const Payload& msgContent = {}) {
+    MessageCenter::SendMessage(msgType, msgContent);
   }
   // Until this object is destroyed; hiding it ends nothing.
   template <class Operation>
-  void ReceiveMessage(std::string_view key, Operation operation) {
-    messageKeys_.emplace(key);
-    MessageCenter::AddMsgListener(key, Own<const Payload&>(std::move(operation)));
+  void ReceiveMessage(std::string_view messagType, Operation handler) {
+    _MessageDic.emplace(messagType);
+    MessageCenter::AddMsgListener(messagType, Own<const Payload&>(std::move(handler)));
   }
   template <class Class, class Member>
   void RemoveMessage(std::string_view key, Member Class::*operation) {
@@ -86,7 +86,8 @@ class UIBehaviour : public Component {
   }
 
  private:
-  std::set<std::string, std::less<>> messageKeys_;
+  // The keys that this object has subscribed to; the bus holds the handlers, each with this object as its owner.
+  std::set<std::string, std::less<>> _MessageDic;
 };
 
 // A part of a screen that is not a form: a page, an entrance, a counter, a cell.

@@ -10,18 +10,19 @@ class UIMaskMgr : public Manager<UIMaskMgr> {
  public:
   static constexpr char kNodeName[] = "_UIMaskMgr";
 
-  void SetMaskWindow(BaseUIForm& form, UIFormLucenyType lucenyType);
+  void SetMaskWindow(BaseUIForm& goDisplayUIForms, UIFormLucenyType lucenyType);
   void CancelMaskWindow();
   void SetClick(EventTriggerListener::VoidDelegate onClick);
-  Node* Panel() const { return maskPanel_; }
+  Node* Panel() const { return _GoMaskPanel; }
 
  protected:
   void OnCreate() override;
 
  private:
-  Ref<Node> canvasRoot_, maskPanel_;
-  Ref<Camera> uiCamera_;
-  float originalCameraDepth_ = 0;
+  // The canvas is also the panel that comes to the front under a mask.
+  Ref<Node> _GoCanvasRoot, _TraUIScriptsNode, _GoTopPanel, _GoMaskPanel;
+  Ref<Camera> _UICamera;
+  float _OriginalUICameralDepth = 0;
 };
 
 }  // namespace ShellKit

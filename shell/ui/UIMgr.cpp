@@ -7,9 +7,6 @@
 namespace ShellKit {
 namespace {
 
-// By `UIFormType`.
-constexpr std::array kLayerNodes = {SysDefine::SYS_NORMAL_NODE, SysDefine::SYS_FIXED_NODE, SysDefine::SYS_POPUP_NODE};
-
 void ScaleIn(Node* popUp) {
   struct Step {
     float scale, seconds;
@@ -31,10 +28,18 @@ void DestroyForm(BaseUIForm& form) {
 
 }  // namespace
 
-void UIMgr::OnCreate() { canvasRoot_ = ResourcesMgr::GetInstance()->LoadAsset(SysDefine::SYS_PATH_CANVAS); }
+void UIMgr::OnCreate() {
+  ResourcesMgr::GetInstance()->LoadAsset(SysDefine::SYS_PATH_CANVAS);
+  _TraCanvasTransfrom = Node::FindByTag(SysDefine::SYS_TAG_CANVAS);
+  if (!_TraCanvasTransfrom) return;
+  _TraNormal = SceneTreeHelper::FindTheChildNode(_TraCanvasTransfrom, SysDefine::SYS_NORMAL_NODE);
+  _TraFixed = SceneTreeHelper::FindTheChildNode(_TraCanvasTransfrom, SysDefine::SYS_FIXED_NODE);
+  _TraPopUp = SceneTreeHelper::FindTheChildNode(_TraCanvasTransfrom, SysDefine::SYS_POPUP_NODE);
+  _TraUIScripts = SceneTreeHelper::FindTheChildNode(_TraCanvasTransfrom, SysDefine::SYS_SCRIPTMANAGER_NODE);
+}
 
 void UIMgr::InitUIFormsPathData(std::span<const UIFormsConfigInfo::Sheet1> rows) {
-  for (const auto& row : rows) paths_[row.id] = row.files;
+  for (const auto& row : rows) _DicFormsPaths[row.id] = row.files;
 }
 
 BaseUIForm* UIMgr::Show(const std::string& name) {
@@ -45,13 +50,13 @@ BaseUIForm* UIMgr::Show(const std::string& name) {
   if (type.IsPopUp()) ScaleIn(form->GetNode());
 
   if (type.UIForms_ShowMode == UIFormShowMode::ReverseChange) {
-    Push(*form);
-  } else if (!shown_.contains(name)) {
+    Push(name);
+  } else if (!_DicCurrentShowUIForms.contains(name)) {
     const bool hidesOthers = type.UIForms_ShowMode == UIFormShowMode::HideOther;
     if (hidesOthers) {
       for (const auto& other : ShownAndStacked()) other->Hiding();
     }
-    shown_[name] = form;
+    _DicCurrentShowUIForms[name] = form;
     if (hidesOthers || !type.FixedHierarchy) Raise(*form);
     form->Display();
   }
@@ -59,10 +64,10 @@ BaseUIForm* UIMgr::Show(const std::string& name) {
 }
 
 BaseUIForm* UIMgr::Load(const std::string& name) {
-  if (const auto* known = loaded_.Find(name)) return *known;
-  const std::string* path = paths_.Find(name);
+  if (const auto* known = _DicALLUIForms.Find(name)) return *known;
+  const std::string* path = _DicFormsPaths.Find(name);
   const Node* original = path ? ResourcesMgr::GetInstance()->LoadResource<Node>(*path, false) : nullptr;
-  if (!original || !canvasRoot_) {
+  if (!original || !_TraCanvasTransfrom) {
     Log::Error("_TraCanvasTransfrom==null Or goCloneUIPrefabs==null!! ,Plese Check!, 参数uiFormName={}", name);
     Log::Error("出现不可以预估的错误，请检查，参数 uiFormName={}", name);
     return nullptr;
@@ -72,26 +77,27 @@ BaseUIForm* UIMgr::Load(const std::string& name) {
     Log::Error("baseUiForm==null! ,请先确认窗体预设对象上是否加载了baseUIForm的子类脚本！ 参数 uiFormName={}", name);
     return nullptr;
   }
-  Node* layer = canvasRoot_->Require(kLayerNodes.at(size_t(originalForm->CurrentUIType().UIForms_Type)));
-  Node* node = original->CloneInactive(layer);
+  const UIFormType type = originalForm->CurrentUIType().UIForms_Type;
+  const Ref<Node>& layer = type == UIFormType::PopUp ? _TraPopUp : type == UIFormType::Fixed ? _TraFixed : _TraNormal;
+  Node* node = original->CloneInactive(layer.Get());
   node->name = name;
-  return loaded_[name] = node->GetComponent<BaseUIForm>();
+  return _DicALLUIForms[name] = node->GetComponent<BaseUIForm>();
 }
 
 void UIMgr::CloseUIForms(std::string_view uiFormName) {
-  const auto* known = loaded_.Find(uiFormName);
+  const auto* known = _DicALLUIForms.Find(uiFormName);
   if (!known) return;
   BaseUIForm& form = **known;
   const UIType& type = form.CurrentUIType();
   if (type.UIForms_ShowMode == UIFormShowMode::ReverseChange) return Pop();
 
   const std::string name(uiFormName);
-  if (!shown_.erase(name)) return;
+  if (!_DicCurrentShowUIForms.erase(name)) return;
   form.Hiding();
   if (type.UIForms_ShowMode == UIFormShowMode::HideOther) {
     for (const auto& other : ShownAndStacked()) other->Redisplay();
-  } else if (type.CloseDelete && !shown_.contains(name)) {
-    loaded_.erase(name);
+  } else if (type.CloseDelete && !_DicCurrentShowUIForms.contains(name)) {
+    _DicALLUIForms.erase(name);
     DestroyForm(form);
   }
 }
@@ -101,9 +107,9 @@ void UIMgr::CloseALLUIForms() {
 }
 
 void UIMgr::DestroyALLUIForms() {
-  shown_.clear();
-  stack_.clear();
-  for (const auto& [name, form] : std::exchange(loaded_, {})) DestroyForm(*form);
+  _DicCurrentShowUIForms.clear();
+  _StaCurrentUIForms.clear();
+  for (const auto& [name, form] : std::exchange(_DicALLUIForms, {})) DestroyForm(*form);
   UIMaskMgr::GetInstance()->CancelMaskWindow();
 }
 
@@ -111,25 +117,27 @@ void UIMgr::ReturnKeyCloseUIForm() {
   if (BaseUIForm* top = CurrentShowUIFormsTop()) top->OnClose();
 }
 
-bool UIMgr::ClearStackArray() { return !std::exchange(stack_, {}).empty(); }
+bool UIMgr::ClearStackArray() { return !std::exchange(_StaCurrentUIForms, {}).empty(); }
 
-void UIMgr::Push(BaseUIForm& form) {
-  if (!stack_.empty()) stack_.back()->Freeze();
-  form.Display();
-  stack_.push_back(&form);
+void UIMgr::Push(const std::string& name) {
+  const auto* form = _DicALLUIForms.Find(name);
+  if (!form) return Log::Error("baseUIForm==null,Please Check, 参数 uiFormName={}", name);
+  if (!_StaCurrentUIForms.empty()) _StaCurrentUIForms.back()->Freeze();
+  (*form)->Display();
+  _StaCurrentUIForms.push_back(*form);
 }
 
 void UIMgr::Pop() {
-  if (stack_.empty()) return;
-  const Ref<BaseUIForm> top = stack_.back();
-  stack_.pop_back();
+  if (_StaCurrentUIForms.empty()) return;
+  const Ref<BaseUIForm> top = _StaCurrentUIForms.back();
+  _StaCurrentUIForms.pop_back();
   top->Hiding();
-  if (!stack_.empty()) stack_.back()->Redisplay();
+  if (!_StaCurrentUIForms.empty()) _StaCurrentUIForms.back()->Redisplay();
 }
 
 void UIMgr::Raise(BaseUIForm& form) const {
   int highest = 0;
-  for (const auto& [name, other] : shown_) {
+  for (const auto& [name, other] : _DicCurrentShowUIForms) {
     if (other != &form && !other->CurrentUIType().FixedHierarchy)
       highest = std::max(highest, other->GetCanvas().sortingOrder);
   }
@@ -138,21 +146,21 @@ void UIMgr::Raise(BaseUIForm& form) const {
 
 std::vector<std::string> UIMgr::ShownFormNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, form] : shown_) names.push_back(name);
+  for (const auto& [name, form] : _DicCurrentShowUIForms) names.push_back(name);
   return names;
 }
 
 std::vector<Ref<BaseUIForm>> UIMgr::ShownAndStacked() const {
   std::vector<Ref<BaseUIForm>> forms;
-  for (const auto& [name, form] : shown_) forms.push_back(form);
-  forms.insert(forms.end(), stack_.rbegin(), stack_.rend());
+  for (const auto& [name, form] : _DicCurrentShowUIForms) forms.push_back(form);
+  forms.insert(forms.end(), _StaCurrentUIForms.rbegin(), _StaCurrentUIForms.rend());
   return forms;
 }
 
 BaseUIForm* UIMgr::Topmost(bool onlyPopUps) const {
   BaseUIForm* top = nullptr;
   int highest = 0;
-  for (const auto& [name, form] : shown_) {
+  for (const auto& [name, form] : _DicCurrentShowUIForms) {
     if (form->GetCanvas().sortingOrder < highest || (onlyPopUps && !form->CurrentUIType().IsPopUp())) continue;
     top = form;
     highest = form->GetCanvas().sortingOrder;

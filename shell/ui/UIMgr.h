@@ -13,8 +13,13 @@ namespace ShellKit {
 // The names in data/Canvas.json.
 namespace SysDefine {
 inline constexpr char SYS_PATH_CANVAS[] = "Canvas", SYS_TAG_CANVAS[] = "_TagCanvas";
+inline constexpr char SYS_PATH_UIFORMS_CONFIG_INFO[] = "UIFormsConfigInfo";
 inline constexpr char SYS_NORMAL_NODE[] = "Normal", SYS_FIXED_NODE[] = "Fixed", SYS_POPUP_NODE[] = "PopUp";
 inline constexpr char SYS_SCRIPTMANAGER_NODE[] = "_ScriptMgr";
+// The mask's grey and its opacity under each kind of pop-up, from 0 to 1.
+inline constexpr float SYS_UIMASK_LUCENCY_COLOR_RGB = 0, SYS_UIMASK_LUCENCY_COLOR_RGB_A = 0;
+inline constexpr float SYS_UIMASK_TRANS_LUCENCY_COLOR_RGB = 0, SYS_UIMASK_TRANS_LUCENCY_COLOR_RGB_A = 208.f / 255;
+inline constexpr float SYS_UIMASK_IMPENETRABLE_COLOR_RGB = 0, SYS_UIMASK_IMPENETRABLE_COLOR_RGB_A = 208.f / 255;
 }  // namespace SysDefine
 
 // Loads each form once, by the name that the UIFormsConfigInfo sheet gives it, and shows and closes it by its `UIType`.
@@ -42,18 +47,18 @@ class UIMgr : public Manager<UIMgr> {
   // These three never answer a stacked form.
   template <class T = BaseUIForm>
   T* GetCurrentShowUIForm(std::string_view uiFormName = ClassName(typeid(T))) const {
-    const Ref<BaseUIForm>* form = shown_.Find(uiFormName);
+    const Ref<BaseUIForm>* form = _DicCurrentShowUIForms.Find(uiFormName);
     return form ? dynamic_cast<T*>(form->Get()) : nullptr;
   }
   BaseUIForm* CurrentShowUIFormsTop() const { return Topmost(false); }
   BaseUIForm* CurrentShowUIFormsTopPopUp() const { return Topmost(true); }
 
-  int ShowALLUIFormCount() const { return int(loaded_.size()); }
-  int ShowCurrentUIFormsCount() const { return int(shown_.size()); }
-  int ShowCurrentStackUIFormsCount() const { return int(stack_.size()); }
+  int ShowALLUIFormCount() const { return int(_DicALLUIForms.size()); }
+  int ShowCurrentUIFormsCount() const { return int(_DicCurrentShowUIForms.size()); }
+  int ShowCurrentStackUIFormsCount() const { return int(_StaCurrentUIForms.size()); }
   // In the order of opening.
   std::vector<std::string> ShownFormNames() const;
-  Node* CanvasRoot() const { return canvasRoot_; }
+  Node* CanvasRoot() const { return _TraCanvasTransfrom; }
 
  protected:
   void OnCreate() override;
@@ -63,19 +68,20 @@ class UIMgr : public Manager<UIMgr> {
 
   BaseUIForm* Show(const std::string& name);
   BaseUIForm* Load(const std::string& name);
-  void Push(BaseUIForm& form);
+  void Push(const std::string& name);
   void Pop();
   void Raise(BaseUIForm& form) const;
   // A copy, since the forms may open and close others while it is walked.
   std::vector<Ref<BaseUIForm>> ShownAndStacked() const;
   BaseUIForm* Topmost(bool onlyPopUps) const;
 
-  OrderedMap<std::string, std::string> paths_;
-  Forms loaded_;
+  OrderedMap<std::string, std::string> _DicFormsPaths;
+  Forms _DicALLUIForms;
   // Includes those that a HideOther form is hiding.
-  Forms shown_;
-  std::vector<Ref<BaseUIForm>> stack_;
-  Ref<Node> canvasRoot_;
+  Forms _DicCurrentShowUIForms;
+  std::vector<Ref<BaseUIForm>> _StaCurrentUIForms;
+  // The canvas, its three layers and the node of the managers.
+  Ref<Node> _TraCanvasTransfrom, _TraNormal, _TraFixed, _TraPopUp, _TraUIScripts;
 };
 
 }  // namespace ShellKit

@@ -11,17 +11,18 @@ class WindowSortMgr : public Component {
   void Init();
   // Renderers are raised again by every call. Before `Init`, it runs that first, unless it is forced.
   void UpdateSortingLayer(bool isForce = false);
-  void ForceUpdateSortingOrder() { UpdateSortingLayer(); }
+  // Records the canvases, unless they are already, and brings them to its own order.
+  void ForceUpdateSortingOrder();
 
  private:
-  struct Recorded {
-    Ref<Canvas> canvas;
-    int sortingOrder = 0;
-  };
+  void RecordCanvases();
 
-  Ref<Canvas> selfCanvas_;
-  std::vector<Recorded> canvases_;
-  int canvasLayerNum_ = -1;
+  Ref<Canvas> _SelfCanvas;
+  // Its own among them; each with its order when it was recorded.
+  std::vector<Ref<Canvas>> _CanvasList;
+  std::vector<int> _SortingOrderList;
+  bool isRecorded_ = false;
+  int m_CanvasLayerNum = -1;
 };
 
 }  // namespace Cradlewood

@@ -82,6 +82,8 @@ TEST_F(Forms, TheBackKeyDoesNothingInTheFirstLevels) {
 }
 
 TEST_F(Forms, TheMaskFollowsTheTopmostPopUpAndItsTapClosesIt) {
+  const float& cameraDepth = Node::FindByTag("_TagUICamera")->Require<Camera>()->depth;
+  const float startDepth = cameraDepth;
   Open("Screen");
   OpenPopUp("Dark", "Translucence");
   EXPECT_EQ(Find("Dark")->LocalScale(), Vec3(1));
@@ -95,10 +97,12 @@ TEST_F(Forms, TheMaskFollowsTheTopmostPopUpAndItsTapClosesIt) {
   world.Tap(Vec2(10));
   EXPECT_EQ(TopForm(), "Open");
   PressBack();
-  EXPECT_GT(Mask().Require<Image>()->color.a, .5f);
+  EXPECT_EQ(Mask().Require<Image>()->color, (Color{0, 0, 0, 208.f / 255}));
   EXPECT_EQ(Mask().Require<Canvas>()->sortingOrder, OrderOf("Dark") - 1);
+  EXPECT_GT(cameraDepth, startDepth);
   world.Tap(Vec2(10));
   EXPECT_TRUE(TestWorld::IsReachable(Find("Screen/Go")));
+  EXPECT_EQ(cameraDepth, startDepth);
 }
 
 TEST_F(Forms, StackedFormsCloseFromTheTopAndHideOtherHidesThemAll) {

@@ -18,12 +18,16 @@ class Tweens : public ShellFixture {
 TEST_F(Tweens, MoveAtConstantSpeedAndEndExactly) {
   DOLocalMove(node, {90.1f, 0, 0}, 1)->SetCallback(Note('a'));
   DORotate(node, 720, 0);
+  // Already there: it goes nowhere, but takes its time.
+  DOLocalScale(node, 1, .5f)->SetCallback(Note('s'));
   world.Step(30);
   EXPECT_NEAR(node->LocalPosition().x, 45, 2);
   EXPECT_EQ(node->LocalRotation(), 720);
+  EXPECT_EQ(calls, "s");
   world.Step(40);
   EXPECT_EQ(node->LocalPosition().x, 90.1f);
-  EXPECT_EQ(calls, "a");
+  EXPECT_EQ(node->LocalScale(), Vec3(1));
+  EXPECT_EQ(calls, "sa");
 }
 
 TEST_F(Tweens, FollowACurveAndCountInWholeNumbers) {

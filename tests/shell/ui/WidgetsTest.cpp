@@ -166,6 +166,31 @@ TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
     EXPECT_EQ(pager->CurrentPage(), page) << distance;
     EXPECT_NEAR(TestWorld::CenterOf(pager->content->Child(page)).x, 270, .1);
   }
+  // The drag is measured from where it begins to where it ends, and a flick by its last move.
+  struct Throw {
+    float distance, lastMove;
+    int page;
+  };
+  for (const auto [distance, lastMove, page] :
+       {Throw{-399, 5, 1}, {-401, 5, 2}, {399, 5, 1}, {401, 5, 1}, {-10, -20, 1}, {-10, -21, 2}, {10, 21, 1}}) {
+    pager->SetPage(1, false);
+    pager->OnBeginDrag({.position = {500, 400}});
+    pager->OnDrag({.position = {500 + distance, 400}, .delta = {lastMove, 0}});
+    pager->OnEndDrag({.position = {500 + distance, 400}});
+    EXPECT_EQ(pager->CurrentPage(), page) << distance << " " << lastMove;
+  }
+  // Off, drags are not its own; a nested view that hands its drags over still turns the page.
+  pager->SetUseDrag(false);
+  pager->OnBeginDrag({.position = {500, 400}});
+  pager->OnEndDrag({.position = {0, 400}});
+  EXPECT_EQ(pager->CurrentPage(), 1);
+  pager->OnBeginDragInternal({.position = {500, 400}});
+  EXPECT_TRUE(pager->bDragging());
+  pager->OnEndDragInternal({.position = {0, 400}});
+  EXPECT_EQ(pager->CurrentPage(), 2);
+  pager->SetUseDrag(true);
+  pager->SetPage(1, false);
+  world.Run(1);
   int arrivals = 0;
   // From page 1 (1/3) to page 2 (2/3) a quarter of the way that is left each frame (15 a second); the content is
   // 3 x 730 wide, so the 21st frame finds 1.74 pixels left, under 2, and puts it on the page.
@@ -197,7 +222,7 @@ TEST_F(Widgets, APagerTurnsOnAFlickOrALongDragAndStopsShortOfItsEnds) {
 TEST_F(Widgets, AScrollViewKeepsItemsOnlyForWhatIsInView) {
   for (const auto& [type, way] : {std::pair("Vertical", Vec2(0, 1)), {"Horizontal", Vec2(-1, 0)}}) {
     auto* view = Build(fmt::format(R"({{"size": [400, 400], "pivot": [0, 1],
-        "ScrollArea": {{"content": "Content", "horizontal": true}}, "ScrollView": {{"scrollItemGo": "Item", "scrollbarType": "{}"}},
+        "ScrollArea": {{"content": "Content", "horizontal": true}}, "ScrollView": {{"scrollItemGo": "Item", "_ScrollbarType": "{}"}},
         "children": {{"Item": {{"active": false}}, "Content": {{"anchor": "topLeft", "pivot": [0, 1]}}}}}})",
                                    type))
                      ->Require<ScrollView>();
@@ -214,6 +239,65 @@ TEST_F(Widgets, AScrollViewKeepsItemsOnlyForWhatIsInView) {
       EXPECT_LE(content->ChildCount(), 7) << type;
     }
   }
+}
+
+TEST(ScrollData, ARecordAddedInFrontIsShownWhereverTheShownRunBegins) {
+  ScrollData data;
+  EXPECT_EQ(data.GetHeadData(), nullptr);
+  std::vector<BaseScrollData> records;
+  for (int id = 0; id < 6; ++id) records.push_back({.ID = id});
+  data.AddData(records);
+  // Shows records 2 and 3.
+  for (int i = 0; i < 4; ++i) data.GetEndData();
+  ASSERT_TRUE(data.RemoveHeadData() && data.RemoveHeadData());
+  EXPECT_EQ(data.GetFirstIndex(), 2);
+
+  data.AddData(BaseScrollData{.ID = 99});
+  // All records are now 99, 0, 1, ... 5, and the shown ones 99, 2, 3.
+  EXPECT_EQ(data.GetFirstIndex(), 0);
+  EXPECT_EQ(data.GetHeadData(), nullptr) << "the new record is the first of all";
+  EXPECT_EQ(data.GetEndData()->ID, 4);
+  ASSERT_TRUE(data.RemoveHeadData());
+  EXPECT_EQ(data.GetFirstIndex(), 3);
+  EXPECT_EQ(data.GetHeadData()->ID, 1);
+
+  data.ClearCurData();
+  EXPECT_EQ(data.GetEndData()->ID, 99) << "with none shown, either end begins at the first record";
+  EXPECT_FALSE(data.RemoveEndData());
+}
+
+TEST_F(Widgets, AScrollViewItemJudgesTheViewByItsEdgesWhenItWasMade) {
+  auto* view = Build(R"({"size": [400, 400], "pivot": [0, 1], "ScrollArea": {"content": "Content"},
+      "ScrollView": {"scrollItemGo": "Item"},
+      "children": {"Item": {"active": false}, "Content": {"anchor": "topLeft", "pivot": [0, 1]}}})")
+                   ->Require<ScrollView>();
+  view->scrollData.AddData(std::vector(20, BaseScrollData{.SizeDelta = {85, 85}}));
+  world.Step(10);
+  Node* content = view->GetNode()->Require("Content");
+  // Four items of 85 and their gaps of 15 fill 400.
+  // Items of 85 and their gaps of 15: the fifth begins where the view ends.
+  EXPECT_EQ(content->ChildCount(), 5);
+  view->GetNode()->SetSizeDelta({400, 800});
+  world.Step(10);
+  EXPECT_EQ(content->ChildCount(), 5);
+}
+
+TEST_F(Widgets, AScrollViewCreepsToItsTopAHundredthAFrameAndStopsThere) {
+  auto* view = Build(R"({"size": [400, 400], "pivot": [0, 1], "ScrollArea": {"content": "Content", "elastic": false},
+      "ScrollView": {"scrollItemGo": "Item"},
+      "children": {"Item": {"active": false}, "Content": {"anchor": "topLeft", "pivot": [0, 1], "size": [400, 4400]}}})")
+                   ->Require<ScrollView>();
+  auto* scroll = view->GetNode()->Require<ScrollArea>();
+  world.Step();
+  scroll->SetVerticalPosition(.5f);
+  view->OnSignal("OnGoHead");
+  for (const auto& [frames, position] : {std::pair(1, .51f), {20, .71f}, {40, 1.f}}) {
+    world.Step(frames);
+    EXPECT_NEAR(scroll->NormalizedPosition().y, position, 1e-4f);
+  }
+  scroll->SetVerticalPosition(.5f);
+  world.Step(5);
+  EXPECT_NEAR(scroll->NormalizedPosition().y, .5f, 1e-4f) << "it stopped when it got there";
 }
 
 TEST_F(Widgets, AScrollBarSettlesOnTheNearestStop) {
@@ -301,6 +385,18 @@ TEST_F(Widgets, WhatSticksOutOfTheCanvasIsShiftedBack) {
     bubble->SetLocalPosition(Vec2(x, 0));
     EXPECT_NEAR(CoordinateTransformation::DeviationOutView(bubble, bubble->Parent()), shift, .01);
   }
+}
+
+class NarrowScreen : public ShellFixture {
+ protected:
+  NarrowScreen() : ShellFixture({.screenSize = {1080, 2400}}) {}
+};
+
+TEST_F(NarrowScreen, ParticleEffectsShrinkBelowNineBySixteen) {
+  Node* effect = world.Build(R"({"UIParticleScale": {}, "children": {"Sparks": {"scale": 2, "ParticleSystem": {}}}})");
+  world.Step();
+  // 0.45 of 0.5625 is 0.8.
+  EXPECT_NEAR(effect->Require("Sparks")->LocalScale().x, 1.6f, 1e-5f);
 }
 
 TEST_F(Widgets, DurationsAndAmountsHaveTheirFormats) {
