@@ -23,27 +23,29 @@ REGISTER_COMPONENT(FreeAdvertisingEntrance);
 REGISTER_COMPONENT(FreeAdvertisingUIForm);
 
 void FreeAdvertisingServices::Init() {
-  data_ = DataMgr::GetObjectData<FreeAdvertisingData>(FREE_ADVERTISING_SERVICES_DATE);
+  _FreeAdvertisingData = DataMgr::GetObjectData<FreeAdvertisingData>(FREE_ADVERTISING_SERVICES_DATE);
   TurnOn();
 }
 
 bool FreeAdvertisingServices::IsTurnOn() const {
-  return data_.freeAdvertisingEnum == FreeAdvertisingEnum::Normal && Offers::HasReached("FreeAdvertisingStart");
+  return _FreeAdvertisingData.freeAdvertisingEnum == FreeAdvertisingEnum::Normal &&
+         Offers::HasReached("FreeAdvertisingStart");
 }
 
 void FreeAdvertisingServices::Open() {
-  data_.freeAdvertisingEnum = FreeAdvertisingEnum::Start;
+  _FreeAdvertisingData.freeAdvertisingEnum = FreeAdvertisingEnum::Start;
   Save();
 }
 
 void FreeAdvertisingServices::TurnOn() {
-  if (data_.freeAdvertisingEnum == FreeAdvertisingEnum::Normal) return;
-  if (TimeMgr::IsNextDay(TimeMgr::Now(), data_.StratDateTime)) {
-    data_.RewardNum = 0;
-    data_.StratDateTime = TimeMgr::Now();
+  if (_FreeAdvertisingData.freeAdvertisingEnum == FreeAdvertisingEnum::Normal) return;
+  if (TimeMgr::IsNextDay(TimeMgr::Now(), _FreeAdvertisingData.StratDateTime)) {
+    _FreeAdvertisingData.RewardNum = 0;
+    _FreeAdvertisingData.StratDateTime = TimeMgr::Now();
     Save();
   }
-  midnight_.RunAt(Offers::MidnightAfter(data_.StratDateTime), {this, &FreeAdvertisingServices::OnMidnight});
+  midnight_.RunAt(Offers::MidnightAfter(_FreeAdvertisingData.StratDateTime),
+                  {this, &FreeAdvertisingServices::OnMidnight});
   MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
 }
 
@@ -54,12 +56,14 @@ void FreeAdvertisingServices::OnMidnight() {
 }
 
 void FreeAdvertisingServices::AddRewardNum() {
-  ++data_.RewardNum;
+  ++_FreeAdvertisingData.RewardNum;
   Save();
   MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
 }
 
-void FreeAdvertisingServices::Save() const { DataMgr::SaveObjectData(FREE_ADVERTISING_SERVICES_DATE, data_); }
+void FreeAdvertisingServices::Save() const {
+  DataMgr::SaveObjectData(FREE_ADVERTISING_SERVICES_DATE, _FreeAdvertisingData);
+}
 
 void FreeAdvertisingEntrance::OnCreate() { SetUp(FREE_ADVERTISONG_ENTRANCE); }
 

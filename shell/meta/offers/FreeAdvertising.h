@@ -26,15 +26,15 @@ class FreeAdvertisingServices : public Service {
   void TurnOn();
   void AddRewardNum();
 
-  FreeAdvertisingEnum GetFreeAdvertisingEnum() const { return data_.freeAdvertisingEnum; }
-  int GetRewardNum() const { return data_.RewardNum; }
-  DateTime GetStratDateTime() const { return data_.StratDateTime; }
+  FreeAdvertisingEnum GetFreeAdvertisingEnum() const { return _FreeAdvertisingData.freeAdvertisingEnum; }
+  int GetRewardNum() const { return _FreeAdvertisingData.RewardNum; }
+  DateTime GetStratDateTime() const { return _FreeAdvertisingData.StratDateTime; }
 
  private:
   void OnMidnight();
   void Save() const;
 
-  FreeAdvertisingData data_;
+  FreeAdvertisingData _FreeAdvertisingData;
   Offers::Timer midnight_;
 };
 

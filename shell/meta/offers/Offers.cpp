@@ -72,5 +72,5 @@ void CountdownEntrance::SetUp(std::string_view refreshMessage) {
 void CountdownEntrance::Show() {
   const std::optional<TimeSpan> left = TimeLeft();
   _Entrance->SetActive(left.has_value());
-  if (left) countdown_.CountDown(*left, _ClockTime, CountdownEnum::UpperLimitDay);
+  if (left) _tagCount.CountDown(*left, _ClockTime, CountdownEnum::UpperLimitDay);
 }

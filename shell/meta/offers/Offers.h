@@ -58,5 +58,5 @@ class CountdownEntrance : public BaseItem {
   virtual void OpenForm() const = 0;
   void Show();
 
-  Offers::Timer countdown_;
+  Offers::Timer _tagCount;
 };

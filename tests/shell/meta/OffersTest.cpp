@@ -311,6 +311,23 @@ TEST_F(Offering, ABoughtBeginnerPackNeverComesBack) {
   EXPECT_FALSE(The<BeginnerPackServices>().IsOpen());
 }
 
+TEST_F(Offering, TheBeginnerPackClicksOnlyForItsBuyButton) {
+  OpenMapAt(15);
+  The<BeginnerPackServices>().OpenActivity();
+  world.Run(1);
+  const Node& players = *SoundMgr::GetInstance()->GetNode();
+  const auto clicksOf = [&](const char* button) {
+    ASSERT_TRUE(world.RunUntil([&players] { return players.ChildCount() == 0; }));
+    Tap(button);
+    EXPECT_EQ(players.ChildCount(), std::string_view(button).ends_with("Buy") ? 1u : 0u) << button;
+  };
+  Open("BeginnerPack");
+  clicksOf("BeginnerPackUIForm/Close");
+  EXPECT_NE(TopForm(), "BeginnerPackUIForm");
+  Open("BeginnerPack");
+  clicksOf("BeginnerPackUIForm/Buy");
+}
+
 TEST_F(Offering, RemovingAdvertsIsOfferedAfterEveryFifthUntilItIsBought) {
   OpenMapAt(22);
   RemoveAdsServices& offer = The<RemoveAdsServices>();
