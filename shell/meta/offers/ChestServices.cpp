@@ -32,7 +32,7 @@ void ChestServices::ReceiveReward() {
 void ChestServices::Save() const { DataMgr::SaveObjectData(names_.saveKey, Record()); }
 
 StarChestServices::StarChestServices()
-    : ChestServices({STAR_CHEST_SERVIVES_DATA, "StarChestMaxLevel", "StarChestReward"}) {}
+    : ChestServices({STAR_CHEST_SERVIVES_DATA, "StarChestMaxLevel", "StarChestReward{0}"}) {}
 
 bool StarChestServices::IsOpen() const { return Offers::HasReached("StarChestStart"); }
 
@@ -49,7 +49,7 @@ void StarChestServices::AddLevelChestNum(int initNum, int endNum) {
 void StarChestServices::Present(int gift) const { ShowForm<RewardChestUIForm>()->Starbox(gift, AD_PAGE_STARREWARDS); }
 
 LevelChestServices::LevelChestServices()
-    : ChestServices({LEVEL_CHEST_SERVIVES_DATA, "LevelChestMaxLevel", "LevelChestReward"}) {}
+    : ChestServices({LEVEL_CHEST_SERVIVES_DATA, "LevelChestMaxLevel", "LevelChestReward{0}"}) {}
 
 int LevelChestServices::Random() const {
   int slot = ChestServices::Random();

@@ -10,7 +10,7 @@ using namespace ProConst;
 
 namespace {
 
-constexpr char kRewardRows[] = "FreeAdvertisingStartReward";
+constexpr char kRewardRows[] = "FreeAdvertisingStartReward{0}";
 constexpr int kProgressText = 1803;
 constexpr Color kReachedInk{56 / 255.f, 129 / 255.f, 28 / 255.f, 1}, kAheadInk{0, 72 / 255.f, 180 / 255.f, 1};
 
@@ -77,9 +77,9 @@ std::optional<TimeSpan> FreeAdvertisingEntrance::TimeLeft() const {
 void FreeAdvertisingEntrance::OpenForm() const { ShowForm<FreeAdvertisingUIForm>()->Init(); }
 
 void FreeAdvertisingUIForm::Init() {
-  rewardNum_ = Offer().GetRewardNum();
-  dateTime_ = Offer().GetStratDateTime();
-  Bar(rewardNum_);
+  _RewardNum = Offer().GetRewardNum();
+  dateTime = Offer().GetStratDateTime();
+  Bar(_RewardNum);
   OnTap(_Close, &FreeAdvertisingUIForm::OnClose);
   OnTap(_ADBtn, &FreeAdvertisingUIForm::WatchAdvert);
   OnTap(_scheduleBox,
@@ -106,10 +106,10 @@ void FreeAdvertisingUIForm::WatchAdvert() {
 
 void FreeAdvertisingUIForm::Reward() {
   if (IsDayComplete()) return;
-  if (!TimeMgr::IsNextDay(TimeMgr::Now(), dateTime_)) Offer().AddRewardNum();
-  Bar(++rewardNum_);
+  if (!TimeMgr::IsNextDay(TimeMgr::Now(), dateTime)) Offer().AddRewardNum();
+  Bar(++_RewardNum);
 
-  const int gift = Offers::GiftOfSlot(kRewardRows, rewardNum_);
+  const int gift = Offers::GiftOfSlot(kRewardRows, _RewardNum);
   Offers::Grant(gift);
   // Now, although it is shown after the flight, so that quitting in between loses nothing.
   if (IsDayComplete()) Offers::Grant(BonusGift());

@@ -64,9 +64,9 @@ class FreeAdvertisingUIForm : public BaseUIForm {
 
  private:
   void WatchAdvert();
-  bool IsDayComplete() const { return rewardNum_ >= FreeAdvertisingServices::kRewardsPerDay; }
+  bool IsDayComplete() const { return _RewardNum >= FreeAdvertisingServices::kRewardsPerDay; }
 
   // The form's own count, and the day it belongs to: it goes on past midnight.
-  int rewardNum_ = 0;
-  DateTime dateTime_;
+  int _RewardNum = 0;
+  DateTime dateTime;
 };

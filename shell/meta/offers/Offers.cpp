@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kDiscountText = 1602;
 
-const Common::Sheet1& SlotRow(std::string_view rows, int slot) { return Common::Row(fmt::format("{}{}", rows, slot)); }
+const Common::Sheet1& SlotRow(std::string_view rows, int slot) {
+  return Common::Row(fmt::format(fmt::runtime(rows), slot));
+}
 
 }  // namespace
 

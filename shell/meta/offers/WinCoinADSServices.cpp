@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* kSaveKey = ProConst::MYSTERY_WIN_COIN_ADS_DATA;
-constexpr char kRewardRows[] = "WinCoinADSReward";
+constexpr char kRewardRows[] = "WinCoinADSReward{0}";
 constexpr int kSlotCount = 3;
 
 }  // namespace

@@ -35,7 +35,7 @@ void ShopItem::Init(int id) {
   _Sheet.id = id;
   const GiftData* gift = row ? Offers::FindGift(row->Propid) : nullptr;
   GetNode()->SetActive(gift != nullptr);
-  if (!gift) return Log::Error("无法找到Prop->{}", row ? row->Propid : 0);
+  if (!gift) return Log::Error("无法找到Prop->{0}", row ? row->Propid : 0);
 
   _Price->text = fmt::format("{} $", gift->Price);
   Fill(*row, *gift);
