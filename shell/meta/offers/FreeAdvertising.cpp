@@ -80,10 +80,12 @@ void FreeAdvertisingUIForm::Init() {
   _RewardNum = Offer().GetRewardNum();
   dateTime = Offer().GetStratDateTime();
   Bar(_RewardNum);
-  OnTap(_Close, &FreeAdvertisingUIForm::OnClose);
-  OnTap(_ADBtn, &FreeAdvertisingUIForm::WatchAdvert);
-  OnTap(_scheduleBox,
-        [this] { ShowForm<PreviewUIForm>()->Init(PreviewUIForm::PreviewDirection::Up, BonusGift(), _scheduleBox); });
+  // None of these buttons clicks.
+  RigisterButtonObjectEvent(_Close, &FreeAdvertisingUIForm::OnClose);
+  RigisterButtonObjectEvent(_ADBtn, &FreeAdvertisingUIForm::WatchAdvert);
+  RigisterButtonObjectEvent(_scheduleBox, [this] {
+    ShowForm<PreviewUIForm>()->Init(PreviewUIForm::PreviewDirection::Up, BonusGift(), _scheduleBox);
+  });
 
   int coins = 0;
   for (int slot = 1; slot <= FreeAdvertisingServices::kRewardsPerDay; ++slot)
