@@ -1,7 +1,5 @@
 #include "backend/CloverPeakSdk.h"
 
-#include <fmt/format.h>
-
 namespace CloverPeak {
 
 using namespace request;
@@ -23,25 +21,29 @@ void CloverPeakSdk::Init(std::shared_ptr<SdkConfig> sdkConfig) {
   config_ = std::move(sdkConfig);
   refreshSdkConfig();
   config_->RefreshRequestUrl();
+  InitDataStructureReceiver();
+  isInitialize = true;
   config_->PrintInfo([this](const std::string& line) { Log(line); });
 }
+
+void CloverPeakSdk::InitDataStructureReceiver() { resolver_ = &config::CustomResolver::Instance; }
 
 void CloverPeakSdk::refreshSdkConfig() {
   if (config_) config_->baseLabel = config_->getBaseData();
 }
 
 void CloverPeakSdk::Log(const std::string& content) const {
-  if (!isLogPrint_) return;
+  if (!isLogPrint) return;
   if (console_) console_(content);
   std::unique_lock lock(mutex_);
-  const std::vector<LogEventHandle> handlers = onLogEvent_;
+  const std::vector<LogEventHandle> handlers = OnLogEvent;
   lock.unlock();
   for (const LogEventHandle& handler : handlers) handler(content);
 }
 
 void CloverPeakSdk::RegisterLogEventHandleFunc(LogEventHandle callback) {
   const std::scoped_lock lock(mutex_);
-  if (callback) onLogEvent_.push_back(std::move(callback));
+  if (callback) OnLogEvent.push_back(std::move(callback));
 }
 
 template <class Response>
@@ -50,24 +52,17 @@ void CloverPeakSdk::Refuse(const std::string& line, const OnReply<Response>& onR
   if (onReply) onReply(std::nullopt);
 }
 
-template <class Response>
-void CloverPeakSdk::RefuseEmpty(const std::string& what, const OnReply<Response>& onReply) const {
-  Refuse("### " + what + " could not to be null or empty string", onReply);
-}
-
 template <class Request, class Response>
 void CloverPeakSdk::Send(const Request& request, OnReply<Response> onReply) {
   if (!IsInit()) return Refuse("### SDK is not init.Please call CloverPeakSdk.init() when launch application", onReply);
-  Log(fmt::format("### {} Serialize", Request::kEndpoint.requestName));
+  Log(Request::kEndpoint.serializeLine);
   WireWriter out;
-  request.Serialize(out, *config_);
+  resolver_->GetFormatter<Request>().Serialize(out, request, *config_);
 
   const auto reply = std::make_shared<std::optional<Response>>();
   const auto decode = [this, reply](WireReader& in) {
-    Log(fmt::format("### {} Deserialize", Response::kName));
-    Response record;
-    record.Deserialize(in);
-    *reply = std::move(record);
+    Log(Response::kDeserializeLine);
+    *reply = resolver_->GetFormatter<Response>().Deserialize(in);
   };
   http_.SendPost(config_->requestUrl + Request::kEndpoint.path, out.Bytes(), config_->scrambleByte, decode,
                  [reply, onReply = std::move(onReply)] {
@@ -77,164 +72,166 @@ void CloverPeakSdk::Send(const Request& request, OnReply<Response> onReply) {
 
 void CloverPeakSdk::UserUidLogin(const std::string& uid, const std::string& uidCategory,
                                  OnReply<Res_UserUidLogin> onReply) {
-  if (uid.empty()) return RefuseEmpty("UserUidLogin device", onReply);
+  if (uid.empty()) return Refuse("### UserUidLogin device could not to be null or empty string", onReply);
   Send(Req_UserUidLogin{uid, uidCategory}, std::move(onReply));
 }
 
 void CloverPeakSdk::UserLogin(const std::string& userId, OnReply<Res_UserLogin> onReply) {
-  if (userId.empty()) return RefuseEmpty("UserLogin userId", onReply);
+  if (userId.empty()) return Refuse("### UserLogin userId could not to be null or empty string", onReply);
   Send(Req_UserLogin{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::UserSaveData(const std::string& userId, const std::string& data,
                                  OnReply<Res_UserSaveData> onReply) {
-  if (userId.empty() || data.empty()) return RefuseEmpty("UserSaveData userId, userData", onReply);
+  if (userId.empty() || data.empty())
+    return Refuse("### UserSaveData userId, userData could not to be null or empty string", onReply);
   Send(Req_UserSaveData{userId, data}, std::move(onReply));
 }
 
 void CloverPeakSdk::QueryUserData(const std::string& userId, OnReply<Res_QueryUserData> onReply) {
-  if (userId.empty()) return RefuseEmpty("QueryUserData userId", onReply);
+  if (userId.empty()) return Refuse("### QueryUserData userId could not to be null or empty string", onReply);
   Send(Req_QueryUserData{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::UserUidBind(const std::string& userId, const std::string& uidCategory, const std::string& uid,
                                 OnReply<Res_UserUidBind> onReply) {
   if (userId.empty() || uidCategory.empty() || uid.empty())
-    return RefuseEmpty("UserBind userId ,uidCategory or uid", onReply);
+    return Refuse("### UserBind userId ,uidCategory or uid could not to be null or empty string", onReply);
   Send(Req_UserUidBind{userId, uid, uidCategory}, std::move(onReply));
 }
 
 void CloverPeakSdk::DeleteUser(const std::string& userId, OnReply<Res_UserDelete> onReply) {
-  if (userId.empty()) return RefuseEmpty("DeleteUser userId", onReply);
+  if (userId.empty()) return Refuse("### DeleteUser userId could not to be null or empty string", onReply);
   Send(Req_UserDelete{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::Launch(const std::string& userId, const std::vector<int32_t>& keyList,
                            const std::vector<int32_t>& topCategoryList, OnReply<Res_Launch> onReply) {
-  if (userId.empty()) return RefuseEmpty("launch userId", onReply);
-  if (keyList.empty()) return RefuseEmpty("launch keyList", onReply);
+  if (userId.empty()) return Refuse("### launch userId could not to be null or empty string", onReply);
+  if (keyList.empty()) return Refuse("### launch keyList could not to be null or empty string", onReply);
   Send(Req_Launch{userId, keyList, topCategoryList}, std::move(onReply));
 }
 
 void CloverPeakSdk::QueryTopInfo(const std::string& userId, const std::vector<int32_t>& topCategoryList,
                                  OnReply<Res_TopInfo> onReply) {
-  if (userId.empty()) return RefuseEmpty("query top info userId", onReply);
+  if (userId.empty()) return Refuse("### query top info userId could not to be null or empty string", onReply);
   Send(Req_TopInfo{userId, topCategoryList}, std::move(onReply));
 }
 
 void CloverPeakSdk::EmailComplete(const std::string& userId, const std::string& emailId, const std::string& data,
                                   OnReply<Res_EmailComplete> onReply) {
-  if (userId.empty()) return RefuseEmpty("complete user email userId", onReply);
-  if (emailId.empty()) return RefuseEmpty("complete user email emailId", onReply);
+  if (userId.empty()) return Refuse("### complete user email userId could not to be null or empty string", onReply);
+  if (emailId.empty()) return Refuse("### complete user email emailId could not to be null or empty string", onReply);
   Send(Req_UserEmailComplete{userId, emailId, OrEmptyObject(data)}, std::move(onReply));
 }
 
 void CloverPeakSdk::EmailMultiComplete(const std::string& userId, const std::vector<std::string>& emailIdList,
                                        const std::string& data, OnReply<Res_EmailMultiComplete> onReply) {
-  if (userId.empty()) return RefuseEmpty("complete user email userId", onReply);
+  if (userId.empty()) return Refuse("### complete user email userId could not to be null or empty string", onReply);
   if (emailIdList.empty()) return Refuse("### complete user emailIdList could not to be null or empty", onReply);
   Send(Req_UserEmailMultiComplete{userId, emailIdList, OrEmptyObject(data)}, std::move(onReply));
 }
 
 void CloverPeakSdk::EmailQuery(const std::string& userId, OnReply<Res_EmailQuery> onReply) {
-  if (userId.empty()) return RefuseEmpty("complete user email userId", onReply);
+  if (userId.empty()) return Refuse("### complete user email userId could not to be null or empty string", onReply);
   Send(Req_EmailQuery{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamCreate(const std::string& userId,
                                const std::optional<entry::CreateTeamParams>& createTeamParams,
                                OnReply<Res_TeamCreate> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamCreate userId", onReply);
+  if (userId.empty()) return Refuse("### TeamCreate userId could not to be null or empty string", onReply);
   if (!createTeamParams) return Refuse("### TeamCreate createTeamParams could not to be null", onReply);
   Send(Req_TeamCreate{userId, *createTeamParams}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamEdit(const std::string& userId, const std::optional<entry::EditTeamParams>& editTeamParams,
                              OnReply<Res_TeamEdit> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamEdit userId", onReply);
+  if (userId.empty()) return Refuse("### TeamEdit userId could not to be null or empty string", onReply);
   if (!editTeamParams) return Refuse("### TeamEdit editTeamParams could not to be null", onReply);
   Send(Req_TeamEdit{userId, *editTeamParams}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamJoin(const std::string& userId, const std::string& teamId, OnReply<Res_TeamJoin> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamJoin userId", onReply);
-  if (teamId.empty()) return RefuseEmpty("TeamJoin teamId", onReply);
+  if (userId.empty()) return Refuse("### TeamJoin userId could not to be null or empty string", onReply);
+  if (teamId.empty()) return Refuse("### TeamJoin teamId could not to be null or empty string", onReply);
   Send(Req_TeamJoin{userId, teamId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamLeave(const std::string& userId, OnReply<Res_TeamLeave> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamLeave userId", onReply);
+  if (userId.empty()) return Refuse("### TeamLeave userId could not to be null or empty string", onReply);
   Send(Req_TeamLeave{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamKickMember(const std::string& userId, const std::string& kickMd5UserId,
                                    OnReply<Res_TeamKickMember> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamKickMember userId", onReply);
-  if (kickMd5UserId.empty()) return RefuseEmpty("TeamKickMember kickMd5UserId", onReply);
+  if (userId.empty()) return Refuse("### TeamKickMember userId could not to be null or empty string", onReply);
+  if (kickMd5UserId.empty())
+    return Refuse("### TeamKickMember kickMd5UserId could not to be null or empty string", onReply);
   Send(Req_TeamKickMember{userId, kickMd5UserId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamQuery(const std::string& userId, OnReply<Res_TeamQuery> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamQuery userId", onReply);
+  if (userId.empty()) return Refuse("### TeamQuery userId could not to be null or empty string", onReply);
   Send(Req_TeamQuery{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamQueryInfo(const std::string& teamId, OnReply<Res_TeamQueryInfo> onReply) {
-  if (teamId.empty()) return RefuseEmpty("TeamQueryInfo teamId", onReply);
+  if (teamId.empty()) return Refuse("### TeamQueryInfo teamId could not to be null or empty string", onReply);
   Send(Req_TeamQueryInfo{teamId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamSearch(const std::string& searchName, OnReply<Res_TeamSearch> onReply) {
-  if (searchName.empty()) return RefuseEmpty("TeamSearch searchName", onReply);
+  if (searchName.empty()) return Refuse("### TeamSearch searchName could not to be null or empty string", onReply);
   Send(Req_TeamSearch{searchName}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamQueryMsg(const std::string& userId, OnReply<Res_TeamQueryMsg> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamQueryMsg userId", onReply);
+  if (userId.empty()) return Refuse("### TeamQueryMsg userId could not to be null or empty string", onReply);
   Send(Req_TeamQueryMsg{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamChat(const std::string& userId, const std::string& content, OnReply<Res_TeamChat> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamChat userId", onReply);
-  if (content.empty()) return RefuseEmpty("TeamChat content", onReply);
+  if (userId.empty()) return Refuse("### TeamChat userId could not to be null or empty string", onReply);
+  if (content.empty()) return Refuse("### TeamChat content could not to be null or empty string", onReply);
   Send(Req_TeamChat{userId, content}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamApplyHelps(const std::string& userId, OnReply<Res_TeamApplyHelps> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamApplyHelps userId", onReply);
+  if (userId.empty()) return Refuse("### TeamApplyHelps userId could not to be null or empty string", onReply);
   Send(Req_TeamApplyHelps{userId}, std::move(onReply));
 }
 
 void CloverPeakSdk::TeamGivingLife(const std::string& userId, const std::string& teamMsgId,
                                    OnReply<Res_TeamGivingLife> onReply) {
-  if (userId.empty()) return RefuseEmpty("TeamGivingLife userId", onReply);
-  if (teamMsgId.empty()) return RefuseEmpty("TeamGivingLife teamMsgId", onReply);
+  if (userId.empty()) return Refuse("### TeamGivingLife userId could not to be null or empty string", onReply);
+  if (teamMsgId.empty()) return Refuse("### TeamGivingLife teamMsgId could not to be null or empty string", onReply);
   Send(Req_TeamGivingLife{userId, teamMsgId}, std::move(onReply));
 }
 
 void CloverPeakSdk::GroupJoin(const std::string& userId, int64_t startTime, int64_t endTime, const std::string& data,
                               int32_t category, OnReply<Res_GroupInfo> onReply) {
-  if (userId.empty()) return RefuseEmpty("GroupJoin userId", onReply);
-  if (data.empty()) return RefuseEmpty("GroupJoin data", onReply);
+  if (userId.empty()) return Refuse("### GroupJoin userId could not to be null or empty string", onReply);
+  if (data.empty()) return Refuse("### GroupJoin data could not to be null or empty string", onReply);
   Send(Req_GroupJoin{userId, startTime, endTime, data, category}, std::move(onReply));
 }
 
 void CloverPeakSdk::GroupQuery(const std::string& groupId, int32_t category, OnReply<Res_GroupInfo> onReply) {
-  if (groupId.empty()) return RefuseEmpty("GroupQuery groupId", onReply);
+  if (groupId.empty()) return Refuse("### GroupQuery groupId could not to be null or empty string", onReply);
   Send(Req_GroupQuery{groupId, category}, std::move(onReply));
 }
 
 void CloverPeakSdk::GroupQueryByCode(const std::string& userId, int64_t startTime, int64_t endTime, int32_t category,
                                      OnReply<Res_GroupInfo> onReply) {
-  if (userId.empty()) return RefuseEmpty("GroupQueryByCode userId", onReply);
+  if (userId.empty()) return Refuse("### GroupQueryByCode userId could not to be null or empty string", onReply);
   Send(Req_GroupQueryByCode{userId, startTime, endTime, category}, std::move(onReply));
 }
 
 void CloverPeakSdk::GroupSaveData(const std::string& userId, const std::string& groupId, const std::string& data,
                                   int32_t category, OnReply<Res_GroupSaveData> onReply) {
-  if (userId.empty()) return RefuseEmpty("GroupSaveData userId", onReply);
-  if (groupId.empty()) return RefuseEmpty("GroupSaveData groupId", onReply);
-  if (data.empty()) return RefuseEmpty("GroupSaveData data", onReply);
+  if (userId.empty()) return Refuse("### GroupSaveData userId could not to be null or empty string", onReply);
+  if (groupId.empty()) return Refuse("### GroupSaveData groupId could not to be null or empty string", onReply);
+  if (data.empty()) return Refuse("### GroupSaveData data could not to be null or empty string", onReply);
   Send(Req_GroupSaveData{userId, groupId, data, category}, std::move(onReply));
 }
 
@@ -243,11 +240,13 @@ void CloverPeakSdk::AddDataEvent(const std::string& userId, const std::string& e
   Req_DataEvent batch;
   {
     const std::scoped_lock lock(mutex_);
-    dataEventList_.push_back({config_->projectId, userId, config_->baseLabel, eventData});
-    if (!isFlush && dataEventList_.size() < kDataEventBatchSize) return;
-    batch.dataEventList.swap(dataEventList_);
+    dataEventList.push_back({config_->projectId, userId, config_->baseLabel, eventData});
+    if (!isFlush && dataEventList.size() < kDataEventBatchSize) return;
+    batch.dataEventList.swap(dataEventList);
   }
-  Send(batch, OnReply<Res_DataEvent>());
+  SendDataEvent(batch);
 }
+
+void CloverPeakSdk::SendDataEvent(const Req_DataEvent& reqDataEvent) { Send(reqDataEvent, OnReply<Res_DataEvent>()); }
 
 }  // namespace CloverPeak

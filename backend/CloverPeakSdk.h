@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "backend/HttpTools.h"
+#include "backend/config/CustomResolver.h"
 #include "backend/messages/AccountMessages.h"
 #include "backend/messages/DataEventMessages.h"
 #include "backend/messages/GroupMessages.h"
@@ -30,12 +31,12 @@ class CloverPeakSdk {
 
   // The settings stay shared with the caller, so later changes reach later requests.
   void Init(std::shared_ptr<SdkConfig> sdkConfig);
-  bool IsInit() const { return config_ != nullptr; }
+  bool IsInit() const { return isInitialize; }
   const std::shared_ptr<SdkConfig>& GetSDKConfig() const { return config_; }
   void refreshSdkConfig();
 
   void Log(const std::string& content) const;
-  void SetLogStatus(bool isOn) { isLogPrint_ = isOn; }
+  void SetLogStatus(bool isOn) { isLogPrint = isOn; }
   void RegisterLogEventHandleFunc(LogEventHandle callback);
 
   // Accounts.
@@ -92,21 +93,24 @@ class CloverPeakSdk {
   void AddDataEvent(const std::string& userId, const std::string& eventData, bool isFlush);
 
  private:
+  // Has the records written and read through the codec glue from now on.
+  void InitDataStructureReceiver();
+  void SendDataEvent(const request::Req_DataEvent& reqDataEvent);
   template <class Request, class Response>
   void Send(const Request& request, OnReply<Response> onReply);
   template <class Response>
   void Refuse(const std::string& line, const OnReply<Response>& onReply) const;
-  template <class Response>
-  void RefuseEmpty(const std::string& what, const OnReply<Response>& onReply) const;
 
   LogEventHandle console_;
   HttpTools http_;
+  const config::CustomResolver* resolver_ = nullptr;
   std::shared_ptr<SdkConfig> config_;
-  bool isLogPrint_ = true;
+  bool isInitialize = false;  // Never goes back once settings were accepted.
+  bool isLogPrint = true;
 
   mutable std::mutex mutex_;  // Guards the two lists.
-  std::vector<LogEventHandle> onLogEvent_;
-  std::vector<entry::DataEvent> dataEventList_;
+  std::vector<LogEventHandle> OnLogEvent;
+  std::vector<entry::DataEvent> dataEventList;
 };
 
 }  // namespace CloverPeak

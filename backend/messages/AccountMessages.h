@@ -16,7 +16,7 @@ struct ServerUserInfo {
 namespace CloverPeak::request {
 
 struct Req_UserUidLogin {
-  static constexpr Endpoint kEndpoint{"v1/userUidLogin", "Req_UserUidLogin"};
+  static constexpr Endpoint kEndpoint{"v1/userUidLogin", "### Req_UserUidLogin Serialize"};
   std::string uid;
   std::string uidCategory;
 
@@ -27,7 +27,7 @@ struct Req_UserUidLogin {
 };
 
 struct Req_UserLogin {
-  static constexpr Endpoint kEndpoint{"v2/userLogin", "Req_UserLogin"};
+  static constexpr Endpoint kEndpoint{"v2/userLogin", "### Req_UserLogin Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const {
@@ -36,7 +36,7 @@ struct Req_UserLogin {
 };
 
 struct Req_UserSaveData {
-  static constexpr Endpoint kEndpoint{"v2/userSaveData", "Req_UseSaveData"};
+  static constexpr Endpoint kEndpoint{"v2/userSaveData", "### Req_UseSaveData Serialize"};
   std::string userId;
   std::string data;
 
@@ -46,7 +46,7 @@ struct Req_UserSaveData {
 };
 
 struct Req_UserUidBind {
-  static constexpr Endpoint kEndpoint{"v1/userBind", "Req_UserUidBind"};
+  static constexpr Endpoint kEndpoint{"v1/userBind", "### Req_UserUidBind Serialize"};
   std::string userId;
   std::string uid;
   std::string uidCategory;
@@ -57,7 +57,7 @@ struct Req_UserUidBind {
 };
 
 struct Req_QueryUserData {
-  static constexpr Endpoint kEndpoint{"v2/queryUserData", "Req_QueryUserData"};
+  static constexpr Endpoint kEndpoint{"v2/queryUserData", "### Req_QueryUserData Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const {
@@ -66,7 +66,7 @@ struct Req_QueryUserData {
 };
 
 struct Req_UserDelete {
-  static constexpr Endpoint kEndpoint{"v2/deleteUser", "Req_UserDelete"};
+  static constexpr Endpoint kEndpoint{"v2/deleteUser", "### Req_UserDelete Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const {
@@ -88,25 +88,25 @@ struct UserReply : Reply {
 };
 
 struct Res_UserUidLogin : UserReply<Constants::code_200> {
-  static constexpr char kName[] = "Res_UserUidLogin";
+  static constexpr char kDeserializeLine[] = "### Res_UserUidLogin Deserialize";
 };
 struct Res_UserLogin : UserReply<Constants::code_200> {
-  static constexpr char kName[] = "Res_UserLogin";
+  static constexpr char kDeserializeLine[] = "### Res_UserLogin Deserialize";
 };
 struct Res_QueryUserData : UserReply<Constants::code_200> {
-  static constexpr char kName[] = "Res_QueryUserData";
+  static constexpr char kDeserializeLine[] = "### Res_QueryUserData Deserialize";
 };
 
 // These two carry a user only on a conflict: the server's copy, or the account that owns the identity.
 struct Res_UserSaveData : UserReply<Constants::code_100> {
-  static constexpr char kName[] = "Res_UserSaveData";
+  static constexpr char kDeserializeLine[] = "### Res_UserSaveData Deserialize";
 };
 struct Res_UserUidBind : UserReply<Constants::code_100> {
-  static constexpr char kName[] = "Res_UserUidBind";
+  static constexpr char kDeserializeLine[] = "### Res_UserUidBind Deserialize";
 };
 
 struct Res_UserDelete : Reply {
-  static constexpr char kName[] = "Res_UserDelete";
+  static constexpr char kDeserializeLine[] = "### Res_UserDelete Deserialize";
 };
 
 }  // namespace CloverPeak::response

@@ -21,7 +21,7 @@ struct DataEvent {
 namespace CloverPeak::request {
 
 struct Req_DataEvent {
-  static constexpr Endpoint kEndpoint{"v1/dataEvent", "Req_DataEvent"};
+  static constexpr Endpoint kEndpoint{"v1/dataEvent", "### Req_DataEvent Serialize"};
   std::vector<entry::DataEvent> dataEventList;
 
   void Serialize(WireWriter& out, const SdkConfig&) const { out.Write(dataEventList); }
@@ -32,7 +32,7 @@ struct Req_DataEvent {
 namespace CloverPeak::response {
 
 struct Res_DataEvent : Reply {
-  static constexpr char kName[] = "Res_DataEvent";
+  static constexpr char kDeserializeLine[] = "### Res_DataEvent Deserialize";
 };
 
 }  // namespace CloverPeak::response

@@ -5,7 +5,7 @@
 namespace CloverPeak::request {
 
 struct Req_GroupJoin {
-  static constexpr Endpoint kEndpoint{"v2/joinGroup", "Req_GroupJoin"};
+  static constexpr Endpoint kEndpoint{"v2/joinGroup", "### Req_GroupJoin Serialize"};
   std::string userId;
   int64_t startTime = 0;
   int64_t endTime = 0;
@@ -18,7 +18,7 @@ struct Req_GroupJoin {
 };
 
 struct Req_GroupQuery {
-  static constexpr Endpoint kEndpoint{"v2/queryGroup", "Req_GroupQuery"};
+  static constexpr Endpoint kEndpoint{"v2/queryGroup", "### Req_GroupQuery Serialize"};
   std::string groupId;
   int32_t category = 0;
 
@@ -28,7 +28,7 @@ struct Req_GroupQuery {
 };
 
 struct Req_GroupQueryByCode {
-  static constexpr Endpoint kEndpoint{"v2/queryGroupByCode", "Req_GroupQueryByCode"};
+  static constexpr Endpoint kEndpoint{"v2/queryGroupByCode", "### Req_GroupQueryByCode Serialize"};
   std::string userId;
   int64_t startTime = 0;
   int64_t endTime = 0;
@@ -40,7 +40,7 @@ struct Req_GroupQueryByCode {
 };
 
 struct Req_GroupSaveData {
-  static constexpr Endpoint kEndpoint{"v2/saveDataToGroup", "Req_GroupSaveData"};
+  static constexpr Endpoint kEndpoint{"v2/saveDataToGroup", "### Req_GroupSaveData Serialize"};
   std::string userId;
   std::string groupId;
   std::string data;
@@ -56,7 +56,7 @@ struct Req_GroupSaveData {
 namespace CloverPeak::response {
 
 struct Res_GroupInfo : Reply {
-  static constexpr char kName[] = "Res_GroupInfo";
+  static constexpr char kDeserializeLine[] = "### Res_GroupInfo Deserialize";
   Text groupId;
   std::optional<std::map<std::string, Text>> memberInfoDict;
 
@@ -66,7 +66,7 @@ struct Res_GroupInfo : Reply {
 };
 
 struct Res_GroupSaveData : Reply {
-  static constexpr char kName[] = "Res_GroupSaveData";
+  static constexpr char kDeserializeLine[] = "### Res_GroupSaveData Deserialize";
 };
 
 }  // namespace CloverPeak::response

@@ -34,7 +34,7 @@ struct UserStrategy {
 namespace CloverPeak::request {
 
 struct Req_Launch {
-  static constexpr Endpoint kEndpoint{"v3/launch", "Req_Launch"};
+  static constexpr Endpoint kEndpoint{"v3/launch", "### Req_Launch Serialize"};
   std::string userId;
   std::vector<int32_t> keyList;
   std::vector<int32_t> topCategoryList;
@@ -45,7 +45,7 @@ struct Req_Launch {
 };
 
 struct Req_TopInfo {
-  static constexpr Endpoint kEndpoint{"v3/queryTopInfo", "Req_TopInfo"};
+  static constexpr Endpoint kEndpoint{"v3/queryTopInfo", "### Req_TopInfo Serialize"};
   std::string userId;
   std::vector<int32_t> topCategoryList;
 
@@ -60,7 +60,7 @@ namespace CloverPeak::response {
 
 // A field whose block the reply does not hold stays unset.
 struct Res_Launch : Reply {
-  static constexpr char kName[] = "Res_Launch";
+  static constexpr char kDeserializeLine[] = "### Res_Launch Deserialize";
   int64_t serverTime = 0;
   std::optional<std::vector<entry::UserEmail>> userEmailsList;
   std::optional<entry::TopInfosByCategory> topInfoDictionary;
@@ -77,7 +77,7 @@ struct Res_Launch : Reply {
 };
 
 struct Res_TopInfo : Reply {
-  static constexpr char kName[] = "Res_TopInfo";
+  static constexpr char kDeserializeLine[] = "### Res_TopInfo Deserialize";
   entry::TopInfosByCategory topInfoDictionary;
   std::vector<entry::TeamTopInfo> teamTopInfosList;
   int32_t refreshSecond = 0;

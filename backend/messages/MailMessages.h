@@ -26,7 +26,7 @@ inline void ReadMailList(WireReader& in, std::optional<std::vector<UserEmail>>& 
 namespace CloverPeak::request {
 
 struct Req_EmailQuery {
-  static constexpr Endpoint kEndpoint{"v1/queryUserEmail", "Req_EmailQuery"};
+  static constexpr Endpoint kEndpoint{"v1/queryUserEmail", "### Req_EmailQuery Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const {
@@ -35,7 +35,7 @@ struct Req_EmailQuery {
 };
 
 struct Req_UserEmailComplete {
-  static constexpr Endpoint kEndpoint{"v1/completeUserEmail", "Req_UserEmailComplete"};
+  static constexpr Endpoint kEndpoint{"v1/completeUserEmail", "### Req_UserEmailComplete Serialize"};
   std::string userId;
   std::string emailId;
   std::string data;
@@ -44,7 +44,7 @@ struct Req_UserEmailComplete {
 };
 
 struct Req_UserEmailMultiComplete {
-  static constexpr Endpoint kEndpoint{"v1/multiCompleteUserEmail", "Req_UserEmailMultiComplete"};
+  static constexpr Endpoint kEndpoint{"v1/multiCompleteUserEmail", "### Req_UserEmailMultiComplete Serialize"};
   std::string userId;
   std::vector<std::string> emailIdlList;
   std::string data;
@@ -59,7 +59,7 @@ struct Req_UserEmailMultiComplete {
 namespace CloverPeak::response {
 
 struct Res_EmailQuery : Reply {
-  static constexpr char kName[] = "Res_EmailQuery";
+  static constexpr char kDeserializeLine[] = "### Res_EmailQuery Deserialize";
   std::optional<std::vector<entry::UserEmail>> userEmailsList;
 
   void Deserialize(WireReader& in) {
@@ -68,10 +68,10 @@ struct Res_EmailQuery : Reply {
 };
 
 struct Res_EmailComplete : Reply {
-  static constexpr char kName[] = "Res_EmailComplete";
+  static constexpr char kDeserializeLine[] = "### Res_EmailComplete Deserialize";
 };
 struct Res_EmailMultiComplete : Reply {
-  static constexpr char kName[] = "Res_EmailMultiComplete";
+  static constexpr char kDeserializeLine[] = "### Res_EmailMultiComplete Deserialize";
 };
 
 }  // namespace CloverPeak::response

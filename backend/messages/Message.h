@@ -7,12 +7,12 @@
 #include "backend/Wire.h"
 
 // A request record names its endpoint (kEndpoint) and lists its values in wire order (Serialize). A reply record has a
-// name for the log (kName) and reads itself (Deserialize). Entries are the records that the two carry.
+// line for the log (kDeserializeLine) and reads itself (Deserialize). Entries are the records that the two carry.
 namespace CloverPeak {
 
 struct Endpoint {
   const char* path;
-  const char* requestName;
+  const char* serializeLine;  // What the record logs as it is written.
 };
 
 // What every reply starts with, and all there is to one without a payload.

@@ -71,7 +71,7 @@ struct TeamMsg {
 namespace CloverPeak::request {
 
 struct Req_TeamCreate {
-  static constexpr Endpoint kEndpoint{"v1/createTeam", "Req_TeamCreate"};
+  static constexpr Endpoint kEndpoint{"v1/createTeam", "### Req_TeamCreate Serialize"};
   std::string userId;
   entry::CreateTeamParams createTeamParams;
 
@@ -81,7 +81,7 @@ struct Req_TeamCreate {
 };
 
 struct Req_TeamEdit {
-  static constexpr Endpoint kEndpoint{"v1/editTeam", "Req_TeamEdit"};
+  static constexpr Endpoint kEndpoint{"v1/editTeam", "### Req_TeamEdit Serialize"};
   std::string userId;
   entry::EditTeamParams editTeamParams;
 
@@ -91,7 +91,7 @@ struct Req_TeamEdit {
 };
 
 struct Req_TeamJoin {
-  static constexpr Endpoint kEndpoint{"v1/joinTeam", "Req_TeamJoin"};
+  static constexpr Endpoint kEndpoint{"v1/joinTeam", "### Req_TeamJoin Serialize"};
   std::string userId;
   std::string teamId;
 
@@ -99,14 +99,14 @@ struct Req_TeamJoin {
 };
 
 struct Req_TeamLeave {
-  static constexpr Endpoint kEndpoint{"v1/leaveTeam", "Req_TeamLeave"};
+  static constexpr Endpoint kEndpoint{"v1/leaveTeam", "### Req_TeamLeave Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const { out.Write(config.projectId, userId); }
 };
 
 struct Req_TeamKickMember {
-  static constexpr Endpoint kEndpoint{"v1/kickTeamMember", "Req_TeamKickMember"};
+  static constexpr Endpoint kEndpoint{"v1/kickTeamMember", "### Req_TeamKickMember Serialize"};
   std::string userId;
   std::string kickMd5UserId;
 
@@ -114,14 +114,14 @@ struct Req_TeamKickMember {
 };
 
 struct Req_TeamQuery {
-  static constexpr Endpoint kEndpoint{"v1/queryTeam", "Req_TeamQuery"};
+  static constexpr Endpoint kEndpoint{"v1/queryTeam", "### Req_TeamQuery Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const { out.Write(config.projectId, userId); }
 };
 
 struct Req_TeamQueryInfo {
-  static constexpr Endpoint kEndpoint{"v2/queryTeamInfo", "Req_TeamQueryInfo"};
+  static constexpr Endpoint kEndpoint{"v2/queryTeamInfo", "### Req_TeamQueryInfo Serialize"};
   std::string teamId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const {
@@ -130,7 +130,7 @@ struct Req_TeamQueryInfo {
 };
 
 struct Req_TeamSearch {
-  static constexpr Endpoint kEndpoint{"v2/searchTeam", "Req_TeamSearch"};
+  static constexpr Endpoint kEndpoint{"v2/searchTeam", "### Req_TeamSearch Serialize"};
   std::string searchName;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const {
@@ -139,14 +139,14 @@ struct Req_TeamSearch {
 };
 
 struct Req_TeamQueryMsg {
-  static constexpr Endpoint kEndpoint{"v1/queryTeamMsg", "Req_TeamQueryMsg"};
+  static constexpr Endpoint kEndpoint{"v1/queryTeamMsg", "### Req_TeamQueryMsg Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const { out.Write(config.projectId, userId); }
 };
 
 struct Req_TeamChat {
-  static constexpr Endpoint kEndpoint{"v1/chatInTeam", "Req_TeamChat"};
+  static constexpr Endpoint kEndpoint{"v1/chatInTeam", "### Req_TeamChat Serialize"};
   std::string userId;
   std::string content;
 
@@ -154,14 +154,14 @@ struct Req_TeamChat {
 };
 
 struct Req_TeamApplyHelps {
-  static constexpr Endpoint kEndpoint{"v1/applyHelpInTeam", "Req_TeamApplyHelps"};
+  static constexpr Endpoint kEndpoint{"v1/applyHelpInTeam", "### Req_TeamApplyHelps Serialize"};
   std::string userId;
 
   void Serialize(WireWriter& out, const SdkConfig& config) const { out.Write(config.projectId, userId); }
 };
 
 struct Req_TeamGivingLife {
-  static constexpr Endpoint kEndpoint{"v1/givingLifeInTeam", "Req_TeamGivingLife"};
+  static constexpr Endpoint kEndpoint{"v1/givingLifeInTeam", "### Req_TeamGivingLife Serialize"};
   std::string userId;
   std::string teamMsgId;
 
@@ -181,13 +181,13 @@ struct TeamReply : Reply {
   }
 };
 struct Res_TeamCreate : TeamReply<Constants::code_200, Constants::code_team_returned> {
-  static constexpr char kName[] = "Res_TeamCreate";
+  static constexpr char kDeserializeLine[] = "### Res_TeamCreate Deserialize";
 };
 struct Res_TeamJoin : TeamReply<Constants::code_200> {
-  static constexpr char kName[] = "Res_TeamJoin";
+  static constexpr char kDeserializeLine[] = "### Res_TeamJoin Deserialize";
 };
 struct Res_TeamQueryInfo : TeamReply<Constants::code_200> {
-  static constexpr char kName[] = "Res_TeamQueryInfo";
+  static constexpr char kDeserializeLine[] = "### Res_TeamQueryInfo Deserialize";
 };
 
 struct TeamListReply : Reply {
@@ -198,10 +198,10 @@ struct TeamListReply : Reply {
   }
 };
 struct Res_TeamQuery : TeamListReply {
-  static constexpr char kName[] = "Res_TeamQuery";
+  static constexpr char kDeserializeLine[] = "### Res_TeamQuery Deserialize";
 };
 struct Res_TeamSearch : TeamListReply {
-  static constexpr char kName[] = "Res_TeamSearch";
+  static constexpr char kDeserializeLine[] = "### Res_TeamSearch Deserialize";
 };
 
 struct TeamMsgListReply : Reply {
@@ -213,26 +213,26 @@ struct TeamMsgListReply : Reply {
   }
 };
 struct Res_TeamQueryMsg : TeamMsgListReply {
-  static constexpr char kName[] = "Res_TeamQueryMsg";
+  static constexpr char kDeserializeLine[] = "### Res_TeamQueryMsg Deserialize";
 };
 struct Res_TeamChat : TeamMsgListReply {
-  static constexpr char kName[] = "Res_TeamChat";
+  static constexpr char kDeserializeLine[] = "### Res_TeamChat Deserialize";
 };
 struct Res_TeamApplyHelps : TeamMsgListReply {
-  static constexpr char kName[] = "Res_TeamApplyHelps";
+  static constexpr char kDeserializeLine[] = "### Res_TeamApplyHelps Deserialize";
 };
 
 struct Res_TeamEdit : Reply {
-  static constexpr char kName[] = "Res_TeamEdit";
+  static constexpr char kDeserializeLine[] = "### Res_TeamEdit Deserialize";
 };
 struct Res_TeamLeave : Reply {
-  static constexpr char kName[] = "Res_TeamLeave";
+  static constexpr char kDeserializeLine[] = "### Res_TeamLeave Deserialize";
 };
 struct Res_TeamKickMember : Reply {
-  static constexpr char kName[] = "Res_TeamKickMember";
+  static constexpr char kDeserializeLine[] = "### Res_TeamKickMember Deserialize";
 };
 struct Res_TeamGivingLife : Reply {
-  static constexpr char kName[] = "Res_TeamGivingLife";
+  static constexpr char kDeserializeLine[] = "### Res_TeamGivingLife Deserialize";
 };
 
 }  // namespace CloverPeak::response

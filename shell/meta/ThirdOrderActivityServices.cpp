@@ -41,7 +41,7 @@ void ThirdOrderActivityServices::Victory(bool isNewLevel) {
 
 std::vector<GameDataEnum> ThirdOrderActivityServices::GetReward() const {
   if (data_.Stage == ThirdOrderActivityStageEnum::NoStage) return {};
-  const int giftId = Common::Row(fmt::format("ThirdOrderActivityReward{}", int(data_.Stage))).Reward;
+  const int giftId = Common::Row(fmt::format("ThirdOrderActivityReward{0}", int(data_.Stage))).Reward;
   const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(giftId);
   if (!gift) return {};
   std::vector<GameDataEnum> kinds;

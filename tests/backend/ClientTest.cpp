@@ -35,6 +35,79 @@ TEST(BackendClient, RefusedArgumentsAreLoggedAndNothingIsSent) {
                                       "### GroupSaveData groupId could not to be null or empty string"));
 }
 
+TEST(BackendClient, EachRefusalNamesTheArgumentThatIsMissing) {
+  Client client;
+  int refusals = 0;
+  const NoReplyCounter count{refusals};
+  CloverPeakSdk& sdk = client.sdk;
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&] { sdk.UserLogin("", count); }, "### UserLogin userId could not to be null or empty string"},
+      {[&] { sdk.UserSaveData("", "x", count); },
+       "### UserSaveData userId, userData could not to be null or empty string"},
+      {[&] { sdk.QueryUserData("", count); }, "### QueryUserData userId could not to be null or empty string"},
+      {[&] { sdk.UserUidBind("u", "", "d", count); },
+       "### UserBind userId ,uidCategory or uid could not to be null or empty string"},
+      {[&] { sdk.DeleteUser("", count); }, "### DeleteUser userId could not to be null or empty string"},
+      {[&] { sdk.Launch("", {}, {}, count); }, "### launch userId could not to be null or empty string"},
+      {[&] { sdk.EmailComplete("", "", "", count); },
+       "### complete user email userId could not to be null or empty string"},
+      {[&] { sdk.EmailComplete("u", "", "", count); },
+       "### complete user email emailId could not to be null or empty string"},
+      {[&] { sdk.EmailMultiComplete("", {}, "", count); },
+       "### complete user email userId could not to be null or empty string"},
+      {[&] { sdk.EmailQuery("", count); }, "### complete user email userId could not to be null or empty string"},
+      {[&] { sdk.QueryTopInfo("", {}, count); }, "### query top info userId could not to be null or empty string"},
+      {[&] { sdk.TeamCreate("", std::nullopt, count); }, "### TeamCreate userId could not to be null or empty string"},
+      {[&] { sdk.TeamEdit("", std::nullopt, count); }, "### TeamEdit userId could not to be null or empty string"},
+      {[&] { sdk.TeamEdit("u", std::nullopt, count); }, "### TeamEdit editTeamParams could not to be null"},
+      {[&] { sdk.TeamJoin("", "", count); }, "### TeamJoin userId could not to be null or empty string"},
+      {[&] { sdk.TeamJoin("u", "", count); }, "### TeamJoin teamId could not to be null or empty string"},
+      {[&] { sdk.TeamLeave("", count); }, "### TeamLeave userId could not to be null or empty string"},
+      {[&] { sdk.TeamKickMember("", "", count); }, "### TeamKickMember userId could not to be null or empty string"},
+      {[&] { sdk.TeamKickMember("u", "", count); },
+       "### TeamKickMember kickMd5UserId could not to be null or empty string"},
+      {[&] { sdk.TeamQuery("", count); }, "### TeamQuery userId could not to be null or empty string"},
+      {[&] { sdk.TeamQueryInfo("", count); }, "### TeamQueryInfo teamId could not to be null or empty string"},
+      {[&] { sdk.TeamSearch("", count); }, "### TeamSearch searchName could not to be null or empty string"},
+      {[&] { sdk.TeamQueryMsg("", count); }, "### TeamQueryMsg userId could not to be null or empty string"},
+      {[&] { sdk.TeamChat("", "", count); }, "### TeamChat userId could not to be null or empty string"},
+      {[&] { sdk.TeamChat("u", "", count); }, "### TeamChat content could not to be null or empty string"},
+      {[&] { sdk.TeamApplyHelps("", count); }, "### TeamApplyHelps userId could not to be null or empty string"},
+      {[&] { sdk.TeamGivingLife("", "", count); }, "### TeamGivingLife userId could not to be null or empty string"},
+      {[&] { sdk.TeamGivingLife("u", "", count); },
+       "### TeamGivingLife teamMsgId could not to be null or empty string"},
+      {[&] { sdk.GroupJoin("", 0, 0, "", 1, count); }, "### GroupJoin userId could not to be null or empty string"},
+      {[&] { sdk.GroupJoin("u", 0, 0, "", 1, count); }, "### GroupJoin data could not to be null or empty string"},
+      {[&] { sdk.GroupQuery("", 1, count); }, "### GroupQuery groupId could not to be null or empty string"},
+      {[&] { sdk.GroupQueryByCode("", 0, 0, 1, count); },
+       "### GroupQueryByCode userId could not to be null or empty string"},
+      {[&] { sdk.GroupSaveData("", "", "", 1, count); },
+       "### GroupSaveData userId could not to be null or empty string"},
+      {[&] { sdk.GroupSaveData("u", "g", "", 1, count); },
+       "### GroupSaveData data could not to be null or empty string"},
+  };
+  for (const auto& [call, line] : cases) {
+    client.log.clear();
+    call();
+    EXPECT_THAT(client.log, ElementsAre(line));
+  }
+  EXPECT_EQ(refusals, static_cast<int>(cases.size()));
+  EXPECT_THAT(client.sent, IsEmpty());
+}
+
+// Only the records have routines of their own: any other type writes nothing and reads back as constructed.
+TEST(BackendClient, TheCodecHandsEachTypeToItsOwnRoutine) {
+  const config::CustomResolver& resolver = config::CustomResolver::Instance;
+  WireWriter out;
+  resolver.GetFormatter<int32_t>().Serialize(out, 7, SdkConfig());
+  EXPECT_THAT(out.Bytes(), IsEmpty());
+  const std::string reply = Bytes("92 ccc8 c0");
+  WireReader in(reply);
+  EXPECT_EQ(resolver.GetFormatter<int32_t>().Deserialize(in), 0);
+  EXPECT_EQ(resolver.GetFormatter<Res_UserDelete>().Deserialize(in).code, 200);
+  EXPECT_EQ(&resolver.GetFormatter<Res_UserDelete>(), &resolver.GetFormatter<Res_UserDelete>());
+}
+
 TEST(BackendClient, BeforeInitNothingIsSentOrQueued) {
   Client client(false);
   int refusals = 0;

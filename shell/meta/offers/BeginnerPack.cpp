@@ -1,5 +1,6 @@
 #include "shell/meta/offers/BeginnerPack.h"
 
+#include "shell/level/AllLevelData.h"
 #include "shell/meta/rewards/ItemData.h"
 #include "shell/meta/rewards/RewardUIForm.h"
 
@@ -18,60 +19,65 @@ REGISTER_COMPONENT(BeginnerPackEntrance);
 REGISTER_COMPONENT(BeginnerPackUIForm);
 
 void BeginnerPackServices::Init() {
-  hasPoppedUp_ = false;
-  data_ = DataMgr::GetObjectData<BeginnerPackDate>(BEGINNER_PACK_SERVICES_DATE);
-  const int row = Common::Row(kStartRow).Reward;
-  shop_ = ExcelMgr::GetInstance()->Get<Shop::Sheet1>(row);
-  if (!shop_) Log::Error("The beginner pack is row {} of the shop, which is missing", row);
+  _PopUp = 0;
+  _BeginnerPackStart = Common::Row(kStartRow);
+  _BeginnerPackContinuedTime = Common::Row("BeginnerPackContinuedTime").Consume;
+  _BeginnerPackCoolingTime = Common::Row("BeginnerPackCoolingTime").Consume;
+  _BeginnerPackDate = DataMgr::GetObjectData<BeginnerPackDate>(BEGINNER_PACK_SERVICES_DATE);
+  _BeginnerPackShop = ExcelMgr::GetInstance()->Get<Shop::Sheet1>(_BeginnerPackStart.Reward);
+  if (!_BeginnerPackShop)
+    Log::Error("The beginner pack is row {} of the shop, which is missing", _BeginnerPackStart.Reward);
   OpenStage();
   CoolingStage();
 }
 
 bool BeginnerPackServices::IsOpen() const {
-  return shop_ && IsShop() && data_.beginnerPackEnum != Cooling && !hasPoppedUp_;
+  return _BeginnerPackShop && IsShop() && _BeginnerPackDate.beginnerPackEnum != Cooling && _PopUp == 0;
 }
 
 void BeginnerPackServices::OpenActivity() {
-  hasPoppedUp_ = true;
-  if (data_.beginnerPackEnum != None) return;
+  ++_PopUp;
+  if (_BeginnerPackDate.beginnerPackEnum != None) return;
   Enter(Open, TimeMgr::Now());
   MessageCenter::SendMessage(BEGINNER_PACK_ENTRANCE);
   OpenStage();
 }
 
 void BeginnerPackServices::OpenStage() {
-  if (data_.beginnerPackEnum != Open) return;
-  if (SaleEnd() > TimeMgr::Now()) return stageEnd_.RunAt(SaleEnd(), {this, &BeginnerPackServices::OpenStage});
+  if (_BeginnerPackDate.beginnerPackEnum != Open) return;
+  if (SaleEnd() > TimeMgr::Now()) return _tagCount.RunAt(SaleEnd(), {this, &BeginnerPackServices::OpenStage});
   Enter(Cooling, SaleEnd());
   CoolingStage();
   MessageCenter::SendMessage(BEGINNER_PACK_ENTRANCE);
 }
 
 void BeginnerPackServices::CoolingStage() {
-  if (data_.beginnerPackEnum != Cooling) return;
-  const DateTime end = data_.dateTime.AddSeconds(Common::Row("BeginnerPackCoolingTime").Consume);
-  if (end > TimeMgr::Now()) return stageEnd_.RunAt(end, {this, &BeginnerPackServices::CoolingStage});
+  if (_BeginnerPackDate.beginnerPackEnum != Cooling) return;
+  const DateTime end = _BeginnerPackDate.dateTime.AddSeconds(_BeginnerPackCoolingTime);
+  if (end > TimeMgr::Now()) return _tagCount.RunAt(end, {this, &BeginnerPackServices::CoolingStage});
   Enter(None, end);
 }
 
 void BeginnerPackServices::OnPurchaseCompleted() {
-  Enter(Bought, data_.dateTime);
+  Enter(Bought, _BeginnerPackDate.dateTime);
   MessageCenter::SendMessage(BEGINNER_PACK_ENTRANCE);
 }
 
 TimeSpan BeginnerPackServices::GetSurplusTime() const {
-  return data_.beginnerPackEnum == Open ? TimeMgr::GetSubSeconds(SaleEnd(), TimeMgr::Now()) : TimeSpan{};
+  return _BeginnerPackDate.beginnerPackEnum == Open ? TimeMgr::GetSubSeconds(SaleEnd(), TimeMgr::Now()) : TimeSpan{};
 }
 
-bool BeginnerPackServices::IsShop() const { return data_.beginnerPackEnum != Bought && Offers::HasReached(kStartRow); }
+bool BeginnerPackServices::IsShop() const {
+  return _BeginnerPackDate.beginnerPackEnum != Bought && PlayerLevel() >= _BeginnerPackStart.Consume;
+}
 
 DateTime BeginnerPackServices::SaleEnd() const {
-  return data_.dateTime.AddSeconds(Common::Row("BeginnerPackContinuedTime").Consume);
+  return _BeginnerPackDate.dateTime.AddSeconds(_BeginnerPackContinuedTime);
 }
 
 void BeginnerPackServices::Enter(BeginnerPackEnum stage, DateTime since) {
-  data_ = {stage, since};
-  DataMgr::SaveObjectData(BEGINNER_PACK_SERVICES_DATE, data_);
+  _BeginnerPackDate = {stage, since};
+  DataMgr::SaveObjectData(BEGINNER_PACK_SERVICES_DATE, _BeginnerPackDate);
 }
 
 void BeginnerPackEntrance::OnCreate() { SetUp(BEGINNER_PACK_ENTRANCE); }
@@ -84,15 +90,15 @@ std::optional<TimeSpan> BeginnerPackEntrance::TimeLeft() const {
 void BeginnerPackEntrance::OpenForm() const { ShowForm<BeginnerPackUIForm>()->Init(); }
 
 void BeginnerPackUIForm::Init() {
-  const Shop::Sheet1* row = Pack().GetBeginnerPackShop();
-  const GiftData* gift = row ? Offers::FindGift(row->Propid) : nullptr;
+  _tagCount.CountDown(Pack().GetSurplusTime(), _ClockTime, CountdownEnum::UpperLimitMinute);
+  _BeginnerPackShop = Pack().GetBeginnerPackShop();
+  const GiftData* gift = _BeginnerPackShop ? Offers::FindGift(_BeginnerPackShop->Propid) : nullptr;
   if (!gift) return OnClose();
 
-  countdown_.CountDown(Pack().GetSurplusTime(), _ClockTime, CountdownEnum::UpperLimitMinute);
   _BuyPrice->text = fmt::format("${}", gift->Price);
-  Offers::ShowDiscount(_DiscountText, row->Discount);
+  Offers::ShowDiscount(_DiscountText, _BeginnerPackShop->Discount);
   ShowLines(*gift);
-  OnTap(_Close, &BeginnerPackUIForm::OnClose);
+  RigisterButtonObjectEvent(_Close, &BeginnerPackUIForm::OnClose);
   OnTap(_Buy, [this, id = gift->ID] { Offers::Buy(id, {this, [this, id] { OnPurchaseCompleted(id); }}); });
 }
 
@@ -111,12 +117,12 @@ void BeginnerPackUIForm::ShowLines(const GiftData& gift) {
     ItemData* cell = ItemData::Take(BeginnerPackItem, _Layout);
     SetSprite(cell->image, line.Path);
     Unit::ShopItemUnit(cell->text, line.typeID, line.num);
-    allItem_.emplace_back(cell->GetNode());
+    _AllItem.emplace_back(cell->GetNode());
   }
 }
 
 void BeginnerPackUIForm::ReturnCells() {
-  for (Node* cell : std::exchange(allItem_, {})) ObjectPoolMgr::GetInstance()->SavePrefab(BeginnerPackItem, cell);
+  for (Node* cell : std::exchange(_AllItem, {})) ObjectPoolMgr::GetInstance()->SavePrefab(BeginnerPackItem, cell);
 }
 
 // The pop-up queue goes on twice: now, and after the reward.

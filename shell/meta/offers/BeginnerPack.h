@@ -25,19 +25,23 @@ class BeginnerPackServices : public Service {
 
   // What is left of the sale.
   TimeSpan GetSurplusTime() const;
-  BeginnerPackEnum GetBeginnerPackEnum() const { return data_.beginnerPackEnum; }
+  BeginnerPackEnum GetBeginnerPackEnum() const { return _BeginnerPackDate.beginnerPackEnum; }
   // Null when the sheet lacks the row.
-  const Shop::Sheet1* GetBeginnerPackShop() const { return shop_; }
+  const Shop::Sheet1* GetBeginnerPackShop() const { return _BeginnerPackShop; }
   bool IsShop() const;
 
  private:
   DateTime SaleEnd() const;
   void Enter(BeginnerPackEnum stage, DateTime since);
 
-  BeginnerPackDate data_;
-  const Shop::Sheet1* shop_ = nullptr;
-  Offers::Timer stageEnd_;
-  bool hasPoppedUp_ = false;
+  BeginnerPackDate _BeginnerPackDate;
+  Common::Sheet1 _BeginnerPackStart;
+  const Shop::Sheet1* _BeginnerPackShop = nullptr;
+  int _BeginnerPackContinuedTime = 0, _BeginnerPackCoolingTime = 0;
+  // The timer of the current stage.
+  Offers::Timer _tagCount;
+  // How often the pop-up queue opened the pack in this run.
+  int _PopUp = 0;
 };
 
 class BeginnerPackEntrance : public CountdownEntrance {
@@ -61,6 +65,7 @@ class BeginnerPackUIForm : public BaseUIForm {
   void ReturnCells();
   void OnPurchaseCompleted(int gift);
 
-  Offers::Timer countdown_;
-  std::vector<Ref<Node>> allItem_;
+  Offers::Timer _tagCount;
+  const Shop::Sheet1* _BeginnerPackShop = nullptr;
+  std::vector<Ref<Node>> _AllItem;
 };

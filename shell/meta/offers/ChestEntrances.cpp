@@ -26,6 +26,7 @@ REGISTER_COMPONENT(StarChestEntrance);
 REGISTER_COMPONENT(LevelChestEntrance);
 
 void ChestEntrance::SetUp(std::string_view updateMessage, std::string_view openMessage) {
+  _MaxLevel = float(Chest().MaxLevel());
   Settle();
   ReceiveMessage(updateMessage, &ChestEntrance::MessageUpdate);
   ReceiveMessage(openMessage, &ChestEntrance::OnOpen);
@@ -33,7 +34,7 @@ void ChestEntrance::SetUp(std::string_view updateMessage, std::string_view openM
 }
 
 void ChestEntrance::SetText(int num) {
-  const int capacity = Chest().MaxLevel();
+  const int capacity = int(_MaxLevel);
   const bool isFull = num >= capacity;
   _Text->text = fmt::format("{}/{}", std::min(num, capacity), capacity);
   _Dot->SetActive(isFull);
@@ -43,9 +44,15 @@ void ChestEntrance::SetText(int num) {
   _SkeletonGraphicGiftbox->Reload();
 }
 
-void ChestEntrance::PlaySpineAddEvent(std::function<void(std::string_view)> handler) {
-  _SkeletonGraphicGiftbox->onComplete.Add(
-      this, [this, handler = std::move(handler)](int track) { handler(_SkeletonGraphicGiftbox->CurrentClip(track)); });
+void ChestEntrance::PlaySpineAddEvent(Skeleton& anim, std::function<void(std::string_view)> handler) {
+  anim.onComplete.Add(this, [&anim, handler = std::move(handler)](int track) { handler(anim.CurrentClip(track)); });
+  mUnRegisterEventActions.push_back([this, watched = Ref<Skeleton>(&anim)] {
+    if (watched) watched->onComplete.RemoveAll(this);
+  });
+}
+
+void ChestEntrance::UnRegisterAll() {
+  for (const Action& unRegister : std::exchange(mUnRegisterEventActions, {})) unRegister();
 }
 
 void ChestEntrance::Settle() {
@@ -60,7 +67,7 @@ void ChestEntrance::FillUp() {
 }
 
 void ChestEntrance::OnEntrance() {
-  if (Chest().GetLevelChestNum() >= Chest().MaxLevel()) {
+  if (float(Chest().GetLevelChestNum()) >= _MaxLevel) {
     Chest().ReceiveReward();
     return Settle();
   }
@@ -70,13 +77,12 @@ void ChestEntrance::OnEntrance() {
       .Append(DOLocalScale(_Image, 1.f, .1f));
 }
 
-float ChestEntrance::Fill() const {
-  return std::min(float(Chest().GetLevelChestNum()) / float(Chest().MaxLevel()), 1.f);
-}
+float ChestEntrance::Fill() const { return std::min(float(Chest().GetLevelChestNum()) / _MaxLevel, 1.f); }
 
 void StarChestEntrance::OnCreate() { SetUp(MESSAGE_UPDATE_STAR_CHEST, MESSAGE_STRATR_STAR_CHEST); }
 
 void StarChestEntrance::MessageUpdate() {
+  _CrrNum = Chest().GetLevelChestNum();
   UnRegisterAll();
   // The win that reaches the chest's level counts before that level is unlocked, so the chest opens on the way back to
   // the map, empty.
@@ -89,7 +95,7 @@ void StarChestEntrance::MessageUpdate() {
   RemoveButtonObjectEvent(_Entrance);
   _SkeletonGraphicGiftbox->SetClip(0, clips.front(), false);
   if (clips.size() > 1) _SkeletonGraphicGiftbox->QueueClip(0, clips.back(), false);
-  PlaySpineAddEvent([this, awaited = clips.back()](std::string_view clip) {
+  PlaySpineAddEvent(*_SkeletonGraphicGiftbox, [this, awaited = clips.back()](std::string_view clip) {
     if (clip == awaited) FillUp();
   });
 }

@@ -13,10 +13,14 @@ class ChestEntrance : public BaseItem {
   Ref<Skeleton> _SkeletonGraphicGiftbox;
   FIELDS_OF(BaseItem, _Schedule, _Text, _Entrance, _Image, _Dot, _DotText, _SkeletonGraphicGiftbox)
 
+  // What fills one chest, and the count last shown.
+  float _MaxLevel = 1;
+  int _CrrNum = 0;
+
   void SetText(int num);
-  // `handler` is given the name of each clip that ends, until `UnRegisterAll`.
-  void PlaySpineAddEvent(std::function<void(std::string_view clip)> handler);
-  void UnRegisterAll() { _SkeletonGraphicGiftbox->onComplete.RemoveAll(this); }
+  // `handler` is given the name of each clip of `anim` that ends, until `UnRegisterAll`.
+  void PlaySpineAddEvent(Skeleton& anim, std::function<void(std::string_view clip)> handler);
+  void UnRegisterAll();
 
  protected:
   void SetUp(std::string_view updateMessage, std::string_view openMessage);
@@ -32,6 +36,9 @@ class ChestEntrance : public BaseItem {
   virtual void MessageUpdate() = 0;
   void OnEntrance();
   float Fill() const;
+
+  // Each takes out the handlers that one call of `PlaySpineAddEvent` added.
+  std::vector<Action> mUnRegisterEventActions;
 };
 
 class StarChestEntrance : public ChestEntrance {

@@ -13,7 +13,7 @@ constexpr int kMaxRedraws = 100;
 
 }  // namespace
 
-void ChestServices::Init() { data_ = DataMgr::GetObjectData<ChestData>(names_.saveKey); }
+void ChestServices::Init() { Record() = DataMgr::GetObjectData<ChestData>(names_.saveKey); }
 
 int ChestServices::MaxLevel() const { return std::max(Common::Row(names_.capacityRow).Consume, 1); }
 
@@ -23,23 +23,25 @@ void ChestServices::ReceiveReward() {
   const int slot = Random();
   const int gift = Offers::GiftOfSlot(names_.rewardRows, slot);
   Offers::Grant(gift);
-  data_ = {.num = data_.num - MaxLevel(), .recordReward1 = slot, .recordReward2 = data_.recordReward1};
+  ChestData& record = Record();
+  record = {.num = record.num - MaxLevel(), .recordReward1 = slot, .recordReward2 = record.recordReward1};
   Save();
   Present(gift);
 }
 
-void ChestServices::Save() const { DataMgr::SaveObjectData(names_.saveKey, data_); }
+void ChestServices::Save() const { DataMgr::SaveObjectData(names_.saveKey, Record()); }
 
 StarChestServices::StarChestServices()
-    : ChestServices({STAR_CHEST_SERVIVES_DATA, "StarChestMaxLevel", "StarChestReward"}) {}
+    : ChestServices({STAR_CHEST_SERVIVES_DATA, "StarChestMaxLevel", "StarChestReward{0}"}) {}
 
 bool StarChestServices::IsOpen() const { return Offers::HasReached("StarChestStart"); }
 
-void StarChestServices::AddLevelChestNum(int starsBefore, int starsNow) {
-  initNum = starsBefore;
-  endNum = starsNow;
+void StarChestServices::AddLevelChestNum(int initNum, int endNum) {
+  this->initNum = initNum;
+  this->endNum = endNum;
   if (!IsOpen()) return;
-  data_.num += std::max(endNum - initNum, 0);
+  // A replay with fewer stars than the level's best takes nothing back that was collected.
+  _StarChestData.num += std::max(endNum - initNum, 0);
   Save();
   MessageCenter::SendMessage(MESSAGE_STRATR_STAR_CHEST);
 }
@@ -47,11 +49,13 @@ void StarChestServices::AddLevelChestNum(int starsBefore, int starsNow) {
 void StarChestServices::Present(int gift) const { ShowForm<RewardChestUIForm>()->Starbox(gift, AD_PAGE_STARREWARDS); }
 
 LevelChestServices::LevelChestServices()
-    : ChestServices({LEVEL_CHEST_SERVIVES_DATA, "LevelChestMaxLevel", "LevelChestReward"}) {}
+    : ChestServices({LEVEL_CHEST_SERVIVES_DATA, "LevelChestMaxLevel", "LevelChestReward{0}"}) {}
 
 int LevelChestServices::Random() const {
   int slot = ChestServices::Random();
-  for (int redraws = 0; redraws < kMaxRedraws && slot == data_.recordReward1 && slot == data_.recordReward2; ++redraws)
+  for (int redraws = 0;
+       redraws < kMaxRedraws && slot == _LevelChestData.recordReward1 && slot == _LevelChestData.recordReward2;
+       ++redraws)
     slot = ChestServices::Random();
   return slot;
 }

@@ -19,7 +19,7 @@ class ChestServices : public Service {
   void Init() override;
 
   virtual bool IsOpen() const = 0;
-  int GetLevelChestNum() const { return data_.num; }
+  int GetLevelChestNum() const { return Record().num; }
   // What fills one chest.
   int MaxLevel() const;
   // A slot from 1 to 5, by weight.
@@ -34,9 +34,9 @@ class ChestServices : public Service {
 
   explicit ChestServices(Names names) : names_(names) {}
   virtual void Present(int gift) const = 0;
+  virtual ChestData& Record() = 0;
+  const ChestData& Record() const { return const_cast<ChestServices*>(this)->Record(); }
   void Save() const;
-
-  ChestData data_;
 
  private:
   Names names_;
@@ -48,13 +48,16 @@ class StarChestServices : public ChestServices {
 
   bool IsOpen() const override;
   // After a win: the level's best stars before it, and the stars of this win.
-  void AddLevelChestNum(int starsBefore, int starsNow);
+  void AddLevelChestNum(int initNum, int endNum);
 
   // Those of the last win, which the map animates.
   int initNum = 0, endNum = 0;
 
  private:
   void Present(int gift) const override;
+  ChestData& Record() override { return _StarChestData; }
+
+  StarChestData _StarChestData;
 };
 
 // Switched off: it never opens, and wins add nothing to it.
@@ -69,4 +72,7 @@ class LevelChestServices : public ChestServices {
 
  private:
   void Present(int gift) const override;
+  ChestData& Record() override { return _LevelChestData; }
+
+  LevelChestData _LevelChestData;
 };

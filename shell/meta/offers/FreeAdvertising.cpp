@@ -10,7 +10,7 @@ using namespace ProConst;
 
 namespace {
 
-constexpr char kRewardRows[] = "FreeAdvertisingStartReward";
+constexpr char kRewardRows[] = "FreeAdvertisingStartReward{0}";
 constexpr int kProgressText = 1803;
 constexpr Color kReachedInk{56 / 255.f, 129 / 255.f, 28 / 255.f, 1}, kAheadInk{0, 72 / 255.f, 180 / 255.f, 1};
 
@@ -23,27 +23,29 @@ REGISTER_COMPONENT(FreeAdvertisingEntrance);
 REGISTER_COMPONENT(FreeAdvertisingUIForm);
 
 void FreeAdvertisingServices::Init() {
-  data_ = DataMgr::GetObjectData<FreeAdvertisingData>(FREE_ADVERTISING_SERVICES_DATE);
+  _FreeAdvertisingData = DataMgr::GetObjectData<FreeAdvertisingData>(FREE_ADVERTISING_SERVICES_DATE);
   TurnOn();
 }
 
 bool FreeAdvertisingServices::IsTurnOn() const {
-  return data_.freeAdvertisingEnum == FreeAdvertisingEnum::Normal && Offers::HasReached("FreeAdvertisingStart");
+  return _FreeAdvertisingData.freeAdvertisingEnum == FreeAdvertisingEnum::Normal &&
+         Offers::HasReached("FreeAdvertisingStart");
 }
 
 void FreeAdvertisingServices::Open() {
-  data_.freeAdvertisingEnum = FreeAdvertisingEnum::Start;
+  _FreeAdvertisingData.freeAdvertisingEnum = FreeAdvertisingEnum::Start;
   Save();
 }
 
 void FreeAdvertisingServices::TurnOn() {
-  if (data_.freeAdvertisingEnum == FreeAdvertisingEnum::Normal) return;
-  if (TimeMgr::IsNextDay(TimeMgr::Now(), data_.StratDateTime)) {
-    data_.RewardNum = 0;
-    data_.StratDateTime = TimeMgr::Now();
+  if (_FreeAdvertisingData.freeAdvertisingEnum == FreeAdvertisingEnum::Normal) return;
+  if (TimeMgr::IsNextDay(TimeMgr::Now(), _FreeAdvertisingData.StratDateTime)) {
+    _FreeAdvertisingData.RewardNum = 0;
+    _FreeAdvertisingData.StratDateTime = TimeMgr::Now();
     Save();
   }
-  midnight_.RunAt(Offers::MidnightAfter(data_.StratDateTime), {this, &FreeAdvertisingServices::OnMidnight});
+  midnight_.RunAt(Offers::MidnightAfter(_FreeAdvertisingData.StratDateTime),
+                  {this, &FreeAdvertisingServices::OnMidnight});
   MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
 }
 
@@ -54,12 +56,14 @@ void FreeAdvertisingServices::OnMidnight() {
 }
 
 void FreeAdvertisingServices::AddRewardNum() {
-  ++data_.RewardNum;
+  ++_FreeAdvertisingData.RewardNum;
   Save();
   MessageCenter::SendMessage(FREE_ADVERTISONG_ENTRANCE);
 }
 
-void FreeAdvertisingServices::Save() const { DataMgr::SaveObjectData(FREE_ADVERTISING_SERVICES_DATE, data_); }
+void FreeAdvertisingServices::Save() const {
+  DataMgr::SaveObjectData(FREE_ADVERTISING_SERVICES_DATE, _FreeAdvertisingData);
+}
 
 void FreeAdvertisingEntrance::OnCreate() { SetUp(FREE_ADVERTISONG_ENTRANCE); }
 
@@ -73,13 +77,15 @@ std::optional<TimeSpan> FreeAdvertisingEntrance::TimeLeft() const {
 void FreeAdvertisingEntrance::OpenForm() const { ShowForm<FreeAdvertisingUIForm>()->Init(); }
 
 void FreeAdvertisingUIForm::Init() {
-  rewardNum_ = Offer().GetRewardNum();
-  dateTime_ = Offer().GetStratDateTime();
-  Bar(rewardNum_);
-  OnTap(_Close, &FreeAdvertisingUIForm::OnClose);
-  OnTap(_ADBtn, &FreeAdvertisingUIForm::WatchAdvert);
-  OnTap(_scheduleBox,
-        [this] { ShowForm<PreviewUIForm>()->Init(PreviewUIForm::PreviewDirection::Up, BonusGift(), _scheduleBox); });
+  _RewardNum = Offer().GetRewardNum();
+  dateTime = Offer().GetStratDateTime();
+  Bar(_RewardNum);
+  // None of these buttons clicks.
+  RigisterButtonObjectEvent(_Close, &FreeAdvertisingUIForm::OnClose);
+  RigisterButtonObjectEvent(_ADBtn, &FreeAdvertisingUIForm::WatchAdvert);
+  RigisterButtonObjectEvent(_scheduleBox, [this] {
+    ShowForm<PreviewUIForm>()->Init(PreviewUIForm::PreviewDirection::Up, BonusGift(), _scheduleBox);
+  });
 
   int coins = 0;
   for (int slot = 1; slot <= FreeAdvertisingServices::kRewardsPerDay; ++slot)
@@ -102,10 +108,10 @@ void FreeAdvertisingUIForm::WatchAdvert() {
 
 void FreeAdvertisingUIForm::Reward() {
   if (IsDayComplete()) return;
-  if (!TimeMgr::IsNextDay(TimeMgr::Now(), dateTime_)) Offer().AddRewardNum();
-  Bar(++rewardNum_);
+  if (!TimeMgr::IsNextDay(TimeMgr::Now(), dateTime)) Offer().AddRewardNum();
+  Bar(++_RewardNum);
 
-  const int gift = Offers::GiftOfSlot(kRewardRows, rewardNum_);
+  const int gift = Offers::GiftOfSlot(kRewardRows, _RewardNum);
   Offers::Grant(gift);
   // Now, although it is shown after the flight, so that quitting in between loses nothing.
   if (IsDayComplete()) Offers::Grant(BonusGift());

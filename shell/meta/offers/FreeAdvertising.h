@@ -26,15 +26,15 @@ class FreeAdvertisingServices : public Service {
   void TurnOn();
   void AddRewardNum();
 
-  FreeAdvertisingEnum GetFreeAdvertisingEnum() const { return data_.freeAdvertisingEnum; }
-  int GetRewardNum() const { return data_.RewardNum; }
-  DateTime GetStratDateTime() const { return data_.StratDateTime; }
+  FreeAdvertisingEnum GetFreeAdvertisingEnum() const { return _FreeAdvertisingData.freeAdvertisingEnum; }
+  int GetRewardNum() const { return _FreeAdvertisingData.RewardNum; }
+  DateTime GetStratDateTime() const { return _FreeAdvertisingData.StratDateTime; }
 
  private:
   void OnMidnight();
   void Save() const;
 
-  FreeAdvertisingData data_;
+  FreeAdvertisingData _FreeAdvertisingData;
   Offers::Timer midnight_;
 };
 
@@ -64,9 +64,9 @@ class FreeAdvertisingUIForm : public BaseUIForm {
 
  private:
   void WatchAdvert();
-  bool IsDayComplete() const { return rewardNum_ >= FreeAdvertisingServices::kRewardsPerDay; }
+  bool IsDayComplete() const { return _RewardNum >= FreeAdvertisingServices::kRewardsPerDay; }
 
   // The form's own count, and the day it belongs to: it goes on past midnight.
-  int rewardNum_ = 0;
-  DateTime dateTime_;
+  int _RewardNum = 0;
+  DateTime dateTime;
 };

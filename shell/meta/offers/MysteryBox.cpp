@@ -9,7 +9,7 @@ using namespace ProConst;
 
 namespace {
 
-constexpr char kRewardRows[] = "MysteryBoxReward";
+constexpr char kRewardRows[] = "MysteryBoxReward{0}";
 constexpr int kSlotCount = 3;
 constexpr float kSlideSeconds = 20;
 
@@ -21,9 +21,9 @@ REGISTER_COMPONENT(MysteryBoxEntrance);
 REGISTER_COMPONENT(MysteryBoxUIForm);
 
 void MysteryBoxServices::AddNum() {
-  auto data = DataMgr::GetObjectData<MysteryBoxServicesData>(MYSTERY_BOX_SERVICES_DATA);
-  ++data.num;
-  DataMgr::SaveObjectData(MYSTERY_BOX_SERVICES_DATA, data);
+  _MysteryBoxServicesData = DataMgr::GetObjectData<MysteryBoxServicesData>(MYSTERY_BOX_SERVICES_DATA);
+  ++_MysteryBoxServicesData.num;
+  DataMgr::SaveObjectData(MYSTERY_BOX_SERVICES_DATA, _MysteryBoxServicesData);
 }
 
 int MysteryBoxServices::Random() const { return Offers::DrawSlot(kRewardRows, kSlotCount); }
@@ -55,17 +55,17 @@ void MysteryBoxEntrance::MoveBtn() {
   _SkeletonGraphic->SetClip(0, "animation", true);
   const float offScreen = box->Parent()->Size().x / 2 + box->Size().x;
   box->SetLocalPosition(Vec3(offScreen, 0, 0));
-  slide_ = SequenceAnimation::Create(this);
-  slide_->Append(ToolsAnimation::DOLocalMove(box, {-offScreen, 0, 0}, kSlideSeconds)).OnComplete([this] {
-    pause_.RunAt(TimeMgr::Now().AddSeconds(Common::Row("MysteryBoxTime").Consume),
-                 {this, &MysteryBoxEntrance::MoveBtn});
+  sequenceAnimation = SequenceAnimation::Create(this);
+  sequenceAnimation->Append(ToolsAnimation::DOLocalMove(box, {-offScreen, 0, 0}, kSlideSeconds)).OnComplete([this] {
+    _TimeoutID.RunAt(TimeMgr::Now().AddSeconds(Common::Row("MysteryBoxTime").Consume),
+                     {this, &MysteryBoxEntrance::MoveBtn});
   });
 }
 
 void MysteryBoxEntrance::ClearTimeout() {
   GetNode()->SetActive(false);
-  if (slide_) slide_->Kill();
-  pause_.Clear();
+  if (sequenceAnimation) sequenceAnimation->Kill();
+  _TimeoutID.Clear();
 }
 
 void MysteryBoxUIForm::Init() {

@@ -22,6 +22,8 @@ class MysteryBoxServices : public Service {
 
   // The player's level at the last opening.
   int _OpenLevel = 0;
+  // Read when it is first counted into, since the box never opens.
+  MysteryBoxServicesData _MysteryBoxServicesData;
 };
 
 class MysteryBoxEntrance : public BaseItem {
@@ -38,8 +40,9 @@ class MysteryBoxEntrance : public BaseItem {
   void OnCreate() override;
   void Play();
 
-  Offers::Timer pause_;
-  Sequence slide_;
+  // The pause between two slides.
+  Offers::Timer _TimeoutID;
+  Sequence sequenceAnimation;
 };
 
 class MysteryBoxUIForm : public BaseUIForm {

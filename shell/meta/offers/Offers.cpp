@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kDiscountText = 1602;
 
-const Common::Sheet1& SlotRow(std::string_view rows, int slot) { return Common::Row(fmt::format("{}{}", rows, slot)); }
+const Common::Sheet1& SlotRow(std::string_view rows, int slot) {
+  return Common::Row(fmt::format(fmt::runtime(rows), slot));
+}
 
 }  // namespace
 
@@ -72,5 +74,5 @@ void CountdownEntrance::SetUp(std::string_view refreshMessage) {
 void CountdownEntrance::Show() {
   const std::optional<TimeSpan> left = TimeLeft();
   _Entrance->SetActive(left.has_value());
-  if (left) countdown_.CountDown(*left, _ClockTime, CountdownEnum::UpperLimitDay);
+  if (left) _tagCount.CountDown(*left, _ClockTime, CountdownEnum::UpperLimitDay);
 }

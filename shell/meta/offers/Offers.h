@@ -9,7 +9,8 @@ namespace Offers {
 // Whether the player has reached the level in that row of the Common sheet.
 bool HasReached(std::string_view row);
 
-// The rows "<rows>1" to "<rows><slotCount>" of the Common sheet each hold a weight and a gift. Slots count from 1.
+// The rows that `rows` names with the slots 1 to `slotCount` in place of its "{0}" each hold a weight and a gift in the
+// Common sheet.
 int DrawSlot(std::string_view rows, int slotCount);
 int GiftOfSlot(std::string_view rows, int slot);
 
@@ -58,5 +59,5 @@ class CountdownEntrance : public BaseItem {
   virtual void OpenForm() const = 0;
   void Show();
 
-  Offers::Timer countdown_;
+  Offers::Timer _tagCount;
 };

@@ -34,15 +34,15 @@ REGISTER_COMPONENT(RemoveAdsWinUIForm);
 REGISTER_COMPONENT(RemoveAdsUIForm);
 
 void RemoveAdsServices::Init() {
-  data_ = DataMgr::GetObjectData<RemoveAdsData>(MYSTERY_BOX_REMOVEADS_DATA);
+  _RemoveAdsData = DataMgr::GetObjectData<RemoveAdsData>(MYSTERY_BOX_REMOVEADS_DATA);
   MessageCenter::AddMsgListener(MESSAGE_UPDATE_REMOVE_ADS, {this, &RemoveAdsServices::OnPurchaseCompleted});
 }
 
 bool RemoveAdsServices::IsTurnOn() const {
-  return data_.removeAdsEnum == RemoveAdsEnum::NotStart && Offers::HasReached("RemoveAdsStart");
+  return _RemoveAdsData.removeAdsEnum == RemoveAdsEnum::NotStart && Offers::HasReached("RemoveAdsStart");
 }
 
-bool RemoveAdsServices::IsPop() const { return IsOpen() && data_.num >= kAdvertsBetweenOffers; }
+bool RemoveAdsServices::IsPop() const { return IsOpen() && _RemoveAdsData.num >= kAdvertsBetweenOffers; }
 
 void RemoveAdsServices::PopUp() {
   Enter(RemoveAdsEnum::Show);
@@ -51,29 +51,29 @@ void RemoveAdsServices::PopUp() {
 
 void RemoveAdsServices::AddNum() {
   if (!IsOpen()) return;
-  ++data_.num;
+  ++_RemoveAdsData.num;
   Save();
 }
 
 void RemoveAdsServices::AddBuyNum() {
-  if (data_.buyNum >= kPurchasesToRemoveAds) return;
-  if (++data_.buyNum == kPurchasesToRemoveAds) GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1);
+  if (_RemoveAdsData.buyNum >= kPurchasesToRemoveAds) return;
+  if (++_RemoveAdsData.buyNum == kPurchasesToRemoveAds) GameData::GetInstance()->AddData(GameDataEnum::REMOVEADS, 1);
   Save();
   MessageCenter::SendMessage(MESSAGE_REMOVE_ADS);
 }
 
 bool RemoveAdsServices::IsBuyNum() const {
-  return data_.buyNum == kPurchasesToRemoveAds - 1 && data_.removeAdsEnum != RemoveAdsEnum::ToBuy;
+  return _RemoveAdsData.buyNum == kPurchasesToRemoveAds - 1 && _RemoveAdsData.removeAdsEnum != RemoveAdsEnum::ToBuy;
 }
 
 void RemoveAdsServices::Enter(RemoveAdsEnum state) {
-  data_.removeAdsEnum = state;
-  data_.num = 0;
+  _RemoveAdsData.removeAdsEnum = state;
+  _RemoveAdsData.num = 0;
   Save();
   MessageCenter::SendMessage(MESSAGE_REMOVE_ADS);
 }
 
-void RemoveAdsServices::Save() const { DataMgr::SaveObjectData(MYSTERY_BOX_REMOVEADS_DATA, data_); }
+void RemoveAdsServices::Save() const { DataMgr::SaveObjectData(MYSTERY_BOX_REMOVEADS_DATA, _RemoveAdsData); }
 
 void RemoveAdsWidget::OnCreate() {
   ReceiveMessage(MESSAGE_REMOVE_ADS, &RemoveAdsWidget::OnOpen);

@@ -21,7 +21,7 @@ class RemoveAdsServices : public Service {
   bool IsTurnOn() const;
   bool IsPop() const;
   void PopUp();
-  bool IsOpen() const { return data_.removeAdsEnum == RemoveAdsEnum::Show; }
+  bool IsOpen() const { return _RemoveAdsData.removeAdsEnum == RemoveAdsEnum::Show; }
   // An advert was shown after a win.
   void AddNum();
 
@@ -34,7 +34,7 @@ class RemoveAdsServices : public Service {
   void Enter(RemoveAdsEnum state);
   void Save() const;
 
-  RemoveAdsData data_;
+  RemoveAdsData _RemoveAdsData;
 };
 
 // A widget that is there only while the offer stands.

@@ -5,18 +5,18 @@
 namespace {
 
 constexpr const char* kSaveKey = ProConst::MYSTERY_WIN_COIN_ADS_DATA;
-constexpr char kRewardRows[] = "WinCoinADSReward";
+constexpr char kRewardRows[] = "WinCoinADSReward{0}";
 constexpr int kSlotCount = 3;
 
 }  // namespace
 
 void WinCoinADSServices::Init() {
-  data_ = DataMgr::GetObjectData<WinCoinADSData>(kSaveKey);
+  _WinCoinADSData = DataMgr::GetObjectData<WinCoinADSData>(kSaveKey);
   midnight_.RunAt(Offers::MidnightAfter(TimeMgr::Now()), {this, &WinCoinADSServices::OnMidnight});
 }
 
 bool WinCoinADSServices::IsShow() const {
-  return Offers::HasReached("WinCoinADSStart") && data_.num <= Common::Row("WinCoinADSDayLimit").Consume;
+  return Offers::HasReached("WinCoinADSStart") && _WinCoinADSData.num <= Common::Row("WinCoinADSDayLimit").Consume;
 }
 
 int WinCoinADSServices::RewardsID() const {
@@ -30,8 +30,8 @@ void WinCoinADSServices::EarnRewards(int reward, Handler<> action) {
 }
 
 void WinCoinADSServices::AddNum() {
-  ++data_.num;
-  DataMgr::SaveObjectData(kSaveKey, data_);
+  ++_WinCoinADSData.num;
+  DataMgr::SaveObjectData(kSaveKey, _WinCoinADSData);
 }
 
 void WinCoinADSServices::OnMidnight() {

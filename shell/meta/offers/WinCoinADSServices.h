@@ -25,6 +25,6 @@ class WinCoinADSServices : public Service {
  private:
   void OnMidnight();
 
-  WinCoinADSData data_;
+  WinCoinADSData _WinCoinADSData;
   Offers::Timer midnight_;
 };

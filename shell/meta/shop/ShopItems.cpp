@@ -30,11 +30,12 @@ REGISTER_COMPONENT(ShopBigItem);
 REGISTER_COMPONENT(ShopSmallItem);
 
 void ShopItem::Init(int id) {
-  rowId_ = id;
   const auto* row = ExcelMgr::GetInstance()->Get<Shop::Sheet1>(id);
+  _Sheet = row ? *row : Shop::Sheet1{};
+  _Sheet.id = id;
   const GiftData* gift = row ? Offers::FindGift(row->Propid) : nullptr;
   GetNode()->SetActive(gift != nullptr);
-  if (!gift) return Log::Error("无法找到Prop->{}", row ? row->Propid : 0);
+  if (!gift) return Log::Error("无法找到Prop->{0}", row ? row->Propid : 0);
 
   _Price->text = fmt::format("{} $", gift->Price);
   Fill(*row, *gift);
@@ -64,9 +65,10 @@ void ShopBigItem::Fill(const Shop::Sheet1& row, const GiftData& gift) {
   _Discount->SetActive(row.Discount != 0);
   if (row.Discount != 0) Offers::ShowDiscount(_DiscountText, row.Discount);
 
-  FillSlots(_shopItemData1, gift, IsCoinsOrLives);
-  FillSlots(_shopItemData2, gift, IsProp);
-  FillSlots(_shopItemData3, gift, IsUnlimitedBooster);
+  // Coins and lives show their icons at half size.
+  _bg1 = FillSlots(_shopItemData1, gift, IsCoinsOrLives, .5f);
+  _bg2 = FillSlots(_shopItemData2, gift, IsProp, 0);
+  _bg3 = FillSlots(_shopItemData3, gift, IsUnlimitedBooster, 0);
 }
 
 void ShopBigItem::ShowSkin(const std::string& skin) {
@@ -76,19 +78,24 @@ void ShopBigItem::ShowSkin(const std::string& skin) {
   _Title->GetText()->outlineColor = isAlternate ? kAlternateInk : kUsualInk;
 }
 
-void ShopBigItem::FillSlots(const Slots& slots, const GiftData& gift, bool (*belongs)(GameDataEnum)) {
+int ShopBigItem::FillSlots(const Slots& slots, const GiftData& gift, bool (*belongs)(GameDataEnum), float iconScale) {
   for (const auto& slot : slots) slot->GetNode()->SetActive(false);
-  size_t used = 0;
+  int used = 0;
   for (const auto& [item, line] : gift.Content) {
     const auto kind = GameDataEnum(item);
     if (!belongs(kind)) continue;
-    if (used == slots.size()) return Log::Error("A shop cell has no room for item {} of gift {}", item, gift.ID);
-    ItemData& slot = *slots[used++];
+    if (size_t(used) == slots.size()) {
+      Log::Error("A shop cell has no room for item {} of gift {}", item, gift.ID);
+      return used;
+    }
+    ItemData& slot = *slots[size_t(used++)];
     slot.GetNode()->SetActive(true);
+    if (iconScale > 0) slot.image->GetNode()->SetLocalScale(Vec3(iconScale, iconScale, 1));
     SetSprite(slot.image, line.Path);
     slot.image->SetNativeSize();
     Unit::ShopItemUnit2(slot.text, kind, line.num);
   }
+  return used;
 }
 
 void ShopSmallItem::Fill(const Shop::Sheet1& row, const GiftData& gift) {

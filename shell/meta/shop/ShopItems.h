@@ -15,7 +15,7 @@ class ShopItem : public BaseItem {
   using BaseItem::Init;
   // A row without a gift hides the cell.
   void Init(int id);
-  int RowId() const { return rowId_; }
+  int RowId() const { return _Sheet.id; }
 
   // Whether this one-time row has been bought.
   static bool IsBought(const Shop::Sheet1& row);
@@ -24,7 +24,9 @@ class ShopItem : public BaseItem {
   virtual void Fill(const Shop::Sheet1& row, const GiftData& gift) = 0;
   static void OnPurchaseCompleted(const Shop::Sheet1& row);
 
-  int rowId_ = 0;
+ protected:
+  // The row shown.
+  Shop::Sheet1 _Sheet;
 };
 
 // A bundle.
@@ -46,7 +48,11 @@ class ShopBigItem : public ShopItem {
  private:
   void Fill(const Shop::Sheet1& row, const GiftData& gift) override;
   void ShowSkin(const std::string& skin);
-  static void FillSlots(const Slots& slots, const GiftData& gift, bool (*belongs)(GameDataEnum));
+  // Answers how many slots the row used.
+  static int FillSlots(const Slots& slots, const GiftData& gift, bool (*belongs)(GameDataEnum), float iconScale);
+
+  // The slots used in each row.
+  int _bg1 = 0, _bg2 = 0, _bg3 = 0;
 };
 
 // A heap of coins.

@@ -11,9 +11,9 @@ constexpr int kBigType = 1, kSmallType = 2;
 // Of each type.
 constexpr size_t kShortListLength = 2;
 
-const char* BigCellPool(const Shop::Sheet1& row) {
+bool HasUnlimitedLives(const Shop::Sheet1& row) {
   const GiftData* gift = Offers::FindGift(row.Propid);
-  return gift && gift->Content.contains(int(GameDataEnum::UNLIMITEDLIFE)) ? SHOP_BIG_ITEM1 : SHOP_BIG_ITEM2;
+  return gift && gift->Content.contains(int(GameDataEnum::UNLIMITEDLIFE));
 }
 
 }  // namespace
@@ -24,6 +24,7 @@ void ShopUIForm::OnCreate() {
   ReceiveMessage(MESSAGE_REMOVE_ADS, &ShopUIForm::ShowOrHideRemove);
   ReceiveMessage(MESSAGE_UPDATE_SHOW, &ShopUIForm::BeginnerPack);
   ReceiveMessage(MESSAGE_MAIN_END_DRAG_ITEM, &ShopUIForm::ReductionUpdata);
+  _ShopExcelDataList = ExcelMgr::GetInstance()->GetList<Shop::Sheet1>();
   OnTap(_MoreOffers, &ShopUIForm::InitMoreOffersShop);
   RigisterButtonObjectEvent(_Close, &ShopUIForm::OnClose);
   InitShop();
@@ -41,7 +42,7 @@ void ShopUIForm::InitMoreOffersShop() {
 }
 
 bool ShopUIForm::Disposable(const Shop::Sheet1& sheet) const {
-  return !sheet.Disposable || (!ShopItem::IsBought(sheet) && !listedGroups_.contains(sheet.ReplaceID));
+  return !sheet.Disposable || (!ShopItem::IsBought(sheet) && !_ReplaceID.contains(sheet.ReplaceID));
 }
 
 void ShopUIForm::InLevelShop() {
@@ -52,12 +53,12 @@ void ShopUIForm::InLevelShop() {
 
 void ShopUIForm::Display() {
   BaseUIForm::Display();
-  stayShopCommand_.Start();
+  _stayShopCommand.Start();
 }
 
 void ShopUIForm::Hiding() {
   BaseUIForm::Hiding();
-  stayShopCommand_.Stop();
+  _stayShopCommand.Stop();
 }
 
 void ShopUIForm::OnClose() {
@@ -69,36 +70,45 @@ void ShopUIForm::ShowOrHideRemove() { _RemoveAdsItem->SetActive(ServiceMgr::Get<
 
 void ShopUIForm::ReductionUpdata(const Payload& page) {
   if (page.Get<int>() == _NavigationID) return;
-  moreOffersOpen_ ? InitShop() : ScrollToTop();
+  _MoreOffersOpen ? InitShop() : ScrollToTop();
 }
 
 void ShopUIForm::BuildList(bool isLong) {
   ShowOrHideRemove();
-  for (const Cell& cell : std::exchange(cells_, {})) ObjectPoolMgr::GetInstance()->SavePrefab(cell.pool, cell.node);
-  listedGroups_.clear();
+  ObjectPoolMgr* pools = ObjectPoolMgr::GetInstance();
+  for (const Ref<Node>& cell : std::exchange(_BigItem1, {})) pools->SavePrefab(SHOP_BIG_ITEM1, cell);
+  for (const Ref<Node>& cell : std::exchange(_BigItem2, {})) pools->SavePrefab(SHOP_BIG_ITEM2, cell);
+  for (const Ref<Node>& cell : std::exchange(_SamllItem, {})) pools->SavePrefab(SHOP_SMALL_ITEM, cell);
+  _ReplaceID.clear();
 
   std::vector<Shop::Sheet1> big, small;
-  for (const Shop::Sheet1& row : ExcelMgr::GetInstance()->GetList<Shop::Sheet1>()) {
+  for (const Shop::Sheet1& row : _ShopExcelDataList) {
     if ((row.Type != kBigType && row.Type != kSmallType) || !(isLong || row.Front) || !Disposable(row)) continue;
-    if (row.ReplaceID != 0) listedGroups_.insert(row.ReplaceID);
+    if (row.ReplaceID != 0) _ReplaceID.insert(row.ReplaceID);
     std::vector<Shop::Sheet1>& chosen = row.Type == kBigType ? big : small;
     if (isLong || chosen.size() < kShortListLength) chosen.push_back(row);
   }
-  for (const Shop::Sheet1& row : big) AddCell(BigCellPool(row), row.id);
-  for (const Shop::Sheet1& row : small) AddCell(SHOP_SMALL_ITEM, row.id);
+  for (const Shop::Sheet1& row : big) {
+    if (HasUnlimitedLives(row)) {
+      AddCell(SHOP_BIG_ITEM1, row.id, _BigItem1);
+    } else {
+      AddCell(SHOP_BIG_ITEM2, row.id, _BigItem2);
+    }
+  }
+  for (const Shop::Sheet1& row : small) AddCell(SHOP_SMALL_ITEM, row.id, _SamllItem);
 
-  moreOffersOpen_ = isLong;
+  _MoreOffersOpen = isLong;
   _MoreOffers->SetActive(!isLong);
   _MoreOffers->SetAsLastSibling();
   SendMessage(MESSAGE_REVISE_SORT_ORDER);
 }
 
-void ShopUIForm::AddCell(const char* pool, int row) {
+void ShopUIForm::AddCell(const char* pool, int row, std::vector<Ref<Node>>& cells) {
   Node* cell = ObjectPoolMgr::GetInstance()->TakePrefab(pool, _Content);
   if (!cell) return;
   cell->SetActive(true);
   cell->Require<ShopItem>()->Init(row);
-  cells_.push_back({pool, cell});
+  cells.push_back(cell);
 }
 
 void ShopUIForm::ScrollToTop() { _Content->SetAnchoredPosition({}); }

@@ -14,6 +14,9 @@ class ShopUIForm : public BaseUIForm {
   int _NavigationID = 0;
   FIELDS_OF(BaseUIForm, _Close, _BG, _MoreOffers, _RemoveAdsItem, _Content, _NavigationID)
 
+  // Every row of the sheet, in sheet order.
+  std::vector<Shop::Sheet1> _ShopExcelDataList;
+
   void InitShop();
   void InitMoreOffersShop();
   // Whether the row may be listed after those that already are.
@@ -26,22 +29,19 @@ class ShopUIForm : public BaseUIForm {
   void OnClose() override;
 
  private:
-  struct Cell {
-    const char* pool;
-    Ref<Node> node;
-  };
-
   void OnCreate() override;
   void ShowOrHideRemove();
   // After a one-time offer was bought.
-  void BeginnerPack() { moreOffersOpen_ ? InitMoreOffersShop() : InitShop(); }
+  void BeginnerPack() { _MoreOffersOpen ? InitMoreOffersShop() : InitShop(); }
   void ReductionUpdata(const Payload& page);
   void BuildList(bool isLong);
-  void AddCell(const char* pool, int row);
+  void AddCell(const char* pool, int row, std::vector<Ref<Node>>& cells);
   void ScrollToTop();
 
-  bool moreOffersOpen_ = false;
-  std::vector<Cell> cells_;
-  std::set<int> listedGroups_;
-  StayShopCommand stayShopCommand_;
+  bool _MoreOffersOpen = false;
+  // The cells taken from each pool.
+  std::vector<Ref<Node>> _BigItem1, _BigItem2, _SamllItem;
+  // The offer groups listed so far.
+  std::set<int> _ReplaceID;
+  StayShopCommand _stayShopCommand;
 };

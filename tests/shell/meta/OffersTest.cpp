@@ -311,6 +311,30 @@ TEST_F(Offering, ABoughtBeginnerPackNeverComesBack) {
   EXPECT_FALSE(The<BeginnerPackServices>().IsOpen());
 }
 
+TEST_F(Offering, OfThePackAndTheFreeGiftsOnlyTheBuyButtonClicks) {
+  OpenMapAt(18);
+  The<BeginnerPackServices>().OpenActivity();
+  The<FreeAdvertisingServices>().Open();
+  The<FreeAdvertisingServices>().TurnOn();
+  world.Run(1);
+  const Node& players = *SoundMgr::GetInstance()->GetNode();
+  const struct {
+    const char *entrance, *button;
+    size_t clicks;
+  } taps[] = {{"FreeAdvertising", "FreeAdvertisingUIForm/Bonus", 0},
+              {"FreeAdvertising", "FreeAdvertisingUIForm/Close", 0},
+              {"BeginnerPack", "BeginnerPackUIForm/Close", 0},
+              {"BeginnerPack", "BeginnerPackUIForm/Buy", 1}};
+  for (const auto& [entrance, button, clicks] : taps) {
+    CloseEverythingOverTheMap();
+    ASSERT_TRUE(world.RunUntil([&players] { return players.ChildCount() == 0; }));
+    Open(entrance);
+    ASSERT_TRUE(world.RunUntil([&players] { return players.ChildCount() == 0; }));
+    Tap(button);
+    EXPECT_EQ(players.ChildCount(), clicks) << button;
+  }
+}
+
 TEST_F(Offering, RemovingAdvertsIsOfferedAfterEveryFifthUntilItIsBought) {
   OpenMapAt(22);
   RemoveAdsServices& offer = The<RemoveAdsServices>();
