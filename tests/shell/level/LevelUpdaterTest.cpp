@@ -307,6 +307,11 @@ TEST_F(LevelUpdates, EveryKindOfBadPackageEndsInItsErrorAndLeavesTheInstalledLev
 // The game is ended while it writes the third file of a package: the disk refuses a longer file, as a kill would. Until
 // the package is applied whole, the levels that were there before are played.
 TEST_F(LevelUpdates, AGameEndedInTheMiddleOfAnUnpackPlaysTheLevelsItHadUntilThePackageIsApplied) {
+#if defined(__SANITIZE_THREAD__)
+  // The game that is ended runs in a forked copy of this process, which starts the unpacker's thread, and the thread
+  // checker cannot follow threads started after a fork. The other builds run it.
+  GTEST_SKIP() << "needs threads in a forked process";
+#endif
   Publish(Package(1, 61, 1, "installed"));
   ASSERT_EQ(Update(), "");
 
