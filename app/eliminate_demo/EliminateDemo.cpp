@@ -1,5 +1,6 @@
 #include "app/eliminate_demo/EliminateDemo.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Parsing.h"
@@ -25,15 +26,15 @@ Eliminate& Engine() { return Eliminate::Instance(); }
 
 void EliminateDemo::Start() {
   settings_ = Assets::LoadRecord<Settings>("demo/settings");
-  Engine().InitialEliminate([this](float progress, bool isComplete) {
+  Engine().InitialEliminate([](float progress, bool isComplete) {
     Log::Info("Loading: {}", isComplete ? "done" : fmt::format("{:.0f}%", progress * 100));
-    isLoading_ = !isComplete;
   });
   AddHandlers();
   Engine().SetTotalLevelNumber(settings_.totalLevelNumber);
   GetNode()->Require<Dropdown>("player")->onValueChanged.Add(
       {this, [](int value) { Engine().SetPlayerType(PlayerType(value)); }});
   ShowWindow("select");
+  Assets::UnloadUnused();
 }
 
 void EliminateDemo::AddHandlers() {
@@ -99,9 +100,8 @@ std::optional<EliminateDemo::Choice> EliminateDemo::ReadChoice() {
 }
 
 void EliminateDemo::MoveLevel(int offset) {
-  if (const auto choice = ReadChoice()) {
-    GetNode()->Require<InputField>("level")->SetValue(std::to_string(std::max(0, choice->level + offset)));
-  }
+  InputField* input = GetNode()->Require<InputField>("level");
+  if (const auto level = ParseNumber<int>(input->Value())) input->SetValue(std::to_string(*level + offset));
 }
 
 void EliminateDemo::ShowPreWindow() {
@@ -119,15 +119,14 @@ void EliminateDemo::ShowPreWindow() {
 void EliminateDemo::Show() {
   const auto choice = ReadChoice();
   if (!choice) return;
-  if (isLoading_) return SetText("info", kShowResults[size_t(LoadingState::RESOURCE_NOT_READY)]);
-  isLoading_ = Engine().LoadLastHalfResource([this, choice](float, bool isComplete) {
-    isLoading_ = !isComplete;
+  const bool isLoading = Engine().LoadLastHalfResource([this, choice](float, bool isComplete) {
     if (isComplete) ShowLoaded(*choice);
   });
-  if (!isLoading_) ShowLoaded(*choice);
+  if (!isLoading) ShowLoaded(*choice);
 }
 
 void EliminateDemo::ShowLoaded(Choice choice) {
+  Assets::UnloadUnused();
   Eliminate& engine = Engine();
   if (const auto tier = ParseNumber<int>(GetNode()->Require<InputField>("tier")->Value())) {
     engine.SetDynamicStrategy(DynamicStrategy(GetNode()->Require<Dropdown>("strategy")->Value()), *tier);
