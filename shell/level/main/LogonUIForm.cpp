@@ -168,8 +168,8 @@ Rect LogonUIForm::CurrentLevelAtRest(size_t page, int index) const {
   const char* pool = LEVEL_MAP_ITEM[page % LEVEL_MAP_ITEM.size()];
   Node* pageTemplate = pools.TakePrefab(pool, nullptr);
   const auto& level = *pageTemplate->Require<MapItem>()->GetChildObj(index)->Require<MapLevelBtn>();
-  Rect drawn = level.lvBtn->GetNode()->WorldRect();
-  for (const Ref<Image>& star : level.lvStar) drawn = Union(drawn, star->GetNode()->WorldRect());
+  Rect drawn = level._LvBtn->GetNode()->WorldRect();
+  for (const Ref<Image>& star : level._LvStar) drawn = Union(drawn, star->GetNode()->WorldRect());
   Node& pin = *level.avatar;
   const Vec2 pinSize = pin.Require<Image>()->PreferredSize(),
              rise = pin.Parent()->ToWorld().Direction(Vec2(MapAvatarBtn::kDrift));

@@ -17,19 +17,19 @@ class MapSliderItem : public BaseSliderItem {
   void Init(int id, int maxIndex, int maxShowCount) override;
 
  private:
-  const char* crrStr_ = nullptr;
+  const char* _crrStr = nullptr;
   Ref<Node> page_;
 };
 
 // A page of the map: a stretch of road with level buttons along it.
 class MapItem : public BaseSliderItem {
  public:
-  Ref<Node> levelBtnParent;
-  FIELDS_OF(BaseSliderItem, levelBtnParent)
+  Ref<Node> _LevelBtnParent;
+  FIELDS_OF(BaseSliderItem, _LevelBtnParent)
 
   void Init(int minLevel, int maxIndex, int maxShowCount) override;
-  int LevelBtnCount() const { return levelBtnParent->ChildCount(); }
-  Node* GetChildObj(int i) const { return levelBtnParent->Child(i); }
+  int LevelBtnCount() const { return _LevelBtnParent->ChildCount(); }
+  Node* GetChildObj(int i) const { return _LevelBtnParent->Child(i); }
   Vec3 GetChildVector(int i) const { return GetChildObj(i)->LocalPosition(); }
   float GetChildHigh() const { return GetNode()->Size().y; }
 };
@@ -37,14 +37,14 @@ class MapItem : public BaseSliderItem {
 // One level on the map.
 class MapLevelBtn : public BaseSliderItem {
  public:
-  Ref<Text> lvText;
-  Ref<Image> lvBtn;
-  std::vector<Ref<Image>> lvStar;
+  Ref<Text> _LvText;
+  Ref<Image> _LvBtn;
+  std::vector<Ref<Image>> _LvStar;
   // The badge of a coin level that is waiting, and the player's marker.
-  Ref<Node> coin, avatar;
+  Ref<Node> _Coin, avatar;
   // By kind of level, from Normal.
   std::vector<const Sprite*> open, locked;
-  FIELDS_OF(BaseSliderItem, lvText, lvBtn, lvStar, coin, avatar, open, locked)
+  FIELDS_OF(BaseSliderItem, _LvText, _LvBtn, _LvStar, _Coin, avatar, open, locked)
 
   void Init(int level, int maxIndex, int maxShowCount) override;
 
@@ -52,7 +52,7 @@ class MapLevelBtn : public BaseSliderItem {
   void Refresh();
   void ShowStars(int count) const;
 
-  int lv_ = 0;
+  int _lv = 0;
 };
 
 // The player's marker.
@@ -72,6 +72,6 @@ class MapAvatarBtn : public BaseItem {
   void OnEnable() override { DriftAnimation(); }
   void OnDisable() override { KliiDriftAnimation(); }
 
-  Sequence sequenceAnimation_;
+  Sequence sequenceAnimation;
   Vec3 restPosition_{};
 };

@@ -36,9 +36,9 @@ void SettingSwitch::Draw(bool isOn) const {
 void SettingsUIForm::OnCreate() {
   OnTap(sound.track, [] { Sounds().SetSound(!Sounds().GetVoice()); });
   OnTap(music.track, [] { Sounds().SetMusic(!Sounds().GetMusic()); });
-  OnTap(language, [] { ShowForm<LanguageUIForm>(); });
-  OnTap(fbLogin, [] { Account::LoginWithFacebook(); });
-  OnTap(fbLogout, &SettingsUIForm::ConfirmLogout);
+  OnTap(_Language, [] { ShowForm<LanguageUIForm>(); });
+  OnTap(_FBLogin, [] { Account::LoginWithFacebook(); });
+  OnTap(_FBLogout, &SettingsUIForm::ConfirmLogout);
   for (const Ref<Node>& button : idleButtons) OnTap(button, [] {});
 
   ReceiveMessage(ProConst::MESSAGE_UPDATE_LAUGUAGE, [this] { SetLauguageType(SavedLanguage()); });
@@ -58,14 +58,14 @@ void SettingsUIForm::DrawSwitches() {
 }
 
 void SettingsUIForm::SetLauguageType(LanguageType type) {
-  languageText->SetLauguageID(kLanguageNames.at(size_t(type)));
+  _LanguageText->SetLauguageID(kLanguageNames.at(size_t(type)));
 }
 
 void SettingsUIForm::UpdateFBLoginButtons() {
   const bool isOffered = ProjectConfig::EnableFacebook;
-  facebookRoot->SetActive(isOffered);
-  fbLogin->SetActive(isOffered && !Account::IsLogin());
-  fbLogout->SetActive(isOffered && Account::IsLogin());
+  _FacebookRoot->SetActive(isOffered);
+  _FBLogin->SetActive(isOffered && !Account::IsLogin());
+  _FBLogout->SetActive(isOffered && Account::IsLogin());
 }
 
 void SettingsUIForm::ConfirmLogout() {
@@ -83,8 +83,8 @@ void SettingsUIForm::Logout() {
 
 void SettingsUIForm::OnLoginCompleted(const std::string& error) {
   UpdateFBLoginButtons();
-  fbLogin->SetActive(!error.empty());
-  fbLogout->SetActive(error.empty());
+  _FBLogin->SetActive(!error.empty());
+  _FBLogout->SetActive(error.empty());
   if (error.empty()) {
     TemporaryData::IsFBLogin = 1;
     return Restart();

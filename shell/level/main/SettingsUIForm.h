@@ -16,11 +16,11 @@ struct SettingSwitch {
 class SettingsUIForm : public BaseItem {
  public:
   SettingSwitch sound, music;
-  Ref<Node> language, facebookRoot, fbLogin, fbLogout;
-  Ref<Language> languageText;
+  Ref<Node> _Language, _FacebookRoot, _FBLogin, _FBLogout;
+  Ref<Language> _LanguageText;
   // These click and lead nowhere.
   std::vector<Ref<Node>> idleButtons;
-  FIELDS_OF(BaseItem, sound, music, language, facebookRoot, fbLogin, fbLogout, languageText, idleButtons)
+  FIELDS_OF(BaseItem, sound, music, _Language, _FacebookRoot, _FBLogin, _FBLogout, _LanguageText, idleButtons)
 
   // The label names the language in its own words.
   void SetLauguageType(LanguageType type);
