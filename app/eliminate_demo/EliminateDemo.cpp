@@ -12,7 +12,9 @@ using namespace EliminateModule;
 
 namespace {
 
-constexpr int kPropStock = 99, kBoughtMoves = 5, kEnglish = 0;
+constexpr int kPropStock = 99, kBoughtMoves = 5;
+// The languages of the engine's own texts.
+enum class EliminateLanguage { EN = 0, CH = 1 };
 constexpr float kVideoPause = 300, kChestFlightTime = 1;
 constexpr std::array kPropNames{"hammer", "row", "column", "shuffle"};
 constexpr std::array kWindows{"select", "pre", "win", "lose"};
@@ -89,7 +91,7 @@ void EliminateDemo::Update() {
     scoreCountDown_ = settings_.scoreUpdatePeriod;
     SetText("score", fmt::format("星星分数：{}", Engine().Score().score));
   }
-  if (videoTimeCountDown_ > 0) videoTimeCountDown_ -= Time::Delta();
+  if (videoTimeCountDown > 0) videoTimeCountDown -= Time::Delta();
 }
 
 std::optional<EliminateDemo::Choice> EliminateDemo::ReadChoice() {
@@ -142,7 +144,7 @@ void EliminateDemo::ShowLoaded(Choice choice) {
 void EliminateDemo::PrepareLevel() {
   Eliminate& engine = Engine();
   engine.SetMusicAndSound(settings_.enableSound, settings_.enableMusic);
-  engine.SetLanguage(kEnglish);
+  engine.SetLanguage(int(EliminateLanguage::EN));
   engine.SetUIPropUsable(true, true, true, true);
   for (size_t prop = 0; prop < kPropNames.size(); ++prop) {
     engine.ChangePropCount(PropType(prop), kPropStock, settings_.freeSeconds.at(prop));
@@ -196,7 +198,7 @@ void EliminateDemo::Close() {
 }
 
 void EliminateDemo::OpenVideoPropChest(Vec2 startPosition) {
-  if (videoTimeCountDown_ > 0 || Part("chest")->IsActiveSelf()) return;
+  if (videoTimeCountDown > 0 || Part("chest")->IsActiveSelf()) return;
   Part("chest")->SetActive(true);
   StartRoutine(FlyToChest(ScreenToWorldAt(*Part("chest"), startPosition)));
 }
@@ -211,7 +213,7 @@ Routine EliminateDemo::FlyToChest(Vec2 start) {
 }
 
 void EliminateDemo::PresentVideoProp() {
-  videoTimeCountDown_ = kVideoPause;
+  videoTimeCountDown = kVideoPause;
   Part("chest")->SetActive(false);
   Engine().PresentVideoProp(std::array{PrePropType::Bomb}, ScreenPositionOf(*Part("chest")));
 }
