@@ -68,7 +68,7 @@ void MapLevelBtn::Refresh() {
   const LevelBtnEnum kind = std::clamp(LevelKinds::Of(_lv), LevelBtnEnum::Normal, LevelBtnEnum::GoldLevels);
   const bool isLocked = progress.Type == LevelData::kLocked, isCoinLevel = kind == LevelBtnEnum::GoldLevels;
 
-  _LvBtn->sprite = (isLocked ? locked : open).at(size_t(kind) - 1);
+  _LvBtn->sprite = PictureOf(kind, isLocked);
   _LvBtn->SetNativeSize();
   _LvText->GetNode()->SetActive(!isCoinLevel && (!isLocked || kind == LevelBtnEnum::Normal));
   _Coin->SetActive(isCoinLevel && progress.Type == LevelData::kUnlocked);
@@ -78,6 +78,12 @@ void MapLevelBtn::Refresh() {
 
   RemoveButtonObjectEvent(_LvBtn);
   if (!isLocked) OnTap(_LvBtn, [this] { OpenLevelFromMap(_lv); });
+}
+
+const Sprite* MapLevelBtn::PictureOf(LevelBtnEnum kind, bool isLocked) const {
+  const std::array open{_Normal, _Hard, _SuperHard, _GoldLevels};
+  const std::array locked{_NotUnlock, _NotHard, _NotSuperHard, _NotGoldLevels};
+  return (isLocked ? locked : open).at(size_t(kind) - 1);
 }
 
 // Beyond three, the stars are counted again in rainbow.

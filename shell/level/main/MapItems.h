@@ -42,15 +42,18 @@ class MapLevelBtn : public BaseSliderItem {
   std::vector<Ref<Image>> _LvStar;
   // The badge of a coin level that is waiting, and the player's marker.
   Ref<Node> _Coin, avatar;
-  // By kind of level, from Normal.
-  std::vector<const Sprite*> open, locked;
-  FIELDS_OF(BaseSliderItem, _LvText, _LvBtn, _LvStar, _Coin, avatar, open, locked)
+  // The button's picture by kind of level, open and then locked.
+  const Sprite *_Normal = nullptr, *_Hard = nullptr, *_SuperHard = nullptr, *_GoldLevels = nullptr;
+  const Sprite *_NotUnlock = nullptr, *_NotHard = nullptr, *_NotSuperHard = nullptr, *_NotGoldLevels = nullptr;
+  FIELDS_OF(BaseSliderItem, _LvText, _LvBtn, _LvStar, _Coin, avatar, _Normal, _Hard, _SuperHard, _GoldLevels,
+            _NotUnlock, _NotHard, _NotSuperHard, _NotGoldLevels)
 
   void Init(int level, int maxIndex, int maxShowCount) override;
 
  private:
   void Refresh();
   void ShowStars(int count) const;
+  const Sprite* PictureOf(LevelBtnEnum kind, bool isLocked) const;
 
   int _lv = 0;
 };

@@ -51,7 +51,7 @@ TEST_F(MapButtons, StarsCountToThreeAndThenAgainInRainbow) {
 TEST_F(MapButtons, ALockedHardLevelHidesItsNumberAndTakesNoTap) {
   OpenMapAt(22);
   MapLevelBtn& hard = Button(kHopelessHard);
-  EXPECT_EQ(hard._LvBtn->sprite, hard.locked.at(1));
+  EXPECT_EQ(hard._LvBtn->sprite, hard._NotHard);
   EXPECT_FALSE(hard._LvText->GetNode()->IsActiveInScene());
   EXPECT_TRUE(Button(kHopelessHard + 1)._LvText->GetNode()->IsActiveInScene()) << "a locked normal level shows it";
   world.Tap(hard._LvBtn->GetNode());
@@ -59,7 +59,7 @@ TEST_F(MapButtons, ALockedHardLevelHidesItsNumberAndTakesNoTap) {
   EXPECT_EQ(TopForm(), "MainUIForm");
 
   MapLevelBtn& coins = Button(kCoinLevel);
-  EXPECT_EQ(coins._LvBtn->sprite, coins.locked.at(3));
+  EXPECT_EQ(coins._LvBtn->sprite, coins._NotGoldLevels);
   EXPECT_FALSE(coins._Coin->IsActiveInScene());
   EXPECT_FALSE(coins._LvText->GetNode()->IsActiveInScene());
 }
