@@ -24,7 +24,7 @@ namespace {
 using MatchGame::LevelUpdater;
 using namespace ProConst;
 
-constexpr int kFreeProps = 99, kWinBonus = 100, kStarsOfSkippedLevel = 3;
+constexpr int kFreeProps = 99, kWinBonus = 100, kWinStars = 3, kStarsOfSkippedLevel = 3;
 
 // Nothing unless the text is all digits and names a level of the sheet, or 0.
 std::optional<int> ParseLevel(std::string_view text) {
@@ -111,7 +111,7 @@ void GMUIForm::BindCheats() {
     CloseUIForm();
   });
   RigisterButtonObjectEvent(_Win, [] {
-    if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameWinned(kWinBonus);
+    if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameWinned(kWinBonus, kWinStars);
   });
   RigisterButtonObjectEvent(_Fail, [] {
     if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameLosed();
