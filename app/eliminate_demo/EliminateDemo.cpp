@@ -1,5 +1,6 @@
 #include "app/eliminate_demo/EliminateDemo.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Parsing.h"
@@ -11,7 +12,9 @@ using namespace EliminateModule;
 
 namespace {
 
-constexpr int kPropStock = 99, kBoughtMoves = 5, kEnglish = 0;
+constexpr int kPropStock = 99, kBoughtMoves = 5;
+// The languages of the engine's own texts.
+enum class EliminateLanguage { EN = 0, CH = 1 };
 constexpr float kVideoPause = 300, kChestFlightTime = 1;
 constexpr std::array kPropNames{"hammer", "row", "column", "shuffle"};
 constexpr std::array kWindows{"select", "pre", "win", "lose"};
@@ -25,15 +28,15 @@ Eliminate& Engine() { return Eliminate::Instance(); }
 
 void EliminateDemo::Start() {
   settings_ = Assets::LoadRecord<Settings>("demo/settings");
-  Engine().InitialEliminate([this](float progress, bool isComplete) {
+  Engine().InitialEliminate([](float progress, bool isComplete) {
     Log::Info("Loading: {}", isComplete ? "done" : fmt::format("{:.0f}%", progress * 100));
-    isLoading_ = !isComplete;
   });
   AddHandlers();
   Engine().SetTotalLevelNumber(settings_.totalLevelNumber);
   GetNode()->Require<Dropdown>("player")->onValueChanged.Add(
       {this, [](int value) { Engine().SetPlayerType(PlayerType(value)); }});
   ShowWindow("select");
+  Assets::UnloadUnused();
 }
 
 void EliminateDemo::AddHandlers() {
@@ -88,7 +91,7 @@ void EliminateDemo::Update() {
     scoreCountDown_ = settings_.scoreUpdatePeriod;
     SetText("score", fmt::format("星星分数：{}", Engine().Score().score));
   }
-  if (videoTimeCountDown_ > 0) videoTimeCountDown_ -= Time::Delta();
+  if (videoTimeCountDown > 0) videoTimeCountDown -= Time::Delta();
 }
 
 std::optional<EliminateDemo::Choice> EliminateDemo::ReadChoice() {
@@ -99,9 +102,8 @@ std::optional<EliminateDemo::Choice> EliminateDemo::ReadChoice() {
 }
 
 void EliminateDemo::MoveLevel(int offset) {
-  if (const auto choice = ReadChoice()) {
-    GetNode()->Require<InputField>("level")->SetValue(std::to_string(std::max(0, choice->level + offset)));
-  }
+  InputField* input = GetNode()->Require<InputField>("level");
+  if (const auto level = ParseNumber<int>(input->Value())) input->SetValue(std::to_string(*level + offset));
 }
 
 void EliminateDemo::ShowPreWindow() {
@@ -119,15 +121,14 @@ void EliminateDemo::ShowPreWindow() {
 void EliminateDemo::Show() {
   const auto choice = ReadChoice();
   if (!choice) return;
-  if (isLoading_) return SetText("info", kShowResults[size_t(LoadingState::RESOURCE_NOT_READY)]);
-  isLoading_ = Engine().LoadLastHalfResource([this, choice](float, bool isComplete) {
-    isLoading_ = !isComplete;
+  const bool isLoading = Engine().LoadLastHalfResource([this, choice](float, bool isComplete) {
     if (isComplete) ShowLoaded(*choice);
   });
-  if (!isLoading_) ShowLoaded(*choice);
+  if (!isLoading) ShowLoaded(*choice);
 }
 
 void EliminateDemo::ShowLoaded(Choice choice) {
+  Assets::UnloadUnused();
   Eliminate& engine = Engine();
   if (const auto tier = ParseNumber<int>(GetNode()->Require<InputField>("tier")->Value())) {
     engine.SetDynamicStrategy(DynamicStrategy(GetNode()->Require<Dropdown>("strategy")->Value()), *tier);
@@ -143,7 +144,7 @@ void EliminateDemo::ShowLoaded(Choice choice) {
 void EliminateDemo::PrepareLevel() {
   Eliminate& engine = Engine();
   engine.SetMusicAndSound(settings_.enableSound, settings_.enableMusic);
-  engine.SetLanguage(kEnglish);
+  engine.SetLanguage(int(EliminateLanguage::EN));
   engine.SetUIPropUsable(true, true, true, true);
   for (size_t prop = 0; prop < kPropNames.size(); ++prop) {
     engine.ChangePropCount(PropType(prop), kPropStock, settings_.freeSeconds.at(prop));
@@ -197,7 +198,7 @@ void EliminateDemo::Close() {
 }
 
 void EliminateDemo::OpenVideoPropChest(Vec2 startPosition) {
-  if (videoTimeCountDown_ > 0 || Part("chest")->IsActiveSelf()) return;
+  if (videoTimeCountDown > 0 || Part("chest")->IsActiveSelf()) return;
   Part("chest")->SetActive(true);
   StartRoutine(FlyToChest(ScreenToWorldAt(*Part("chest"), startPosition)));
 }
@@ -212,7 +213,7 @@ Routine EliminateDemo::FlyToChest(Vec2 start) {
 }
 
 void EliminateDemo::PresentVideoProp() {
-  videoTimeCountDown_ = kVideoPause;
+  videoTimeCountDown = kVideoPause;
   Part("chest")->SetActive(false);
   Engine().PresentVideoProp(std::array{PrePropType::Bomb}, ScreenPositionOf(*Part("chest")));
 }

@@ -60,8 +60,7 @@ class EliminateDemo : public Component {
   void ShowPropsMade(std::string_view row);
 
   Settings settings_;
-  bool isLoading_ = true;
-  float videoTimeCountDown_ = -1, scoreCountDown_ = 0;
+  float videoTimeCountDown = -1, scoreCountDown_ = 0;
   double fpsWindowStart_ = 0;
   int64_t fpsWindowFrame_ = 0;
 };

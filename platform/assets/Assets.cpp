@@ -164,6 +164,16 @@ std::vector<std::string> ListFiles(std::string_view below) {
 
 void LoadLater(Handler<> load) { AssetStore::Current().laterLoads.push_back(std::move(load)); }
 
+size_t UnloadUnused() {
+  auto& records = AssetStore::Current().records;
+  size_t count = 0;
+  // A record may be held only by another one that goes in the same pass.
+  for (size_t dropped = 1; dropped > 0; count += dropped) {
+    dropped = std::erase_if(records, [](const auto& entry) { return entry.second.use_count() <= 1; });
+  }
+  return count;
+}
+
 void ThrowMissing(std::string_view kind, std::string_view name) {
   throw DataError(fmt::format("there is no {} \"{}\"", kind, name));
 }

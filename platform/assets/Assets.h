@@ -73,6 +73,10 @@ std::vector<std::string> ListFiles(std::string_view folder);
 //   Assets::LoadLater({this, [this, path] { OnLoaded(Assets::FindTemplate(path)); }});
 void LoadLater(Handler<> load);
 
+// Lets go of the shared records that nothing outside the store holds any more; a later use reads them again. Answers
+// how many went.
+size_t UnloadUnused();
+
 // A JSON asset read into a record.
 template <class T>
 std::optional<T> FindRecord(std::string_view path) {

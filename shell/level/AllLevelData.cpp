@@ -6,22 +6,22 @@
 #include "shell/foundation/TemporaryData.h"
 
 std::map<int, LevelData>& AllLevelData::Loaded() {
-  if (levelDic_.empty()) Reload();
-  if (levelDic_.empty()) {
-    levelDic_[1].Type = LevelData::kUnlocked;
+  if (_LevelDic.empty()) Reload();
+  if (_LevelDic.empty()) {
+    _LevelDic[1].Type = LevelData::kUnlocked;
     Save();
   }
-  return levelDic_;
+  return _LevelDic;
 }
 
 void AllLevelData::Reload() {
-  levelDic_ = DataMgr::GetObjectData<std::map<int, LevelData>>(ProConst::ALL_LEVEL_DATA, {});
+  _LevelDic = DataMgr::GetObjectData<std::map<int, LevelData>>(ProConst::ALL_LEVEL_DATA, {});
 }
 
-void AllLevelData::Save() const { DataMgr::SaveObjectData(ProConst::ALL_LEVEL_DATA, levelDic_); }
+void AllLevelData::Save() const { DataMgr::SaveObjectData(ProConst::ALL_LEVEL_DATA, _LevelDic); }
 
 std::optional<LevelData> AllLevelData::GetLevelDic(int num) {
-  return Loaded().contains(num) ? std::optional(levelDic_.at(num)) : std::nullopt;
+  return Loaded().contains(num) ? std::optional(_LevelDic.at(num)) : std::nullopt;
 }
 
 void AllLevelData::SetLevel(int num, const LevelData& levelData) {
@@ -36,7 +36,7 @@ void AllLevelData::RmoveLevel(int num) {
 
 int AllLevelData::GetTotalStars() const {
   int stars = 0;
-  for (const auto& [num, level] : levelDic_) {
+  for (const auto& [num, level] : _LevelDic) {
     const auto* row = ExcelMgr::GetInstance()->Get<Level::Sheet1>(num);
     if (row && LevelBtnEnum(row->Type) != LevelBtnEnum::GoldLevels) stars += level.Star;
   }

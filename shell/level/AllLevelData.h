@@ -39,13 +39,13 @@ class AllLevelData : public Service {
 
   void Reload();
   // Forgets the records in memory; the save stays.
-  void ClearAll() { levelDic_.clear(); }
+  void ClearAll() { _LevelDic.clear(); }
 
  private:
   std::map<int, LevelData>& Loaded();
   void Save() const;
 
-  std::map<int, LevelData> levelDic_;
+  std::map<int, LevelData> _LevelDic;
 };
 
 // The highest level the player has unlocked, which the map, the offers, the activities and the trackers go by.

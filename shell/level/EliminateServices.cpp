@@ -88,7 +88,7 @@ void EliminateServices::Init() {
   EliminateLevelLoader::Initialize(World::Current().Settings().dataFolder);
   eliminate.SetLoadLevelABData(EliminateLevelLoader::Load);
   eliminate.AddGetLocalizationTextEvent(GetLocalizationTextByID);
-  eliminate.AddGameWinnedEvent(Handler<int>(this, &EliminateServices::GameWinned));
+  eliminate.AddGameWinnedEvent(Handler<int>(this, [this](int bonusCount) { GameWinned(bonusCount); }));
   eliminate.AddGameLosedEvent(Handler<const Eliminate::Targets&>(this, &EliminateServices::GameLosed));
   eliminate.AddRefreshTooManyEvent(Handler<>(this, &EliminateServices::RefreshTooMany));
   eliminate.AddSetButtonClickedEvent(Handler<>(this, &EliminateServices::SetButtonClicked));
@@ -159,7 +159,7 @@ void EliminateServices::AnnounceFail() {
   MessageCenter::SendMessage(MESSAGE_UPDATE_FAIL, TemporaryData::InLevel == Progress().CurrentMaxLevel());
 }
 
-void EliminateServices::GameWinned(int bonusCount) {
+void EliminateServices::GameWinned(int bonusCount, int /*receiveStar*/) {
   Log::Info("成功通过");
   const int level = TemporaryData::InLevel, score = Eliminate::Instance().Score().score;
   const int coinsBefore = GameData::Coins();

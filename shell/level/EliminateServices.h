@@ -31,7 +31,8 @@ class EliminateServices : public Service {
   static void AnnounceFail();
 
   // The engine's callbacks.
-  void GameWinned(int bonusCount);
+  // The stars come from the score; `receiveStar` is not read.
+  void GameWinned(int bonusCount, int receiveStar = 0);
   void GameLosed();
   void RefreshTooMany();
   void SetButtonClicked();

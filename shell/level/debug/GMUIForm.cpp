@@ -24,7 +24,7 @@ namespace {
 using MatchGame::LevelUpdater;
 using namespace ProConst;
 
-constexpr int kFreeProps = 99, kWinBonus = 100, kStarsOfSkippedLevel = 3;
+constexpr int kFreeProps = 99, kWinBonus = 100, kWinStars = 3, kStarsOfSkippedLevel = 3;
 
 // Nothing unless the text is all digits and names a level of the sheet, or 0.
 std::optional<int> ParseLevel(std::string_view text) {
@@ -86,9 +86,9 @@ void EraseAllData() {
 }  // namespace
 
 void GMUIForm::OnCreate() {
-  RigisterButtonObjectEvent(close, &GMUIForm::OnClose);
-  RigisterButtonObjectEvent(allRmoveData, [] { EraseAllData(); });
-  RigisterButtonObjectEvent(timeScale, [] { Time::SetScale(Time::Scale() == 2 ? 1 : 2); });
+  RigisterButtonObjectEvent(_Close, &GMUIForm::OnClose);
+  RigisterButtonObjectEvent(_AllRmoveData, [] { EraseAllData(); });
+  RigisterButtonObjectEvent(_TimeScale, [] { Time::SetScale(Time::Scale() == 2 ? 1 : 2); });
   dropdown->SetValue(int(LanguageMgr::GetInstance()->GetCrrLanguage()), false);
   dropdown->onValueChanged.Add(this, [](int language) { Restart(LanguageType(language)); });
   BindCheats();
@@ -103,24 +103,24 @@ void GMUIForm::OnCreate() {
 }
 
 void GMUIForm::BindCheats() {
-  RigisterButtonObjectEvent(updataLevel, [this] {
-    const std::optional<int> level = ParseLevel(levelInput->Value());
+  RigisterButtonObjectEvent(_UpdataLevel, [this] {
+    const std::optional<int> level = ParseLevel(_LevelInput->Value());
     if (!level) return;
     JumpToLevel(*level);
     // The map moves to the level, and the panel is not to hide it.
     CloseUIForm();
   });
-  RigisterButtonObjectEvent(win, [] {
-    if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameWinned(kWinBonus);
+  RigisterButtonObjectEvent(_Win, [] {
+    if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameWinned(kWinBonus, kWinStars);
   });
-  RigisterButtonObjectEvent(fail, [] {
+  RigisterButtonObjectEvent(_Fail, [] {
     if (TemporaryData::IsInLevel) ServiceMgr::Get<EliminateServices>()->GameLosed();
   });
-  RigisterButtonObjectEvent(limitBooster, [] {
+  RigisterButtonObjectEvent(_LimitBooster, [] {
     using enum GameDataEnum;
     for (const GameDataEnum prop : {HAMMER, HORIZ, VERT, DICE}) GameData::GetInstance()->AddData(prop, kFreeProps);
   });
-  RigisterButtonObjectEvent(unlockAllProps, [] {
+  RigisterButtonObjectEvent(_UnlockAllProps, [] {
     for (const char* key : {FRONT_PROPS_UNLOCK, HAMMER_UNLOCK, HORIZR_UNLOCK, VERT_UNLOCK, DICER_UNLOCK}) {
       DataMgr::SaveObjectData(key, true);
     }
@@ -144,11 +144,11 @@ void GMUIForm::UpdateSwitchServerButtonText() {
 void GMUIForm::Display() {
   BaseUIForm::Display();
   const UserInfo user = Account::LastLoggedInUserInfo().value_or(UserInfo());
-  deviceIdText->text = "DeviceId:" + SdkUtils::GetDeviceUniqueID();
-  userIdText->text = "UserId:" + user.Userid;
-  fbIdText->text = "FacebookId:" + user.ChannelUserInfo.value_or(ChannelUserInfo()).id;
-  firstLoginUserIdText->text = "FirstUserId:" + DataMgr::GetGlobalObjectData<std::string>(DATA_FIRST_LOGIN_USER_ID);
-  archiveIdText->text = "当前存档Id:" + DataMgr::GetUserId();
+  DeviceIdText->text = "DeviceId:" + SdkUtils::GetDeviceUniqueID();
+  UserIdText->text = "UserId:" + user.Userid;
+  FBIdText->text = "FacebookId:" + user.ChannelUserInfo.value_or(ChannelUserInfo()).id;
+  FirstLoginUserIdText->text = "FirstUserId:" + DataMgr::GetGlobalObjectData<std::string>(DATA_FIRST_LOGIN_USER_ID);
+  ArchiveIdText->text = "当前存档Id:" + DataMgr::GetUserId();
 }
 
 void GMUIForm::RestartOrKillApp() { LanguageMgr::RestartOrKillApp(); }

@@ -6,14 +6,14 @@
 // The testers' panel, opened by `JudgeDraw`.
 class GMUIForm : public BaseUIForm {
  public:
-  Ref<Node> close, allRmoveData, updataLevel, unlockAllProps, win, fail, limitBooster, timeScale;
+  Ref<Node> _Close, _AllRmoveData, _UpdataLevel, _UnlockAllProps, _Win, _Fail, _LimitBooster, _TimeScale;
   Ref<Node> maxSdkDebugger, clearLevelUpdate, switchLevelServer, fecthFacebookFriendsButton;
-  Ref<InputField> levelInput;
+  Ref<InputField> _LevelInput;
   Ref<Dropdown> dropdown;
-  Ref<Text> switchLevelServerText, userIdText, deviceIdText, fbIdText, firstLoginUserIdText, archiveIdText;
-  FIELDS_OF(BaseUIForm, close, allRmoveData, updataLevel, unlockAllProps, win, fail, limitBooster, timeScale,
-            maxSdkDebugger, clearLevelUpdate, switchLevelServer, fecthFacebookFriendsButton, levelInput, dropdown,
-            switchLevelServerText, userIdText, deviceIdText, fbIdText, firstLoginUserIdText, archiveIdText)
+  Ref<Text> switchLevelServerText, UserIdText, DeviceIdText, FBIdText, FirstLoginUserIdText, ArchiveIdText;
+  FIELDS_OF(BaseUIForm, _Close, _AllRmoveData, _UpdataLevel, _UnlockAllProps, _Win, _Fail, _LimitBooster, _TimeScale,
+            maxSdkDebugger, clearLevelUpdate, switchLevelServer, fecthFacebookFriendsButton, _LevelInput, dropdown,
+            switchLevelServerText, UserIdText, DeviceIdText, FBIdText, FirstLoginUserIdText, ArchiveIdText)
 
   void Display() override;
   void OnClose() override { CloseUIForm(); }

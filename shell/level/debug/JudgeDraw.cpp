@@ -22,34 +22,41 @@ void JudgeDraw::Update() {
 
   const std::optional<Touch>& touch = input.GetTouch();
   if (!touch) return;
-  if (touch->phase == TouchPhase::Began) beginPos_ = touch->position;
+  if (touch->phase == TouchPhase::Began) beginPos = touch->position;
   if (touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) return Sample(touch->position);
 
-  if (IsCircle(touch->position)) OpenPanel();
-  beginTimer_ = betweenTimer_ = 0;
-  samples_.clear();
+  endPos = touch->position;
+  beginTimer = betweenTimer = 0;
+  if (IsCircle()) OpenPanel();
 }
 
 void JudgeDraw::Sample(Vec2 position) {
-  beginTimer_ += Time::Delta();
-  if (beginTimer_ > kStrokeSeconds) {
-    beginTimer_ = 0;
+  beginTimer += Time::Delta();
+  if (beginTimer > kStrokeSeconds) {
+    beginTimer = 0;
     return;
   }
-  betweenTimer_ += Time::Delta();
-  if (betweenTimer_ < kSampleSeconds) return;
-  betweenTimer_ = 0;
-  samples_.push_back(position);
+  betweenTimer += Time::Delta();
+  if (betweenTimer < kSampleSeconds) return;
+  betweenTimer = 0;
+  posVector2.push_back(position);
+  posFloat.push_back(glm::distance(position, beginPos));
 }
 
 // The circle's diameter runs from the press to the sample farthest from it.
-bool JudgeDraw::IsCircle(Vec2 endPos) const {
-  if (samples_.empty()) return false;
-  const auto fromBegin = [this](Vec2 position) { return glm::distance(position, beginPos_); };
-  const Vec2 farthest =
-      *std::max_element(samples_.begin(), samples_.end(), [&](Vec2 a, Vec2 b) { return fromBegin(a) < fromBegin(b); });
-  const Vec2 centre = (beginPos_ + farthest) / 2.f;
-  const float radius = fromBegin(farthest) / 2;
-  const auto isOnCircle = [&](Vec2 sample) { return std::abs(glm::distance(sample, centre) - radius) < num; };
-  return std::count_if(samples_.begin(), samples_.end(), isOnCircle) > point && fromBegin(endPos) < radius;
+bool JudgeDraw::IsCircle() {
+  if (posFloat.empty()) return false;
+  maxIndex = int(std::max_element(posFloat.begin(), posFloat.end()) - posFloat.begin());
+  const float diameter = posFloat[size_t(maxIndex)];
+  betweenPos = (beginPos + posVector2[size_t(maxIndex)]) / 2.f;
+  i = int(std::ranges::count_if(posVector2, [this, diameter](Vec2 sample) {
+    return std::abs(glm::distance(sample, betweenPos) - diameter / 2) < num;
+  }));
+  isBool = i > point;
+  const bool isClosed = isBool && glm::distance(endPos, beginPos) < diameter / 2;
+  maxIndex = i = 0;
+  posFloat.clear();
+  posVector2.clear();
+  isBool = false;
+  return isClosed;
 }

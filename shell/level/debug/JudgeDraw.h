@@ -15,9 +15,16 @@ class JudgeDraw : public Component {
  private:
   void Update() override;
   void Sample(Vec2 position);
-  bool IsCircle(Vec2 endPos) const;
+  // Ends a stroke at `endPos`, and forgets it.
+  bool IsCircle();
 
-  float beginTimer_ = 0, betweenTimer_ = 0;
-  Vec2 beginPos_{};
-  std::vector<Vec2> samples_;
+  float beginTimer = 0, betweenTimer = 0;
+  // The press, the release, and the centre of the circle that the stroke would be.
+  Vec2 beginPos{}, endPos{}, betweenPos{};
+  // Each sample's distance from the press, and the sample.
+  std::vector<float> posFloat;
+  std::vector<Vec2> posVector2;
+  // The farthest sample, how many lie on the circle, and whether that is enough.
+  int maxIndex = 0, i = 0;
+  bool isBool = false;
 };

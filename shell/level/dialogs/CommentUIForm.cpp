@@ -14,22 +14,23 @@ constexpr int kStarsForStoreReview = 4;
 
 void CommentUIForm::OnCreate() {
   LightStars(0);
-  for (int count = 1; const Ref<Image>& star : stars) {
+  for (int count = 1; const Ref<Image>& star : _LestStar) {
     RigisterButtonObjectEvent(star->GetNode(), [this, count] { Choose(count); });
     ++count;
   }
-  RigisterButtonObjectEvent(close, &CommentUIForm::OnClose);
-  PutGrey::SetImagesToGray(submit);
+  RigisterButtonObjectEvent(_close, &CommentUIForm::OnClose);
+  PutGrey::SetImagesToGray(_5star);
 }
 
 void CommentUIForm::LightStars(int count) {
-  for (const Ref<Image>& star : stars) SetSprite(star, count-- > 0 ? "Texture/PopUpUI/star1" : "Texture/PopUpUI/star2");
+  for (const Ref<Image>& star : _LestStar)
+    SetSprite(star, count-- > 0 ? "Texture/PopUpUI/star1" : "Texture/PopUpUI/star2");
 }
 
 void CommentUIForm::Choose(int count) {
   LightStars(count);
-  PutGrey::SetImagesToNormal(submit);
-  RigisterButtonObjectEvent(submit, [this, count] { Submit(count); });
+  PutGrey::SetImagesToNormal(_5star);
+  RigisterButtonObjectEvent(_5star, [this, count] { Submit(count); });
 }
 
 void CommentUIForm::Submit(int count) {

@@ -5,9 +5,9 @@
 // Asks for one to five stars. Any answer ends the asking for good; closing the form does not.
 class CommentUIForm : public BaseUIForm {
  public:
-  Ref<Node> close, submit;
-  std::vector<Ref<Image>> stars;
-  FIELDS_OF(BaseUIForm, close, submit, stars)
+  Ref<Node> _close, _5star;
+  std::vector<Ref<Image>> _LestStar;
+  FIELDS_OF(BaseUIForm, _close, _5star, _LestStar)
 
   void OnClose() override;
 

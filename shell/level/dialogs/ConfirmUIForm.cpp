@@ -7,16 +7,16 @@ REGISTER_COMPONENT(ConfirmUIForm);
 
 void ConfirmUIForm::Display() {
   BaseUIForm::Display();
-  for (const Ref<Node>& button : {greenButton, redButton, blueButton}) {
+  for (const Ref<Node>& button : {_GreenButton, _RedButton, _BlueButton}) {
     button->SetActive(false);
     RemoveButtonObjectEvent(button);
   }
 }
 
 void ConfirmUIForm::SetInfo(int titleId, int infoId, Handler<> onClose) {
-  onCloseCallback_.Add(std::move(onClose));
-  title->SetLauguageID(titleId);
-  info->SetLauguageID(infoId);
+  onCloseCallback.Add(std::move(onClose));
+  _Title->SetLauguageID(titleId);
+  _Info->SetLauguageID(infoId);
 }
 
 void ConfirmUIForm::SetButton(int id, Handler<> callBack, Node* button, Language* caption) {
@@ -29,7 +29,7 @@ void ConfirmUIForm::SetButton(int id, Handler<> callBack, Node* button, Language
 }
 
 void ConfirmUIForm::OnClose() {
-  std::exchange(onCloseCallback_, {})();
+  std::exchange(onCloseCallback, {})();
   CloseUIForm();
   ServiceMgr::Get<PopUpServices>()->NextPopUp();
 }

@@ -7,18 +7,19 @@
 // button's callback and the close callbacks, closes the dialog and opens the next pop-up, in that order.
 class ConfirmUIForm : public BaseUIForm {
  public:
-  Ref<Node> greenButton, redButton, blueButton;
-  Ref<Language> greenButtonText, redButtonText, blueButtonText, title, info;
-  FIELDS_OF(BaseUIForm, greenButton, redButton, blueButton, greenButtonText, redButtonText, blueButtonText, title, info)
+  Ref<Node> _GreenButton, _RedButton, _BlueButton;
+  Ref<Language> _GreenButtonText, _RedButtonText, _BlueButtonText, _Title, _Info;
+  FIELDS_OF(BaseUIForm, _GreenButton, _RedButton, _BlueButton, _GreenButtonText, _RedButtonText, _BlueButtonText,
+            _Title, _Info)
 
   // `onClose` runs however the dialog closes.
   void SetInfo(int titleId, int infoId, Handler<> onClose = {});
   void SetGreenButton(int id, Handler<> callBack = {}) {
-    SetButton(id, std::move(callBack), greenButton, greenButtonText);
+    SetButton(id, std::move(callBack), _GreenButton, _GreenButtonText);
   }
-  void SetRedButton(int id, Handler<> callBack = {}) { SetButton(id, std::move(callBack), redButton, redButtonText); }
+  void SetRedButton(int id, Handler<> callBack = {}) { SetButton(id, std::move(callBack), _RedButton, _RedButtonText); }
   void SetBlueButton(int id, Handler<> callBack = {}) {
-    SetButton(id, std::move(callBack), blueButton, blueButtonText);
+    SetButton(id, std::move(callBack), _BlueButton, _BlueButtonText);
   }
 
   void Display() override;
@@ -27,5 +28,5 @@ class ConfirmUIForm : public BaseUIForm {
  private:
   void SetButton(int id, Handler<> callBack, Node* button, Language* caption);
 
-  Event<> onCloseCallback_;
+  Event<> onCloseCallback;
 };

@@ -6,10 +6,10 @@
 // The notice that a rewarded advert was asked for and none can be shown.
 class FailUIForm : public BaseUIForm {
  public:
-  Ref<Node> close, tryAgain;
-  Ref<Image> image;
-  Ref<Language> text, tileText, btnText;
-  FIELDS_OF(BaseUIForm, close, tryAgain, image, text, tileText, btnText)
+  Ref<Node> _Close, _TryAgain;
+  Ref<Image> _Image;
+  Ref<Language> _Text, _TileText, _BtnText;
+  FIELDS_OF(BaseUIForm, _Close, _TryAgain, _Image, _Text, _TileText, _BtnText)
 
   // `action` runs when the notice closes.
   void ADFail(Handler<> action);
@@ -18,5 +18,5 @@ class FailUIForm : public BaseUIForm {
  private:
   void OnCreate() override;
 
-  Handler<> action_;
+  Handler<> _Action;
 };

@@ -6,8 +6,8 @@
 REGISTER_COMPONENT(GameQuitUIForm);
 
 void GameQuitUIForm::OnCreate() {
-  RigisterButtonObjectEvent(close, &GameQuitUIForm::OnClose);
-  RigisterButtonObjectEvent(play, [this] {
+  RigisterButtonObjectEvent(_Close, &GameQuitUIForm::OnClose);
+  RigisterButtonObjectEvent(_Play, [this] {
     OnClose();
     World::Current().RequestQuit();
   });

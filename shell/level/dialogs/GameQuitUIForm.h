@@ -5,9 +5,9 @@
 // Asks whether to leave the game.
 class GameQuitUIForm : public BaseUIForm {
  public:
-  // `play` is the one that quits.
-  Ref<Node> close, play;
-  FIELDS_OF(BaseUIForm, close, play)
+  // `_Play` is the one that quits.
+  Ref<Node> _Close, _Play;
+  FIELDS_OF(BaseUIForm, _Close, _Play)
 
   void Display() override;
   void OnClose() override;

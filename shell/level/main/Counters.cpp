@@ -16,15 +16,15 @@ constexpr int kFullText = 401;
 }  // namespace
 
 void CionColumn::OnCreate() {
-  text->text = std::to_string(GameData::Coins());
+  _Text->text = std::to_string(GameData::Coins());
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_GOLD, &CionColumn::CountToCoins);
-  OnTap(button, [this] { OpenShop(); });
+  OnTap(_button, [this] { OpenShop(); });
 }
 
 void CionColumn::CountToCoins() {
   // Of two counts that end together, the older would have the last word.
   AnimationMrg::GetInstance()->RemoveAnimation(counting_);
-  counting_ = ToolsAnimation::DOScrollText(text, GameData::Coins(), kCountSeconds);
+  counting_ = ToolsAnimation::DOScrollText(_Text, GameData::Coins(), kCountSeconds);
 }
 
 void LevelCionColumn::OpenShop() { UIMgrExtension::ShowShopUI("LevelCionColumn", true); }
@@ -32,7 +32,7 @@ void LevelCionColumn::OpenShop() { UIMgrExtension::ShowShopUI("LevelCionColumn",
 void MainCionColumn::OpenShop() { SendMessage(ProConst::MESSAGE_MAP_SHOP); }
 
 void LifeColumn::OnCreate() {
-  OnTap(btn, [] { OpenLivesForm(); });
+  OnTap(_Btn, [] { OpenLivesForm(); });
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE, &LifeColumn::ShowLives);
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD, &LifeColumn::ShowLives);
 }
@@ -42,24 +42,25 @@ void LifeColumn::OnCreate() {
 void LifeColumn::OnEnable() { ShowLives(); }
 
 void LifeColumn::ShowLives() {
-  TimeMgr::GetInstance()->ClearTimer(countdown_);
+  TimeMgr::GetInstance()->ClearTimer(_UnlimitedTagCount);
   const int unlimitedSeconds = Lives::UnlimitedSeconds();
   const bool isUnlimited = unlimitedSeconds > 0;
-  bg->sprite = isUnlimited ? unlimitedLife : life;
-  text->text = isUnlimited ? "" : std::to_string(Lives::Count());
+  _BG->sprite = isUnlimited ? _UnlimitedLife : _Life;
+  _Text->text = isUnlimited ? "" : std::to_string(Lives::Count());
   if (isUnlimited) {
     CountDown(unlimitedSeconds);
   } else if (Lives::Count() < LifeData::kFull) {
     CountDown(Lives::SecondsToNextLife());
   } else {
-    timeText->SetLauguageID(kFullText);
+    _TimeText->SetLauguageID(kFullText);
   }
 }
 
 void LifeColumn::CountDown(int seconds) {
   // Without an id, a change of language leaves the digits alone.
-  timeText->SetLauguageID(0);
-  countdown_ = TimeMgr::GetInstance()->SetCountdown(seconds, timeText->GetText(), CountdownEnum::UpperLimitMinute);
+  _TimeText->SetLauguageID(0);
+  _UnlimitedTagCount =
+      TimeMgr::GetInstance()->SetCountdown(seconds, _TimeText->GetText(), CountdownEnum::UpperLimitMinute);
 }
 
 void LifeColumn::OpenLivesForm() {

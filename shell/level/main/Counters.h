@@ -7,9 +7,9 @@
 // The player's coins. It follows the inventory's messages, so coins that were granted silently show when they land.
 class CionColumn : public BaseItem {
  public:
-  Ref<Text> text;
-  Ref<Node> button;
-  FIELDS_OF(BaseItem, text, button)
+  Ref<Text> _Text;
+  Ref<Node> _button;
+  FIELDS_OF(BaseItem, _Text, _button)
 
  private:
   void OnCreate() override;
@@ -30,13 +30,13 @@ class MainCionColumn : public CionColumn {
 // The player's lives, with the time to the next one or to the end of unlimited lives.
 class LifeColumn : public BaseItem {
  public:
-  Ref<Text> text;
-  Ref<Language> timeText;
-  Ref<Node> btn;
-  Ref<Image> bg;
-  const Sprite* unlimitedLife = nullptr;
-  const Sprite* life = nullptr;
-  FIELDS_OF(BaseItem, text, timeText, btn, bg, unlimitedLife, life)
+  Ref<Text> _Text;
+  Ref<Language> _TimeText;
+  Ref<Node> _Btn;
+  Ref<Image> _BG;
+  const Sprite* _UnlimitedLife = nullptr;
+  const Sprite* _Life = nullptr;
+  FIELDS_OF(BaseItem, _Text, _TimeText, _Btn, _BG, _UnlimitedLife, _Life)
 
  private:
   void OnCreate() override;
@@ -45,5 +45,5 @@ class LifeColumn : public BaseItem {
   void CountDown(int seconds);
   static void OpenLivesForm();
 
-  int countdown_ = 0;
+  int _UnlimitedTagCount = 0;
 };

@@ -17,15 +17,15 @@ LanguageType SavedLanguage() { return DataMgr::GetObjectData(ProConst::LANGUAGE_
 
 void LanguageBtn::OnCreate() {
   OnTap(this, [this] {
-    DataMgr::SaveObjectData(ProConst::LANGUAGE_TYPE, lauguageType);
-    LanguageMgr::GetInstance()->UpdateLauguageCache(lauguageType);
+    DataMgr::SaveObjectData(ProConst::LANGUAGE_TYPE, _lauguageType);
+    LanguageMgr::GetInstance()->UpdateLauguageCache(_lauguageType);
   });
   ReceiveMessage(ProConst::MESSAGE_UPDATE_LAUGUAGE, [this] { ShowBtn(SavedLanguage()); });
 }
 
 void LanguageBtn::ShowBtn(LanguageType chosen) {
-  const bool isChosen = chosen == lauguageType;
-  GetNode()->Require<Image>()->sprite = isChosen ? blue : red;
+  const bool isChosen = chosen == _lauguageType;
+  GetNode()->Require<Image>()->sprite = isChosen ? _blue : _red;
   label->outlineColor = isChosen ? kChosenOutline : kOtherOutline;
 }
 

@@ -9,11 +9,11 @@ LanguageType SavedLanguage();
 // Switches to its language, and is blue while that is the saved one.
 class LanguageBtn : public BaseItem {
  public:
-  LanguageType lauguageType = LanguageType::EN;
+  LanguageType _lauguageType = LanguageType::EN;
   Ref<Text> label;
-  const Sprite* red = nullptr;
-  const Sprite* blue = nullptr;
-  FIELDS_OF(BaseItem, lauguageType, label, red, blue)
+  const Sprite* _red = nullptr;
+  const Sprite* _blue = nullptr;
+  FIELDS_OF(BaseItem, _lauguageType, label, _red, _blue)
 
   void ShowBtn(LanguageType chosen);
 
@@ -24,12 +24,12 @@ class LanguageBtn : public BaseItem {
 // The chooser. It stays open after a choice.
 class LanguageUIForm : public BaseUIForm {
  public:
-  Ref<Node> close;
-  FIELDS_OF(BaseUIForm, close)
+  Ref<Node> _close;
+  FIELDS_OF(BaseUIForm, _close)
 
   void Display() override;
   void OnClose() override;
 
  private:
-  void OnCreate() override { RigisterButtonObjectEvent(close, &LanguageUIForm::OnClose); }
+  void OnCreate() override { RigisterButtonObjectEvent(_close, &LanguageUIForm::OnClose); }
 };

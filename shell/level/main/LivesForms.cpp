@@ -29,9 +29,9 @@ void ShowRefillReward(int lives) {
 }  // namespace
 
 void MoreLivesUIForm::OnCreate() {
-  refillText->text = std::to_string(Common::Row(kRefillRow).Consume);
-  RigisterButtonObjectEvent(close, &MoreLivesUIForm::OnClose);
-  OnTap(refillBtn, &MoreLivesUIForm::Refill);
+  _RefillText->text = std::to_string(Common::Row(kRefillRow).Consume);
+  RigisterButtonObjectEvent(_Close, &MoreLivesUIForm::OnClose);
+  OnTap(_RefillBtn, &MoreLivesUIForm::Refill);
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE, &MoreLivesUIForm::ShowLives);
 }
 
@@ -48,12 +48,12 @@ void MoreLivesUIForm::OnClose() {
 }
 
 void MoreLivesUIForm::ShowLives() {
-  TimeMgr::GetInstance()->ClearTimer(countdown_);
-  text->text = std::to_string(Lives::Count());
-  timeText->text = "00:00";
+  TimeMgr::GetInstance()->ClearTimer(_tagCount);
+  _Text->text = std::to_string(Lives::Count());
+  _TimeText->text = "00:00";
   if (MissingLives() == 0) return;
-  countdown_ =
-      TimeMgr::GetInstance()->SetCountdown(Lives::SecondsToNextLife(), timeText, CountdownEnum::UpperLimitMinute);
+  _tagCount =
+      TimeMgr::GetInstance()->SetCountdown(Lives::SecondsToNextLife(), _TimeText, CountdownEnum::UpperLimitMinute);
 }
 
 void MoreLivesUIForm::Refill() {
@@ -72,17 +72,17 @@ void MoreLivesUIForm::Refill() {
 
 void MoreLivesUIForm::OfferAdvert() {
   TimeMgr& time = *TimeMgr::GetInstance();
-  time.ClearTimer(advertCheck_);
+  time.ClearTimer(_TimeID);
   if (ServiceMgr::Get<AdvertisingServices>()->HasVideo(ProConst::AD_PAGE_ADD_LIFE)) {
     TrackerExtension::TrackAdShowButton(ProConst::AD_PAGE_ADD_LIFE);
-    PutGrey::SetImagesToNormal(oneLifeBtn);
-    OnTap(oneLifeBtn, &MoreLivesUIForm::WatchAdvert);
+    PutGrey::SetImagesToNormal(_OneLifeBtn);
+    OnTap(_OneLifeBtn, &MoreLivesUIForm::WatchAdvert);
     return;
   }
   const int wait = time.SecondsUntil(DataMgr::GetObjectData<DateTime>(ProConst::LIFE_RECOVER_AD));
-  if (wait > 0) advertCheck_ = time.SetTimeout(wait, {this, &MoreLivesUIForm::OfferAdvert});
-  PutGrey::SetImagesToGray(oneLifeBtn);
-  RemoveButtonObjectEvent(oneLifeBtn);
+  if (wait > 0) _TimeID = time.SetTimeout(wait, {this, &MoreLivesUIForm::OfferAdvert});
+  PutGrey::SetImagesToGray(_OneLifeBtn);
+  RemoveButtonObjectEvent(_OneLifeBtn);
 }
 
 void MoreLivesUIForm::WatchAdvert() {
@@ -103,8 +103,8 @@ void MoreLivesUIForm::OnAdvertWatched() {
 }
 
 void UnlimitedMoreLivesUIForm::OnCreate() {
-  RigisterButtonObjectEvent(close, &UnlimitedMoreLivesUIForm::OnClose);
-  RigisterButtonObjectEvent(continueButton, &UnlimitedMoreLivesUIForm::OnClose);
+  RigisterButtonObjectEvent(_Close, &UnlimitedMoreLivesUIForm::OnClose);
+  RigisterButtonObjectEvent(_Continue, &UnlimitedMoreLivesUIForm::OnClose);
 }
 
 void UnlimitedMoreLivesUIForm::Display() {
@@ -121,13 +121,13 @@ void UnlimitedMoreLivesUIForm::UnlimitedInit() {
   ShowMessage(true);
   const int seconds = Lives::UnlimitedSeconds();
   if (seconds == 0) return;
-  countdown_ = TimeMgr::GetInstance()->SetCountdown(seconds, timeText, CountdownEnum::UpperLimitMinute,
-                                                    {this, [this] { CloseUIForm(); }});
+  _tagCount = TimeMgr::GetInstance()->SetCountdown(seconds, _TimeText, CountdownEnum::UpperLimitMinute,
+                                                   {this, [this] { CloseUIForm(); }});
 }
 
 void UnlimitedMoreLivesUIForm::ShowMessage(bool isUnlimited) {
-  TimeMgr::GetInstance()->ClearTimer(countdown_);
-  unlimitedLife->SetActive(isUnlimited);
-  fullLife->SetActive(!isUnlimited);
-  content->SetActive(!isUnlimited);
+  TimeMgr::GetInstance()->ClearTimer(_tagCount);
+  _UnlimitedLife->SetActive(isUnlimited);
+  _FullLife->SetActive(!isUnlimited);
+  _Content->SetActive(!isUnlimited);
 }

@@ -5,9 +5,9 @@
 // Shows the time to the next life, sells a refill, and gives a life for an advert.
 class MoreLivesUIForm : public BaseUIForm {
  public:
-  Ref<Text> text, timeText, refillText;
-  Ref<Node> oneLifeBtn, refillBtn, close;
-  FIELDS_OF(BaseUIForm, text, timeText, refillText, oneLifeBtn, refillBtn, close)
+  Ref<Text> _Text, _TimeText, _RefillText;
+  Ref<Node> _OneLifeBtn, _RefillBtn, _Close;
+  FIELDS_OF(BaseUIForm, _Text, _TimeText, _RefillText, _OneLifeBtn, _RefillBtn, _Close)
 
   void Display() override;
   void OnClose() override;
@@ -20,15 +20,15 @@ class MoreLivesUIForm : public BaseUIForm {
   void WatchAdvert();
   void OnAdvertWatched();
 
-  int countdown_ = 0, advertCheck_ = 0;
+  int _tagCount = 0, _TimeID = 0;
 };
 
 // Says that lives are unlimited, or that they are full. One of the two `Init`s follows each showing.
 class UnlimitedMoreLivesUIForm : public BaseUIForm {
  public:
-  Ref<Text> timeText;
-  Ref<Node> content, continueButton, unlimitedLife, fullLife, close;
-  FIELDS_OF(BaseUIForm, timeText, content, continueButton, unlimitedLife, fullLife, close)
+  Ref<Text> _TimeText;
+  Ref<Node> _Content, _Continue, _UnlimitedLife, _FullLife, _Close;
+  FIELDS_OF(BaseUIForm, _TimeText, _Content, _Continue, _UnlimitedLife, _FullLife, _Close)
 
   // It closes by itself when the time is up.
   void UnlimitedInit();
@@ -41,5 +41,5 @@ class UnlimitedMoreLivesUIForm : public BaseUIForm {
   void OnCreate() override;
   void ShowMessage(bool isUnlimited);
 
-  int countdown_ = 0;
+  int _tagCount = 0;
 };

@@ -83,7 +83,7 @@ void LogonUIForm::Start() {
   ReceiveMessage(MAIN_UI_FORM_DISPKAY, &LogonUIForm::SkinPlayButton);
   ReceiveMessage(MESSAGE_UPDATE_LAUGUAGE, &LogonUIForm::SkinPlayButton);
   DivideLevelsIntoPages();
-  road->SetCount(int(mapMinMaxLevelDic_.size()));
+  road->SetCount(int(_MapMinMaxLevelDic.size()));
   ScrollToCurrentLevel();
   ArmPlayButton();
   SkinPlayButton();
@@ -133,16 +133,16 @@ void LogonUIForm::DivideLevelsIntoPages() {
   std::array<int, LEVEL_MAP_ITEM.size()> buttons{};
   std::ranges::transform(LEVEL_MAP_ITEM, buttons.begin(), ButtonsOnPage);
   for (int first = 1, levels = LevelKinds::Count(); first <= levels + 1;) {
-    const int count = buttons[mapMinMaxLevelDic_.size() % buttons.size()];
-    mapMinMaxLevelDic_.push_back({first, first + count - 1});
+    const int count = buttons[_MapMinMaxLevelDic.size() % buttons.size()];
+    _MapMinMaxLevelDic.push_back({first, first + count - 1});
     first += count;
   }
 }
 
 void LogonUIForm::OnPageRefreshed(const Payload& payload) {
   const auto& page = payload.Get<MessageMapPage>();
-  if (page.id >= 0 && size_t(page.id) < mapMinMaxLevelDic_.size()) {
-    const int minLevel = mapMinMaxLevelDic_[size_t(page.id)].MinLevel;
+  if (page.id >= 0 && size_t(page.id) < _MapMinMaxLevelDic.size()) {
+    const int minLevel = _MapMinMaxLevelDic[size_t(page.id)].MinLevel;
     page.obj->Require<MapItem>()->Init(minLevel, page.mMaxIndex, page.mMaxShowCount);
   }
   SendMessage(MESSAGE_REVISE_SORT_ORDER);
@@ -150,15 +150,15 @@ void LogonUIForm::OnPageRefreshed(const Payload& payload) {
 
 void LogonUIForm::ScrollToCurrentLevel() {
   const int level = std::min(PlayerLevel(), LevelKinds::Count());
-  const auto page = std::ranges::lower_bound(mapMinMaxLevelDic_, level, {}, &MapMinMaxLevel::MaxLevel);
+  const auto page = std::ranges::lower_bound(_MapMinMaxLevelDic, level, {}, &MapMinMaxLevel::MaxLevel);
   const float alongPage = (float(level - page->MinLevel) + .5f) / float(page->MaxLevel - page->MinLevel + 1);
-  const float height = (float(page - mapMinMaxLevelDic_.begin()) + alongPage) * road->Pitch();
+  const float height = (float(page - _MapMinMaxLevelDic.begin()) + alongPage) * road->Pitch();
 
   auto& view = *road->GetNode()->GetComponentInParents<ScrollArea>();
   const float viewHeight = view.GetNode()->Size().y, travel = std::max(road->GetNode()->Size().y - viewHeight, 1.f);
   view.StopMovement();
   view.SetVerticalPosition(std::clamp((height - viewHeight * kCurrentLevelHeight) / travel, 0.f, 1.f));
-  currentLevel_ = CurrentLevelAtRest(size_t(page - mapMinMaxLevelDic_.begin()), level - page->MinLevel);
+  currentLevel_ = CurrentLevelAtRest(size_t(page - _MapMinMaxLevelDic.begin()), level - page->MinLevel);
   FitEntrancesToScreen();
 }
 
@@ -168,8 +168,8 @@ Rect LogonUIForm::CurrentLevelAtRest(size_t page, int index) const {
   const char* pool = LEVEL_MAP_ITEM[page % LEVEL_MAP_ITEM.size()];
   Node* pageTemplate = pools.TakePrefab(pool, nullptr);
   const auto& level = *pageTemplate->Require<MapItem>()->GetChildObj(index)->Require<MapLevelBtn>();
-  Rect drawn = level.lvBtn->GetNode()->WorldRect();
-  for (const Ref<Image>& star : level.lvStar) drawn = Union(drawn, star->GetNode()->WorldRect());
+  Rect drawn = level._LvBtn->GetNode()->WorldRect();
+  for (const Ref<Image>& star : level._LvStar) drawn = Union(drawn, star->GetNode()->WorldRect());
   Node& pin = *level.avatar;
   const Vec2 pinSize = pin.Require<Image>()->PreferredSize(),
              rise = pin.Parent()->ToWorld().Direction(Vec2(MapAvatarBtn::kDrift));
@@ -206,20 +206,20 @@ void LogonUIForm::ShowLevelFrontUIForm(int level) {
 
 void LogonUIForm::ArmPlayButton() {
   if (IsEveryLevelWon()) {
-    RemoveButtonObjectEvent(play);
-    PutGrey::SetImagesToGray(play);
+    RemoveButtonObjectEvent(_Play);
+    PutGrey::SetImagesToGray(_Play);
   } else {
-    OnTap(play, [] { OpenLevelFromMap(PlayerLevel()); });
-    PutGrey::SetImagesToNormal(play);
+    OnTap(_Play, [] { OpenLevelFromMap(PlayerLevel()); });
+    PutGrey::SetImagesToNormal(_Play);
   }
 }
 
 void LogonUIForm::SkinPlayButton() {
   if (const std::optional<LevelBtnEnum> kind = LevelKinds::Find(PlayerLevel())) {
     const PlaySkin& skin = kPlaySkins.at(size_t(LevelKinds::DifficultyOf(*kind)));
-    SetSprite(play, skin.picture);
-    playText->outlineColor = *Color::Parse(skin.outline);
+    SetSprite(_Play, skin.picture);
+    _PlayText->outlineColor = *Color::Parse(skin.outline);
   }
-  Show(kLevelText, playText);
-  playText->text += fmt::format(" {}", PlayerLevel());
+  Show(kLevelText, _PlayText);
+  _PlayText->text += fmt::format(" {}", PlayerLevel());
 }

@@ -8,11 +8,11 @@
 class LogonUIForm : public BaseItem {
  public:
   Ref<SlideList> road;
-  Ref<Image> play;
-  Ref<Text> playText;
+  Ref<Image> _Play;
+  Ref<Text> _PlayText;
   // The columns of activities' buttons at the sides.
   std::vector<Ref<LayoutGroup>> entrances;
-  FIELDS_OF(BaseItem, road, play, playText, entrances)
+  FIELDS_OF(BaseItem, road, _Play, _PlayText, entrances)
 
   void ShowLevelFrontUIForm(int level);
 
@@ -35,7 +35,7 @@ class LogonUIForm : public BaseItem {
   void SkinPlayButton();
 
   // By page.
-  std::vector<MapMinMaxLevel> mapMinMaxLevelDic_;
+  std::vector<MapMinMaxLevel> _MapMinMaxLevelDic;
   // What the columns of entrances keep clear of: the current level's button with its stars and its drifting pin,
   // where the map comes to rest.
   Rect currentLevel_{};

@@ -30,10 +30,10 @@ void OpenLevelFromMap(int level) {
 
 void MapSliderItem::Init(int id, int maxIndex, int maxShowCount) {
   ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
-  if (page_) pools.SavePrefab(crrStr_, page_);
+  if (page_) pools.SavePrefab(_crrStr, page_);
   GetNode()->name = std::to_string(id);
-  crrStr_ = LEVEL_MAP_ITEM[size_t(id) % LEVEL_MAP_ITEM.size()];
-  page_ = pools.TakePrefab(crrStr_, GetNode());
+  _crrStr = LEVEL_MAP_ITEM[size_t(id) % LEVEL_MAP_ITEM.size()];
+  page_ = pools.TakePrefab(_crrStr, GetNode());
   page_->SetActive(true);
   // A page is drawn over the one beyond it, into which its topmost marker may reach.
   if (id == maxIndex) {
@@ -51,42 +51,49 @@ void MapItem::Init(int minLevel, int maxIndex, int maxShowCount) {
 }
 
 void MapLevelBtn::Init(int level, int /*maxIndex*/, int /*maxShowCount*/) {
-  RemoveMessage(RefreshMessage(lv_));
-  lv_ = level;
-  lvText->text = std::to_string(level);
+  RemoveMessage(RefreshMessage(_lv));
+  _lv = level;
+  _LvText->text = std::to_string(level);
   GetNode()->name = fmt::format("Level{}", level);
   GetNode()->SetActive(LevelKinds::Find(level).has_value());
   if (!GetNode()->IsActiveSelf()) return;
   Refresh();
   ReceiveMessage(RefreshMessage(level), [this](const Payload& payload) {
-    if (const int* named = payload.As<int>(); named && *named == lv_) Refresh();
+    if (const int* named = payload.As<int>(); named && *named == _lv) Refresh();
   });
 }
 
 void MapLevelBtn::Refresh() {
-  const LevelData progress = ProgressOf(lv_);
-  const LevelBtnEnum kind = std::clamp(LevelKinds::Of(lv_), LevelBtnEnum::Normal, LevelBtnEnum::GoldLevels);
+  const LevelData progress = ProgressOf(_lv);
+  const LevelBtnEnum kind = std::clamp(LevelKinds::Of(_lv), LevelBtnEnum::Normal, LevelBtnEnum::GoldLevels);
   const bool isLocked = progress.Type == LevelData::kLocked, isCoinLevel = kind == LevelBtnEnum::GoldLevels;
 
-  lvBtn->sprite = (isLocked ? locked : open).at(size_t(kind) - 1);
-  lvBtn->SetNativeSize();
-  lvText->GetNode()->SetActive(!isCoinLevel && (!isLocked || kind == LevelBtnEnum::Normal));
-  coin->SetActive(isCoinLevel && progress.Type == LevelData::kUnlocked);
-  avatar->SetActive(lv_ == PlayerLevel());
-  for (const auto& star : lvStar) star->GetNode()->SetActive(!isCoinLevel && progress.Type == LevelData::kWon);
+  _LvBtn->sprite = PictureOf(kind, isLocked);
+  _LvBtn->SetNativeSize();
+  _LvText->GetNode()->SetActive(!isCoinLevel && (!isLocked || kind == LevelBtnEnum::Normal));
+  _Coin->SetActive(isCoinLevel && progress.Type == LevelData::kUnlocked);
+  avatar->SetActive(_lv == PlayerLevel());
+  for (const auto& star : _LvStar) star->GetNode()->SetActive(!isCoinLevel && progress.Type == LevelData::kWon);
   ShowStars(progress.Star);
 
-  RemoveButtonObjectEvent(lvBtn);
-  if (!isLocked) OnTap(lvBtn, [this] { OpenLevelFromMap(lv_); });
+  RemoveButtonObjectEvent(_LvBtn);
+  if (!isLocked) OnTap(_LvBtn, [this] { OpenLevelFromMap(_lv); });
+}
+
+const Sprite* MapLevelBtn::PictureOf(LevelBtnEnum kind, bool isLocked) const {
+  const std::array open{_Normal, _Hard, _SuperHard, _GoldLevels};
+  const std::array locked{_NotUnlock, _NotHard, _NotSuperHard, _NotGoldLevels};
+  return (isLocked ? locked : open).at(size_t(kind) - 1);
 }
 
 // Beyond three, the stars are counted again in rainbow.
 void MapLevelBtn::ShowStars(int count) const {
-  constexpr std::array kByRound = {"UI_starunfinished", "UI_starcoin", "UI_starrainbow"};
-  const int slots = int(lvStar.size());
+  constexpr std::array kByRound = {"Texture/MapUI/UI_starunfinished", "Texture/MapUI/UI_starcoin",
+                                   "Texture/MapUI/UI_starrainbow"};
+  const int slots = int(_LvStar.size());
   for (int i = 0; i < slots; ++i) {
     const size_t round = size_t(i < count) + size_t(i < count - slots);
-    SetSprite(lvStar[size_t(i)], fmt::format("Texture/MapUI/{}", kByRound[round]));
+    SetSprite(_LvStar[size_t(i)], kByRound[round]);
   }
 }
 
@@ -101,14 +108,14 @@ void MapAvatarBtn::OpenLevel() {
 void MapAvatarBtn::DriftAnimation() {
   KliiDriftAnimation();
   restPosition_ = GetNode()->LocalPosition();
-  sequenceAnimation_ = SequenceAnimation::Create(this);
-  sequenceAnimation_->Append(ToolsAnimation::DOLocalMove(GetNode(), restPosition_ + kDrift, kDriftSeconds))
+  sequenceAnimation = SequenceAnimation::Create(this);
+  sequenceAnimation->Append(ToolsAnimation::DOLocalMove(GetNode(), restPosition_ + kDrift, kDriftSeconds))
       .Append(ToolsAnimation::DOLocalMove(GetNode(), restPosition_, kDriftSeconds))
       .Loop();
 }
 
 void MapAvatarBtn::KliiDriftAnimation() {
-  if (!sequenceAnimation_) return;
-  std::exchange(sequenceAnimation_, {})->Kill();
+  if (!sequenceAnimation) return;
+  std::exchange(sequenceAnimation, {})->Kill();
   GetNode()->SetLocalPosition(restPosition_);
 }

@@ -17,19 +17,19 @@ class MapSliderItem : public BaseSliderItem {
   void Init(int id, int maxIndex, int maxShowCount) override;
 
  private:
-  const char* crrStr_ = nullptr;
+  const char* _crrStr = nullptr;
   Ref<Node> page_;
 };
 
 // A page of the map: a stretch of road with level buttons along it.
 class MapItem : public BaseSliderItem {
  public:
-  Ref<Node> levelBtnParent;
-  FIELDS_OF(BaseSliderItem, levelBtnParent)
+  Ref<Node> _LevelBtnParent;
+  FIELDS_OF(BaseSliderItem, _LevelBtnParent)
 
   void Init(int minLevel, int maxIndex, int maxShowCount) override;
-  int LevelBtnCount() const { return levelBtnParent->ChildCount(); }
-  Node* GetChildObj(int i) const { return levelBtnParent->Child(i); }
+  int LevelBtnCount() const { return _LevelBtnParent->ChildCount(); }
+  Node* GetChildObj(int i) const { return _LevelBtnParent->Child(i); }
   Vec3 GetChildVector(int i) const { return GetChildObj(i)->LocalPosition(); }
   float GetChildHigh() const { return GetNode()->Size().y; }
 };
@@ -37,22 +37,25 @@ class MapItem : public BaseSliderItem {
 // One level on the map.
 class MapLevelBtn : public BaseSliderItem {
  public:
-  Ref<Text> lvText;
-  Ref<Image> lvBtn;
-  std::vector<Ref<Image>> lvStar;
+  Ref<Text> _LvText;
+  Ref<Image> _LvBtn;
+  std::vector<Ref<Image>> _LvStar;
   // The badge of a coin level that is waiting, and the player's marker.
-  Ref<Node> coin, avatar;
-  // By kind of level, from Normal.
-  std::vector<const Sprite*> open, locked;
-  FIELDS_OF(BaseSliderItem, lvText, lvBtn, lvStar, coin, avatar, open, locked)
+  Ref<Node> _Coin, avatar;
+  // The button's picture by kind of level, open and then locked.
+  const Sprite *_Normal = nullptr, *_Hard = nullptr, *_SuperHard = nullptr, *_GoldLevels = nullptr;
+  const Sprite *_NotUnlock = nullptr, *_NotHard = nullptr, *_NotSuperHard = nullptr, *_NotGoldLevels = nullptr;
+  FIELDS_OF(BaseSliderItem, _LvText, _LvBtn, _LvStar, _Coin, avatar, _Normal, _Hard, _SuperHard, _GoldLevels,
+            _NotUnlock, _NotHard, _NotSuperHard, _NotGoldLevels)
 
   void Init(int level, int maxIndex, int maxShowCount) override;
 
  private:
   void Refresh();
   void ShowStars(int count) const;
+  const Sprite* PictureOf(LevelBtnEnum kind, bool isLocked) const;
 
-  int lv_ = 0;
+  int _lv = 0;
 };
 
 // The player's marker.
@@ -72,6 +75,6 @@ class MapAvatarBtn : public BaseItem {
   void OnEnable() override { DriftAnimation(); }
   void OnDisable() override { KliiDriftAnimation(); }
 
-  Sequence sequenceAnimation_;
+  Sequence sequenceAnimation;
   Vec3 restPosition_{};
 };

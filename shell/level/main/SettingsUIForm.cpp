@@ -24,48 +24,55 @@ void Restart() {
   UIMgr::GetInstance()->ShowUIForms(ProConst::LEVEL_LOAGING_UI_FROMS);
 }
 
-}  // namespace
-
-void SettingSwitch::Draw(bool isOn) const {
+void DrawSwitch(bool isOn, Node* on, Node* off, Node* knob, Image* track) {
   on->SetActive(isOn);
   off->SetActive(!isOn);
   knob->SetLocalPosition(Vec3(isOn ? kKnobTravel : -kKnobTravel, 0, 0));
   BaseItem::SetSprite(track, isOn ? "Texture/Setting/CSS_sz_an3" : "Texture/Setting/CSS_sz_an2");
 }
 
+}  // namespace
+
 void SettingsUIForm::OnCreate() {
-  OnTap(sound.track, [] { Sounds().SetSound(!Sounds().GetVoice()); });
-  OnTap(music.track, [] { Sounds().SetMusic(!Sounds().GetMusic()); });
-  OnTap(language, [] { ShowForm<LanguageUIForm>(); });
-  OnTap(fbLogin, [] { Account::LoginWithFacebook(); });
-  OnTap(fbLogout, &SettingsUIForm::ConfirmLogout);
-  for (const Ref<Node>& button : idleButtons) OnTap(button, [] {});
+  _SettingMusic = Sounds().GetMusic();
+  _SettingSound = Sounds().GetVoice();
+  Sound();
+  Music();
+  OnTap(_Sound, [this] { Sounds().SetSound(_SettingSound = !_SettingSound); });
+  OnTap(_Music, [this] { Sounds().SetMusic(_SettingMusic = !_SettingMusic); });
+  OnTap(_FBLogin, [] { Account::LoginWithFacebook(); });
+  OnTap(_FBLogout, &SettingsUIForm::ConfirmLogout);
+  OnTap(_Language, [] { ShowForm<LanguageUIForm>(); });
+  for (const Ref<Node>& button : {_Support, _Message, _Like, _Follow}) OnTap(button, [] {});
+  SetLauguageType(SavedLanguage());
 
   ReceiveMessage(ProConst::MESSAGE_UPDATE_LAUGUAGE, [this] { SetLauguageType(SavedLanguage()); });
-  ReceiveMessage(ProConst::MESSAGE_UPDATE_MUSIC, &SettingsUIForm::DrawSwitches);
-  ReceiveMessage(ProConst::MESSAGE_UPDATE_SOUND, &SettingsUIForm::DrawSwitches);
+  ReceiveMessage(ProConst::MESSAGE_UPDATE_MUSIC, [this] {
+    _SettingMusic = Sounds().GetMusic();
+    Music();
+  });
+  ReceiveMessage(ProConst::MESSAGE_UPDATE_SOUND, [this] {
+    _SettingSound = Sounds().GetVoice();
+    Sound();
+  });
   Account::OnChannelLoginCompleted().Add(this,
                                          [this](const std::string& error, const auto&) { OnLoginCompleted(error); });
-
-  DrawSwitches();
-  SetLauguageType(SavedLanguage());
   UpdateFBLoginButtons();
 }
 
-void SettingsUIForm::DrawSwitches() {
-  sound.Draw(Sounds().GetVoice());
-  music.Draw(Sounds().GetMusic());
-}
+void SettingsUIForm::Sound() const { DrawSwitch(_SettingSound, _SoundON, _SoundOFF, _SoundAn, _SoundBG); }
+
+void SettingsUIForm::Music() const { DrawSwitch(_SettingMusic, _MusicON, _MusicOFF, _MusicAn, _MusicBG); }
 
 void SettingsUIForm::SetLauguageType(LanguageType type) {
-  languageText->SetLauguageID(kLanguageNames.at(size_t(type)));
+  _LanguageText->SetLauguageID(kLanguageNames.at(size_t(type)));
 }
 
 void SettingsUIForm::UpdateFBLoginButtons() {
   const bool isOffered = ProjectConfig::EnableFacebook;
-  facebookRoot->SetActive(isOffered);
-  fbLogin->SetActive(isOffered && !Account::IsLogin());
-  fbLogout->SetActive(isOffered && Account::IsLogin());
+  _FacebookRoot->SetActive(isOffered);
+  _FBLogin->SetActive(isOffered && !Account::IsLogin());
+  _FBLogout->SetActive(isOffered && Account::IsLogin());
 }
 
 void SettingsUIForm::ConfirmLogout() {
@@ -83,8 +90,8 @@ void SettingsUIForm::Logout() {
 
 void SettingsUIForm::OnLoginCompleted(const std::string& error) {
   UpdateFBLoginButtons();
-  fbLogin->SetActive(!error.empty());
-  fbLogout->SetActive(error.empty());
+  _FBLogin->SetActive(!error.empty());
+  _FBLogout->SetActive(error.empty());
   if (error.empty()) {
     TemporaryData::IsFBLogin = 1;
     return Restart();

@@ -46,7 +46,7 @@ void LevelArrowUIForm::Hiding() {
 void LevelArrowUIForm::OnClose() {
   PlayButtonSound();
   CloseUIForm();
-  std::exchange(action_, {})();
+  std::exchange(Action, {})();
 }
 
 void LevelArrowUIForm::Init(int lv, EliminateModule::PropType propType) {
@@ -62,15 +62,15 @@ void LevelArrowUIForm::Init(int lv, GameDataEnum gameData) {
 
 void LevelArrowUIForm::Init(GameDataEnum gameData, int propid, Handler<> action) {
   Present(gameData, LevelBtnEnum::Normal, false);
-  action_ = std::move(action);
+  Action = std::move(action);
   OnTap(collect, [this, propid] {
     CloseUIForm();
-    ShowForm<RewardUIForm>()->Init(propid, std::exchange(action_, {}), "");
+    ShowForm<RewardUIForm>()->Init(propid, std::exchange(Action, {}), "");
   });
 }
 
 void LevelArrowUIForm::Present(GameDataEnum gameData, LevelBtnEnum skin, bool isForSale) {
-  action_ = {};
+  Action = {};
   Difficulty(skin);
   buy->SetActive(isForSale);
   collect->SetActive(!isForSale);
@@ -80,34 +80,36 @@ void LevelArrowUIForm::Present(GameDataEnum gameData, LevelBtnEnum skin, bool is
   const auto ware = std::ranges::find(kWares, gameData, &Ware::kind);
   if (ware == kWares.end()) return;
   const Common::Sheet1& row = Common::Row(ware->row);
-  buyNum_ = row.Consume;
-  arrowNum_ = row.Reward;
-  buyText->text = std::to_string(buyNum_);
+  BuyNum = row.Consume;
+  ArrowNum = row.Reward;
+  BuyText->text = std::to_string(BuyNum);
   SetSprite(item, fmt::format("ui/icons/{}", ware->icon));
   title->SetLauguageID(ware->title);
-  conxt->SetLauguageID(ware->description);
+  Conxt->SetLauguageID(ware->description);
 
-  const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(arrowNum_);
+  const GiftData* gift = ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(ArrowNum);
   const bool showsCount = isForSale && gift && !gift->Content.empty();
   Child<Text>("Count")->text = showsCount ? fmt::format("X{}", gift->LineList().front().num) : "";
 }
 
 void LevelArrowUIForm::Buy(bool closesFirst) {
   if (closesFirst) CloseUIForm();
-  if (GameData::GetInstance()->AddData(GameDataEnum::CION, -buyNum_)) {
+  if (GameData::GetInstance()->AddData(GameDataEnum::CION, -BuyNum)) {
     CloseUIForm();
-    ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(arrowNum_, true);
+    ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(ArrowNum, true);
   } else {
     UIMgrExtension::ShowShopUI(ProConst::LEVEL_ARROW_UI_FROMS, true);
     Log::Info("金币不够");
   }
 }
 
+void LevelArrowUIForm::GameDataEnumConvertMessage(GameDataEnum gameData) { messageType = Props::MessagesOf(gameData); }
+
 void LevelArrowUIForm::MessageAddListener(GameDataEnum gameData) {
-  messageType_ = Props::MessagesOf(gameData);
-  for (const char* message : messageType_) ReceiveMessage(message, &LevelArrowUIForm::OnClose);
+  GameDataEnumConvertMessage(gameData);
+  for (const char* message : messageType) ReceiveMessage(message, &LevelArrowUIForm::MessageClose);
 }
 
 void LevelArrowUIForm::MessageRemoveListener() {
-  for (const char* message : std::exchange(messageType_, {})) RemoveMessage(message, &LevelArrowUIForm::OnClose);
+  for (const char* message : std::exchange(messageType, {})) RemoveMessage(message, &LevelArrowUIForm::MessageClose);
 }

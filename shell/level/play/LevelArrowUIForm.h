@@ -7,9 +7,9 @@ class LevelArrowUIForm : public LevelPopUp {
  public:
   Ref<Node> buy, collect;
   Ref<Image> item;
-  Ref<Language> title, conxt;
-  Ref<Text> buyText;
-  FIELDS_OF(LevelPopUp, buy, collect, item, title, conxt, buyText)
+  Ref<Language> title, Conxt;
+  Ref<Text> BuyText;
+  FIELDS_OF(LevelPopUp, buy, collect, item, title, Conxt, BuyText)
 
   // A prop, during a level.
   void Init(int lv, EliminateModule::PropType propType);
@@ -26,11 +26,14 @@ class LevelArrowUIForm : public LevelPopUp {
   void OnCreate() override;
   void Present(GameDataEnum gameData, LevelBtnEnum skin, bool isForSale);
   void Buy(bool closesFirst);
+  // The keys of the messages that change the kind's stock.
+  void GameDataEnumConvertMessage(GameDataEnum gameData);
   // It closes by itself when the stock on sale changes, as after a visit to the shop.
   void MessageAddListener(GameDataEnum gameData);
   void MessageRemoveListener();
+  void MessageClose(const Payload& /*obj*/) { OnClose(); }
 
-  int buyNum_ = 0, arrowNum_ = 0;
-  std::vector<const char*> messageType_;
-  Handler<> action_;
+  int BuyNum = 0, ArrowNum = 0;
+  std::vector<const char*> messageType;
+  Handler<> Action;
 };

@@ -35,12 +35,12 @@ PrePropTypes StreakProps(const ThirdOrderActivityServices& streak) {
 void LevelEntryForm::Display() {
   LevelPopUp::Display();
   PlaySound(SoundMgr::kPopUp);
-  for (const auto& slot : propList) slot->Init();
+  for (const auto& slot : PropList) slot->Init();
   close->SetActive(!GameData::IsInMandatoryGame());
 }
 
 bool LevelEntryForm::Present(int lv, bool animatesStreak) {
-  lv_ = lv;
+  Lv = lv;
   const LevelBtnEnum kind = LevelKinds::Of(lv);
   Difficulty(kind);
   if (kind == LevelBtnEnum::GoldLevels) {
@@ -75,7 +75,7 @@ void LevelEntryForm::ShowLevel(int lv, PrePropTypes prePropTypesList) {
   CloseALLUIForms();
   GameData& inventory = *GameData::GetInstance();
   std::vector<GameDataEnum> spent;
-  for (const auto& slot : propList) {
+  for (const auto& slot : PropList) {
     const GameDataEnum kind = slot->GetProp();
     const std::optional<PrePropType> prop = Props::OnBoard(kind);
     if (!prop) continue;
@@ -120,7 +120,7 @@ void LevelEntryForm::InitElements(int lv) {
 void LevelFrontUIForm::Play(const PrePropTypes& prePropTypes) {
   if (!TakeLife()) return;
   ShowForm<LevelLoagingUIForm>();
-  EliminateServices::WhenLoaded({this, [this, prePropTypes] { ShowLevel(lv_, prePropTypes); }});
+  EliminateServices::WhenLoaded({this, [this, prePropTypes] { ShowLevel(Lv, prePropTypes); }});
 }
 
 void LevelFrontUIForm::OnClose() {
@@ -135,7 +135,7 @@ void LevelRestartUIForm::Offer() { ShowForm<LevelRestartUIForm>()->Init(Temporar
 void LevelRestartUIForm::OnCreate() {
   RigisterButtonObjectEvent(close, &LevelRestartUIForm::OnClose);
   OnTap(play, [this] {
-    if (MayPlay() && TakeLife()) ShowLevel(lv_, {});
+    if (MayPlay() && TakeLife()) ShowLevel(Lv, {});
   });
   OnTap(adPlay, [this] {
     if (MayPlay()) WatchAdvert(AD_PAGE_LEVEL_RESTART, {this, &LevelRestartUIForm::OnVideoRewarded});
@@ -154,7 +154,7 @@ void LevelRestartUIForm::Display() {
 }
 
 bool LevelRestartUIForm::MayPlay() const {
-  Log::Info("点击进入关卡 {}", lv_);
+  Log::Info("点击进入关卡 {}", Lv);
   if (OfferLivesUnless(Lives::CanPlay())) return true;
   Log::Info("没有足够的生命");
   return false;
@@ -164,7 +164,7 @@ bool LevelRestartUIForm::MayPlay() const {
 void LevelRestartUIForm::OnVideoRewarded() {
   if (!TakeLife()) return;
   TemporaryData::DepositLife = 1;
-  ShowLevel(lv_, AdvertProps());
+  ShowLevel(Lv, AdvertProps());
 }
 
 void LevelRestartUIForm::OnClose() {

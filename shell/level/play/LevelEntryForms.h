@@ -9,11 +9,11 @@
 class LevelEntryForm : public LevelPopUp {
  public:
   Ref<Node> close, play, adPlay, target;
-  std::vector<Ref<LevelFrontProp>> propList;
+  std::vector<Ref<LevelFrontProp>> PropList;
   Ref<LevelFrontThirdOrderActivity> streak;
   // The level's goals, under `target`.
   std::vector<Ref<CollectionTarget>> elementObjs;
-  FIELDS_OF(LevelPopUp, close, play, adPlay, target, propList, streak, elementObjs)
+  FIELDS_OF(LevelPopUp, close, play, adPlay, target, PropList, streak, elementObjs)
 
   void Display() override;
   // Closes all forms, spends the chosen boosters, stakes the win streak and starts the level.
@@ -32,7 +32,7 @@ class LevelEntryForm : public LevelPopUp {
   void InitElements(int lv);
   void ArrangeButtons(bool withAdvert);
 
-  int lv_ = 0;
+  int Lv = 0;
 };
 
 // Before a level: its number, its goals and the boosters.

@@ -10,24 +10,42 @@ REGISTER_COMPONENT(CollectionTarget);
 
 namespace {
 
+// The pictures and colours of one kind of level.
 struct Skin {
-  const char* suffix;
+  const char *panel, *panelTitle, *content, *background;
   const char *outline, *caption;
 };
 
-std::optional<Skin> SkinOf(LevelBtnEnum kind) {
+constexpr Skin kNormalSkin{"Texture/PopUpUI/UI_commonpanel",
+                           "Texture/PopUpUI/UI_commonpanelTitle",
+                           "Texture/PopUpUI/UI_contentbg",
+                           "Texture/PopUpUI/CSS_js_ui",
+                           "#1d4cbf",
+                           "#0348b3"};
+constexpr Skin kHardSkin{"Texture/PopUpUI/UI_commonpanel2",
+                         "Texture/PopUpUI/UI_commonpanelTitle2",
+                         "Texture/PopUpUI/UI_contentbg2",
+                         "Texture/PopUpUI/CSS_js_ui2",
+                         "#98171d",
+                         "#a01c21"};
+constexpr Skin kSuperHardSkin{"Texture/PopUpUI/UI_commonpanel3",
+                              "Texture/PopUpUI/UI_commonpanelTitle3",
+                              "Texture/PopUpUI/UI_contentbg3",
+                              "Texture/PopUpUI/CSS_js_ui3",
+                              "#6806aa",
+                              "#7500cc"};
+
+const Skin* SkinOf(LevelBtnEnum kind) {
   switch (kind) {
     case LevelBtnEnum::Normal:
-    case LevelBtnEnum::GoldLevels: return Skin{"", "#1d4cbf", "#0348b3"};
-    case LevelBtnEnum::Hard: return Skin{"2", "#98171d", "#a01c21"};
-    case LevelBtnEnum::SuperHard: return Skin{"3", "#6806aa", "#7500cc"};
+    case LevelBtnEnum::GoldLevels: return &kNormalSkin;
+    case LevelBtnEnum::Hard: return &kHardSkin;
+    case LevelBtnEnum::SuperHard: return &kSuperHardSkin;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-void Paint(Node* node, std::string_view picture, const Skin& skin) {
-  BaseItem::SetSprite(node->Require<Image>(), fmt::format("Texture/PopUpUI/{}{}", picture, skin.suffix));
-}
+void Paint(Node* node, const char* picture) { BaseItem::SetSprite(node->Require<Image>(), picture); }
 
 bool IsAnyLevelPopUpOpen() {
   const UIMgr& forms = *UIMgr::GetInstance();
@@ -40,11 +58,11 @@ bool IsAnyLevelPopUpOpen() {
 
 void DifficultyPanel::SetDifficultyPopup(Node* panel, Node* titleImage, Node* common, Node* title, Node* goal,
                                          Node* selectBoosters, LevelBtnEnum btnEnum) {
-  const std::optional<Skin> skin = SkinOf(btnEnum);
+  const Skin* skin = SkinOf(btnEnum);
   if (!skin) return;
-  Paint(panel, "UI_commonpanel", *skin);
-  Paint(titleImage, "UI_commonpanelTitle", *skin);
-  Paint(common, "UI_contentbg", *skin);
+  Paint(panel, skin->panel);
+  Paint(titleImage, skin->panelTitle);
+  Paint(common, skin->content);
   title->Require<Text>()->outlineColor = *Color::Parse(skin->outline);
   for (Node* caption : {goal, selectBoosters}) {
     if (caption) caption->Require<Text>()->color = *Color::Parse(skin->caption);
@@ -52,11 +70,11 @@ void DifficultyPanel::SetDifficultyPopup(Node* panel, Node* titleImage, Node* co
 }
 
 void DifficultyPanel::SetDifficulty(Node* title, Node* bg, Node* common, LevelBtnEnum btnEnum) {
-  const std::optional<Skin> skin = SkinOf(btnEnum);
+  const Skin* skin = SkinOf(btnEnum);
   if (!skin) return;
   title->Require<Text>()->outlineColor = *Color::Parse(skin->outline);
-  Paint(bg, "CSS_js_ui", *skin);
-  Paint(common, "UI_contentbg", *skin);
+  Paint(bg, skin->background);
+  Paint(common, skin->content);
 }
 
 void CollectionTarget::Fill(const std::vector<Ref<CollectionTarget>>& slots,

@@ -55,5 +55,5 @@ void LevelQuitUIForm::QuitGame() {
 
 void ThirdOrderQuitUIForm::Init(int lv) {
   Difficulty(LevelKinds::Of(lv));
-  ShowStageAtStake(activityStage);
+  ShowStageAtStake(ActivityStage);
 }

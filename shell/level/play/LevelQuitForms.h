@@ -33,8 +33,8 @@ class LevelQuitUIForm : public LevelLeaveForm {
 // The second question, when a stage of the win streak would be lost.
 class ThirdOrderQuitUIForm : public LevelLeaveForm {
  public:
-  std::vector<Ref<Node>> activityStage;
-  FIELDS_OF(LevelLeaveForm, activityStage)
+  std::vector<Ref<Node>> ActivityStage;
+  FIELDS_OF(LevelLeaveForm, ActivityStage)
 
   void Init(int lv);
 

@@ -34,14 +34,14 @@ void LevelReviveForm::OnCreate() {
 
 void LevelReviveForm::Display() {
   LevelPopUp::Display();
-  isGameOver_ = true;
+  isGameOver = true;
   PlaySound("UI_fail");
   Eliminate::Instance().SetMusicAndSound(SoundMgr::GetInstance()->GetVoice(), false);
 }
 
 void LevelReviveForm::Init() {
-  resurreclCoinNum_ = Offer().Consume;
-  resurreclCoinText->text = std::to_string(resurreclCoinNum_);
+  ResurreclCoinNum = Offer().Consume;
+  ResurreclCoinText->text = std::to_string(ResurreclCoinNum);
   OfferAdvert(playOnAD, AD_PAGE_REVIVE);
   // The ribbon goes with the panel.
   Difficulty(TemporaryData::LevelEnum);
@@ -51,11 +51,11 @@ void LevelReviveForm::Init() {
 void LevelReviveForm::CloseUIForm() {
   LevelPopUp::CloseUIForm();
   Eliminate::Instance().SetMusicAndSound(SoundMgr::GetInstance()->GetVoice(), SoundMgr::GetInstance()->GetMusic());
-  if (isGameOver_) SendMessage(MESSAGE_FINISH_ELIMINATE_GAME, EliminateGameFinishData{.Level = TemporaryData::InLevel});
+  if (isGameOver) SendMessage(MESSAGE_FINISH_ELIMINATE_GAME, EliminateGameFinishData{.Level = TemporaryData::InLevel});
 }
 
 void LevelReviveForm::OnCoinsTapped() {
-  if (!GameData::GetInstance()->AddData(GameDataEnum::CION, -resurreclCoinNum_)) {
+  if (!GameData::GetInstance()->AddData(GameDataEnum::CION, -ResurreclCoinNum)) {
     OpenShop();
     return Log::Info("没有金币");
   }
@@ -76,7 +76,7 @@ void LevelReviveForm::OnVideoRewarded() {
 }
 
 void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
-  isGameOver_ = false;
+  isGameOver = false;
   const int total = GameTrackData::ResurrecTimes.Add();
   const bool isPaid = resurrectType == ResurrectType::Coins;
   Tracker& tracker = Tracker::This();
@@ -85,7 +85,7 @@ void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
   tracker.TrackEvent(TRACK_RESURRECT_GAME, {total});
 
   const TrackDetails revive = {TemporaryData::CoinResurrec + TemporaryData::ADResurrec,
-                               isPaid ? std::to_string(resurreclCoinNum_) : "",
+                               isPaid ? std::to_string(ResurreclCoinNum) : "",
                                Eliminate::Instance().GetLevelBasicInfor().retryTimes, isPaid ? "coins" : "advert"};
   tracker.TrackEvent(TRACK_DUNGEON_REVIVE,
                      LevelDetails() + TrackDetails{""} + BoosterDetails() + PropDetails() + revive);
@@ -115,16 +115,16 @@ void LevelReviveForm::AddADStepsReward() {
 
 void LevelResurreclUIForm::Display() {
   LevelReviveForm::Display();
-  for (const auto& slot : poprItem) slot->SetActive(false);
+  for (const auto& slot : PoprItem) slot->SetActive(false);
   size_t nextPropSlot = 1;
   for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(Offer().Reward)) {
     const bool isMoves = line.typeID == GameDataEnum::AddSteps;
-    if (!isMoves && nextPropSlot == poprItem.size()) continue;
-    Node& slot = *poprItem.at(isMoves ? 0 : nextPropSlot++);
+    if (!isMoves && nextPropSlot == PoprItem.size()) continue;
+    Node& slot = *PoprItem.at(isMoves ? 0 : nextPropSlot++);
     slot.SetActive(true);
     slot.Require<Text>("Amount")->text = fmt::format("{}{}", isMoves ? "+" : "X", line.num);
     if (isMoves) {
-      showSetpDescribe->SetFormat(kMovesOfferText, std::to_string(line.num));
+      ShowSetpDescribe->SetFormat(kMovesOfferText, std::to_string(line.num));
     } else {
       SetSprite(slot.Require<Image>("Icon"), line.Path);
     }
@@ -134,7 +134,7 @@ void LevelResurreclUIForm::Display() {
 void LevelResurreclUIForm::Init() {
   LevelReviveForm::Init();
   ShowFirstHint();
-  CollectionTarget::Fill(itemList, Eliminate::Instance().GetCurrentTargetInfo());
+  CollectionTarget::Fill(ItemList, Eliminate::Instance().GetCurrentTargetInfo());
 }
 
 void LevelResurreclUIForm::ShowFirstHint() {
@@ -147,8 +147,8 @@ void LevelResurreclUIForm::ShowFirstHint() {
 void LevelResurreclUIForm::OnGiveUpGame() {
   // With a streak at stake, it is the next form that ends the level. The next form is up before this one closes, so
   // whoever hears of the level's end finds it there.
-  isGameOver_ = !IsStreakAtStake();
-  if (isGameOver_) {
+  isGameOver = !IsStreakAtStake();
+  if (isGameOver) {
     LevelRestartUIForm::Offer();
   } else {
     ShowForm<ThirdOrderFillUIForm>()->Init();
@@ -170,7 +170,7 @@ void LevelResurreclUIForm::PlaceAdvertProps(const PrePropTypes& props) {
 
 void ThirdOrderFillUIForm::Init() {
   LevelReviveForm::Init();
-  ShowStageAtStake(activityStage);
+  ShowStageAtStake(ActivityStage);
 }
 
 void ThirdOrderFillUIForm::OnGiveUpGame() {

@@ -10,8 +10,8 @@ class LevelReviveForm : public LevelPopUp {
   enum class ResurrectType { Coins, Advert };
 
   Ref<Node> playOnAD, playOnCoin;
-  Ref<Text> resurreclCoinText;
-  FIELDS_OF(LevelPopUp, playOnAD, playOnCoin, resurreclCoinText)
+  Ref<Text> ResurreclCoinText;
+  FIELDS_OF(LevelPopUp, playOnAD, playOnCoin, ResurreclCoinText)
 
   virtual void Init();
   void Display() override;
@@ -27,7 +27,7 @@ class LevelReviveForm : public LevelPopUp {
   // The props of the offer, when a form shows them for its advert too.
   virtual void PlaceAdvertProps(const PrePropTypes& /*props*/) {}
 
-  bool isGameOver_ = true;
+  bool isGameOver = true;
 
  private:
   void OnCreate() override;
@@ -38,7 +38,7 @@ class LevelReviveForm : public LevelPopUp {
   static PrePropTypes PropsOf(int gift);
   static void AddADStepsReward();
 
-  int resurreclCoinNum_ = 0;
+  int ResurreclCoinNum = 0;
 };
 
 // Out of moves.
@@ -46,11 +46,11 @@ class LevelResurreclUIForm : public LevelReviveForm {
  public:
   // Point at the advert and the coin button, once ever.
   Ref<Node> hand1, hand2;
-  Ref<Language> showSetpDescribe;
+  Ref<Language> ShowSetpDescribe;
   // The first is for the moves. Each has an "Icon" and an "Amount".
-  std::vector<Ref<Node>> poprItem;
-  std::vector<Ref<LevelItemData>> itemList;
-  FIELDS_OF(LevelReviveForm, hand1, hand2, showSetpDescribe, poprItem, itemList)
+  std::vector<Ref<Node>> PoprItem;
+  std::vector<Ref<LevelItemData>> ItemList;
+  FIELDS_OF(LevelReviveForm, hand1, hand2, ShowSetpDescribe, PoprItem, ItemList)
 
   void Init() override;
   void Display() override;
@@ -66,8 +66,8 @@ class LevelResurreclUIForm : public LevelReviveForm {
 // The same offer once more, showing the stage of the win streak that would be lost.
 class ThirdOrderFillUIForm : public LevelReviveForm {
  public:
-  std::vector<Ref<Node>> activityStage;
-  FIELDS_OF(LevelReviveForm, activityStage)
+  std::vector<Ref<Node>> ActivityStage;
+  FIELDS_OF(LevelReviveForm, ActivityStage)
 
   void Init() override;
 

@@ -26,7 +26,7 @@ void TellMap(int level) {
 }  // namespace
 
 void LevelResultForm::Credit(int coinNum) {
-  coinNum_ = coinNum;
+  CoinNum = coinNum;
   coinText->text = fmt::format("+{}", coinNum);
   GameData::GetInstance()->AddData(GameDataEnum::CION, coinNum, false);
 }
@@ -35,17 +35,17 @@ void LevelResultForm::BackToMap() {
   PlayButtonSound();
   CloseUIForm();
   EliminateServices::LeaveLevel();
-  ShowForm<RewardAnimationUIForm>()->InitCion({GiftItemType{.typeID = GameDataEnum::CION, .num = coinNum_}},
+  ShowForm<RewardAnimationUIForm>()->InitCion({GiftItemType{.typeID = GameDataEnum::CION, .num = CoinNum}},
                                               {this, [level = TemporaryData::InLevel] { TellMap(level); }});
 }
 
 void LevelWinUIForm::Init(int starNum, int /*score*/, bool /*unlockLevel*/, int coinNum) {
   Credit(coinNum);
-  close->SetActive(!GameData::IsInMandatoryGame());
+  _Close->SetActive(!GameData::IsInMandatoryGame());
   ShowTitle(kTitleText, TemporaryData::InLevel);
   Difficulty(TemporaryData::LevelEnum);
-  for (const auto& glory : starListBG) glory->SetActive(false);
-  for (Node* button : {btn, close, adsBtn}) RemoveButtonObjectEvent(button);
+  for (const auto& glory : StarListBG) glory->SetActive(false);
+  for (Node* button : {Btn, _Close, ADSBtn}) RemoveButtonObjectEvent(button);
   // The debug panel wins a level whose goals are not all met.
   CollectionTarget::Fill(targetIcons, Eliminate::Instance().GetCurrentTargetInfo(), true);
   StampStars(starNum);
@@ -53,7 +53,7 @@ void LevelWinUIForm::Init(int starNum, int /*score*/, bool /*unlockLevel*/, int 
 
 void LevelWinUIForm::StampStars(int starNum) {
   const Sequence stamps = SequenceAnimation::Create(this), moves = SequenceAnimation::Create(this);
-  for (int number = 1; Node * star : stars) {
+  for (int number = 1; Node * star : Star) {
     star->SetActive(number <= starNum);
     star->SetLocalPosition(Vec2(0, -kStarDrop));
     star->SetLocalScale(kStarStartScale);
@@ -72,10 +72,10 @@ void LevelWinUIForm::StampStars(int starNum) {
 }
 
 void LevelWinUIForm::OnStarsShown() {
-  for (const auto& glory : starListBG) glory->SetActive(true);
-  RigisterButtonObjectEvent(btn, &LevelWinUIForm::Next);
-  RigisterButtonObjectEvent(adsBtn, &LevelWinUIForm::OnAdvertTapped);
-  RigisterButtonObjectEvent(close, &LevelWinUIForm::OnClose);
+  for (const auto& glory : StarListBG) glory->SetActive(true);
+  RigisterButtonObjectEvent(Btn, &LevelWinUIForm::Next);
+  RigisterButtonObjectEvent(ADSBtn, &LevelWinUIForm::OnAdvertTapped);
+  RigisterButtonObjectEvent(_Close, &LevelWinUIForm::OnClose);
 }
 
 void LevelWinUIForm::OnAdvertTapped() {
@@ -88,5 +88,5 @@ void LevelWinUIForm::OnClose() {
 }
 
 void LevelCoinWinUIForm::OnCreate() {
-  for (const char* button : {"Play", "Close"}) RigisterButtonObjectEvent(Child(button), &LevelCoinWinUIForm::OnClose);
+  for (Node* button : {PlayBtn, CloseBtn}) RigisterButtonObjectEvent(button, &LevelCoinWinUIForm::OnClose);
 }

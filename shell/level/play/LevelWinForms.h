@@ -13,15 +13,15 @@ class LevelResultForm : public LevelPopUp {
   void BackToMap();
 
  private:
-  int coinNum_ = 0;
+  int CoinNum = 0;
 };
 
 class LevelWinUIForm : public LevelResultForm {
  public:
-  Ref<Node> btn, adsBtn, close;
-  std::vector<Ref<Node>> starListBG, stars;
+  Ref<Node> Btn, ADSBtn, _Close;
+  std::vector<Ref<Node>> StarListBG, Star;
   std::vector<Ref<CollectionTarget>> targetIcons;
-  FIELDS_OF(LevelResultForm, btn, adsBtn, close, starListBG, stars, targetIcons)
+  FIELDS_OF(LevelResultForm, Btn, ADSBtn, _Close, StarListBG, Star, targetIcons)
 
   void Init(int starNum, int score, bool unlockLevel, int coinNum);
   void Next() { BackToMap(); }
@@ -35,6 +35,10 @@ class LevelWinUIForm : public LevelResultForm {
 
 class LevelCoinWinUIForm : public LevelResultForm {
  public:
+  // Both leave the form.
+  Ref<Node> PlayBtn, CloseBtn;
+  FIELDS_OF(LevelResultForm, PlayBtn, CloseBtn)
+
   void Init(int /*starNum*/, int /*score*/, int coinNum) { Credit(coinNum); }
   void OnClose() override { BackToMap(); }
 

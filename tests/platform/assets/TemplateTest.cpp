@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
@@ -56,6 +58,30 @@ TEST(Assets, LaterLoadsKeepTheirOrderAndSkipOwnersThatAreGone) {
   EXPECT_EQ(order, "");
   world.Step();
   EXPECT_EQ(order, "ac");
+}
+
+// A named record is read once and shared; let go by everyone, it is read afresh.
+TEST(Templates, UnloadUnusedLetsGoOnlyOfRecordsThatNothingHolds) {
+  TestWorld world;
+  world.AddContent("notes.json", R"({"kept": {}, "loose": {}})");
+  static int reads = 0;
+  reads = 0;
+  const auto read = [](std::string_view name) {
+    const Json json = name;
+    return Assets::ReadShared(JsonIn(json, "test", JsonIn::Mode::Authored), typeid(int),
+                              [](const JsonIn&) -> std::shared_ptr<void> {
+                                ++reads;
+                                return std::make_shared<int>(reads);
+                              });
+  };
+  const auto kept = read("notes/kept");
+  read("notes/loose");
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(Assets::UnloadUnused(), 1u);
+  EXPECT_EQ(read("notes/kept"), kept);
+  EXPECT_EQ(reads, 2);
+  read("notes/loose");
+  EXPECT_EQ(reads, 3);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class DebugPanel : public ShellFixture {
   // A jump closes the panel; one that does nothing leaves it open.
   void JumpTo(const std::string& text) {
     OpenIfClosed();
-    Shown<GMUIForm>()->levelInput->SetValue(text);
+    Shown<GMUIForm>()->_LevelInput->SetValue(text);
     Tap("GMUIForm/Jump");
   }
   static AllLevelData& Progress() { return *ServiceMgr::Get<AllLevelData>(); }
@@ -104,7 +104,7 @@ TEST_F(DebugPanel, TheLevelFieldIsReplacedByWhatIsTypedAfterItTakesTheFocus) {
     OpenIfClosed();
     Tap("GMUIForm/LevelInput");
     world.Type(text);
-    const std::string typed = Shown<GMUIForm>()->levelInput->Value();
+    const std::string typed = Shown<GMUIForm>()->_LevelInput->Value();
     Tap("GMUIForm/Jump");
     EXPECT_FALSE(Shown<GMUIForm>());
     return typed;
@@ -114,12 +114,12 @@ TEST_F(DebugPanel, TheLevelFieldIsReplacedByWhatIsTypedAfterItTakesTheFocus) {
   EXPECT_EQ(typeInto("6"), "6");
   world.PressKey(Key::WithControl('g'));
   Tap("GMUIForm/LevelInput");
-  EXPECT_TRUE(Shown<GMUIForm>()->levelInput->IsAllSelected());
+  EXPECT_TRUE(Shown<GMUIForm>()->_LevelInput->IsAllSelected());
   world.PressKey(Key::kBackspace);
   world.Type("12");
   world.PressKey(Key::kBackspace);
   world.Type("5");
-  EXPECT_EQ(Shown<GMUIForm>()->levelInput->Value(), "15");
+  EXPECT_EQ(Shown<GMUIForm>()->_LevelInput->Value(), "15");
   Tap("GMUIForm/Jump");
   EXPECT_EQ(Progress().CurrentMaxLevel(), 15);
 }
@@ -201,7 +201,7 @@ TEST_F(DebugPanelInGame, WinsAndLosesTheLevelInPlayAndGetsOutOfTheWay) {
 
 TEST_F(DebugPanelInGame, AJumpMovesTheMarkerAndThePlayButtonAlong) {
   OpenMapAt(4);
-  ShowForm<GMUIForm>()->levelInput->SetValue("8");
+  ShowForm<GMUIForm>()->_LevelInput->SetValue("8");
   world.Run(1);
   Tap("GMUIForm/Jump");
   EXPECT_FALSE(Shown<GMUIForm>());
@@ -254,7 +254,7 @@ TEST_F(DebugPanelInGame, AJumpCountsTheLessonsOfTheLevelsBelowItAsDone) {
                              ProConst::VERT_UNLOCK, ProConst::DICER_UNLOCK}) {
     DataMgr::SaveObjectData(unlock, false);
   }
-  ShowForm<GMUIForm>()->levelInput->SetValue("30");
+  ShowForm<GMUIForm>()->_LevelInput->SetValue("30");
   world.Run(1);
   Tap("GMUIForm/Jump");
   world.Run(2);

@@ -362,6 +362,27 @@ TEST_F(Journey, AQuitIsTrackedBeforeItsFormCloses) {
   EXPECT_EQ(TopForm(), "LevelRestartUIForm");
 }
 
+// Thinking better of it: the player is back on the same board, nothing spent or reported, and it takes touches again.
+TEST_F(Journey, TheQuitFormsCloseButtonGoesBackToTheLevel) {
+  OpenMapAt(12);
+  StartLevel(12);
+  const int moves = MovesLeft(), lives = Lives::Count();
+  std::vector<std::string> events;
+  Agents::Set(AgentKind::Analytics,
+              std::make_unique<EventWatchingAgent>([&events](std::string_view event) { events.emplace_back(event); }));
+  PressBack();
+  ASSERT_EQ(TopForm(), "LevelQuitUIForm");
+  Tap("LevelQuitUIForm/Close");
+  EXPECT_EQ(TopForm(), "");
+  EXPECT_TRUE(TemporaryData::IsInLevel);
+  EXPECT_EQ(MovesLeft(), moves);
+  EXPECT_EQ(Lives::Count(), lives);
+  EXPECT_THAT(events, Not(Contains("dungeon_quit")));
+  EXPECT_THAT(events, Not(Contains("dungeon_fail")));
+  ASSERT_TRUE(PlayUntil([&] { return MovesLeft() < moves; }));
+  EXPECT_FALSE(Node::FindByName("LevelRestartUIForm"));
+}
+
 TEST_F(Journey, AnAdvertRetryTakesItsLifeOnlyWithTheReward) {
   OpenMapAt(12);
   GameData::GetInstance()->AddData(GameDataEnum::PLANES, 2);

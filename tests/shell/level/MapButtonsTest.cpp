@@ -16,7 +16,7 @@ class MapButtons : public GameFixture {
   // "*" a coin star, "+" a rainbow star, "." an unfinished one; "" when the stars are hidden.
   static std::string Stars(int level) {
     std::string stars;
-    for (const Ref<Image>& star : Button(level).lvStar) {
+    for (const Ref<Image>& star : Button(level)._LvStar) {
       if (!star->GetNode()->IsActiveInScene()) continue;
       const std::string& name = star->sprite->name;
       stars += name.ends_with("UI_starrainbow") ? '+' : name.ends_with("UI_starcoin") ? '*' : '.';
@@ -51,17 +51,17 @@ TEST_F(MapButtons, StarsCountToThreeAndThenAgainInRainbow) {
 TEST_F(MapButtons, ALockedHardLevelHidesItsNumberAndTakesNoTap) {
   OpenMapAt(22);
   MapLevelBtn& hard = Button(kHopelessHard);
-  EXPECT_EQ(hard.lvBtn->sprite, hard.locked.at(1));
-  EXPECT_FALSE(hard.lvText->GetNode()->IsActiveInScene());
-  EXPECT_TRUE(Button(kHopelessHard + 1).lvText->GetNode()->IsActiveInScene()) << "a locked normal level shows it";
-  world.Tap(hard.lvBtn->GetNode());
+  EXPECT_EQ(hard._LvBtn->sprite, hard._NotHard);
+  EXPECT_FALSE(hard._LvText->GetNode()->IsActiveInScene());
+  EXPECT_TRUE(Button(kHopelessHard + 1)._LvText->GetNode()->IsActiveInScene()) << "a locked normal level shows it";
+  world.Tap(hard._LvBtn->GetNode());
   world.Run(1);
   EXPECT_EQ(TopForm(), "MainUIForm");
 
   MapLevelBtn& coins = Button(kCoinLevel);
-  EXPECT_EQ(coins.lvBtn->sprite, coins.locked.at(3));
-  EXPECT_FALSE(coins.coin->IsActiveInScene());
-  EXPECT_FALSE(coins.lvText->GetNode()->IsActiveInScene());
+  EXPECT_EQ(coins._LvBtn->sprite, coins._NotGoldLevels);
+  EXPECT_FALSE(coins._Coin->IsActiveInScene());
+  EXPECT_FALSE(coins._LvText->GetNode()->IsActiveInScene());
 }
 
 // A button answers only its own level's message, and only when the message names that level.
@@ -88,7 +88,7 @@ TEST_F(MapButtons, APageWithoutLevelsStillAsksForTheSortOrder) {
   const MessageMapPage unknown{.id = 100000, .mMaxIndex = 100000, .mMaxShowCount = 4, .obj = page};
   MessageCenter::SendMessage(ProConst::MESSAGE_MAP_REFRESH_PAGE, unknown);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(Button(22).lvText->text, "22") << "the page keeps its numbers";
+  EXPECT_EQ(Button(22)._LvText->text, "22") << "the page keeps its numbers";
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 

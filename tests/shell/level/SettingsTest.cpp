@@ -39,8 +39,8 @@ TEST_F(SidePages, ALanguageTakesEffectAtOnceAndTheLabelNamesIt) {
   EXPECT_EQ(SavedLanguage(), LanguageType::FR);
   EXPECT_EQ(TextOf("LanguageUIForm/Title"), "Langue");
   const auto* chosen = Find("LanguageUIForm/FR")->Require<LanguageBtn>();
-  EXPECT_EQ(Find("LanguageUIForm/FR")->Require<Image>()->sprite, chosen->blue);
-  EXPECT_EQ(Find("LanguageUIForm/CN")->Require<Image>()->sprite, chosen->red);
+  EXPECT_EQ(Find("LanguageUIForm/FR")->Require<Image>()->sprite, chosen->_blue);
+  EXPECT_EQ(Find("LanguageUIForm/CN")->Require<Image>()->sprite, chosen->_red);
   // The settings label reads as the chooser's own button for that language.
   for (int language = 0; language < ShellKit::kLanguageCount; ++language) {
     const std::string button = fmt::format("LanguageUIForm/{}", EnumName(LanguageType(language)));

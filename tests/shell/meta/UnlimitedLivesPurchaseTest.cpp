@@ -15,7 +15,7 @@ class UnlimitedLivesPurchase : public GameFixture {
   static std::string LivesBar(const std::string& path = "MainUIForm/Bars/Life") {
     const LifeColumn* bar = Find(path)->Require<LifeColumn>();
     return TextOf(path + "/Icon/Count") + " · " + TextOf(path + "/Amount") +
-           (bar->bg->sprite == bar->unlimitedLife ? " unlimited" : "");
+           (bar->_BG->sprite == bar->_UnlimitedLife ? " unlimited" : "");
   }
   // From the map's button, through the store's sheet.
   void BuyTheBeginnerPack() {
