@@ -267,7 +267,7 @@ Routine EliminateReact::LineBombReaction(Ref<EliminateItem> propItem, bool isInO
   manager_->PlaySound(EliminateSoundType::LineBomb, grid->Position());
   // Nothing else need be busy meanwhile, and the move must not end before its blast.
   co_await CountDown(kMergeTime, &somethingFlying);
-  manager_->ShakeScreen("normal");
+  manager_->ShakeScreen(EliminateConstant::CameraShakeAnimaName);
 
   const Action onOneComplete = AfterAll(6, onComplete);
   const auto sweep = [&](bool isRow, int offset, bool withSound) {
@@ -291,7 +291,7 @@ void EliminateReact::BombReaction(const EliminateReactInfo& reactInfo, bool shou
 // The explosion and the count pops show at `position`. A `reactionIndex` below 0 takes a new one.
 void EliminateReact::BombReaction(int centerH, int centerW, Vec3 position, bool shouldShakeScreen, int reactionIndex,
                                   const Action& onComplete) {
-  if (shouldShakeScreen) manager_->ShakeScreen("weak");
+  if (shouldShakeScreen) manager_->ShakeScreen(EliminateConstant::CameraShakeWeakAnimaName);
   ShowBaseParticle(IsLowEndDevice() ? EliminateConstant::PARTICLE_BOMB_A : EliminateConstant::PARTICLE_BOMB,
                    Vec3(Vec2(position), 0));
   const GridTable* grids = CurrentGrids();
@@ -311,7 +311,7 @@ void EliminateReact::BombBombReaction(EliminateItem* propItem, const Action& onC
   EliminateGrid* grid = propItem->parentGrid;
   const int reactionIndex = ReactionCount();
   DestroyPropItem(propItem, reactionIndex, false, kHitDelay);
-  StartRoutine(DelayShakeScreen(kMergeTime, "strong"));
+  StartRoutine(DelayShakeScreen(kMergeTime, std::string(EliminateConstant::CameraShakeStrongAnimaName)));
   manager_->PlaySound(EliminateSoundType::BombBomb, grid->Position());
   if (!CurrentGrids()) return;
   const Area area = PropArea::WithGrass(PropArea::BigBomb(), grid->ExistGrass());
