@@ -5,9 +5,13 @@ namespace EliminateModule {
 REGISTER_COMPONENT(EliminateItemFly);
 
 void EliminateItemFly::SetSortingOrder(int sortingOrder) {
-  if (baseShowSprite) {
-    const int change = sortingOrder - std::exchange(baseShowSprite->sortingOrder, sortingOrder);
-    for (Renderer* other : otherShowSprites) other->sortingOrder += change;
+  if (!std::exchange(hasOffsets_, true)) {
+    const int base = baseShowSprite ? baseShowSprite->sortingOrder : 0;
+    for (const Renderer* other : otherShowSprites) otherSpriteLayerOffset.push_back(other->sortingOrder - base);
+  }
+  if (baseShowSprite) baseShowSprite->sortingOrder = sortingOrder;
+  for (size_t i = 0; i < otherShowSprites.size(); ++i) {
+    otherShowSprites[i]->sortingOrder = sortingOrder + otherSpriteLayerOffset[i];
   }
   if (!baseShowSpine) return;
   baseShowSpine->GetNode()->GetOrAddComponent<SortingGroup>()->sortingOrder = sortingOrder;

@@ -13,8 +13,13 @@ class EliminateItemFly : public Component {
   bool baseShowSpinePlay = true;  // Its clip starts over with each flight.
   std::vector<Ref<Renderer>> otherShowSprites;
   FIELDS_OF(Component, baseShowSprite, baseShowSpine, baseShowSpinePlay, otherShowSprites)
+  // How far each further sprite lies above the main one, as the copy was first found.
+  std::vector<int> otherSpriteLayerOffset;
 
   void SetSortingOrder(int sortingOrder);
+
+ private:
+  bool hasOffsets_ = false;
 };
 
 }  // namespace EliminateModule

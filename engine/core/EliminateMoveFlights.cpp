@@ -263,6 +263,8 @@ Routine EliminateMove::WindUp(Ref<Node> go, WindUpFlight flight, bool pops, Flig
   manager_->PlaySound(EliminateSoundType::TargetFly, flight.start);
   SetSortingOrder(go);
   go->SetPosition(flight.start);
+  go->SetLocalScale(flight.originScale);
+  go->SetRotation(flight.originAngle);
   go->SetActive(true);
   const bool isLying = flight.originAngle > kLyingAbove;
   Shadow shadow(*go, {});

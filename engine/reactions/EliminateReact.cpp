@@ -75,6 +75,7 @@ void EliminateReact::ReleaseEffect(Node* effect) const {
 Routine EliminateReact::DelayShakeScreen(float delay, std::string shakeScreenName) {
   co_await CountDown(delay);
   manager_->ShakeScreen(shakeScreenName);
+  co_await NextFrame();
 }
 
 const GridTable* EliminateReact::CurrentGrids() const { return manager_->GetCurrentGrids(); }

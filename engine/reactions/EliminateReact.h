@@ -279,9 +279,11 @@ class EliminateReact : public Component {
   void VerticalReaction(GridPosition center, bool shouldPlaySound, const Action& onComplete);
   void SweepLine(EliminateItemType lineType, GridPosition center, bool shouldPlaySound, const Action& onComplete);
   Routine LineBombReaction(Ref<EliminateItem> propItem, bool isInOneRow, Action onComplete);
-  void BombReaction(EliminateGrid* grid, bool shouldShakeScreen, int reactionIndex, const Action& onComplete);
+  void BombReaction(const EliminateReactInfo& reactInfo, bool shouldShakeScreen, int reactionIndex,
+                    const Action& onComplete);
+  void BombReaction(int centerH, int centerW, Vec3 position, bool shouldShakeScreen, int reactionIndex,
+                    const Action& onComplete);
   void BombBombReaction(EliminateItem* propItem, const Action& onComplete);
-  void Blast(Area area, EliminateGrid* grid, int reactionIndex, const Action& onComplete);
 
   // Missiles.
   void MissleReaction(EliminateGrid* reactGrid, EliminateReactType reactType, bool isExchangeReact,

@@ -267,7 +267,7 @@ Routine EliminateReact::LineBombReaction(Ref<EliminateItem> propItem, bool isInO
   manager_->PlaySound(EliminateSoundType::LineBomb, grid->Position());
   // Nothing else need be busy meanwhile, and the move must not end before its blast.
   co_await CountDown(kMergeTime, &somethingFlying);
-  manager_->ShakeScreen("normal");
+  manager_->ShakeScreen(EliminateConstant::CameraShakeAnimaName);
 
   const Action onOneComplete = AfterAll(6, onComplete);
   const auto sweep = [&](bool isRow, int offset, bool withSound) {
@@ -278,14 +278,32 @@ Routine EliminateReact::LineBombReaction(Ref<EliminateItem> propItem, bool isInO
   for (const int offset : {1, 0, -1}) sweep(!isInOneRow, offset, offset == 1);
 }
 
-// A `reactionIndex` below 0 takes a new one.
-void EliminateReact::BombReaction(EliminateGrid* grid, bool shouldShakeScreen, int reactionIndex,
+// The prop's own cell, at the place where it stood.
+void EliminateReact::BombReaction(const EliminateReactInfo& reactInfo, bool shouldShakeScreen, int reactionIndex,
                                   const Action& onComplete) {
-  if (shouldShakeScreen) manager_->ShakeScreen("weak");
+  EliminateItem* propItem = reactInfo.propItem;
+  const GridPosition center = propItem->parentGrid->Place();
+  const Vec3 position = propItem->Position();
+  ConsumeProp(propItem, true);
+  BombReaction(center.h, center.w, position, shouldShakeScreen, reactionIndex, onComplete);
+}
+
+// The explosion and the count pops show at `position`. A `reactionIndex` below 0 takes a new one.
+void EliminateReact::BombReaction(int centerH, int centerW, Vec3 position, bool shouldShakeScreen, int reactionIndex,
+                                  const Action& onComplete) {
+  if (shouldShakeScreen) manager_->ShakeScreen(EliminateConstant::CameraShakeWeakAnimaName);
   ShowBaseParticle(IsLowEndDevice() ? EliminateConstant::PARTICLE_BOMB_A : EliminateConstant::PARTICLE_BOMB,
-                   Vec3(Vec2(grid->Position()), 0));
-  manager_->PlaySound(EliminateSoundType::Bomb, grid->Position());
-  Blast(PropArea::Bomb(), grid, reactionIndex < 0 ? ReactionCount() : reactionIndex, onComplete);
+                   Vec3(Vec2(position), 0));
+  const GridTable* grids = CurrentGrids();
+  if (!grids) return;
+  const GridPosition center{centerH, centerW};
+  const EliminateGrid* centerGrid = grids->At(center);
+  const Area area = PropArea::WithGrass(PropArea::Bomb(), centerGrid && centerGrid->ExistGrass());
+  if (reactionIndex < 0) reactionIndex = ReactionCount();
+  DestroyCoveredClapBoards(area, center);
+  manager_->PlaySound(EliminateSoundType::Bomb, manager_->GetGridPosition(centerH, centerW));
+  SpreadPropEffect(area, center, EliminateItemType::Bomb, reactionIndex, true,
+                   PropDestroyItemPop(position, onComplete));
 }
 
 // The swap has shown the explosion already.
@@ -293,13 +311,10 @@ void EliminateReact::BombBombReaction(EliminateItem* propItem, const Action& onC
   EliminateGrid* grid = propItem->parentGrid;
   const int reactionIndex = ReactionCount();
   DestroyPropItem(propItem, reactionIndex, false, kHitDelay);
-  StartRoutine(DelayShakeScreen(kMergeTime, "strong"));
+  StartRoutine(DelayShakeScreen(kMergeTime, std::string(EliminateConstant::CameraShakeStrongAnimaName)));
   manager_->PlaySound(EliminateSoundType::BombBomb, grid->Position());
-  Blast(PropArea::BigBomb(), grid, reactionIndex, onComplete);
-}
-
-void EliminateReact::Blast(Area area, EliminateGrid* grid, int reactionIndex, const Action& onComplete) {
-  area = PropArea::WithGrass(std::move(area), grid->ExistGrass());
+  if (!CurrentGrids()) return;
+  const Area area = PropArea::WithGrass(PropArea::BigBomb(), grid->ExistGrass());
   DestroyCoveredClapBoards(area, grid->Place());
   SpreadPropEffect(area, grid->Place(), EliminateItemType::Bomb, reactionIndex, true,
                    PropDestroyItemPop(grid->Position(), onComplete));

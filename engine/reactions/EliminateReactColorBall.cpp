@@ -194,7 +194,7 @@ void EliminateReact::DestroyShiningItems(ColorBall& ball) {
 Routine EliminateReact::FireConvertedProps(std::shared_ptr<ColorBall> ball, Action onComplete) {
   const bool firesBombs = ball->react.reactType == EliminateReactType::bombBall;
   const float shineTimeGap = firesBombs ? MoveConfig().exchangeBallBombTriggerGap : kShotGap;
-  if (firesBombs) manager_->ShakeScreen("normal");
+  if (firesBombs) manager_->ShakeScreen(EliminateConstant::CameraShakeAnimaName);
   ShowCountPop(ball->react.exchangeType, int(ball->shineItems.size()), ball->grid->Position());
 
   const auto completeLeft = std::make_shared<int>(0);

@@ -119,6 +119,7 @@ Routine EliminateReact::GenerateIce(Ref<EliminateGrid> generatorGrid, float dela
     manager_->FreshTarget(UnderGrass1, 1, false);
     GenerateOneItem(UnderGrass2, None, {grid});
   }
+  co_await NextFrame();
 }
 
 Routine EliminateReact::GenerateJam(Ref<EliminateGrid> generatorGrid, float delay) {
@@ -130,6 +131,7 @@ Routine EliminateReact::GenerateJam(Ref<EliminateGrid> generatorGrid, float dela
     GenerateOneItem(Jam, None, {grid});
   }
   manager_->RefreshJamShow();
+  co_await NextFrame();
 }
 
 void EliminateReact::GenerateBears(EliminateGrid* generatorGrid) {

@@ -108,7 +108,7 @@ void EliminateReact::DeliverPayload(EliminateItemType payload, EliminateGrid* ta
   }
   if (spreadsGrass) target->SpreadGrass();
   if (payload == Bomb) {
-    BombReaction(target, true, kNoReaction, onComplete);
+    BombReaction(target->hIndex, target->wIndex, target->Position(), true, kNoReaction, onComplete);
   } else {
     SweepLine(payload, target->Place(), true, onComplete);
   }

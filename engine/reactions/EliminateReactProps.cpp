@@ -97,9 +97,7 @@ void EliminateReact::PlayPropReaction(const EliminateReactInfo& react, Eliminate
       HorizonReaction(grid->Place(), true, onOneComplete);
       return VerticalReaction(grid->Place(), true, onOneComplete);
     }
-    case bomb:
-      ConsumeProp(prop, true);
-      return BombReaction(grid, !trigger.isExchangeReact, trigger.reactionIndex, onComplete);
+    case bomb: return BombReaction(react, !trigger.isExchangeReact, trigger.reactionIndex, onComplete);
     case bigBomb: return BombBombReaction(prop, onComplete);
     case exchangeBall:
     case missleBall:
@@ -132,7 +130,8 @@ void EliminateReact::Detonate(EliminateItem* prop) {
   // These hit their own cell without delay, so the prop must be gone by now or it would fire again.
   if (type == EliminateItemType::Horizon) HorizonReaction(grid->Place(), true, nullptr);
   if (type == EliminateItemType::Vertical) VerticalReaction(grid->Place(), true, nullptr);
-  if (type == EliminateItemType::Bomb) BombReaction(grid, true, kNoReaction, nullptr);
+  if (type == EliminateItemType::Bomb)
+    BombReaction(grid->hIndex, grid->wIndex, grid->Position(), true, kNoReaction, nullptr);
 }
 
 void EliminateReact::DestroyOneGridOneLife(EliminateGrid* grid, EliminateItemType destroyType, int reactionIndex) {

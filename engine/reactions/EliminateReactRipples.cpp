@@ -42,7 +42,7 @@ Routine EliminateReact::RuinBallReaction(Ref<EliminateItem> propItem, Ref<Elimin
   if (!grids) co_return;
   Ripple ripple{grids, existGrass, reactionIndex};
   RuinItemsAndDelay(ripple, propPosition);
-  manager_->ShakeScreen("strong");
+  manager_->ShakeScreen(EliminateConstant::CameraShakeStrongAnimaName);
   co_await RunRipple(std::move(ripple));
   Report(onComplete);
   co_await CountDown(kRuinBallAfterglow);
@@ -61,7 +61,7 @@ Routine EliminateReact::UFOReaction(EliminateItem* item) {
   if (!grids) co_return;
   Ripple ripple{grids, grid->ExistGrass()};
   RuinItemsAndDelay(ripple, position);
-  manager_->ShakeScreen("strong");
+  manager_->ShakeScreen(EliminateConstant::CameraShakeStrongAnimaName);
   ripple.reactionIndex = ReactionCount();
   co_await RunRipple(std::move(ripple));
   co_await NextFrame();

@@ -43,6 +43,31 @@ TEST(FlightOrder, LaterFlightsAreDrawnBelowEarlierOnesUntilTheBoardHasSettled) {
   EXPECT_EQ(OrdersOf(later), std::pair(9000, 8999));
 }
 
+// The shadow keeps the distance below the picture that the copy was made with, whatever was done to it in between.
+TEST(FlightOrder, ACopysSpritesKeepTheirFirstDistancesInTheOrder) {
+  Board board{"1 2 1"};
+  Node* copy = board.Manager().GetEffect("e_m1_fly", false);
+  auto* fly = copy->GetComponent<EliminateItemFly>();
+  const auto [picture, shadow] = OrdersOf(copy);
+  fly->SetSortingOrder(100);
+  EXPECT_EQ(OrdersOf(copy), std::pair(100, 100 + shadow - picture));
+  fly->otherShowSprites.at(0)->sortingOrder = 5;
+  fly->SetSortingOrder(200);
+  EXPECT_EQ(OrdersOf(copy), std::pair(200, 200 + shadow - picture));
+}
+
+// A shake too short for a frame of its own still sets the copy out at its own scale: the arc grows it from there.
+TEST(FlightOrder, AWindUpWithoutAFrameStartsItsArcFromTheCopysOwnScale) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  Node* copy = manager.GetEffect("e_m1_fly", false);
+  copy->SetLocalScale(Vec3(1));
+  const WindUpFlight shake{.windUpTimeCost = .001f, .originScale = Vec3(2), .moveTimeCost = 1.8f, .end = {1, 4, 0}};
+  manager.GetMover()->StartRoutine(manager.GetMover()->ShakeFly(copy, shake, nullptr));
+  // Four frames' worth of the 1.8 s arc, from 2 towards the corner's 3.2.
+  EXPECT_NEAR(copy->LocalScale().x, 2.084f, 1e-3f);
+}
+
 // What a flight reported in one frame, and where its copy stood after it; frame 0 is the one that starts it.
 struct Seen {
   int frame;

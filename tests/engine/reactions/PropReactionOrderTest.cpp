@@ -1,3 +1,4 @@
+#include "engine/presentation/EliminateSound.h"
 #include "engine/reactions/EliminateReact.h"
 #include "engine/reactions/EliminateScore.h"
 #include "tests/engine/support/Board.h"
@@ -90,6 +91,45 @@ TEST(PropReactionOrder, ALineAndABombSweepThreeRowsAndColumnsAfterTheirWait) {
   board.Settle();
   EXPECT_EQ(board.Rows(),
             (Lines{"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ 4 5 6", "_ _ _ 5 6 1", "_ _ _ 3 4 5"}));
+}
+
+// The clips the level has started, oldest first.
+std::vector<std::string> ClipsPlaying(const Board& board) {
+  std::vector<std::string> clips;
+  for (AudioSource* source : board.Manager().sounds->GetNode()->GetComponentsInChildren<AudioSource>()) {
+    if (source->IsPlaying()) clips.push_back(source->clip->name);
+  }
+  return clips;
+}
+
+// The fence at the bomb's own cell breaks in the blast's first moment, and the bomb is heard after it.
+TEST(PropReactionOrder, ABombIsHeardAfterTheFenceAtItsCellBreaks) {
+  Board board{"1 2 3", "2 B 1", "3 1 2", "fence right b2"};
+  ASSERT_TRUE(board.Grid({1, 1})->ExistClapBoard(EliminateDirection::Right));
+  board.Step(30);
+  ASSERT_THAT(ClipsPlaying(board), testing::IsEmpty());
+  board.Reactions().PropReactions({board.Manager().Combine(board.Item({1, 1}), nullptr)}, -1, nullptr);
+  board.Step();
+  EXPECT_FALSE(board.Grid({1, 1})->ExistClapBoard(EliminateDirection::Right));
+  EXPECT_THAT(ClipsPlaying(board), testing::ElementsAre("level/Clapboard", "level/Bomb"));
+}
+
+// With no page in play the bomb still goes off on screen, but it hits nothing, never reports, and takes no reaction
+// number beyond the one its own destruction took.
+TEST(PropReactionOrder, ABombWithoutAPageTakesNoReactionNumberForItsBlast) {
+  Board board{"1 2 3", "2 B 1", "3 1 2"};
+  const EliminateReactInfo bomb = board.Manager().Combine(board.Item({1, 1}), nullptr);
+  const int before = board.Reactions().ReactionCount();
+  const Ref<EliminatePage> page = board.Manager().currentPage;
+  board.Manager().currentPage = {};
+  bool hasReported = false;
+  board.Reactions().PropReactions({bomb}, -1, [&] { hasReported = true; });
+  board.Manager().currentPage = page;
+  EXPECT_EQ(board.Reactions().ReactionCount(), before + 2);
+  board.world.TakeFaults();
+  board.Step(60);
+  EXPECT_FALSE(hasReported);
+  EXPECT_EQ(board.Rows(), (Lines{"1 _ 3", "2 2 1", "3 1 2"})) << "only the bomb is gone";
 }
 
 }  // namespace
