@@ -147,7 +147,9 @@ struct Adjust {
 }  // namespace TrackEventData
 
 // The sheet TrackerAdjust_Events.
-struct TrackerAdjustEvents : TrackEventData::Adjust {};
+namespace TrackerAdjust {
+struct Events : TrackEventData::Adjust {};
+}  // namespace TrackerAdjust
 
 // A row of any of the language sheets.
 struct LanguageRow {

@@ -50,5 +50,5 @@ class Tracker {
   MatchGame::Track::TrackerOrvane& Orvane();
 
  private:
-  std::vector<std::unique_ptr<MatchGame::Track::TrackerBase>> trackers_;
+  std::vector<std::unique_ptr<MatchGame::Track::TrackerBase>> trackers;
 };
