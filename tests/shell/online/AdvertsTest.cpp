@@ -162,7 +162,12 @@ TEST_F(Adverts, TheBridgeDropsBadReportsAndFillsInThePlacement) {
     Agents::SendCallback("AdSdk", "OnAdEvent", text);
   }
   world.Step();
-  EXPECT_THAT(heard, ElementsAre("show pause", "close pause", "show ", "show pause"));
+  Advertising::ShowVideo("spin");
+  Agents::SendCallback("AdSdk", "OnAdEvent", R"({"type": "interstitial", "eventType": 6})");
+  world.Step();
+  EXPECT_THAT(heard, ElementsAre("show pause", "close pause", "show ", "show pause", "close spin"));
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre(StartsWith("广告策略时间cd格式配置有误"), "json转换AdData失败，The text is not JSON"));
 }
 
 }  // namespace
