@@ -63,6 +63,7 @@ void AdvertisingServices::ShowInterstitial(std::string_view page) {
 }
 
 void AdvertisingServices::OnVideoRewarded(const AdSdkData& advert) {
+  // Taken before it runs, so that a reward which asks for the next video keeps that one's reward.
   std::exchange(_Action, {})(advert);
   _adStrategy.OnAdCompleted(advert);
 }

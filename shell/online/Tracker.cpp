@@ -6,7 +6,10 @@
 
 using namespace MatchGame::Track;
 
-Tracker& Tracker::This() { return PerWorld<Tracker>(); }
+Tracker& Tracker::This() {
+  const std::lock_guard lock(_lock);
+  return PerWorld<Tracker>();
+}
 
 void Tracker::Initialize() {
   trackers.push_back(std::make_unique<MatchGame::Track::TrackerAdjust>());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,7 @@ class Tracker {
   MatchGame::Track::TrackerOrvane& Orvane();
 
  private:
+  static inline std::mutex _lock;  // Guards the creation of the one instance.
+
   std::vector<std::unique_ptr<MatchGame::Track::TrackerBase>> trackers;
 };

@@ -57,6 +57,16 @@ TEST_F(Adverts, AVideoPaysOnceAndNotWhenClosedEarly) {
   EXPECT_THAT(rewards, ElementsAre("revive"));
 }
 
+TEST_F(Adverts, ARewardThatAsksForTheNextVideoKeepsThatOnesReward) {
+  Service().ShowVideo("revive", {&owner, [this] {
+                                   rewards.push_back("first");
+                                   ShowVideo("unlisted");
+                                 }});
+  SitThrough();
+  SitThrough();
+  EXPECT_THAT(rewards, ElementsAre("first", "unlisted"));
+}
+
 TEST_F(Adverts, ARewardAfterASoftRestartSkipsTheDestroyedForm) {
   BaseUIForm* form = ShowForm<PrivacyPolicyUIForm>();
   Service().ShowVideo("revive", {form, [] { ADD_FAILURE(); }});
