@@ -14,7 +14,7 @@ Tracker& Tracker::This() {
 void Tracker::Initialize() {
   trackers.push_back(std::make_unique<MatchGame::Track::TrackerAdjust>());
   trackers.push_back(std::make_unique<TrackerOrvane>());
-  for (const auto& tracker : trackers) tracker->Initialize();
+  for (const auto& tracker : trackers) tracker->Initialize(std::any());
 }
 
 void Tracker::TrackEvent(std::string_view eventName, const TrackDetails& details) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,8 +35,11 @@ class TrackerOrvane;
 class TrackerBase {
  public:
   virtual ~TrackerBase() = default;
-  virtual void Initialize() {}
+  // Neither tracker takes any data.
+  virtual void Initialize(const std::any& /*data*/) {}
   virtual void TrackEvent(std::string_view eventName, const TrackDetails& details) = 0;
+  // An event with one value of any kind, which neither tracker sends.
+  virtual void TrackEvent(std::string_view /*eventName*/, const std::any& /*value*/) {}
 };
 
 }  // namespace MatchGame::Track

@@ -55,7 +55,7 @@ AdjustEventInfo::AdjustEventInfo(TrackEventData::Adjust row) : excelData(std::mo
   if (excelData.conditionType == ConditionTypeBetween) condition = ParseInterval(excelData);
 }
 
-void TrackerAdjust::Initialize() {
+void TrackerAdjust::Initialize(const std::any& /*data*/) {
   for (TrackEventData::Adjust& row : ExcelMgr::GetInstance()->GetList<TrackEventData::Adjust>()) {
     conditionTypeMap[row.eventName] = row.conditionType;
     AdjustEventInfo info(std::move(row));

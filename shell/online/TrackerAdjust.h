@@ -34,7 +34,8 @@ class AdjustEventInfo {
 // Sends the attribution agent the tokens that the sheet gives for an event.
 class TrackerAdjust : public TrackerBase {
  public:
-  void Initialize() override;
+  void Initialize(const std::any& data) override;
+  using TrackerBase::TrackEvent;
   void TrackEvent(std::string_view eventName, const TrackDetails& details) override;
 
  private:
