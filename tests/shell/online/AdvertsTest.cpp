@@ -181,3 +181,19 @@ TEST_F(Adverts, TheBridgeDropsBadReportsAndFillsInThePlacement) {
 }
 
 }  // namespace
+
+namespace {
+
+using AdvertBridge = OnlineFixture;
+
+TEST_F(AdvertBridge, BeforeItStartsNothingIsReadyOrShown) {
+  EXPECT_FALSE(Advertising::HasVideo("revive"));
+  EXPECT_FALSE(Advertising::HasInterstitial("pause"));
+  Advertising::ShowVideo("revive");
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre("Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数",
+                          "Advertising模块未初始化，请先调用初始化函数"));
+  EXPECT_FALSE(WasLogged("IsRewardedAdReady"));
+}
+
+}  // namespace
