@@ -18,7 +18,9 @@ Ref<FacebookLogin> instance;
 Ref<FacebookLogin> FacebookLogin::This() { return instance; }
 
 void FacebookLogin::OnCreate() {
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  Agents::Get(fbLogin);  // Starts it.
 }
 
 bool FacebookLogin::IsLogin() { return Agents::Ask(fbLogin, "isLogin"); }
