@@ -82,7 +82,7 @@ void ExcelMgr::LoadData() {
   Load<AdStartegy::Local>("AdStartegy_Local");
   Load<AdStartegy::Cloud>("AdStartegy_Cloud");
   Load<TrackEventData::Adjust>("TrackEventData_Adjust");
-  Load<TrackerAdjust::Events>("TrackerAdjust_Events");
+  Load<TrackerAdjustEvents>("TrackerAdjust_Events");
 }
 
 std::unordered_map<int, LanguageRow> ExcelMgr::LoadLanguage(std::string_view name) const {

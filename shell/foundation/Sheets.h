@@ -147,9 +147,7 @@ struct Adjust {
 }  // namespace TrackEventData
 
 // The sheet TrackerAdjust_Events.
-namespace TrackerAdjust {
-struct Events : TrackEventData::Adjust {};
-}  // namespace TrackerAdjust
+struct TrackerAdjustEvents : TrackEventData::Adjust {};
 
 // A row of any of the language sheets.
 struct LanguageRow {
