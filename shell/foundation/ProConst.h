@@ -24,6 +24,7 @@ inline constexpr char SETTING_LANGUAGE_UI_FROMS[] = "LanguageUIForm";
 inline constexpr char GM_UI_FROMS[] = "GMUIForm";
 inline constexpr char REWARD_ANIMATION_UI_FROMS[] = "RewardAnimationUIForm";
 inline constexpr char OCCLUDE_UI_FROMS[] = "OccludeUIForm";
+inline constexpr char PRIVACY_POLICY_UI_FROMS[] = "PrivacyPolicyUIForm";
 
 // Advert placements.
 inline constexpr char AD_PAGE_ADD_LIFE[] = "addlife";

@@ -23,8 +23,9 @@ constexpr char kProjectCode[] = "QVZ";
 constexpr size_t kNickNameSuffixLength = 4;
 
 struct State : Object {
-  User loggedIn;
-  Event<const std::string&, const std::string&> onServerAccountChanged;
+  User _loggedInUserInfo;
+  std::map<std::string, IChannelAccount*, std::less<>> _channelAccounts;
+  ServerAccountChanged onServerAccountChanged;
   LoginCompleted onChannelLoginCompleted;
 };
 
@@ -48,17 +49,18 @@ void CopyUserInfo(const UserInfo& source, UserInfo& destination) {
   TakeNameAndPicture(channel, *source.ChannelUserInfo);
 }
 
-JsonObject ProfileData(const std::string& name, const std::string& pictureUri) {
-  JsonObject data;
-  if (!name.empty()) data[ProConst::DATA_USER_NICK_NAME] = Base64Helper::Base64Encode(name);
-  if (!pictureUri.empty()) data[ProConst::DATA_USER_PICTURE_URI] = pictureUri;
-  return data;
+// The name and the picture, those that are known.
+void AddChannelUserInfo(JsonObject& data, const ChannelUserInfo& info) {
+  if (!info.name.empty()) data[ProConst::DATA_USER_NICK_NAME] = Base64Helper::Base64Encode(info.name);
+  if (!info.pictureUri.empty()) data[ProConst::DATA_USER_PICTURE_URI] = info.pictureUri;
 }
 
 void SaveBaseData(const UserInfo& user) {
   const ChannelUserInfo channel = user.ChannelUserInfo.value_or(ChannelUserInfo());
   SetUserNickName(channel.name);
-  SdkUtils::This()->WhenInitialized({&Current(), [profile = ProfileData(GetUserNickName(), channel.pictureUri)] {
+  JsonObject profile;
+  AddChannelUserInfo(profile, {.name = GetUserNickName(), .pictureUri = channel.pictureUri});
+  SdkUtils::This()->WhenInitialized({&Current(), [profile] {
                                        Server().UserSaveData({{user_info_UserData, profile},
                                                               {user_info_Project, kProjectCode},
                                                               {user_info_Country, SdkUtils::GetGeo()}},
@@ -72,7 +74,7 @@ void OnServerLoginFinished(int code, User& user) {
   if (!DataMgr::ContainsGlobalKey(ProConst::DATA_FIRST_LOGIN_USER_ID))
     DataMgr::SaveGlobalObjectData(ProConst::DATA_FIRST_LOGIN_USER_ID, id);
 
-  User& loggedIn = Current().loggedIn;
+  User& loggedIn = Current()._loggedInUserInfo;
   const std::string previousId = loggedIn ? loggedIn->Userid : "";
   if (previousId == id) {
     CopyUserInfo(*loggedIn, *user);
@@ -136,7 +138,7 @@ void OnBound(UserInfo last, const ChannelUserInfo& info, int code, const std::st
   SaveLastUser(last);
   if (code != code_200) return;
   if (IsServerLogin()) {
-    Current().loggedIn->ChannelUserInfo = info;
+    Current()._loggedInUserInfo->ChannelUserInfo = info;
   } else {
     LoginAndMerge(last.Userid, info);
   }
@@ -164,13 +166,20 @@ void OnChannelLoginCompletedEvent(const std::string& error, const std::optional<
   OnChannelLoginCompleted()(error, info);
 }
 
+// Tells the backend the channel account's name, which also becomes the nickname, and picture.
+void UserSaveChannelUserInfo(const ChannelUserInfo& info) {
+  SetUserNickName(info.name);
+  JsonObject data;
+  AddChannelUserInfo(data, info);
+  if (!data.empty()) Server().UserSaveData(data, true);
+}
+
 void OnProfileChanged(const ChannelUserInfo& info) {
   User last = LastLoggedInUserInfo();
   if (!last || !last->ChannelUserInfo || last->ChannelUserInfo->id != info.id) return;
   last->ChannelUserInfo = info;
   SaveLastUser(*last);
-  SetUserNickName(info.name);
-  if (const JsonObject data = ProfileData(info.name, info.pictureUri); !data.empty()) Server().UserSaveData(data, true);
+  UserSaveChannelUserInfo(info);
   MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_LEADERBOARD);
 }
 
@@ -184,8 +193,10 @@ std::string DefaultNickName() {
 }  // namespace
 
 void Init() {
-  FacebookLogin::This()->OnLoginCompleted.Add(&Current(), &OnChannelLoginCompletedEvent);
-  FacebookLogin::This()->OnChannelUserInfoChanged.Add(&Current(), &OnProfileChanged);
+  IChannelAccount* facebook = FacebookLogin::This().Get();
+  Current()._channelAccounts = {{FacebookLogin::kChannel, facebook}};
+  facebook->OnLoginCompleted.Add(&Current(), &OnChannelLoginCompletedEvent);
+  facebook->OnChannelUserInfoChanged.Add(&Current(), &OnProfileChanged);
   if (GetUserNickName().empty()) SetUserNickName(DefaultNickName());
 }
 
@@ -212,8 +223,8 @@ void LoginWithFacebook() { FacebookLogin::This()->Login(); }
 void Logout() { FacebookLogin::This()->Logout(); }
 bool IsLogin() { return FacebookLogin::This()->IsLogin(); }
 
-bool IsServerLogin() { return Current().loggedIn.has_value(); }
-const User& LoggedInUserInfo() { return Current().loggedIn; }
+bool IsServerLogin() { return Current()._loggedInUserInfo.has_value(); }
+const User& LoggedInUserInfo() { return Current()._loggedInUserInfo; }
 User LastLoggedInUserInfo() { return DataMgr::GetGlobalObjectData<User>(ProConst::DATA_LAST_LOGIN_USER, {}); }
 
 std::string GetUserNickName() { return DataMgr::GetObjectData<std::string>(ProConst::DATA_USER_NICK_NAME, ""); }
@@ -223,7 +234,9 @@ void SetUserNickName(const std::string& name) {
 }
 
 IChannelAccount* GetChannelAccount(std::string_view channel) {
-  return channel == FacebookLogin::kChannel ? FacebookLogin::This().Get() : nullptr;
+  const auto& accounts = Current()._channelAccounts;
+  const auto found = accounts.find(channel);
+  return found == accounts.end() ? nullptr : found->second;
 }
 
 IChannelAccount* GetCurrentChannelAccount() {
@@ -231,7 +244,7 @@ IChannelAccount* GetCurrentChannelAccount() {
   return user && user->ChannelUserInfo ? GetChannelAccount(user->ChannelUserInfo->channel) : nullptr;
 }
 
-Event<const std::string&, const std::string&>& OnServerAccountChanged() { return Current().onServerAccountChanged; }
+ServerAccountChanged& OnServerAccountChanged() { return Current().onServerAccountChanged; }
 LoginCompleted& OnChannelLoginCompleted() { return Current().onChannelLoginCompleted; }
 
 }  // namespace Account

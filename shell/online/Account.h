@@ -35,8 +35,7 @@ void SetUserNickName(const std::string& name);
 IChannelAccount* GetChannelAccount(std::string_view channel);
 IChannelAccount* GetCurrentChannelAccount();
 
-// The previous id is empty for the run's first login.
-Event<const std::string& /*previousId*/, const std::string& /*newId*/>& OnServerAccountChanged();
+ServerAccountChanged& OnServerAccountChanged();
 LoginCompleted& OnChannelLoginCompleted();
 
 }  // namespace Account

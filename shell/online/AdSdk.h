@@ -31,13 +31,23 @@ struct AdSdkData {
   AdSdkEventType eventType{};
   FIELDS(adId, name, type, page, score, eventType)
 
-  bool IsVideo() const { return type == AdSdkType::VIDEO; }
-  bool IsInterstitial() const { return type == AdSdkType::INTERSTITIAL; }
+  bool IsVideo() const;
+  bool IsInterstitial() const;
   std::string ToString() const;
   static AdSdkData CreateVideoRewardData(std::string page);
 };
 
 using AdSdkEvent = Event<const AdSdkData&>;
+
+// What the agent's callbacks are handed to once they are read.
+class IAdSdkListener {
+ public:
+  virtual void OnSdkInitSuccess() = 0;
+  virtual void OnAdEvent(std::optional<AdSdkData> data) = 0;
+
+ protected:
+  ~IAdSdkListener() = default;
+};
 
 // Where adverts come from.
 class IAdSdk {
@@ -50,27 +60,34 @@ class IAdSdk {
 };
 
 // Passes requests to the advert source and turns its reports into events. It applies no policy.
-class AdSdk : public Component {
+class AdSdk : public Component, public IAdSdkListener {
  public:
-  AdSdkEvent OnAdClicked, OnVideoRewarded, OnAdClosed, OnAdShow, OnAdLoadSucceeded;
+  AdSdkEvent& OnAdClicked() { return onAdClicked; }
+  AdSdkEvent& OnVideoRewarded() { return onVideoRewarded; }
+  AdSdkEvent& OnAdClosed() { return onAdClosed; }
+  AdSdkEvent& OnAdShow() { return onAdShow; }
+  AdSdkEvent& OnAdLoadSucceeded() { return onAdLoadSucceeded; }
 
-  void SetAdSdk(std::unique_ptr<IAdSdk> source) { source_ = std::move(source); }
+  void SetAdSdk(std::unique_ptr<IAdSdk> source) { _adSdk = std::move(source); }
   void Initialize();
 
-  bool HasVideo(const std::string& page) { return source_->HasVideo(page); }
-  bool HasInterstitial(const std::string& page) { return source_->HasInterstitial(page); }
+  bool HasVideo(const std::string& page) { return _adSdk->HasVideo(page); }
+  bool HasInterstitial(const std::string& page) { return _adSdk->HasInterstitial(page); }
   void ShowVideo(const std::string& page);
   void ShowInterstitial(const std::string& page);
 
-  void OnSdkInitSuccess();
-  void OnAdEvent(std::optional<AdSdkData> data);
+  void OnSdkInitSuccess() override;
+  void OnAdEvent(std::optional<AdSdkData> data) override;
 
  private:
-  std::unique_ptr<IAdSdk> source_;
-  std::string globalPage_;  // Of the latest request, for reports that name none.
+  // The placement of the latest request of either kind, for reports that name none. It lives as long as the app.
+  static std::string& _globalPage();
+
+  std::unique_ptr<IAdSdk> _adSdk;
+  AdSdkEvent onAdClicked, onVideoRewarded, onAdClosed, onAdShow, onAdLoadSucceeded;
 };
 
-// Takes the agent's callbacks for the `AdSdk` beside it.
+// Takes the agent's callbacks for the `AdSdk` beside it, its `SdkListener`.
 class AdSdkListener : public Component, public AgentListener {
  public:
   Ref<AdSdk> SdkListener;
@@ -82,3 +99,9 @@ class AdSdkListener : public Component, public AgentListener {
 };
 
 }  // namespace MatchGame::Adsdk
+
+// Present, and of that kind (to the letter).
+namespace AdSdkDataExtension {
+bool IsVideo(const MatchGame::Adsdk::AdSdkData* data);
+bool IsInterstitial(const MatchGame::Adsdk::AdSdkData* data);
+}  // namespace AdSdkDataExtension

@@ -3,43 +3,46 @@
 namespace MatchGame::Adsdk {
 namespace {
 
-constexpr AgentKind kAgent = AgentKind::Adverts;
-
-Ref<AdSdkSettings> defaultSettings;
+// The current settings.
+Ref<AdSdkSettings> _default;
 
 }  // namespace
 
 REGISTER_COMPONENT(AdSdkSettings);
 
-AndroidMAXAdSdk::AndroidMAXAdSdk() { Agents::Get(kAgent); }
-bool AndroidMAXAdSdk::HasVideo(const std::string&) { return Agents::Ask(kAgent, "IsRewardedAdReady"); }
-void AndroidMAXAdSdk::ShowVideo(const std::string&) { Agents::Call(kAgent, "ShowRewardedAd"); }
-bool AndroidMAXAdSdk::HasInterstitial(const std::string&) { return Agents::Ask(kAgent, "IsInterstitialAdReady"); }
-void AndroidMAXAdSdk::ShowInterstitial(const std::string&) { Agents::Call(kAgent, "ShowInterstitialAd"); }
-void AndroidMAXAdSdk::showMediationDebugger() { Agents::Call(kAgent, "showMediationDebugger"); }
+AndroidMAXAdSdk::AndroidMAXAdSdk() { Agents::Get(sdkAgent); }
+bool AndroidMAXAdSdk::HasVideo(const std::string&) { return Agents::Ask(sdkAgent, "IsRewardedAdReady"); }
+void AndroidMAXAdSdk::ShowVideo(const std::string&) { Agents::Call(sdkAgent, "ShowRewardedAd"); }
+bool AndroidMAXAdSdk::HasInterstitial(const std::string&) { return Agents::Ask(sdkAgent, "IsInterstitialAdReady"); }
+void AndroidMAXAdSdk::ShowInterstitial(const std::string&) { Agents::Call(sdkAgent, "ShowInterstitialAd"); }
+void AndroidMAXAdSdk::showMediationDebugger() { Agents::Call(sdkAgent, "showMediationDebugger"); }
 
 void DefaultAdSdk::ShowInterstitial(const std::string& page) {
   const AdSdkData& model = AdSdkSettings::Default().adSdkData;
   for (const AdSdkEventType type : {AdSdkEventType::ON_AD_SHOW, AdSdkEventType::ON_AD_CLOSED}) {
-    adSdk_->OnAdEvent(AdSdkData{
+    _adSdk->OnAdEvent(AdSdkData{
         .name = model.name, .type = AdSdkType::INTERSTITIAL, .page = page, .score = model.score, .eventType = type});
   }
 }
 
 AdSdkSettings& AdSdkSettings::Default() {
-  if (!defaultSettings) Node::Create("CommonSdk")->AddComponent<AdSdkSettings>();
-  return *defaultSettings;
+  if (!_default) Node::Create("CommonSdk")->AddComponent<AdSdkSettings>();
+  return *_default;
 }
 
 void AdSdkSettings::OnCreate() {
-  if (!defaultSettings) defaultSettings = this;
+  if (!_default) _default = this;
+  oldHasVideoValue = hasVideoInEditor;
+  for (const OnlineParam& parameter : onlineParamsInEditor) onlineParamsMap[parameter.Key] = parameter.Value;
+}
+
+void AdSdkSettings::OnDestroy() {
+  if (_default == this) _default = nullptr;
 }
 
 std::string AdSdkSettings::GetOnlineParamInEditor(std::string_view key) const {
-  for (const OnlineParam& parameter : onlineParamsInEditor) {
-    if (parameter.Key == key) return parameter.Value;
-  }
-  return "";
+  const auto found = onlineParamsMap.find(key);
+  return found == onlineParamsMap.end() ? "" : found->second;
 }
 
 }  // namespace MatchGame::Adsdk

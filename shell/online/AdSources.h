@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "shell/online/AdSdk.h"
 
 namespace MatchGame::Adsdk {
@@ -14,12 +16,15 @@ class AndroidMAXAdSdk : public IAdSdk {
   bool HasInterstitial(const std::string& page) override;
   void ShowInterstitial(const std::string& page) override;
   static void showMediationDebugger();
+
+ private:
+  static constexpr AgentKind sdkAgent = AgentKind::Adverts;
 };
 
 // For running without an agent: nothing is ever ready, and an interstitial is shown and closed within the call.
 class DefaultAdSdk : public IAdSdk {
  public:
-  void SetAdSdk(AdSdk* adSdk) { adSdk_ = adSdk; }
+  void SetAdSdk(AdSdk* adSdk) { _adSdk = adSdk; }
 
   bool HasVideo(const std::string&) override { return false; }
   void ShowVideo(const std::string&) override {}
@@ -27,7 +32,7 @@ class DefaultAdSdk : public IAdSdk {
   void ShowInterstitial(const std::string& page) override;
 
  private:
-  Ref<AdSdk> adSdk_;
+  Ref<AdSdk> _adSdk;
 };
 
 // The settings of `DefaultAdSdk`.
@@ -38,16 +43,26 @@ class AdSdkSettings : public Component {
     FIELDS(Key, Value)
   };
 
+  bool hasVideoInEditor = false, hasInterstitialInEditor = false;
   AdSdkData adSdkData;  // Lends its name and score to the reports.
+  bool useSDK = false;
+  std::string ostivaSdkPackageNameInAndroid;  // The class of the publisher's agent.
   std::vector<OnlineParam> onlineParamsInEditor;
-  FIELDS_OF(Component, adSdkData, onlineParamsInEditor)
+  FIELDS_OF(Component, hasVideoInEditor, hasInterstitialInEditor, adSdkData, useSDK, ostivaSdkPackageNameInAndroid,
+            onlineParamsInEditor)
+  bool oldHasVideoValue = false, oldHasInterstitialValue = false;  // The editor flags as they were at creation.
 
   // The first one in the scene, or else a new one.
   static AdSdkSettings& Default();
+  bool UseSdk() const { return useSDK; }
+  const std::string& OstivaSdkPackageNameInAndroid() const { return ostivaSdkPackageNameInAndroid; }
   std::string GetOnlineParamInEditor(std::string_view key) const;
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
+
+  std::map<std::string, std::string, std::less<>> onlineParamsMap;
 };
 
 }  // namespace MatchGame::Adsdk

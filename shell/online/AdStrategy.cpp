@@ -91,8 +91,8 @@ bool DefaultAdStrategy::HasInterstitial(const std::string& page) {
   const AdStrategyData* rules = FindRules(page);
   if (!rules) return true;
   if (!IsOpen(page, *rules)) return false;
-  if (Time::LocalNow() < CooldownEnd(page, *rules, globalLastShowAdTicks_) && globalAdFrequency_ < rules->Frequency) {
-    Log::Info("频率不对，当前频率{}， 配置频率{}", globalAdFrequency_, rules->Frequency);
+  if (Time::LocalNow() < CooldownEnd(page, *rules, globalLastShowAdTicks) && globalAdFrequency < rules->Frequency) {
+    Log::Info("频率不对，当前频率{}， 配置频率{}", globalAdFrequency, rules->Frequency);
     return false;
   }
   Log::Info("page[{}]可观看广告。", page);
@@ -110,7 +110,7 @@ void DefaultAdStrategy::OnAdCompleted(const MatchGame::Adsdk::AdSdkData& advert)
   AdStatisticsData& statistics = Statistics(advert.page);
   statistics.LastShowTicks = Time::LocalNow().ticks;
   ++statistics.ShowTimesToday;
-  if (advert.IsInterstitial()) globalLastShowAdTicks_ = statistics.LastShowTicks;
-  globalAdFrequency_ = 0;
+  if (advert.IsInterstitial()) globalLastShowAdTicks = statistics.LastShowTicks;
+  globalAdFrequency = 0;
   DataMgr::SaveObjectData(StatisticsKey(advert.page), statistics);
 }

@@ -34,12 +34,12 @@ class DefaultAdStrategy {
   bool HasVideo(const std::string& page);
   bool HasInterstitial(const std::string& page);
   float GetLeftSeconds(const std::string& page);
-  void AddFrequency() { ++globalAdFrequency_; }
+  void AddFrequency() { ++globalAdFrequency; }
   void OnAdCompleted(const MatchGame::Adsdk::AdSdkData& advert);
 
  private:
   // So high that the first interstitial of a run always passes.
-  static constexpr int kMaxAdFrequency = 99999999;
+  static constexpr int MaxAdFrequency = 99999999;
 
   const AdStrategyData* FindRules(const std::string& page) const;
   AdStatisticsData& Statistics(const std::string& page);
@@ -48,7 +48,7 @@ class DefaultAdStrategy {
 
   std::map<std::string, AdStrategyData> strategies_;
   std::map<std::string, AdStatisticsData> statistics_;
-  int globalAdFrequency_ = kMaxAdFrequency;
-  int64_t globalLastShowAdTicks_ = 0;
+  int globalAdFrequency = MaxAdFrequency;
+  int64_t globalLastShowAdTicks = 0;
   bool isNewDay_ = false;
 };

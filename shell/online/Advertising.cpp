@@ -9,36 +9,38 @@ using namespace MatchGame::Adsdk;
 
 namespace {
 
-Ref<AdSdk> adSdk;
+Ref<AdSdk> _adSdk;
+bool isInitialize = false;
 
 bool IsReady() {
-  if (!adSdk) Log::Error("Advertising模块未初始化，请先调用初始化函数");
-  return adSdk != nullptr;
+  if (!isInitialize || !_adSdk) Log::Error("Advertising模块未初始化，请先调用初始化函数");
+  return isInitialize && _adSdk;
 }
 
 }  // namespace
 
 void Initialize() {
-  adSdk = Node::Create("AdSdk")->AddComponent<AdSdk>();
-  adSdk->SetAdSdk(std::make_unique<AndroidMAXAdSdk>());
-  adSdk->Initialize();
+  _adSdk = Node::Create("AdSdk")->AddComponent<AdSdk>();
+  _adSdk->SetAdSdk(std::make_unique<AndroidMAXAdSdk>());
+  _adSdk->Initialize();
+  isInitialize = true;
 }
 
-bool HasVideo(const std::string& page) { return IsReady() && adSdk->HasVideo(page); }
-bool HasInterstitial(const std::string& page) { return IsReady() && adSdk->HasInterstitial(page); }
+bool HasVideo(const std::string& page) { return IsReady() && _adSdk->HasVideo(page); }
+bool HasInterstitial(const std::string& page) { return IsReady() && _adSdk->HasInterstitial(page); }
 
 void ShowVideo(const std::string& page) {
-  if (IsReady()) adSdk->ShowVideo(page);
+  if (IsReady()) _adSdk->ShowVideo(page);
 }
 
 void ShowInterstitial(const std::string& page) {
-  if (IsReady()) adSdk->ShowInterstitial(page);
+  if (IsReady()) _adSdk->ShowInterstitial(page);
 }
 
-AdSdkEvent& OnAdClicked() { return adSdk->OnAdClicked; }
-AdSdkEvent& OnVideoRewarded() { return adSdk->OnVideoRewarded; }
-AdSdkEvent& OnAdClosed() { return adSdk->OnAdClosed; }
-AdSdkEvent& OnAdShow() { return adSdk->OnAdShow; }
-AdSdkEvent& OnAdLoadSucceeded() { return adSdk->OnAdLoadSucceeded; }
+AdSdkEvent& OnAdClicked() { return _adSdk->OnAdClicked(); }
+AdSdkEvent& OnVideoRewarded() { return _adSdk->OnVideoRewarded(); }
+AdSdkEvent& OnAdClosed() { return _adSdk->OnAdClosed(); }
+AdSdkEvent& OnAdShow() { return _adSdk->OnAdShow(); }
+AdSdkEvent& OnAdLoadSucceeded() { return _adSdk->OnAdLoadSucceeded(); }
 
 }  // namespace Advertising

@@ -23,8 +23,8 @@ void AdvertisingServices::Init() {
   Advertising::OnAdClosed().Add(this, &AdvertisingServices::OnAdClosed);
   Advertising::OnAdLoadSucceeded().Add(this, &AdvertisingServices::OnAdLoadSucceeded);
 
-  adStrategy_.BeginDay();
-  adStrategy_.Load(ExcelMgr::GetInstance()->GetList<AdStrategyRow>());
+  _adStrategy.BeginDay();
+  _adStrategy.Load(ExcelMgr::GetInstance()->GetList<AdStrategyRow>());
   SetLevel(PlayerLevel());
   SdkUtils::This()->WhenInitialized({this, &AdvertisingServices::ApplyOnlineStrategy});
 }
@@ -36,26 +36,26 @@ void AdvertisingServices::ApplyOnlineStrategy() {
   // Nothing offered online is the normal course: the sheet's strategy holds.
   if (text.empty()) return Log::RoutineError("更新广告关控失败。json->");
   if (!rows || rows->empty()) return Log::Error("更新广告关控失败。json->{}", text);
-  adStrategy_.Load(*rows);
+  _adStrategy.Load(*rows);
   Log::Info("更新广告关控成功。json->{}", text);
 }
 
 bool AdvertisingServices::HasVideo(std::string_view page) {
-  return Advertising::HasVideo(std::string(page)) && adStrategy_.HasVideo(std::string(page));
+  return Advertising::HasVideo(std::string(page)) && _adStrategy.HasVideo(std::string(page));
 }
 
 void AdvertisingServices::ShowVideo(std::string_view page, Handler<const AdSdkData&> action, Handler<> fail) {
   if (!HasVideo(page)) return ShowForm<FailUIForm>()->ADFail(std::move(fail));
-  pendingReward_ = std::move(action);
+  _Action = std::move(action);
   Advertising::ShowVideo(std::string(page));
 }
 
 float AdvertisingServices::GetAdvertisingLeftSeconds(std::string_view page) {
-  return adStrategy_.GetLeftSeconds(std::string(page));
+  return _adStrategy.GetLeftSeconds(std::string(page));
 }
 
 bool AdvertisingServices::HasInterstitial(std::string_view page) {
-  return Advertising::HasInterstitial(std::string(page)) && adStrategy_.HasInterstitial(std::string(page));
+  return Advertising::HasInterstitial(std::string(page)) && _adStrategy.HasInterstitial(std::string(page));
 }
 
 void AdvertisingServices::ShowInterstitial(std::string_view page) {
@@ -63,12 +63,13 @@ void AdvertisingServices::ShowInterstitial(std::string_view page) {
 }
 
 void AdvertisingServices::OnVideoRewarded(const AdSdkData& advert) {
-  std::exchange(pendingReward_, {})(advert);
-  adStrategy_.OnAdCompleted(advert);
+  // Taken before it runs, so that a reward which asks for the next video keeps that one's reward.
+  std::exchange(_Action, {})(advert);
+  _adStrategy.OnAdCompleted(advert);
 }
 
 void AdvertisingServices::OnAdClosed(const AdSdkData& advert) {
-  if (advert.IsInterstitial()) adStrategy_.OnAdCompleted(advert);
+  if (advert.IsInterstitial()) _adStrategy.OnAdCompleted(advert);
 }
 
 void AdvertisingServices::OnAdLoadSucceeded(const AdSdkData& advert) {

@@ -17,14 +17,14 @@ class AdvertisingServices : public Service {
   void ShowVideo(std::string_view page, Handler<const AdSdkData&> action, Handler<> fail = {});
   float GetAdvertisingLeftSeconds(std::string_view page);
 
-  void AddFrequency(std::string_view /*page*/) { adStrategy_.AddFrequency(); }
+  void AddFrequency(std::string_view /*page*/) { _adStrategy.AddFrequency(); }
   bool HasInterstitial(std::string_view page);
   // Shows nothing once adverts have been bought off.
   void ShowInterstitial(std::string_view page);
 
   // Counts the opportunity and shows an interstitial if one is due, which is the answer.
   bool OfferInterstitial(std::string_view page);
-  void SetLevel(int level) { adStrategy_.playerLevel = level; }
+  void SetLevel(int level) { _adStrategy.playerLevel = level; }
 
  private:
   void ApplyOnlineStrategy();
@@ -32,6 +32,6 @@ class AdvertisingServices : public Service {
   void OnAdClosed(const AdSdkData& advert);
   void OnAdLoadSucceeded(const AdSdkData& advert);
 
-  DefaultAdStrategy adStrategy_;
-  Handler<const AdSdkData&> pendingReward_;
+  DefaultAdStrategy _adStrategy;
+  Handler<const AdSdkData&> _Action;
 };

@@ -7,7 +7,8 @@ REGISTER_COMPONENT(FacebookLogin);
 
 namespace {
 
-constexpr AgentKind kAgent = AgentKind::Login;
+// The login agent.
+constexpr AgentKind fbLogin = AgentKind::Login;
 constexpr char kUnknownError[] = "unknown error";
 
 Ref<FacebookLogin> instance;
@@ -17,17 +18,19 @@ Ref<FacebookLogin> instance;
 Ref<FacebookLogin> FacebookLogin::This() { return instance; }
 
 void FacebookLogin::OnCreate() {
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  Agents::Get(fbLogin);  // Starts it.
 }
 
-bool FacebookLogin::IsLogin() { return Agents::Ask(kAgent, "isLogin"); }
-void FacebookLogin::Login() { Agents::Call(kAgent, "login"); }
-void FacebookLogin::Logout() { Agents::Call(kAgent, "logout"); }
-void FacebookLogin::FetchFriendsData() { Agents::Call(kAgent, "fetchFriendsData"); }
+bool FacebookLogin::IsLogin() { return Agents::Ask(fbLogin, "isLogin"); }
+void FacebookLogin::Login() { Agents::Call(fbLogin, "login"); }
+void FacebookLogin::Logout() { Agents::Call(fbLogin, "logout"); }
+void FacebookLogin::FetchFriendsData() { Agents::Call(fbLogin, "fetchFriendsData"); }
 
 std::optional<ChannelUserInfo> FacebookLogin::GetUserInfo() {
   try {
-    return AgentText<ChannelUserInfo>(Agents::Call(kAgent, "getProfileJson")).record;
+    return AgentText<ChannelUserInfo>(Agents::Call(fbLogin, "getProfileJson")).record;
   } catch (const std::exception&) {
     return std::nullopt;
   }

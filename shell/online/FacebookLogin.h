@@ -15,6 +15,8 @@ struct FacebookFriendsDataResp {
   FIELDS(error, data)
 };
 
+using FetchFriendsDataCompleted = Event<const std::string& /*error*/, const std::optional<FacebookFriendsDataResp>&>;
+
 // The bridge to the login agent, which keeps the login state. Its node must be called "FacebookLogin".
 class FacebookLogin : public Component, public IChannelAccount, public AgentListener {
  public:
@@ -23,7 +25,7 @@ class FacebookLogin : public Component, public IChannelAccount, public AgentList
   // The one in the start scene.
   static Ref<FacebookLogin> This();
 
-  Event<const std::string& /*error*/, const std::optional<FacebookFriendsDataResp>&> OnFetchFriendsDataCompleted;
+  FetchFriendsDataCompleted OnFetchFriendsDataCompleted;
 
   bool IsLogin() override;
   void Login() override;

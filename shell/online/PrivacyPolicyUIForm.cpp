@@ -7,9 +7,10 @@
 REGISTER_COMPONENT(PrivacyPolicyUIForm);
 
 void PrivacyPolicyUIForm::Start() {
-  OnTap(_TermsOfService, &PrivacyPolicyUIForm::OpenPage);
-  OnTap(_PrivacyPolicy, &PrivacyPolicyUIForm::OpenPage);
-  OnTap(_Accept, &PrivacyPolicyUIForm::Accept);
+  // Plain links and a plain button: the dialog makes no click sound.
+  RigisterButtonObjectEvent(_TermsOfService, &PrivacyPolicyUIForm::OpenPage);
+  RigisterButtonObjectEvent(_PrivacyPolicy, &PrivacyPolicyUIForm::OpenPage);
+  RigisterButtonObjectEvent(_Accept, &PrivacyPolicyUIForm::Accept);
 }
 
 void PrivacyPolicyUIForm::OpenPage() { World::Current().OpenUrl(pageUrl); }

@@ -4,15 +4,19 @@
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
+using SdkUtilsEvent = Event<>;
+
 // The bridge to the device's utility agent. Its node must be called "SdkUtils" for the agent's callbacks to find it.
 class SdkUtils : public Component, public AgentListener {
  public:
   // The one in the start scene.
   static Ref<SdkUtils> This();
 
-  Event<> OnInitialized, OnBackButtonClick;
+  SdkUtilsEvent OnBackButtonClick;
+  // Raised once. Code that needs the agent asks `IsInitialized` first, or calls `WhenInitialized`.
+  SdkUtilsEvent& OnInitialized() { return onInitialized; }
 
-  bool IsInitialized() const { return isInitialized_; }
+  bool IsInitialized() const { return isInitialized; }
   // Runs `action` now if the agent is ready, and otherwise when it says so.
   void WhenInitialized(Handler<> action);
 
@@ -30,6 +34,10 @@ class SdkUtils : public Component, public AgentListener {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
 
-  bool isInitialized_ = false;
+  static constexpr AgentKind baseAgent = AgentKind::Utility;
+
+  SdkUtilsEvent onInitialized;
+  bool isInitialized = false;
 };

@@ -20,14 +20,12 @@ using CloverPeak::OnReply;
 
 namespace {
 
-constexpr char kUseTestServerKey[] = "[Server]UseTestServer";
-
 constexpr std::pair<int, std::string_view> kBindFailures[] = {
-    {code_100, "此第三方账号已关联其他账号A（此时返回账号A的服务器用户信息）"},
-    {code_bad_parameters, "参数错误"},
-    {code_no_such_user, "用户不存在"},
-    {code_already_bound, "已绑定uid，无需重复绑定"},
-    {code_no_such_project, "项目不存在"},
+    {code_100, "此第三方账号已关联其他账号A（此时返回账号A的服务器用户信息），第三方渠道绑定失败"},
+    {code_bad_parameters, "参数错误，第三方渠道绑定失败"},
+    {code_no_such_user, "用户不存在，第三方渠道绑定失败"},
+    {code_already_bound, "已绑定uid，无需重复绑定，第三方渠道绑定失败"},
+    {code_no_such_project, "项目不存在，第三方渠道绑定失败"},
 };
 
 Preferences& Flags() { return World::Current().GetPreferences(); }
@@ -36,8 +34,6 @@ template <class Callback, class... Values>
 void Tell(const Callback& callback, const Values&... values) {
   if (callback) callback(values...);
 }
-
-void LogBindFailure(std::string_view reason) { Log::Error("{}，第三方渠道绑定失败", reason); }
 
 void Post(CloverPeak::HttpPost post, float timeout, std::function<void(const CloverPeak::HttpAnswer&)> onAnswer) {
   // The backend is sent its content type and nothing else of ours; the empty values keep out the headers that the
@@ -89,7 +85,7 @@ void ServerService::Init() {
 
   const auto settings = Assets::LoadRecord<CPSdkSettings>("settings/CPSdkSettings");
   const bool isDebugMode = TemporaryData::IsDebugMode;
-  if (!isDebugMode || !Flags().Has(kUseTestServerKey)) SetUseTestServer(isDebugMode);
+  if (!isDebugMode || !Flags().Has(UseTestServerTKey)) SetUseTestServer(isDebugMode);
   const IPAddresses& address = UseTestServer() ? settings.TestAddresses : settings.Addresses;
 
   const auto config = std::make_shared<CloverPeak::SdkConfig>(CloverPeak::SdkConfig{
@@ -114,8 +110,8 @@ void ServerService::FinishLogin(const std::optional<Response>& reply, const OnLo
   // A success that names no user is as good as no answer.
   const std::string userId = reply && reply->serverUserInfo ? reply->serverUserInfo->userId.value_or("") : "";
   if (userId.empty()) return Tell(onLoginFinished, LoginCode::kNoAnswer, std::nullopt);
-  userInfo_ = UserInfo{userId, sdk_->GetSDKConfig()->country};
-  Tell(onLoginFinished, code_200, std::optional(*userInfo_));
+  userInfo = UserInfo{userId, sdk_->GetSDKConfig()->country};
+  Tell(onLoginFinished, code_200, std::optional(*userInfo));
 }
 
 void ServerService::LoginWithUserId(const std::string& userId, const OnLoginFinished& onLoginFinished) {
@@ -134,17 +130,17 @@ void ServerService::LoginWithUid(const std::string& uid, const std::string& uidC
 void ServerService::UserUidBind(const std::string& userId, const std::string& uidCategory, const std::string& uid,
                                 const OnBound& onCompleted) {
   if (uidCategory.empty() || uid.empty()) {
-    LogBindFailure("参数有误");
+    Log::Error("参数有误，第三方渠道绑定失败");
     return Tell(onCompleted, LoginCode::kRefused, "");
   }
   const auto finish = [onCompleted](const std::optional<Res_UserUidBind>& reply) {
     if (!reply) {
-      LogBindFailure("服务器未连接");
+      Log::Error("服务器未连接，第三方渠道绑定失败");
       return Tell(onCompleted, LoginCode::kBindNoAnswer, "");
     }
     if (reply->code == code_200) Log::Info("首次绑定成功");
     for (const auto& [code, reason] : kBindFailures) {
-      if (code == reply->code) LogBindFailure(reason);
+      if (code == reply->code) Log::Error("{}", reason);
     }
     Tell(onCompleted, reply->code, reply->serverUserInfo ? reply->serverUserInfo->userId.value_or("") : "");
   };
@@ -156,14 +152,14 @@ void ServerService::UserSaveData(const JsonObject& dataDict, bool isUserData, co
     Log::Error("字典未空，更新数据失败");
     return Tell(onCompleted, false);
   }
-  if (!userInfo_) {
+  if (!userInfo) {
     // With the backend switched off nobody ever logs in, and every save ends here.
     constexpr std::string_view kNotLoggedIn = "用户未登录，更新数据失败";
     ProjectConfig::EnableServer ? Log::Error(kNotLoggedIn) : Log::RoutineError(kNotLoggedIn);
     return Tell(onCompleted, false);
   }
   const std::string text = ToJson(dataDict);
-  SendSave(userInfo_->Userid, isUserData ? ToJson(JsonObject{{user_info_UserData, text}}) : text, true, onCompleted);
+  SendSave(userInfo->Userid, isUserData ? ToJson(JsonObject{{user_info_UserData, text}}) : text, true, onCompleted);
 }
 
 void ServerService::SendSave(const std::string& userId, const std::string& text, bool mayResend,
@@ -181,8 +177,8 @@ void ServerService::SendSave(const std::string& userId, const std::string& text,
   Ask<Res_UserSaveData>([&](const auto& onReply) { sdk_->UserSaveData(userId, text, onReply); }, finish);
 }
 
-bool ServerService::UseTestServer() { return Flags().GetInt(kUseTestServerKey) == 1; }
-void ServerService::SetUseTestServer(bool use) { Flags().SetInt(kUseTestServerKey, use); }
+bool ServerService::UseTestServer() { return Flags().GetInt(UseTestServerTKey) == 1; }
+void ServerService::SetUseTestServer(bool use) { Flags().SetInt(UseTestServerTKey, use); }
 
 // The backend knows two platforms, and everything that is not iOS counts as the other.
 int ServerService::GetPlatformId() { return platform_android; }

@@ -54,6 +54,8 @@ class ServerService : public Service {
   // the game's own part of the user's record, and otherwise into the fields that the server knows.
   void UserSaveData(const JsonObject& dataDict, bool isUserData, const OnSaved& onCompleted = {});
 
+  // The preference that picks the test backend, 1 for it.
+  static constexpr char UseTestServerTKey[] = "[Server]UseTestServer";
   // Takes effect at the next launch, and only in test mode.
   static bool UseTestServer();
   static void SetUseTestServer(bool use);
@@ -75,5 +77,5 @@ class ServerService : public Service {
 
   std::unique_ptr<CloverPeak::CloverPeakSdk> sdk_;
   float timeoutSeconds_ = 0;
-  std::optional<UserInfo> userInfo_;
+  std::optional<UserInfo> userInfo;  // Of the last successful login, for whom data is saved.
 };

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,11 @@ class TrackerOrvane;
 class TrackerBase {
  public:
   virtual ~TrackerBase() = default;
-  virtual void Initialize() {}
+  // Neither tracker takes any data.
+  virtual void Initialize(const std::any& /*data*/) {}
   virtual void TrackEvent(std::string_view eventName, const TrackDetails& details) = 0;
+  // An event with one value of any kind, which neither tracker sends.
+  virtual void TrackEvent(std::string_view /*eventName*/, const std::any& /*value*/) {}
 };
 
 }  // namespace MatchGame::Track
@@ -50,5 +55,7 @@ class Tracker {
   MatchGame::Track::TrackerOrvane& Orvane();
 
  private:
-  std::vector<std::unique_ptr<MatchGame::Track::TrackerBase>> trackers_;
+  static inline std::mutex _lock;  // Guards the creation of the one instance.
+
+  std::vector<std::unique_ptr<MatchGame::Track::TrackerBase>> trackers;
 };

@@ -20,9 +20,12 @@ constexpr std::string_view kLevelFields =
 constexpr std::string_view kUnfinishedFields =
     "prop_gen item_pre_1 item_pre_2 item_pre_3 item_in_1 item_in_2 item_in_3 item_in_4 target_left fail_times "
     "revive_times success_times target_total";
+// The publisher's analytics agent.
+constexpr AgentKind invoker = AgentKind::Analytics;
+
 constexpr std::string_view kAdvertFields = "dungeon_id view_reason";
 
-constexpr EventFields kEvents[] = {
+constexpr EventFields eventFieldsMap[] = {
     {"order_finish", false,
      "order_id pay_type pay_amount pay_reason pay_reason_name is_first_pay current_gold current_gold_pre enter "
      "dungeon_id dungeon_branch continue_win continue_fail play_time is_true_pay pay_method"},
@@ -76,7 +79,7 @@ void SendAndLog(std::string_view name, const std::function<std::string()>& send)
 void SendProperties(std::string_view method, const JsonObject& properties) {
   SendAndLog(method, [&] {
     const std::string json = ToJson(properties);
-    Agents::Call(AgentKind::Analytics, method, {json});
+    Agents::Call(invoker, method, {json});
     return json;
   });
 }
@@ -84,11 +87,11 @@ void SendProperties(std::string_view method, const JsonObject& properties) {
 }  // namespace
 
 void TrackerOrvane::TrackEvent(std::string_view eventName, const TrackDetails& details) {
-  for (const EventFields& event : kEvents) {
+  for (const EventFields& event : eventFieldsMap) {
     if (event.event != eventName) continue;
     SendAndLog(eventName, [&] {
       const std::string text = PairUp(event, details);
-      Agents::Call(AgentKind::Analytics, "trackEvent", {std::string(eventName), text});
+      Agents::Call(invoker, "trackEvent", {std::string(eventName), text});
       return text;
     });
   }

@@ -22,12 +22,15 @@ struct UserInfo {
 };
 
 using LoginCompleted = Event<const std::string& /*error*/, const std::optional<ChannelUserInfo>&>;
+using ChannelUserInfoChanged = Event<const ChannelUserInfo&>;
+// The previous id is empty for the run's first login.
+using ServerAccountChanged = Event<const std::string& /*previousId*/, const std::string& /*newId*/>;
 
 // An outside login provider. It answers through its events.
 class IChannelAccount {
  public:
   LoginCompleted OnLoginCompleted;
-  Event<const ChannelUserInfo&> OnChannelUserInfoChanged;
+  ::ChannelUserInfoChanged OnChannelUserInfoChanged;
 
   virtual bool IsLogin() = 0;
   virtual void Login() = 0;

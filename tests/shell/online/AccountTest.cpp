@@ -290,6 +290,15 @@ TEST_F(Accounts, BadTextsFromTheLoginAgentBecomeErrors) {
   world.Step();
   EXPECT_THAT(errors, ElementsAre("The text is not JSON", "unknown error", "denied"));
   EXPECT_THAT(server.Requests(), IsEmpty());
+
+  std::vector<std::string> friendErrors;
+  FacebookLogin::This()->OnFetchFriendsDataCompleted.Add(&owner, [&](const std::string& error, const auto& friends) {
+    friendErrors.push_back(error + (friends ? " with friends" : ""));
+  });
+  for (const char* text : {"", "null", "{", R"({"data": [{"id": "f1"}]})"})
+    Agents::SendCallback("FacebookLogin", "OnFetchFriendsDataCompletedEvent", text);
+  world.Step();
+  EXPECT_THAT(friendErrors, ElementsAre("unknown error", "null", "The text is not JSON", " with friends"));
 }
 
 TEST_F(Accounts, AReplyAfterASoftRestartLogsInAndSkipsTheDestroyedForm) {

@@ -57,6 +57,16 @@ TEST_F(Adverts, AVideoPaysOnceAndNotWhenClosedEarly) {
   EXPECT_THAT(rewards, ElementsAre("revive"));
 }
 
+TEST_F(Adverts, ARewardThatAsksForTheNextVideoKeepsThatOnesReward) {
+  Service().ShowVideo("revive", {&owner, [this] {
+                                   rewards.push_back("first");
+                                   ShowVideo("unlisted");
+                                 }});
+  SitThrough();
+  SitThrough();
+  EXPECT_THAT(rewards, ElementsAre("first", "unlisted"));
+}
+
 TEST_F(Adverts, ARewardAfterASoftRestartSkipsTheDestroyedForm) {
   BaseUIForm* form = ShowForm<PrivacyPolicyUIForm>();
   Service().ShowVideo("revive", {form, [] { ADD_FAILURE(); }});
@@ -162,7 +172,28 @@ TEST_F(Adverts, TheBridgeDropsBadReportsAndFillsInThePlacement) {
     Agents::SendCallback("AdSdk", "OnAdEvent", text);
   }
   world.Step();
-  EXPECT_THAT(heard, ElementsAre("show pause", "close pause", "show ", "show pause"));
+  Advertising::ShowVideo("spin");
+  Agents::SendCallback("AdSdk", "OnAdEvent", R"({"type": "interstitial", "eventType": 6})");
+  world.Step();
+  EXPECT_THAT(heard, ElementsAre("show pause", "close pause", "show ", "show pause", "close spin"));
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre(StartsWith("广告策略时间cd格式配置有误"), "json转换AdData失败，The text is not JSON"));
+}
+
+}  // namespace
+
+namespace {
+
+using AdvertBridge = OnlineFixture;
+
+TEST_F(AdvertBridge, BeforeItStartsNothingIsReadyOrShown) {
+  EXPECT_FALSE(Advertising::HasVideo("revive"));
+  EXPECT_FALSE(Advertising::HasInterstitial("pause"));
+  Advertising::ShowVideo("revive");
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre("Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数",
+                          "Advertising模块未初始化，请先调用初始化函数"));
+  EXPECT_FALSE(WasLogged("IsRewardedAdReady"));
 }
 
 }  // namespace

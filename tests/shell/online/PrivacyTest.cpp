@@ -1,3 +1,4 @@
+#include "shell/foundation/SoundMgr.h"
 #include "shell/online/PrivacyPolicy.h"
 #include "shell/online/PrivacyPolicyUIForm.h"
 #include "tests/shell/online/OnlineFixture.h"
@@ -10,8 +11,12 @@ TEST_F(Privacy, TheFormStaysUntilItIsAcceptedAndTheAnswerIsKept) {
   Launch();
   ShowForm<PrivacyPolicyUIForm>();
   Snapshot("PrivacyPolicyUIForm");
+  world.Run(2);
+  const Node& soundPlayers = *SoundMgr::GetInstance()->GetNode();
+  const size_t sounds = soundPlayers.ChildCount();
   Tap("PrivacyPolicyUIForm/Terms");
   Tap("PrivacyPolicyUIForm/Policy");
+  EXPECT_EQ(soundPlayers.ChildCount(), sounds) << "its links make no click sound";
   PressBack();
   EXPECT_THAT(pages, testing::ElementsAre(testing::StartsWith("https://"), pages.at(0)));
   EXPECT_EQ(PrivacyPolicy::PrivacyPolicyState(), PrivacyPolicy::State::UnDefine);

@@ -1,4 +1,5 @@
 #include "engine/core/Eliminate.h"
+#include "platform/base/Log.h"
 #include "shell/foundation/GameData.h"
 #include "shell/foundation/MessageCenter.h"
 #include "shell/foundation/TemporaryData.h"
@@ -50,6 +51,26 @@ TEST_F(Tracking, TokensFollowTheirConditionsAndBadRowsAreSkipped) {
   EXPECT_THAT(TokensFor("advert", {"revive"}), ElementsAre("key"));
   EXPECT_THAT(TokensFor("advert", {"spin"}), IsEmpty());
   EXPECT_THAT(TokensFor("plain"), ElementsAre("any"));
+}
+
+// A row whose interval is badly written is still the last word on its event's kind of condition, and it says so once
+// for each wrong end; unreadable numbers only keep a row from being sent.
+TEST_F(Tracking, ABadlyBracketedIntervalStillDecidesItsEventsCondition) {
+  std::vector<std::string> errors;
+  Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error && line.starts_with("adjust")) errors.emplace_back(line);
+  });
+  LaunchWithTokens(
+      "plain,box,,,0,,2\nbothEnds,box,,,2,\"1,9\",2\n"
+      "atStart,pot,,,2,\"1,9)\",2\nunread,pot,,,2,\"[a,9)\",2\nthreshold,level,,,1,many,2\n");
+  Log::SetSink(nullptr);
+  EXPECT_THAT(errors, ElementsAre("adjust打点数据区间配置错误，adjustID->bothEnds",
+                                  "adjust打点数据区间配置错误，adjustID->bothEnds",
+                                  "adjust打点数据区间配置错误，adjustID->atStart"));
+  EXPECT_THAT(TokensFor("box"), IsEmpty());
+  EXPECT_THAT(TokensFor("box", {3}), IsEmpty());
+  EXPECT_THAT(TokensFor("pot", {3}), IsEmpty());
+  EXPECT_THAT(TokensFor("level", {3}), IsEmpty());
 }
 
 TEST_F(Tracking, LaunchesAndMinutesAreCountedUnderAMovingCalendar) {
