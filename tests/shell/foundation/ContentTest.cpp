@@ -1,9 +1,11 @@
 #include "platform/assets/Font.h"
+#include "platform/io/Device.h"
 #include "platform/io/Preferences.h"
 #include "shell/foundation/Csv.h"
 #include "shell/foundation/SteadyClock.h"
 #include "shell/level/update/LevelUpdater.h"
 #include "tests/shell/support/ShellFixture.h"
+#include "tests/support/DesktopEnvironment.h"
 
 namespace {
 
@@ -103,6 +105,28 @@ TEST_F(Content, TheDevicesLocalePicksTheLanguage) {
     world.Get().Settings().locale = locale;
     EXPECT_EQ(LanguageMgr::GetSystemLanguage(), language) << locale;
   }
+}
+
+// A German desktop on an English installation: the list of languages names German first.
+struct GermanDesktop {
+  GermanDesktop() { desktop.Set({{"LANGUAGE", "de_DE:en_US"}, {"LANG", "en_US.UTF-8"}}); }
+  DesktopEnvironment desktop;
+};
+
+class OnAGermanDesktop : public GermanDesktop, public ShellFixture {
+ protected:
+  OnAGermanDesktop() : ShellFixture({.locale = DesktopLocale()}) {}
+};
+
+TEST_F(OnAGermanDesktop, TheGameStartsInGerman) {
+  BootBare();
+  ReachLevel(5);
+  Quit();
+  Boot();
+  world.Run(2);
+  EXPECT_EQ(LanguageMgr::GetInstance()->GetCrrLanguage(), LanguageType::DE);
+  EXPECT_EQ(TextOf("MainUIForm/Leaderboard/Caption"), "Rangliste");
+  EXPECT_EQ(TextOf("MainUIForm/Settings/Caption"), "Einstellungen");
 }
 
 TEST_F(Content, LabelsFollowTheLanguage) {
