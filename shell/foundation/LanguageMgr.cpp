@@ -17,6 +17,14 @@ namespace {
 
 using enum LanguageType;
 
+bool IsKnown(LanguageType type) { return type >= CN && type <= RU; }
+
+// The text sheet table of each language, by its value.
+constexpr std::string_view kTextSheets[kLanguageCount] = {"LanguageCN_Sheet1", "LanguageEN_Sheet1", "LanguageTC_Sheet1",
+                                                          "LanguageJP_Sheet1", "LanguageKR_Sheet1", "LanguageFR_Sheet1",
+                                                          "LanguageDE_Sheet1", "LanguageIT_Sheet1", "LanguageES_Sheet1",
+                                                          "LanguagePT_Sheet1", "LanguageRU_Sheet1"};
+
 constexpr std::pair<std::string_view, LanguageType> kLanguageOfCode[] = {
     {"zh", TC}, {"ja", JP}, {"ko", KR}, {"fr", FR}, {"ru", RU}, {"de", DE}, {"it", IT}, {"es", ES}, {"pt", PT}};
 
@@ -40,13 +48,29 @@ void LanguageMgr::UpdateLauguageCache(LanguageType type) {
   MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_LAUGUAGE);
 }
 
+void LanguageMgr::InitDicLauguageCache(LanguageType) { SetLanguage(GetSystemLanguage()); }
+
 void LanguageMgr::SetLanguage(LanguageType type) {
   language_ = type;
+  SetFont(type);
+  texts_.clear();
+  SetLaunguageCache(type);
+}
+
+void LanguageMgr::SetFont(LanguageType type) {
   font_ = ResourcesMgr::GetInstance()->LoadResource<Font>(type == CN ? ProConst::FONT_FONT_UI_PATH
                                                                      : ProConst::FONT_AGU_BLACK_PATH);
-  texts_.clear();
-  if (type >= CN && type <= RU)
-    texts_ = ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(type)));
+}
+
+void LanguageMgr::SetLaunguageCache(LanguageType type) {
+  if (IsKnown(type)) GetDicLauguageCache(kTextSheets[int(type)]);
+}
+
+void LanguageMgr::GetDicLauguageCache(std::string_view clase) { texts_ = ExcelMgr::GetInstance()->LoadLanguage(clase); }
+
+void LanguageMgr::GetValue(const LanguageRow& row, std::string& text, int& size) const {
+  text = IsKnown(language_) ? row.language : "";
+  size = IsKnown(language_) ? row.size : 0;
 }
 
 void LanguageMgr::SetLauguageCacheDic(const std::unordered_map<int, LanguageRow>& rows) {
@@ -119,7 +143,7 @@ void Language::OnCreate() {
   if (!GetComponent<Text>()) return Log::Error("{}       多语言id：{}", GetNode()->name, id_);
   SetText();
   // A label that is parked in a pool outlives a soft restart.
-  MessageCenter::AddLastingListener(ProConst::MESSAGE_UPDATE_LAUGUAGE, {this, &Language::SetText});
+  MessageCenter::AddLastingListener(ProConst::MESSAGE_UPDATE_LAUGUAGE, {this, &Language::UpdateLauguage});
 }
 
 void Language::SetLauguageID(int id) {

@@ -143,6 +143,30 @@ TEST_F(Content, LabelsFollowTheLanguage) {
   EXPECT_EQ(label->GetText()->fontSize, 20);
 }
 
+TEST_F(Content, ChineseHasAFontOfItsOwnAndALanguageOutsideTheElevenHasNoTexts) {
+  using enum LanguageType;
+  LanguageMgr& languages = *LanguageMgr::GetInstance();
+  for (const auto& [language, font] : std::vector<std::pair<LanguageType, std::string>>{{CN, "Font/font_ui"},
+                                                                                        {EN, "Font/MikadoBold"},
+                                                                                        {TC, "Font/MikadoBold"},
+                                                                                        {DE, "Font/MikadoBold"},
+                                                                                        {CN, "Font/font_ui"}}) {
+    languages.UpdateLauguageCache(language);
+    EXPECT_EQ(languages.GetFont(), &Font::Named(font)) << EnumName(language);
+  }
+  const LanguageRow row{.id = 9, .language = "Neun", .size = 30};
+  std::string text;
+  int size = 0;
+  languages.GetValue(row, text, size);
+  EXPECT_EQ(std::pair(text, size), std::pair(std::string("Neun"), 30));
+
+  languages.UpdateLauguageCache(LanguageType(ShellKit::kLanguageCount));
+  languages.GetValue(row, text, size);
+  EXPECT_EQ(std::pair(text, size), std::pair(std::string(), 0));
+  EXPECT_EQ(languages.GetLanguageStr(101), "");
+  EXPECT_EQ(languages.GetFont(), &Font::Named("Font/MikadoBold"));
+}
+
 TEST_F(Content, PreloadingTakesAFrameAPathAndGoesOnPastAMissingOne) {
   ResourcesMgr& resources = *ResourcesMgr::GetInstance();
   int finished = 0;
