@@ -119,6 +119,7 @@ void StartGame::InitLoad() {
   InitServices(false);
   tracking.InitTrack2();
   UIMgr::GetInstance()->ShowUIForms(firstForm);
+  CloseSplash();
   tracking.TrackLoadingTime();
   PerWorld<BackButtonClickCommond>().Execute();
   Account::Init();
