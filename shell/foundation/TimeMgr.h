@@ -48,9 +48,11 @@ class TimeMgr : public Manager<TimeMgr> {
   const TimerComponent* GetTimer(int tag) const;
 
   static void ShowTime(Text* text, int seconds, CountdownEnum countdownEnum);
-  // Zero when `later` is the earlier.
-  static TimeSpan GetSubSeconds(DateTime later, DateTime earlier) { return std::max(later - earlier, TimeSpan{}); }
-  static bool IsNextDay(DateTime later, DateTime earlier) { return later.Date() > earlier.Date(); }
+  // Zero when `startTimer` is the earlier.
+  static TimeSpan GetSubSeconds(DateTime startTimer, DateTime endTimer) {
+    return std::max(startTimer - endTimer, TimeSpan{});
+  }
+  static bool IsNextDay(DateTime startTimer, DateTime endTimer) { return startTimer.Date() > endTimer.Date(); }
   // Monday is 1 and Sunday 7.
   static int DayOfWeek(DateTime time) { return (time.DayOfWeek() + 6) % 7 + 1; }
   // From Monday 00:00:00 to Sunday 23:59:59.
