@@ -47,7 +47,7 @@ void ObjectPoolMgr::ClearPool() {
 PrefabData* ObjectPoolMgr::FindPool(std::string_view name) {
   const auto found = pools_.find(name);
   if (found == pools_.end()) {
-    Log::Warning("没有注册 {}", name);
+    Log::Warning("没有注册");
     return nullptr;
   }
   std::erase_if(found->second.PrefabList, [](const Ref<Node>& parked) { return !parked || parked->IsDestroyed(); });
