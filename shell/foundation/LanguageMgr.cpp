@@ -51,14 +51,14 @@ void LanguageMgr::UpdateLauguageCache(LanguageType type) {
 void LanguageMgr::InitDicLauguageCache(LanguageType) { SetLanguage(GetSystemLanguage()); }
 
 void LanguageMgr::SetLanguage(LanguageType type) {
-  language_ = type;
+  _Language = type;
   SetFont(type);
-  texts_.clear();
+  _DicLangnage.clear();
   SetLaunguageCache(type);
 }
 
 void LanguageMgr::SetFont(LanguageType type) {
-  font_ = ResourcesMgr::GetInstance()->LoadResource<Font>(type == CN ? ProConst::FONT_FONT_UI_PATH
+  _Font = ResourcesMgr::GetInstance()->LoadResource<Font>(type == CN ? ProConst::FONT_FONT_UI_PATH
                                                                      : ProConst::FONT_AGU_BLACK_PATH);
 }
 
@@ -66,22 +66,25 @@ void LanguageMgr::SetLaunguageCache(LanguageType type) {
   if (IsKnown(type)) GetDicLauguageCache(kTextSheets[int(type)]);
 }
 
-void LanguageMgr::GetDicLauguageCache(std::string_view clase) { texts_ = ExcelMgr::GetInstance()->LoadLanguage(clase); }
+void LanguageMgr::GetDicLauguageCache(std::string_view clase) {
+  _DicLangnage = ExcelMgr::GetInstance()->LoadLanguage(clase);
+}
 
 void LanguageMgr::GetValue(const LanguageRow& row, std::string& text, int& size) const {
-  text = IsKnown(language_) ? row.language : "";
-  size = IsKnown(language_) ? row.size : 0;
+  text = IsKnown(_Language) ? row.language : "";
+  size = IsKnown(_Language) ? row.size : 0;
 }
 
 void LanguageMgr::SetLauguageCacheDic(const std::unordered_map<int, LanguageRow>& rows) {
   for (const auto& row : rows) {
-    if (!texts_.insert(row).second) throw std::invalid_argument(fmt::format("there is a text {} already", row.first));
+    if (!_DicLangnage.insert(row).second)
+      throw std::invalid_argument(fmt::format("there is a text {} already", row.first));
   }
 }
 
 const LanguageRow* LanguageMgr::FindRow(int lauguageID) const {
-  const auto found = texts_.find(lauguageID);
-  return lauguageID == 0 || found == texts_.end() ? nullptr : &found->second;
+  const auto found = _DicLangnage.find(lauguageID);
+  return lauguageID == 0 || found == _DicLangnage.end() ? nullptr : &found->second;
 }
 
 std::string LanguageMgr::GetLanguageStr(int lauguageID) const {
@@ -95,7 +98,7 @@ void LanguageMgr::ShowText(int lauguageID, Text* label) const {
   label->text = row->language;
   ReplaceAll(label->text, "\\n", "\n");
   if (row->size != 0) label->fontSize = float(row->size);
-  label->font = font_;
+  label->font = _Font;
 }
 
 std::string LanguageMgr::GetLanguage() { return std::string(Locale().substr(0, Locale().find_first_of("_-"))); }
@@ -119,8 +122,8 @@ void LanguageMgr::RestartOrKillApp() { World::Current().RequestQuit(); }
 void LanguageMgr::OnPause(bool isPaused) {
   if (isPaused) return Log::Info("进入后台");
   Log::Info("进入前台 : {}   {}", GetLanguage(), GetCountry());
-  Log::Info("进入前台 : {}     {}", EnumName(language_), EnumName(GetSystemLanguage()));
-  if (language_ != GetSystemLanguage()) ReloadShell();
+  Log::Info("进入前台 : {}     {}", EnumName(_Language), EnumName(GetSystemLanguage()));
+  if (_Language != GetSystemLanguage()) ReloadShell();
 }
 
 // The services are not initialised again, so their subscriptions must stay; those of the forms go with the forms.

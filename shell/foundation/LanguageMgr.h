@@ -32,8 +32,8 @@ class LanguageMgr : public Manager<LanguageMgr> {
   // Adds texts to those in use. An id that is already there throws.
   void SetLauguageCacheDic(const std::unordered_map<int, LanguageRow>& rows);
 
-  LanguageType GetCrrLanguage() const { return language_; }
-  const Font* GetFont() const { return font_; }
+  LanguageType GetCrrLanguage() const { return _Language; }
+  const Font* GetFont() const { return _Font; }
   // As it stands in the sheet; empty for an unknown id.
   std::string GetLanguageStr(int lauguageID) const;
   // Sets the label's text, with \n as a line break, its font and any size of the row. An unknown id changes nothing.
@@ -57,9 +57,9 @@ class LanguageMgr : public Manager<LanguageMgr> {
   void ReloadShell();
   const LanguageRow* FindRow(int lauguageID) const;
 
-  std::unordered_map<int, LanguageRow> texts_;
-  const Font* font_ = nullptr;
-  LanguageType language_ = LanguageType::CN;
+  std::unordered_map<int, LanguageRow> _DicLangnage;
+  const Font* _Font = nullptr;
+  LanguageType _Language = LanguageType::CN;
 };
 
 // Keeps the `Text` on its node showing one text id in the language in use. Id 0 leaves the text to other code.
