@@ -2,6 +2,7 @@
 #include "platform/io/Device.h"
 #include "platform/io/Preferences.h"
 #include "shell/foundation/Csv.h"
+#include "shell/foundation/DevelopmentComponents.h"
 #include "shell/foundation/SteadyClock.h"
 #include "shell/level/update/LevelUpdater.h"
 #include "tests/shell/support/ShellFixture.h"
@@ -165,6 +166,17 @@ TEST_F(Content, ChineseHasAFontOfItsOwnAndALanguageOutsideTheElevenHasNoTexts) {
   EXPECT_EQ(std::pair(text, size), std::pair(std::string(), 0));
   EXPECT_EQ(languages.GetLanguageStr(101), "");
   EXPECT_EQ(languages.GetFont(), &Font::Named("Font/MikadoBold"));
+}
+
+TEST_F(Content, TheDevelopmentPagerOpensTheFourthOfFivePages) {
+  Node* tried = world.Build(R"({"Test": {}, "children": {
+      "Scroll View": {"extends": "ui/kit/hitArea", "ScrollRectBase": {"content": "Viewport/Content", "horizontal": true,
+          "vertical": false}, "children": {"Viewport": {"anchor": "fill", "children": {"Content": {"anchor": "fill",
+          "children": {"0": {}, "1": {}, "2": {}, "3": {}, "4": {}}}}}}},
+      "Navigation": {"children": {"CurNaviga": {}}}}})");
+  world.Step();
+  EXPECT_EQ(tried->Require<ScrollRectBase>("Scroll View")->CurrentPage(), 3);
+  EXPECT_EQ(tried->Require<::Test>()->curNaviga.Get(), tried->Find("Navigation/CurNaviga"));
 }
 
 TEST_F(Content, PreloadingTakesAFrameAPathAndGoesOnPastAMissingOne) {
