@@ -2,6 +2,7 @@
 #include "platform/io/Device.h"
 #include "platform/io/Preferences.h"
 #include "shell/foundation/Csv.h"
+#include "shell/foundation/DataMgr.h"
 #include "shell/foundation/DevelopmentComponents.h"
 #include "shell/foundation/SteadyClock.h"
 #include "shell/level/update/LevelUpdater.h"
@@ -119,12 +120,15 @@ class OnAGermanDesktop : public GermanDesktop, public ShellFixture {
   OnAGermanDesktop() : ShellFixture({.locale = DesktopLocale()}) {}
 };
 
+// Also when French was chosen in the settings before: the desktop's language wins at every start.
 TEST_F(OnAGermanDesktop, TheGameStartsInGerman) {
   BootBare();
   ReachLevel(5);
+  DataMgr::SaveObjectData(ProConst::LANGUAGE_TYPE, LanguageType::FR);
   Quit();
   Boot();
   world.Run(2);
+  ASSERT_EQ(DataMgr::GetObjectData(ProConst::LANGUAGE_TYPE, LanguageType::EN), LanguageType::FR);
   EXPECT_EQ(LanguageMgr::GetInstance()->GetCrrLanguage(), LanguageType::DE);
   EXPECT_EQ(TextOf("MainUIForm/Leaderboard/Caption"), "Rangliste");
   EXPECT_EQ(TextOf("MainUIForm/Settings/Caption"), "Einstellungen");
