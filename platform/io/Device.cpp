@@ -4,6 +4,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/base/Log.h"
 
 namespace {
@@ -13,6 +17,9 @@ bool LeadsOutside(const ifaddrs& interface) {
       interface.ifa_addr && (interface.ifa_addr->sa_family == AF_INET || interface.ifa_addr->sa_family == AF_INET6);
   return hasAddress && (interface.ifa_flags & IFF_RUNNING) && !(interface.ifa_flags & IFF_LOOPBACK);
 }
+
+// "de_DE.UTF-8" and "de_DE@euro" name the language "de_DE".
+std::string_view WithoutCodeset(std::string_view locale) { return locale.substr(0, locale.find_first_of(".@")); }
 
 }  // namespace
 
@@ -27,15 +34,25 @@ bool IsNetworkReachable() {
 }
 
 std::string DesktopLocale() {
-  std::string name = "en_US";
-  SDL_Locale* preferred = SDL_GetPreferredLocales();
-  // "C" and "POSIX" say that no language was chosen.
-  if (preferred && preferred->language && SDL_islower(preferred->language[0])) {
-    name = preferred->language;
-    if (preferred->country) name += std::string("_") + preferred->country;
+  // Messages follow the first of these that is set, as in the desktop's own programs; a list in LANGUAGE comes before
+  // them all unless they ask for no language at all.
+  const char* messages = "";
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) {
+      messages = value;
+      break;
+    }
   }
-  SDL_free(preferred);
-  return name;
+  const std::string_view locale = WithoutCodeset(messages);
+  if (locale.empty() || locale == "C" || locale == "POSIX") return "en_US";
+  if (const char* list = std::getenv("LANGUAGE")) {
+    for (std::string_view rest = list; !rest.empty();) {
+      const size_t end = std::min(rest.find(':'), rest.size());
+      if (const std::string_view entry = WithoutCodeset(rest.substr(0, end)); !entry.empty()) return std::string(entry);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+  }
+  return std::string(locale);
 }
 
 void OpenUrl(const std::string& url) {

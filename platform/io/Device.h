@@ -5,7 +5,8 @@
 // Whether any interface other than loopback is up and has an address. Nothing is sent.
 bool IsNetworkReachable();
 
-// The user's first choice of language and country, like "en_US" or "fr"; "en_US" when the desktop names none.
+// The user's first choice of language and country for messages, like "de_DE" or "fr", from LANGUAGE, LC_ALL,
+// LC_MESSAGES or LANG; "en_US" when the desktop names none or the "C" locale.
 std::string DesktopLocale();
 
 // Opens the page in the system's browser.

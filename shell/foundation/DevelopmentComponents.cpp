@@ -43,9 +43,12 @@ void FPS::BeginSample() {
 void FPS::Show(double fps) { label->text = fmt::format("<color=#00ff00><size=30>FPS:{:.2f}</size></color>", fps); }
 
 void Test::Start() {
-  auto* pager = GetNode()->Require<ScrollRectBase>("Scroll View");
-  pager->SetPageGrid(GetNode()->Require("Scroll View/Viewport/Content"), 5);
-  pager->SetPage(3, false);
+  constexpr int kPages = 5, kShownPage = 3;
+  content = GetNode()->Require("Scroll View/Viewport/Content");
+  curNaviga = GetNode()->Require("Navigation/CurNaviga");
+  scrollRectBase = GetNode()->Require<ScrollRectBase>("Scroll View");
+  scrollRectBase->SetPageGrid(content, kPages);
+  scrollRectBase->SetPage(kShownPage, false);
 }
 
 void PreferencesDemo::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Text.h"
+#include "shell/ui/ScrollRectBase.h"
 
 // In test mode, shows the frame rate in its label, averaged over each second.
 class FPS : public Component {
@@ -22,6 +23,10 @@ class FPS : public Component {
 
 // Tries out a pager: lays five pages out on the "Scroll View" below it and shows the fourth.
 class Test : public Component {
+ public:
+  Ref<Node> content, curNaviga;
+  Ref<ScrollRectBase> scrollRectBase;
+
  protected:
   void Start() override;
 };

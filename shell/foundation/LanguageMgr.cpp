@@ -17,6 +17,14 @@ namespace {
 
 using enum LanguageType;
 
+bool IsKnown(LanguageType type) { return type >= CN && type <= RU; }
+
+// The text sheet table of each language, by its value.
+constexpr std::string_view kTextSheets[kLanguageCount] = {"LanguageCN_Sheet1", "LanguageEN_Sheet1", "LanguageTC_Sheet1",
+                                                          "LanguageJP_Sheet1", "LanguageKR_Sheet1", "LanguageFR_Sheet1",
+                                                          "LanguageDE_Sheet1", "LanguageIT_Sheet1", "LanguageES_Sheet1",
+                                                          "LanguagePT_Sheet1", "LanguageRU_Sheet1"};
+
 constexpr std::pair<std::string_view, LanguageType> kLanguageOfCode[] = {
     {"zh", TC}, {"ja", JP}, {"ko", KR}, {"fr", FR}, {"ru", RU}, {"de", DE}, {"it", IT}, {"es", ES}, {"pt", PT}};
 
@@ -40,24 +48,43 @@ void LanguageMgr::UpdateLauguageCache(LanguageType type) {
   MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_LAUGUAGE);
 }
 
+void LanguageMgr::InitDicLauguageCache(LanguageType) { SetLanguage(GetSystemLanguage()); }
+
 void LanguageMgr::SetLanguage(LanguageType type) {
-  language_ = type;
-  font_ = ResourcesMgr::GetInstance()->LoadResource<Font>(type == CN ? ProConst::FONT_FONT_UI_PATH
+  _Language = type;
+  SetFont(type);
+  _DicLangnage.clear();
+  SetLaunguageCache(type);
+}
+
+void LanguageMgr::SetFont(LanguageType type) {
+  _Font = ResourcesMgr::GetInstance()->LoadResource<Font>(type == CN ? ProConst::FONT_FONT_UI_PATH
                                                                      : ProConst::FONT_AGU_BLACK_PATH);
-  texts_.clear();
-  if (type >= CN && type <= RU)
-    texts_ = ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(type)));
+}
+
+void LanguageMgr::SetLaunguageCache(LanguageType type) {
+  if (IsKnown(type)) GetDicLauguageCache(kTextSheets[int(type)]);
+}
+
+void LanguageMgr::GetDicLauguageCache(std::string_view clase) {
+  _DicLangnage = ExcelMgr::GetInstance()->LoadLanguage(clase);
+}
+
+void LanguageMgr::GetValue(const LanguageRow& row, std::string& text, int& size) const {
+  text = IsKnown(_Language) ? row.language : "";
+  size = IsKnown(_Language) ? row.size : 0;
 }
 
 void LanguageMgr::SetLauguageCacheDic(const std::unordered_map<int, LanguageRow>& rows) {
   for (const auto& row : rows) {
-    if (!texts_.insert(row).second) throw std::invalid_argument(fmt::format("there is a text {} already", row.first));
+    if (!_DicLangnage.insert(row).second)
+      throw std::invalid_argument(fmt::format("there is a text {} already", row.first));
   }
 }
 
 const LanguageRow* LanguageMgr::FindRow(int lauguageID) const {
-  const auto found = texts_.find(lauguageID);
-  return lauguageID == 0 || found == texts_.end() ? nullptr : &found->second;
+  const auto found = _DicLangnage.find(lauguageID);
+  return lauguageID == 0 || found == _DicLangnage.end() ? nullptr : &found->second;
 }
 
 std::string LanguageMgr::GetLanguageStr(int lauguageID) const {
@@ -71,7 +98,7 @@ void LanguageMgr::ShowText(int lauguageID, Text* label) const {
   label->text = row->language;
   ReplaceAll(label->text, "\\n", "\n");
   if (row->size != 0) label->fontSize = float(row->size);
-  label->font = font_;
+  label->font = _Font;
 }
 
 std::string LanguageMgr::GetLanguage() { return std::string(Locale().substr(0, Locale().find_first_of("_-"))); }
@@ -95,8 +122,8 @@ void LanguageMgr::RestartOrKillApp() { World::Current().RequestQuit(); }
 void LanguageMgr::OnPause(bool isPaused) {
   if (isPaused) return Log::Info("进入后台");
   Log::Info("进入前台 : {}   {}", GetLanguage(), GetCountry());
-  Log::Info("进入前台 : {}     {}", EnumName(language_), EnumName(GetSystemLanguage()));
-  if (language_ != GetSystemLanguage()) ReloadShell();
+  Log::Info("进入前台 : {}     {}", EnumName(_Language), EnumName(GetSystemLanguage()));
+  if (_Language != GetSystemLanguage()) ReloadShell();
 }
 
 // The services are not initialised again, so their subscriptions must stay; those of the forms go with the forms.
@@ -119,7 +146,7 @@ void Language::OnCreate() {
   if (!GetComponent<Text>()) return Log::Error("{}       多语言id：{}", GetNode()->name, id_);
   SetText();
   // A label that is parked in a pool outlives a soft restart.
-  MessageCenter::AddLastingListener(ProConst::MESSAGE_UPDATE_LAUGUAGE, {this, &Language::SetText});
+  MessageCenter::AddLastingListener(ProConst::MESSAGE_UPDATE_LAUGUAGE, {this, &Language::UpdateLauguage});
 }
 
 void Language::SetLauguageID(int id) {

@@ -33,10 +33,10 @@ void MessageCenter::AddLastingListener(std::string_view messageType, DelMessageD
   AddMsgListener(messageType, std::move(handler));
 }
 
-void MessageCenter::RemoveMsgListener(std::string_view messageType, const DelMessageDelivery& handler) {
+void MessageCenter::RemoveMsgListener(std::string_view messageType, const DelMessageDelivery& handele) {
   if (Topic* topic = FindTopic(messageType)) {
-    topic->all.Remove(handler);
-    topic->lasting.Remove(handler);
+    topic->all.Remove(handele);
+    topic->lasting.Remove(handele);
   }
 }
 

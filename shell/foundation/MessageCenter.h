@@ -47,7 +47,7 @@ class MessageCenter {
   // Survives `ClearALLMsgListener`: for what outlives a soft restart and is not initialised again by it.
   static void AddLastingListener(std::string_view messageType, DelMessageDelivery handler);
   // Takes out the last equal handler.
-  static void RemoveMsgListener(std::string_view messageType, const DelMessageDelivery& handler);
+  static void RemoveMsgListener(std::string_view messageType, const DelMessageDelivery& handele);
   static void RemoveListenersOf(std::string_view messageType, const Object* owner);
   static void SendMessage(std::string_view messageType, const Payload& payload = {});
   static void ClearALLMsgListener();

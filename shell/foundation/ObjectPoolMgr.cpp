@@ -13,7 +13,7 @@ void ObjectPoolMgr::OnCreate() {
 }
 
 void ObjectPoolMgr::Registered(std::string_view name, std::string_view path) {
-  pools_.try_emplace(std::string(name), PrefabData{std::string(path)});
+  _dictionary.try_emplace(std::string(name), PrefabData{std::string(path)});
 }
 
 void ObjectPoolMgr::PreloadingPrefab(std::string_view name, int num) {
@@ -40,14 +40,14 @@ void ObjectPoolMgr::SavePrefab(std::string_view name, Node* object) {
 }
 
 void ObjectPoolMgr::ClearPool() {
-  pools_.clear();
+  _dictionary.clear();
   for (Node* parked : GetNode()->Children()) parked->Destroy();
 }
 
 PrefabData* ObjectPoolMgr::FindPool(std::string_view name) {
-  const auto found = pools_.find(name);
-  if (found == pools_.end()) {
-    Log::Warning("没有注册 {}", name);
+  const auto found = _dictionary.find(name);
+  if (found == _dictionary.end()) {
+    Log::Warning("没有注册");
     return nullptr;
   }
   std::erase_if(found->second.PrefabList, [](const Ref<Node>& parked) { return !parked || parked->IsDestroyed(); });

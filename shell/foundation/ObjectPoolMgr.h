@@ -36,7 +36,7 @@ class ObjectPoolMgr : public Manager<ObjectPoolMgr> {
   PrefabData* FindPool(std::string_view name);
   bool AddCopy(std::string_view name, PrefabData& pool);
 
-  std::map<std::string, PrefabData, std::less<>> pools_;
+  std::map<std::string, PrefabData, std::less<>> _dictionary;
 };
 
 }  // namespace ShellKit

@@ -29,13 +29,13 @@ const Font* FindFont(std::string_view path) { return path.starts_with(kFontFolde
 
 template <class Pointer>
 Pointer ResourcesMgr::Load(std::string_view path, bool isCatch, Pointer (*find)(std::string_view)) {
-  if (const auto cached = cache_.find(path); cached != cache_.end()) {
+  if (const auto cached = ht.find(path); cached != ht.end()) {
     const Pointer* held = std::get_if<Pointer>(&cached->second);
     return held ? *held : nullptr;
   }
   Pointer resource = find(path);
   if (!resource) LogMissing(path);
-  if (resource && isCatch) cache_.emplace(path, resource);
+  if (resource && isCatch) ht.emplace(path, resource);
   return resource;
 }
 
@@ -83,27 +83,27 @@ std::vector<const Sprite*> ResourcesMgr::LoadAllResource(std::string_view path, 
 }
 
 void ResourcesMgr::Preloading(std::string path) {
-  queue_.push_back(std::move(path));
-  if (!std::exchange(isPreloading_, true)) StartRoutine(PreloadingQueue());
+  queue.push_back(std::move(path));
+  if (!std::exchange(_PreloadingMiddle, true)) StartRoutine(PreloadingQueue());
 }
 
 Routine ResourcesMgr::PreloadingQueue() {
-  while (!queue_.empty()) {
-    const std::string path = std::move(queue_.front());
-    queue_.pop_front();
+  while (!queue.empty()) {
+    const std::string path = std::move(queue.front());
+    queue.pop_front();
     // A broken template must not leave the player on the loading screen.
     World::Current().Guard([&] { Preload(path); });
     co_await NextFrame();
   }
-  isPreloading_ = false;
-  const Handler<> action = action_;
+  _PreloadingMiddle = false;
+  const Handler<> action = _Action;
   action();
 }
 
 // Whatever kind of resource stands at the path is cached, and an empty entry where there is none, so that asking for
 // it later answers null without looking again. A path that is no name at all cannot be looked up.
 void ResourcesMgr::Preload(const std::string& path) {
-  if (cache_.contains(path)) return;
+  if (ht.contains(path)) return;
   if (path.empty()) return LogMissing(path);
   Resource resource;
   if (const MaterialPtr material = FindMaterial(path)) {
@@ -115,5 +115,5 @@ void ResourcesMgr::Preload(const std::string& path) {
   } else if (const Font* font = FindFont(path)) {
     resource = font;
   }
-  cache_.emplace(path, std::move(resource));
+  ht.emplace(path, std::move(resource));
 }

@@ -28,8 +28,8 @@ class ResourcesMgr : public Manager<ResourcesMgr> {
   // Queues a resource of any kind for the cache. One is loaded each frame.
   void Preloading(std::string path);
   // Runs each time the queue has run empty.
-  void PreloadingAction(Handler<> action) { action_ = std::move(action); }
-  void ClearAll() { cache_.clear(); }
+  void PreloadingAction(Handler<> action) { _Action = std::move(action); }
+  void ClearAll() { ht.clear(); }
 
  private:
   using Resource = std::variant<std::monostate, const Node*, const Sprite*, const Font*, MaterialPtr>;
@@ -39,10 +39,10 @@ class ResourcesMgr : public Manager<ResourcesMgr> {
   Routine PreloadingQueue();
   void Preload(const std::string& path);
 
-  std::map<std::string, Resource, std::less<>> cache_;
-  std::deque<std::string> queue_;
-  Handler<> action_;
-  bool isPreloading_ = false;
+  std::map<std::string, Resource, std::less<>> ht;
+  std::deque<std::string> queue;
+  Handler<> _Action;
+  bool _PreloadingMiddle = false;
 };
 
 template <>

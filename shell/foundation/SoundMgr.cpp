@@ -18,27 +18,27 @@ void GiveBack(AudioSource& player) {
 }  // namespace
 
 void SoundMgr::OnCreate() {
-  settingMusic_ = DataMgr::GetObjectData(ProConst::SETTING_MUSIC, true);
-  settingVoice_ = DataMgr::GetObjectData(ProConst::SETTING_VOICE, true);
-  bgAudioSource_ = GetNode()->AddComponent<AudioSource>();
-  bgAudioSource_->loop = true;
+  _SettingMusic = DataMgr::GetObjectData(ProConst::SETTING_MUSIC, true);
+  _SettingVoice = DataMgr::GetObjectData(ProConst::SETTING_VOICE, true);
+  bgAudioSource = GetNode()->AddComponent<AudioSource>();
+  bgAudioSource->loop = true;
 }
 
 // From the last to the first, so that players that finish together go back to the pool newest first.
 void SoundMgr::Update() {
-  for (size_t i = audioSourceEffect_.size(); i-- > 0;) {
-    if (audioSourceEffect_[i]->IsPlaying()) continue;
-    GiveBack(*audioSourceEffect_[i]);
-    audioSourceEffect_.erase(audioSourceEffect_.begin() + ptrdiff_t(i));
+  for (size_t i = audioSourceEffect.size(); i-- > 0;) {
+    if (audioSourceEffect[i]->IsPlaying()) continue;
+    GiveBack(*audioSourceEffect[i]);
+    audioSourceEffect.erase(audioSourceEffect.begin() + ptrdiff_t(i));
   }
 }
 
 void SoundMgr::PlayAudioEffect(std::string_view audioEffectName) {
-  const AudioClip* clip = settingVoice_ ? FindClip(audioEffectName) : nullptr;
+  const AudioClip* clip = _SettingVoice ? FindClip(audioEffectName) : nullptr;
   Node* node = clip ? ObjectPoolMgr::GetInstance()->TakePrefab(ProConst::SOUND, GetNode(), Vec3(1)) : nullptr;
   if (!node) return;
   node->SetActive(true);
-  AudioSource* player = audioSourceEffect_.emplace_back(node->Require<AudioSource>());
+  AudioSource* player = audioSourceEffect.emplace_back(node->Require<AudioSource>());
   player->clip = clip;
   player->Play();
 }
@@ -46,27 +46,27 @@ void SoundMgr::PlayAudioEffect(std::string_view audioEffectName) {
 void SoundMgr::PlayBGAudio(std::string_view audioName) {
   const AudioClip* clip = FindClip(audioName);
   if (!clip) return;
-  bgAudioSource_->clip = clip;
-  if (settingMusic_) bgAudioSource_->Play();
+  bgAudioSource->clip = clip;
+  if (_SettingMusic) bgAudioSource->Play();
 }
 
 void SoundMgr::StopSound() {
-  bgAudioSource_->Stop();
-  bgAudioSource_->clip = nullptr;
+  bgAudioSource->Stop();
+  bgAudioSource->clip = nullptr;
 }
 
 void SoundMgr::SetMusic(bool on) {
-  settingMusic_ = on;
+  _SettingMusic = on;
   DataMgr::SaveObjectData(ProConst::SETTING_MUSIC, on);
-  on ? bgAudioSource_->Play() : bgAudioSource_->Stop();
+  on ? bgAudioSource->Play() : bgAudioSource->Stop();
   MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_MUSIC);
 }
 
 void SoundMgr::SetSound(bool on) {
-  settingVoice_ = on;
+  _SettingVoice = on;
   DataMgr::SaveObjectData(ProConst::SETTING_VOICE, on);
-  for (const auto& player : audioSourceEffect_) on ? player->Play() : GiveBack(*player);
-  if (!on) audioSourceEffect_.clear();
+  for (const auto& player : audioSourceEffect) on ? player->Play() : GiveBack(*player);
+  if (!on) audioSourceEffect.clear();
   MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_SOUND);
 }
 

@@ -23,8 +23,8 @@ class SoundMgr : public Manager<SoundMgr> {
   // These save the switch and announce it.
   void SetMusic(bool on);
   void SetSound(bool on);
-  bool GetMusic() const { return settingMusic_; }
-  bool GetVoice() const { return settingVoice_; }
+  bool GetMusic() const { return _SettingMusic; }
+  bool GetVoice() const { return _SettingVoice; }
 
  protected:
   void OnCreate() override;
@@ -32,9 +32,9 @@ class SoundMgr : public Manager<SoundMgr> {
  private:
   void Update() override;
 
-  Ref<AudioSource> bgAudioSource_;
-  std::vector<Ref<AudioSource>> audioSourceEffect_;
-  bool settingVoice_ = true, settingMusic_ = true;
+  Ref<AudioSource> bgAudioSource;
+  std::vector<Ref<AudioSource>> audioSourceEffect;
+  bool _SettingVoice = true, _SettingMusic = true;
 };
 
 }  // namespace ShellKit

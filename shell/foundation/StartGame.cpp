@@ -77,7 +77,7 @@ void StartGame::OnDestroy() {
 void StartGame::Start() {
   DataMgr::Init();
   CreateManagers();
-  LanguageMgr::GetInstance()->InitDicLauguageCache();
+  LanguageMgr::GetInstance()->InitDicLauguageCache(DataMgr::GetObjectData(ProConst::LANGUAGE_TYPE, LanguageType::EN));
   UIMgr::GetInstance()->InitUIFormsPathData(ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>());
   InitLoad();
 }
@@ -119,6 +119,7 @@ void StartGame::InitLoad() {
   InitServices(false);
   tracking.InitTrack2();
   UIMgr::GetInstance()->ShowUIForms(firstForm);
+  CloseSplash();
   tracking.TrackLoadingTime();
   PerWorld<BackButtonClickCommond>().Execute();
   Account::Init();

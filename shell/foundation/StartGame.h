@@ -31,6 +31,8 @@ class StartGame : public Component {
 
   void CreateManagers();
   void InitLoad();
+  // Android keeps its splash view up until the loading form is shown; a desktop has none.
+  static void CloseSplash() {}
   // In StartGameServices.cpp.
   static void RegisterServices();
   static void InitServices(bool again);

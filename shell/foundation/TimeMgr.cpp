@@ -27,15 +27,15 @@ void TimeMgr::OnCreate() {
 }
 
 void TimeMgr::SetClock(DateTime now) {
-  dateTime_ = now;
-  clockSetAt_ = Time::Real();
+  _DateTime = now;
+  realtimeSinceStartup = Time::Real();
 }
 
-int TimeMgr::SecondsUntil(DateTime end) const { return WholeSeconds(GetSubSeconds(end, dateTime_).TotalSeconds()); }
+int TimeMgr::SecondsUntil(DateTime end) const { return WholeSeconds(GetSubSeconds(end, _DateTime).TotalSeconds()); }
 
 int TimeMgr::SetInterval(double interval, Handler<> func, int times, Text* text, CountdownEnum countdownEnum) {
-  TimerComponent& timer = timers_[++tagCount_];
-  timer = {.tag = tagCount_,
+  TimerComponent& timer = _components[++_tagCount];
+  timer = {.tag = _tagCount,
            .life = interval,
            .realtimeSinceStartup = Time::Real(),
            .count = times,
@@ -47,20 +47,20 @@ int TimeMgr::SetInterval(double interval, Handler<> func, int times, Text* text,
 }
 
 const TimerComponent* TimeMgr::GetTimer(int tag) const {
-  const auto found = timers_.find(tag);
-  return found == timers_.end() ? nullptr : &found->second;
+  const auto found = _components.find(tag);
+  return found == _components.end() ? nullptr : &found->second;
 }
 
 constexpr double kTickSeconds = 1;
 
 Routine TimeMgr::TickEverySecond() {
   for (;;) {
-    SetClock(dateTime_.AddSeconds(Time::Real() - clockSetAt_));
+    SetClock(_DateTime.AddSeconds(Time::Real() - realtimeSinceStartup));
     // Timers added by a callback get their turn in the same tick. Those that they add in turn wait for the next, or a
     // timer that sets itself again without delay would never let the tick end.
-    const int lastOldTag = tagCount_;
+    const int lastOldTag = _tagCount;
     TickTimers(0, lastOldTag);
-    TickTimers(lastOldTag, tagCount_);
+    TickTimers(lastOldTag, _tagCount);
     // Counted in doubles: in floats, sixty frames of 1/60 s come to a hair less than a second, and the wait would
     // take a sixty-first.
     for (double waited = 0; waited < kTickSeconds; waited += Time::Delta()) co_await NextFrame{};
@@ -69,8 +69,8 @@ Routine TimeMgr::TickEverySecond() {
 
 void TimeMgr::TickTimers(int afterTag, int lastTag) {
   // A callback may add and remove any timer, so each is looked up afresh.
-  for (auto next = timers_.upper_bound(afterTag); next != timers_.end() && next->first <= lastTag;
-       next = timers_.upper_bound(afterTag)) {
+  for (auto next = _components.upper_bound(afterTag); next != _components.end() && next->first <= lastTag;
+       next = _components.upper_bound(afterTag)) {
     afterTag = next->first;
     World::Current().Guard([&] { TickTimer(next->second); });
   }

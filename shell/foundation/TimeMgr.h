@@ -29,11 +29,12 @@ class TimeMgr : public Manager<TimeMgr> {
   static constexpr int kForever = -1;
 
   // "Now" for every timed feature: local time, corrected by the network.
-  DateTime GetDateTime() const { return dateTime_; }
+  DateTime GetDateTime() const { return _DateTime; }
   static DateTime Now() { return GetInstance()->GetDateTime(); }
   // Whole seconds; 0 once it has passed.
   int SecondsUntil(DateTime end) const;
-  bool IsNetwork() const { return false; }
+  // Never set.
+  bool IsNetwork() const { return _Network; }
 
   // These answer the timer's tag, which is never 0 and never used twice. A timer fires at most once a tick.
   int SetInterval(double interval, Handler<> func, int times = kForever, Text* text = nullptr,
@@ -42,15 +43,17 @@ class TimeMgr : public Manager<TimeMgr> {
   int SetCountdown(double interval, Text* text, CountdownEnum countdownEnum, Handler<> func = {}) {
     return SetInterval(interval, std::move(func), 1, text, countdownEnum);
   }
-  void ClearTimer(int tag) { timers_.erase(tag); }
-  void ClearTimers() { timers_.clear(); }
+  void ClearTimer(int tag) { _components.erase(tag); }
+  void ClearTimers() { _components.clear(); }
   // Null once it has ended, which is before its last callback runs.
   const TimerComponent* GetTimer(int tag) const;
 
   static void ShowTime(Text* text, int seconds, CountdownEnum countdownEnum);
-  // Zero when `later` is the earlier.
-  static TimeSpan GetSubSeconds(DateTime later, DateTime earlier) { return std::max(later - earlier, TimeSpan{}); }
-  static bool IsNextDay(DateTime later, DateTime earlier) { return later.Date() > earlier.Date(); }
+  // Zero when `startTimer` is the earlier.
+  static TimeSpan GetSubSeconds(DateTime startTimer, DateTime endTimer) {
+    return std::max(startTimer - endTimer, TimeSpan{});
+  }
+  static bool IsNextDay(DateTime startTimer, DateTime endTimer) { return startTimer.Date() > endTimer.Date(); }
   // Monday is 1 and Sunday 7.
   static int DayOfWeek(DateTime time) { return (time.DayOfWeek() + 6) % 7 + 1; }
   // From Monday 00:00:00 to Sunday 23:59:59.
@@ -67,8 +70,10 @@ class TimeMgr : public Manager<TimeMgr> {
   void TickTimer(TimerComponent& timer);
 
   // By tag, which is the order of creation.
-  std::map<int, TimerComponent> timers_;
-  int tagCount_ = 1000;
-  DateTime dateTime_;
-  double clockSetAt_ = 0;
+  std::map<int, TimerComponent> _components;
+  int _tagCount = 1000;
+  DateTime _DateTime;
+  bool _Network = false;
+  // When `_DateTime` was last brought up to date, in real seconds.
+  double realtimeSinceStartup = 0;
 };

@@ -1,9 +1,13 @@
 #include "platform/assets/Font.h"
+#include "platform/io/Device.h"
 #include "platform/io/Preferences.h"
 #include "shell/foundation/Csv.h"
+#include "shell/foundation/DataMgr.h"
+#include "shell/foundation/DevelopmentComponents.h"
 #include "shell/foundation/SteadyClock.h"
 #include "shell/level/update/LevelUpdater.h"
 #include "tests/shell/support/ShellFixture.h"
+#include "tests/support/DesktopEnvironment.h"
 
 namespace {
 
@@ -105,6 +109,31 @@ TEST_F(Content, TheDevicesLocalePicksTheLanguage) {
   }
 }
 
+// A German desktop on an English installation: the list of languages names German first.
+struct GermanDesktop {
+  GermanDesktop() { desktop.Set({{"LANGUAGE", "de_DE:en_US"}, {"LANG", "en_US.UTF-8"}}); }
+  DesktopEnvironment desktop;
+};
+
+class OnAGermanDesktop : public GermanDesktop, public ShellFixture {
+ protected:
+  OnAGermanDesktop() : ShellFixture({.locale = DesktopLocale()}) {}
+};
+
+// Also when French was chosen in the settings before: the desktop's language wins at every start.
+TEST_F(OnAGermanDesktop, TheGameStartsInGerman) {
+  BootBare();
+  ReachLevel(5);
+  DataMgr::SaveObjectData(ProConst::LANGUAGE_TYPE, LanguageType::FR);
+  Quit();
+  Boot();
+  world.Run(2);
+  ASSERT_EQ(DataMgr::GetObjectData(ProConst::LANGUAGE_TYPE, LanguageType::EN), LanguageType::FR);
+  EXPECT_EQ(LanguageMgr::GetInstance()->GetCrrLanguage(), LanguageType::DE);
+  EXPECT_EQ(TextOf("MainUIForm/Leaderboard/Caption"), "Rangliste");
+  EXPECT_EQ(TextOf("MainUIForm/Settings/Caption"), "Einstellungen");
+}
+
 TEST_F(Content, LabelsFollowTheLanguage) {
   world.AddContent("Excel/LanguageEN_Sheet1.csv", "id,language,size\n7,Up\\ndown {0},0\n");
   world.AddContent("Excel/LanguageFR_Sheet1.csv", "id,language,size\n7,Haut {0},20\n");
@@ -117,6 +146,41 @@ TEST_F(Content, LabelsFollowTheLanguage) {
   LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::FR);
   EXPECT_EQ(label->GetText()->text, "Haut 3");
   EXPECT_EQ(label->GetText()->fontSize, 20);
+}
+
+TEST_F(Content, ChineseHasAFontOfItsOwnAndALanguageOutsideTheElevenHasNoTexts) {
+  using enum LanguageType;
+  LanguageMgr& languages = *LanguageMgr::GetInstance();
+  for (const auto& [language, font] : std::vector<std::pair<LanguageType, std::string>>{{CN, "Font/font_ui"},
+                                                                                        {EN, "Font/MikadoBold"},
+                                                                                        {TC, "Font/MikadoBold"},
+                                                                                        {DE, "Font/MikadoBold"},
+                                                                                        {CN, "Font/font_ui"}}) {
+    languages.UpdateLauguageCache(language);
+    EXPECT_EQ(languages.GetFont(), &Font::Named(font)) << EnumName(language);
+  }
+  const LanguageRow row{.id = 9, .language = "Neun", .size = 30};
+  std::string text;
+  int size = 0;
+  languages.GetValue(row, text, size);
+  EXPECT_EQ(std::pair(text, size), std::pair(std::string("Neun"), 30));
+
+  languages.UpdateLauguageCache(LanguageType(ShellKit::kLanguageCount));
+  languages.GetValue(row, text, size);
+  EXPECT_EQ(std::pair(text, size), std::pair(std::string(), 0));
+  EXPECT_EQ(languages.GetLanguageStr(101), "");
+  EXPECT_EQ(languages.GetFont(), &Font::Named("Font/MikadoBold"));
+}
+
+TEST_F(Content, TheDevelopmentPagerOpensTheFourthOfFivePages) {
+  Node* tried = world.Build(R"({"Test": {}, "children": {
+      "Scroll View": {"extends": "ui/kit/hitArea", "ScrollRectBase": {"content": "Viewport/Content", "horizontal": true,
+          "vertical": false}, "children": {"Viewport": {"anchor": "fill", "children": {"Content": {"anchor": "fill",
+          "children": {"0": {}, "1": {}, "2": {}, "3": {}, "4": {}}}}}}},
+      "Navigation": {"children": {"CurNaviga": {}}}}})");
+  world.Step();
+  EXPECT_EQ(tried->Require<ScrollRectBase>("Scroll View")->CurrentPage(), 3);
+  EXPECT_EQ(tried->Require<::Test>()->curNaviga.Get(), tried->Find("Navigation/CurNaviga"));
 }
 
 TEST_F(Content, PreloadingTakesAFrameAPathAndGoesOnPastAMissingOne) {
