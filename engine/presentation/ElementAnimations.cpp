@@ -92,8 +92,8 @@ void EliminateCollectorFold::SetSpeed(int height) {
 }
 
 void EliminateCollectorFold::StartFold(Action OnComplete) {
+  // The rate is never wound back up: a collector folds once, and a second start only finishes it.
   folding_ = true;
-  rate_ = 1;
   for (const auto& node : hideGOs) node->SetActive(false);
   for (FoldItem& item : foldItems) {
     if (item.shouldScale) item.startSize = item.go->Require<SpriteRenderer>()->LocalBounds().Size();

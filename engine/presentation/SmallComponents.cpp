@@ -138,15 +138,17 @@ void EliminateDelayShowAndHide::Update() {
   }
 }
 
-const Font* EliminateFont::DigitFont() {
-  const Font* font = PerWorld<EngineFonts>()._digitFont;
-  return font ? font : Assets::LoadFont();
+namespace {
+// Reading a font that the game has not handed over yet keeps the standard one from then on.
+const Font* StoredOrStandard(const Font*& stored) {
+  if (!stored) stored = Assets::LoadFont();
+  return stored;
 }
+}  // namespace
 
-const Font* EliminateFont::WordFont() {
-  const Font* font = PerWorld<EngineFonts>()._wordFont;
-  return font ? font : Assets::LoadFont();
-}
+const Font* EliminateFont::DigitFont() { return StoredOrStandard(PerWorld<EngineFonts>()._digitFont); }
+
+const Font* EliminateFont::WordFont() { return StoredOrStandard(PerWorld<EngineFonts>()._wordFont); }
 
 void EliminateFont::SetDigitFont(const Font* font) { PerWorld<EngineFonts>()._digitFont = font; }
 
@@ -154,7 +156,12 @@ void EliminateFont::SetWordFont(const Font* font) { PerWorld<EngineFonts>()._wor
 
 void EliminateFont::SetFont() {
   if (auto* text = GetComponent<Text>()) {
-    text->font = fontType == FontType::Digit ? DigitFont() : fontType == FontType::Word ? WordFont() : nullptr;
+    switch (fontType) {
+      case FontType::None: text->font = Assets::LoadFont(); break;
+      case FontType::Digit: text->font = DigitFont(); break;
+      case FontType::Word: text->font = WordFont(); break;
+      default: text->font = nullptr;
+    }
   }
 }
 
@@ -220,7 +227,14 @@ void UVMove::OnEnable() { ClearTrail(*GetNode()); }
 
 void UVMove::Start() {
   auto* renderer = GetComponent<Renderer>();
-  if (renderer && renderer->material) material = instance()->GetSharedInstanceMaterial(renderer->material);
+  if (renderer && renderer->material)
+    renderer->material = material = instance()->GetSharedInstanceMaterial(renderer->material);
+}
+
+void UVMove::OnDestroy() {
+  if (!material) return;
+  if (auto* renderer = GetComponent<Renderer>()) renderer->material = nullptr;
+  material = nullptr;
 }
 
 void UVMove::Update() {
