@@ -19,7 +19,8 @@ struct EngineFonts {
 
 struct ScrollState {
   Ref<UVMove> registry;
-  int64_t lastMovedFrame = -1;
+  // Shared by every scroller: a texture offset was moved in this frame.
+  bool isOffsetMoved = false;
 };
 
 void SetOrder(const Node& node, int order) {
@@ -231,6 +232,8 @@ void UVMove::Start() {
     renderer->material = material = instance()->GetSharedInstanceMaterial(renderer->material);
 }
 
+void UVMove::LateUpdate() { PerWorld<ScrollState>().isOffsetMoved = false; }
+
 void UVMove::OnDestroy() {
   if (!material) return;
   if (auto* renderer = GetComponent<Renderer>()) renderer->material = nullptr;
@@ -241,8 +244,7 @@ void UVMove::Update() {
   // The pool gives a reused renderer its template's material back.
   if (material) GetComponent<Renderer>()->material = material;
   // The first to run in a frame takes the frame's move, also when it has nothing to scroll or is not running.
-  if (std::exchange(PerWorld<ScrollState>().lastMovedFrame, Time::Frame()) == Time::Frame() || !Run || !material)
-    return;
+  if (std::exchange(PerWorld<ScrollState>().isOffsetMoved, true) || !Run || !material) return;
   Vec2& offset = material->mainTextureOffset;
   if (horizontal) offset.x = Scrolled(offset.x, horizontalSpeed);
   if (vertical) offset.y = Scrolled(offset.y, verticalSpeed);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Eliminate.h"
@@ -6,6 +7,7 @@
 #include "engine/presentation/EliminateAnimator.h"
 #include "engine/presentation/ParticleExporterPro.h"
 #include "engine/presentation/SmallComponents.h"
+#include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "tests/support/TestWorld.h"
@@ -287,7 +289,11 @@ TEST(EffectExporter, WritesItsFramesToANewFolderAndRecoversOpacity) {
   auto* exporter = node->Require<ParticleExporterPro>();
   exporter->folder = world.DataFolder() / "frames";
   std::filesystem::create_directories(exporter->folder);
+  std::vector<std::string> logged;
+  Log::SetSink([&logged](Log::Level, std::string_view line) { logged.emplace_back(line); });
   world.Step(6);
+  Log::SetSink(nullptr);
+  EXPECT_THAT(logged, testing::ElementsAre("Complete! 3 videoframes rendered (0 indexed)"));
   EXPECT_EQ(exporter->RealFolder().filename(), "frames1");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exporter->RealFolder()), {}), 3);
   EXPECT_EQ(Time::Scale(), 1);
