@@ -94,8 +94,10 @@ void EliminateCollectorFold::SetSpeed(int height) {
 }
 
 void EliminateCollectorFold::StartFold(Action OnComplete) {
-  // The rate is never wound back up: a collector folds once, and a second start only finishes it.
+  // The pool gives a collector's display back with its template's values but not its rate, so a display that is
+  // used again must fold from the start again.
   folding_ = true;
+  rate_ = 1;
   for (const auto& node : hideGOs) node->SetActive(false);
   for (FoldItem& item : foldItems) {
     if (item.shouldScale) {

@@ -232,9 +232,12 @@ TEST(CollectorFold, ATallerCollectorFoldsFurtherAndReportsOnce) {
   EXPECT_EQ(reports, 1);
   EXPECT_FALSE(node->Require("cloth")->IsActiveSelf());
 
+  node->RestoreTemplate();
   fold->StartFold([&reports] { ++reports; });
   world.Step();
-  EXPECT_EQ(reports, 2) << "a collector folds once; a second start only finishes it";
+  EXPECT_EQ(reports, 1) << "a display that the pool hands out again folds in full";
+  world.Run(1);
+  EXPECT_EQ(reports, 2);
 }
 
 TEST(DressUpBaby, WearsWhatIsNamedForASlotAndTakesTheLastOutfitOff) {
