@@ -324,6 +324,8 @@ class EliminateManager : public Component {
   void SetTotalLevelNumber(int number);
   // -1 for no bias.
   float GetDynamicStrategySpawnSameTypeRate(const EliminateSpawn* spawner);
+  float GetOneDynamicStrategyOneSegmentRate(const EliminateDynamicStrategy::Item& item, int distance) const;
+  float GetOneDynamicStrategyOneSegmentRate(const EliminateDynamicStrategy::AlmostWinItem& item, int distance) const;
   const EliminateDynamicStrategy::PropSegment* GetOneDynamicStrategyPropSegment(bool isLevelStart);
   std::vector<std::string> GetDynamicStrategyPropExcuteState() const;
   void AddCurrentRoundDynamicStrategyPropExecuteInfor();
@@ -356,7 +358,7 @@ class EliminateManager : public Component {
   std::optional<EliminateDynamicStrategy> dynamicStrategyData;
   DynamicStrategyGeneratePropInfor dynamicStrategyGeneratePropInfor;
   // The state of each segment that has been used, by its name.
-  OrderedMap<std::string, int> dynamicStrategyPropExecuteInforMap;
+  OrderedMap<std::string, EliminateStrategyGeneratePropInforItem> dynamicStrategyPropExecuteInforMap;
 
   // The shell's handlers.
 

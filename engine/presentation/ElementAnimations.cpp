@@ -73,14 +73,16 @@ void EliminateFishBowl::Initialize(int h, int w, Node* lead) {
   leadTransform = lead;
   if (!std::exchange(isInitialzed, true)) {
     for (const auto& node : animateFollowers) {
-      followerOrigins_.push_back({node->LocalPosition(), node->LocalScale(), node->LocalRotation()});
+      followerOriginPositions.push_back(node->LocalPosition());
+      followerOriginScales.push_back(node->LocalScale());
+      followerOriginAngles.push_back(node->LocalRotation());
     }
     for (const auto& renderer : renderers) rendererOriginSortingOrders.push_back(renderer->sortingOrder);
   }
   for (size_t i = 0; i < animateFollowers.size(); ++i) {
-    animateFollowers[i]->SetLocalPosition(followerOrigins_.at(i).position);
-    animateFollowers[i]->SetLocalScale(followerOrigins_[i].scale);
-    animateFollowers[i]->SetLocalRotation(followerOrigins_[i].angle);
+    animateFollowers[i]->SetLocalPosition(followerOriginPositions.at(i));
+    animateFollowers[i]->SetLocalScale(followerOriginScales.at(i));
+    animateFollowers[i]->SetLocalRotation(followerOriginAngles.at(i));
   }
   for (size_t i = 0; i < renderers.size(); ++i) {
     renderers[i]->sortingOrder = rendererOriginSortingOrders.at(i) + (h + w) % 2;
@@ -92,12 +94,20 @@ void EliminateCollectorFold::SetSpeed(int height) {
 }
 
 void EliminateCollectorFold::StartFold(Action OnComplete) {
+  // The pool gives a collector's display back with its template's values but not its rate, so a display that is
+  // used again must fold from the start again.
   folding_ = true;
   rate_ = 1;
   for (const auto& node : hideGOs) node->SetActive(false);
   for (FoldItem& item : foldItems) {
-    if (item.shouldScale) item.startSize = item.go->Require<SpriteRenderer>()->LocalBounds().Size();
-    item.startPosition = item.go->LocalPosition();
+    if (item.shouldScale) {
+      const Vec2 size = item.go->Require<SpriteRenderer>()->LocalBounds().Size();
+      item.scaleStartX = size.x;
+      item.scaleStartY = size.y;
+    }
+    item.positionStartX = item.go->LocalPosition().x;
+    item.positionStartY = item.go->LocalPosition().y;
+    item.positionEndToStartY = item.positionStartY - item.positionEndY;
   }
   onComplete_ = std::move(OnComplete);
 }
@@ -106,8 +116,8 @@ void EliminateCollectorFold::Update() {
   if (!folding_) return;
   if (rate_ > 0) {
     for (const FoldItem& item : foldItems) {
-      if (item.shouldScale) item.go->Require<SpriteRenderer>()->size = item.startSize * Vec2(1, rate_);
-      item.go->SetLocalPosition(Vec3(item.startPosition.x, Lerp(item.positionEndY, item.startPosition.y, rate_), 0));
+      if (item.shouldScale) item.go->Require<SpriteRenderer>()->size = Vec2(item.scaleStartX, item.scaleStartY * rate_);
+      item.go->SetLocalPosition(Vec3(item.positionStartX, item.positionEndY + item.positionEndToStartY * rate_, 0));
     }
     rate_ -= Time::Delta() * speed;
     return;

@@ -49,12 +49,8 @@ class EliminateFishBowl : public Component {
   Ref<Node> leadTransform;
 
  private:
-  struct Pose {
-    Vec3 position{}, scale{};
-    float angle = 0;
-  };
-
-  std::vector<Pose> followerOrigins_;
+  std::vector<Vec3> followerOriginPositions, followerOriginScales;
+  std::vector<float> followerOriginAngles;
   std::vector<int> rendererOriginSortingOrders;
   bool isInitialzed = false;
 };
@@ -70,7 +66,7 @@ class EliminateCollectorFold : public Component {
     float positionEndY = 0;
     FIELDS(go, shouldScale, positionEndY)
 
-    Vec2 startSize{}, startPosition{};
+    float scaleStartX = 0, scaleStartY = 0, positionStartX = 0, positionStartY = 0, positionEndToStartY = 0;
   };
 
   // A collector taller than two cells folds further.

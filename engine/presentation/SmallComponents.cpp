@@ -19,7 +19,8 @@ struct EngineFonts {
 
 struct ScrollState {
   Ref<UVMove> registry;
-  int64_t lastMovedFrame = -1;
+  // Shared by every scroller: a texture offset was moved in this frame.
+  bool isOffsetMoved = false;
 };
 
 void SetOrder(const Node& node, int order) {
@@ -138,15 +139,17 @@ void EliminateDelayShowAndHide::Update() {
   }
 }
 
-const Font* EliminateFont::DigitFont() {
-  const Font* font = PerWorld<EngineFonts>()._digitFont;
-  return font ? font : Assets::LoadFont();
+namespace {
+// Reading a font that the game has not handed over yet keeps the standard one from then on.
+const Font* StoredOrStandard(const Font*& stored) {
+  if (!stored) stored = Assets::LoadFont();
+  return stored;
 }
+}  // namespace
 
-const Font* EliminateFont::WordFont() {
-  const Font* font = PerWorld<EngineFonts>()._wordFont;
-  return font ? font : Assets::LoadFont();
-}
+const Font* EliminateFont::DigitFont() { return StoredOrStandard(PerWorld<EngineFonts>()._digitFont); }
+
+const Font* EliminateFont::WordFont() { return StoredOrStandard(PerWorld<EngineFonts>()._wordFont); }
 
 void EliminateFont::SetDigitFont(const Font* font) { PerWorld<EngineFonts>()._digitFont = font; }
 
@@ -154,7 +157,12 @@ void EliminateFont::SetWordFont(const Font* font) { PerWorld<EngineFonts>()._wor
 
 void EliminateFont::SetFont() {
   if (auto* text = GetComponent<Text>()) {
-    text->font = fontType == FontType::Digit ? DigitFont() : fontType == FontType::Word ? WordFont() : nullptr;
+    switch (fontType) {
+      case FontType::None: text->font = Assets::LoadFont(); break;
+      case FontType::Digit: text->font = DigitFont(); break;
+      case FontType::Word: text->font = WordFont(); break;
+      default: text->font = nullptr;
+    }
   }
 }
 
@@ -220,15 +228,23 @@ void UVMove::OnEnable() { ClearTrail(*GetNode()); }
 
 void UVMove::Start() {
   auto* renderer = GetComponent<Renderer>();
-  if (renderer && renderer->material) material = instance()->GetSharedInstanceMaterial(renderer->material);
+  if (renderer && renderer->material)
+    renderer->material = material = instance()->GetSharedInstanceMaterial(renderer->material);
+}
+
+void UVMove::LateUpdate() { PerWorld<ScrollState>().isOffsetMoved = false; }
+
+void UVMove::OnDestroy() {
+  if (!material) return;
+  if (auto* renderer = GetComponent<Renderer>()) renderer->material = nullptr;
+  material = nullptr;
 }
 
 void UVMove::Update() {
   // The pool gives a reused renderer its template's material back.
   if (material) GetComponent<Renderer>()->material = material;
   // The first to run in a frame takes the frame's move, also when it has nothing to scroll or is not running.
-  if (std::exchange(PerWorld<ScrollState>().lastMovedFrame, Time::Frame()) == Time::Frame() || !Run || !material)
-    return;
+  if (std::exchange(PerWorld<ScrollState>().isOffsetMoved, true) || !Run || !material) return;
   Vec2& offset = material->mainTextureOffset;
   if (horizontal) offset.x = Scrolled(offset.x, horizontalSpeed);
   if (vertical) offset.y = Scrolled(offset.y, verticalSpeed);

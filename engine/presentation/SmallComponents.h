@@ -206,6 +206,8 @@ class UVMove : public Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
 
   std::map<MaterialPtr, MaterialPtr> OriginMaterialtoSharedMaterial;
   MaterialPtr material;

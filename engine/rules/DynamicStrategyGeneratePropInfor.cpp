@@ -48,6 +48,7 @@ void DynamicStrategyGeneratePropInfor::ResetInfor(const PropSegment* segment) {
     const Vec2 range = segment->generate.*field;
     return Random::Range(FloatToInt(range.x), FloatToInt(range.y) + 1);
   };
+  enable = segment != nullptr;
   for (const PropFields& fields : kPropFields) this->*fields.count = draw(fields.range);
   matchCount = draw(&Generate::matchRange);
   for (const PropFields& fields : kPropFields) this->*fields.interCount = draw(fields.interRange);
@@ -85,8 +86,8 @@ int DynamicStrategyGeneratePropInfor::GetPropCount(Type propType) const {
 }
 
 void DynamicStrategyGeneratePropInfor::GetRoundExecuteState(int& state, std::string& strategyName) const {
-  state = roundExecuteState;
-  strategyName = segmentName;
+  state = enable ? roundExecuteState : 0;
+  strategyName = enable ? segmentName : "";
 }
 
 void DynamicStrategyGeneratePropInfor::ClearDestroyedItemID(const EliminateItem* destroyedItem,

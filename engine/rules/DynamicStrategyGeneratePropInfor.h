@@ -7,6 +7,12 @@ namespace EliminateModule {
 
 class EliminateItem;
 
+// How far the props that a segment wanted were planned, at best, over the moves that it led.
+struct EliminateStrategyGeneratePropInforItem {
+  int state = 0;
+  std::string strategyName;
+};
+
 // What the dynamic difficulty wants of the current move, and how long each prop has not been made.
 class DynamicStrategyGeneratePropInfor {
  public:
@@ -26,6 +32,8 @@ class DynamicStrategyGeneratePropInfor {
   static void ClearDestroyedItemID(const EliminateItem* destroyedItem, const GridTable& grids);
   static int FloatToInt(float value);
 
+  // A segment leads this move.
+  bool enable = false;
   // What the move still wants of each prop, and of plain matches; the "inter" counts are for the player's own move.
   int exchangeCount = 0, bombCount = 0, horizonCount = 0, verticalCount = 0, missileCount = 0, matchCount = 0;
   int interExchangeCount = 0, interBombCount = 0, interHorizonCount = 0, interVerticalCount = 0, interMissileCount = 0,

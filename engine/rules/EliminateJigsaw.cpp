@@ -83,6 +83,8 @@ void EliminateJigsaw::InitializeOneJigsaw(const EliminateItemData& jigsawData, c
     group.minH = std::min(group.minH, grid.hIndex);
   }
 
+  // A group whose slots could not be placed takes nothing.
+  group.isAllCollected = group.slots.empty();
   const std::string number = std::to_string(groups_.size());
   group.root = CreateInactive("group" + number, root_);
   group.lightRoot = CreateInactive("light" + number, group.root);
@@ -102,14 +104,14 @@ void EliminateJigsaw::SetOneGroupPieceShow(Group& group) {
       if (state == 0) continue;
       const auto lay = [&](std::string_view asset, std::string_view name, Node* parent) {
         Node* tile = manager_->GetInstance(asset, false);
-        tile->name = fmt::format("{}_{}_{}", name, h, w);
+        tile->name = fmt::format("{}{}_{}", name, h, w);
         tile->SetParent(parent);
         tile->SetPosition(page_->GetGridPosition(h, w) - Vec3(kGridSideSize / 2, kGridSideSize / 2, 0));
         tile->Require<EliminateVirusShow>()->SetVirus(state);
         return tile;
       };
-      outline.push_back(lay(EliminateConstant::JIGSAW_SHOW, "jigsaw", group.root));
-      lay(EliminateConstant::JIGSAW_LIGHT_SHOW, "light", group.lightRoot);
+      outline.push_back(lay(EliminateConstant::JIGSAW_SHOW, "jigsaw_", group.root));
+      lay(EliminateConstant::JIGSAW_LIGHT_SHOW, "light_", group.lightRoot);
     }
   }
 
@@ -169,7 +171,7 @@ int EliminateJigsaw::GetJigsawLeftCount() const {
 void EliminateJigsaw::CollectOneJigsawPiece(EliminateItem* jigsawItem) {
   std::vector<size_t> openGroups, emptySlots;
   for (size_t i = 0; i < groups_.size(); ++i) {
-    if (groups_[i].Count(StateType::Empty) == 0) continue;
+    if (groups_[i].isAllCollected) continue;
     if (!openGroups.empty() && groups_[i].weight != groups_[openGroups.front()].weight) break;
     openGroups.push_back(i);
   }
@@ -182,6 +184,7 @@ void EliminateJigsaw::CollectOneJigsawPiece(EliminateItem* jigsawItem) {
   const size_t slotIndex = PickAtRandom(emptySlots);
   Slot& slot = slots[slotIndex];
   slot.state = StateType::Token;
+  groups_[groupIndex].isAllCollected = emptySlots.size() == 1;
 
   const Vec3 start = jigsawItem->Position(), end = PositionOf(slot);
   const Vec3 corner{(start.x + end.x) / 2, std::max(start.y, end.y) + kGridSideSize, 0};

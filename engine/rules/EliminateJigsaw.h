@@ -45,6 +45,8 @@ class EliminateJigsaw : public Component {
   };
   struct Group {
     int weight = 0, minW = kMaxGridWidth, minH = kMaxGridHeight;
+    // Every slot has its piece, landed or on its way.
+    bool isAllCollected = false;
     std::vector<Slot> slots;
     Ref<Node> root, lightRoot, numberRoot, pieceMergeGO;
 

@@ -101,7 +101,8 @@ float EliminateManager::GetDynamicStrategySpawnSameTypeRate(const EliminateSpawn
   if (!dynamicStrategyData) return kNoBias;
   const auto rateOf = [&](const auto& tiers) {
     if (size_t(dynamicStrategyLevel) >= tiers.size()) return kNoBias;
-    return tiers[dynamicStrategyLevel].RateAt(ProgressOf(*this), spawner ? spawner->DistanceToInteractionLine() : 0);
+    return GetOneDynamicStrategyOneSegmentRate(tiers[dynamicStrategyLevel],
+                                               spawner ? spawner->DistanceToInteractionLine() : 0);
   };
   switch (dynamicStrategyType) {
     case DynamicStrategy::Hard: return rateOf(dynamicStrategyData->hard);
@@ -109,6 +110,16 @@ float EliminateManager::GetDynamicStrategySpawnSameTypeRate(const EliminateSpawn
     case DynamicStrategy::AlmostWin: return rateOf(dynamicStrategyData->almostWin);
     default: return kNoBias;
   }
+}
+
+float EliminateManager::GetOneDynamicStrategyOneSegmentRate(const EliminateDynamicStrategy::Item& item,
+                                                            int distance) const {
+  return item.RateAt(ProgressOf(*this), distance);
+}
+
+float EliminateManager::GetOneDynamicStrategyOneSegmentRate(const EliminateDynamicStrategy::AlmostWinItem& item,
+                                                            int distance) const {
+  return item.RateAt(ProgressOf(*this), distance);
 }
 
 const PropSegment* EliminateManager::GetOneDynamicStrategyPropSegment(bool isLevelStart) {
@@ -133,8 +144,8 @@ const PropSegment* EliminateManager::GetOneDynamicStrategyPropSegment(bool isLev
 
 std::vector<std::string> EliminateManager::GetDynamicStrategyPropExcuteState() const {
   std::vector<std::string> states;
-  for (const auto& [name, state] : dynamicStrategyPropExecuteInforMap)
-    states.push_back(fmt::format("{}={}", name, state));
+  for (const auto& [name, item] : dynamicStrategyPropExecuteInforMap)
+    states.push_back(fmt::format("{}={}", name, item.state));
   return states;
 }
 
@@ -147,9 +158,11 @@ void EliminateManager::AddCurrentRoundDynamicStrategyPropExecuteInfor() {
 
 void EliminateManager::AddDynamicStrategyPropExecuteInfor(int state, const std::string& strategyName) {
   if (strategyName.empty()) return;
-  const bool isKnown = dynamicStrategyPropExecuteInforMap.contains(strategyName);
-  int& highest = dynamicStrategyPropExecuteInforMap[strategyName];
-  highest = isKnown ? std::max(highest, state) : state;
+  if (auto* known = dynamicStrategyPropExecuteInforMap.Find(strategyName)) {
+    known->state = std::max(known->state, state);
+  } else {
+    dynamicStrategyPropExecuteInforMap[strategyName] = {state, strategyName};
+  }
 }
 
 // Also brings a tier that the data lacks back to its last one.

@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Eliminate.h"
 #include "engine/presentation/BabySpine.h"
 #include "engine/presentation/ElementAnimations.h"
 #include "engine/presentation/EliminateAnimator.h"
 #include "engine/presentation/ParticleExporterPro.h"
 #include "engine/presentation/SmallComponents.h"
+#include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "tests/support/TestWorld.h"
@@ -40,6 +43,60 @@ TEST(PieceAnimator, NudgesOnlyARestingPieceAndKeepsAFallThatHasBegunAgain) {
   piece.Born(false, false);
   piece.Born(true, false);
   EXPECT_TRUE(animator->GetBool("propborn") && !animator->GetBool("born"));
+}
+
+TEST(PieceParts, KeepTheirDistanceFromThePiecesSortingOrder) {
+  TestWorld world;
+  Node* part = world.Build(R"({"EliminateSortingOrder": {"addOrder": 3},
+      "SpriteRenderer": {"sprite": "level/hud/coin"}, "QuadRenderer": {}})");
+  part->Require<EliminateSortingOrder>()->SetSortingOrder(40);
+  EXPECT_EQ(part->Require<SpriteRenderer>()->sortingOrder, 43);
+  EXPECT_EQ(part->Require<QuadRenderer>()->sortingOrder, 43);
+
+  const Node* fixed = world.Build(R"({"SortingOrderEditor": {"sortingOrder": 9}, "QuadRenderer": {}})");
+  world.Step();
+  EXPECT_EQ(fixed->Require<QuadRenderer>()->sortingOrder, 9);
+}
+
+TEST(EngineFonts, EachTextTakesTheFontOfItsKindAsItStarts) {
+  TestWorld world;
+  const auto started = [&world](std::string_view type) {
+    Node* node = world.Build(fmt::format(R"({{"Text": {{}}, "EliminateFont": {{"fontType": "{}"}}}})", type));
+    world.Step();
+    return node->Require<Text>()->font;
+  };
+  const Font *standard = Assets::LoadFont(), *digits = Assets::LoadFont("regular"), *words = Assets::LoadFont("light");
+  EXPECT_EQ(started("Digit"), standard) << "before the game hands any over";
+  Eliminate::SetFont(digits, words);
+  EXPECT_EQ(started("None"), standard);
+  EXPECT_EQ(started("Digit"), digits);
+  EXPECT_EQ(started("Word"), words);
+  EXPECT_EQ(EliminateFont::DigitFont(), digits);
+}
+
+TEST(RandomLooks, DrawAPictureAtEveryActivationAndAStateAtAnyPoint) {
+  TestWorld world;
+  Node* node = world.Build(
+      R"({"SpriteRenderer": {}, "EliminateRandonSprite": {"sprites": ["level/hud/coin", "level/hud/hole_round"]}})");
+  std::set<std::string> shown;
+  for (int use = 0; use < 20; ++use) {
+    node->SetActive(false);
+    node->SetActive(true);
+    shown.insert(node->Require<SpriteRenderer>()->sprite->name);
+  }
+  EXPECT_EQ(shown.size(), 2u);
+
+  std::set<float> starts;
+  for (int piece = 0; piece < 3; ++piece) {
+    const Node* animated = world.Build(R"({"Animator": {"controller": {"states": {"idle": {}, "spin": {"length": 2}}}},
+        "EliminateRandomAnimation": {"stateNames": ["spin"]}})");
+    world.Step();
+    const auto* animator = animated->Require<Animator>();
+    EXPECT_EQ(animator->CurrentStateName(), "spin");
+    starts.insert(animator->NormalizedTime());
+  }
+  EXPECT_EQ(starts.size(), 3u);
+  EXPECT_TRUE(*starts.begin() >= 0 && *starts.rbegin() < 1);
 }
 
 TEST(DelayShowAndHide, FiresEachNodeInTurnAndStartsAgainAtEveryActivation) {
@@ -93,6 +150,13 @@ TEST(ScrollingTexture, RenderersOfOneMaterialShareACopyThatMovesOnceAFrame) {
   running->mainTextureOffset.x = 2.1f;
   world.Step();
   EXPECT_EQ(running->mainTextureOffset.x, 1);
+  running->mainTextureOffset.x = -.2f;
+  world.Step();
+  EXPECT_EQ(running->mainTextureOffset.x, 1);
+
+  first->Require<UVMove>()->Destroy();
+  world.Step();
+  EXPECT_EQ(first->Require<Renderer>()->material, nullptr) << "a renderer does not keep a copy that may be dropped";
 }
 
 TEST(ScreenGrab, IsActiveOnlyWhileAnEffectAsksForIt) {
@@ -167,6 +231,13 @@ TEST(CollectorFold, ATallerCollectorFoldsFurtherAndReportsOnce) {
   world.Run(1);
   EXPECT_EQ(reports, 1);
   EXPECT_FALSE(node->Require("cloth")->IsActiveSelf());
+
+  node->RestoreTemplate();
+  fold->StartFold([&reports] { ++reports; });
+  world.Step();
+  EXPECT_EQ(reports, 1) << "a display that the pool hands out again folds in full";
+  world.Run(1);
+  EXPECT_EQ(reports, 2);
 }
 
 TEST(DressUpBaby, WearsWhatIsNamedForASlotAndTakesTheLastOutfitOff) {
@@ -221,7 +292,11 @@ TEST(EffectExporter, WritesItsFramesToANewFolderAndRecoversOpacity) {
   auto* exporter = node->Require<ParticleExporterPro>();
   exporter->folder = world.DataFolder() / "frames";
   std::filesystem::create_directories(exporter->folder);
+  std::vector<std::string> logged;
+  Log::SetSink([&logged](Log::Level, std::string_view line) { logged.emplace_back(line); });
   world.Step(6);
+  Log::SetSink(nullptr);
+  EXPECT_THAT(logged, testing::ElementsAre("Complete! 3 videoframes rendered (0 indexed)"));
   EXPECT_EQ(exporter->RealFolder().filename(), "frames1");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exporter->RealFolder()), {}), 3);
   EXPECT_EQ(Time::Scale(), 1);

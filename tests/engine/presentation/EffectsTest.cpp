@@ -264,5 +264,37 @@ TEST_F(EffectOnABoard, ALineWithBombTurnsToTheSwapAndKeepsItsPicturesUpright) {
   }
 }
 
+TEST_F(OnABoard, APiggyBankWhoseSkeletonIsBusySkipsItsIdleAndTriesAgainLater) {
+  EliminateSpine* spine = Spine();
+  auto* piggy = spine->GetNode()->AddComponent<EliminatePiggyBankAnimation>();
+  piggy->idleIndex = 1;
+  piggy->idleThreshold = 2;
+  piggy->RefreshCD();
+  spine->ActiveAnimator(true);
+  board.Run(2.5f);
+  EXPECT_NE(spine->animator->CurrentClip(), "weak");
+  spine->ActiveAnimator(false);
+  board.Run(1.4f);
+  EXPECT_NE(spine->animator->CurrentClip(), "weak");
+  board.Run(.2f);
+  EXPECT_EQ(spine->animator->CurrentClip(), "weak") << "two seconds after the skipped idle";
+  EXPECT_TRUE(spine->IsSpinePlaying());
+}
+
+TEST_F(OnABoard, NeighbouringFishBowlsAlternateTheirOrderAndGetTheirPartsBack) {
+  Node* display = board.world.Build(R"({"children": {"fish": {"position": [0.2, 0.1]}},
+      "EliminateFishBowl": {"animateFollowers": ["fish"], "renderers": ["."]},
+      "SpriteRenderer": {"sprite": "level/hud/coin", "sortingOrder": 4}})");
+  auto* bowl = display->Require<EliminateFishBowl>();
+  const auto* picture = display->Require<SpriteRenderer>();
+  const std::tuple<int, int, int> kCellAndOrder[] = {{2, 3, 5}, {2, 2, 4}, {0, 1, 5}, {7, 7, 4}};
+  for (const auto& [h, w, order] : kCellAndOrder) {
+    bowl->Initialize(h, w, nullptr);
+    EXPECT_EQ(picture->sortingOrder, order) << h << "," << w;
+    EXPECT_EQ(Vec2(display->Require("fish")->LocalPosition()), Vec2(.2f, .1f));
+    display->Require("fish")->SetLocalPosition(Vec2(3, 3));
+  }
+}
+
 }  // namespace
 }  // namespace EliminateModule

@@ -117,7 +117,31 @@ TEST(ObstacleSound, DependsOnTheKindAndTheLifeThatWasHit) {
                                                              {LinkListener2, 1, Sound::LinkerListener},
                                                              {LinkListener2, 0, Sound::None},
                                                              {Cookie3, -1, Sound::Cookie1},
-                                                             {Match1, 0, Sound::None}};
+                                                             {Match1, 0, Sound::None},
+                                                             {ShooterUp1, 0, Sound::RadarEmit},
+                                                             {ShooterRight5, 1, Sound::RadarCharge},
+                                                             {Cookie1, 2, Sound::Cookie3},
+                                                             {UnderIce1, 0, Sound::UnderIce1},
+                                                             {UnderIce, -1, Sound::UnderIce2},
+                                                             {MysteryBag, 1, Sound::MysteryBag2},
+                                                             {MysteryBag1, 1, Sound::None},
+                                                             {Letter2x4, 0, Sound::None},
+                                                             {Generator5, 0, Sound::Generator},
+                                                             {ObstacleOne, 3, Sound::ObstacleFive4},
+                                                             {DyeOnlyBag6, 0, Sound::Dye},
+                                                             {UFO, 0, Sound::UFOExplode},
+                                                             {UFO, 1, Sound::UFOCharge},
+                                                             {Diaper2, 0, Sound::DiaperShow},
+                                                             {FishBowlWithFish5, 0, Sound::FishBowClear},
+                                                             {ObstacleColor, 0, Sound::None},
+                                                             {ObstacleColorPupple3, 2, Sound::ColorBox3},
+                                                             {ObstacleColorRed1, 3, Sound::None},
+                                                             {UnderGrass2, 0, Sound::UnderGrassIndenpendence},
+                                                             {Shell, 3, Sound::None},
+                                                             {WaferBiscuitsListener, 0, Sound::WaferBiscuitsBomb},
+                                                             {CookieBox, 2, Sound::CookieBox3},
+                                                             {Flower, 2, Sound::None},
+                                                             {FishBiscuitBox, 0, Sound::None}};
   for (const auto& [kind, life, sound] : cases) {
     EXPECT_EQ(EliminateSound::ObstacleSound(kind, life), sound) << ItemTypeName(kind) << " at life " << life;
   }

@@ -76,6 +76,39 @@ TEST(AreaTiles, TheKindsKeepTheirSmallDifferences) {
   EXPECT_EQ(ShownParts(*floor->Require("ice")), "");
 }
 
+// Bits of the neighbours in the area: 256 128 64 above, 32 and 8 beside, 4 2 1 below.
+TEST(LiquidAnimation, EachNeighbourhoodFlowsInFromItsOwnSide) {
+  const std::pair<int, std::string_view> kStateAndPart[] = {{0, "single"},
+                                                            {1, ""},
+                                                            {2, "up_l0_r0"},
+                                                            {6, "up_l1_r0"},
+                                                            {3, "up_l0_r1"},
+                                                            {7, "up_l1_r1"},
+                                                            {128, "down_l0_r0"},
+                                                            {454, "down_l1_r1"},
+                                                            {8, "left_u0_d0"},
+                                                            {393, "left_u0_d1"},
+                                                            {32, "right_u0_d0"},
+                                                            {365, "right_u1_d1"},
+                                                            {11, "up_left_u0_l0"},
+                                                            {427, "up_left_u0_l0"},
+                                                            {295, "up_right_u1_r1"},
+                                                            {236, "down_left_d0_l0"},
+                                                            {485, "down_right_d1_r1"},
+                                                            {175, "fill_up_l0_r0"},
+                                                            {203, "fill_Left_u0_d0"},
+                                                            {490, "fill_down_l0_r0"},
+                                                            {239, "fill_left_up"},
+                                                            {491, "fill_left_down"},
+                                                            {431, "fill_right_up"},
+                                                            {494, "fill_right_down"},
+                                                            {495, "fill_center"},
+                                                            {16, ""},
+                                                            {511, ""},
+                                                            {170, "up_l0_r0"}};
+  for (const auto& [state, part] : kStateAndPart) EXPECT_EQ(EliminateLiquidAnimation::PartName(state), part) << state;
+}
+
 TEST(LiquidAnimation, EveryNeighbourhoodCompletesExactlyOnce) {
   TestWorld world;
   for (const char* name : {"eliminate/liquids/e_virus_ani", "eliminate/liquids/e_tpath_ani"}) {

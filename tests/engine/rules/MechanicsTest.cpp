@@ -197,5 +197,35 @@ TEST(Jigsaws, TheHeaviestGroupFillsFirstAndLeavesTheBoard) {
   EXPECT_EQ(board.Count(Type::JigsawMatch3), 0) << "the piece for which no slot was left is cleared like any other";
 }
 
+// Each group's numbered blocks, in slot order: the cube's offset and scale, and the number shown.
+std::vector<std::string> Blocks(const Board& board, const std::string& group) {
+  std::vector<std::string> blocks;
+  const Node& numbers =
+      *board.Manager().GetCurrentPage()->jigsawRoot->Require("group" + group)->Require("number" + group);
+  for (const Node* block : numbers.Children()) {
+    const Node& cube = *block->Require("cube");
+    blocks.push_back(fmt::format("{:.3f},{:.3f} {:.3f}x{:.3f} {}", cube.LocalPosition().x, cube.LocalPosition().y,
+                                 cube.LocalScale().x, cube.LocalScale().y,
+                                 block->Require<SpriteRenderer>("number")->sprite->name));
+  }
+  return blocks;
+}
+
+// The first line of a board is its top row.
+TEST(Jigsaws, BlocksReachTowardTheirOwnGroupAndDifferFromItInColour) {
+  Board board{"Z Z Z - Z' - - - -", "- - Z - - - - - -", "z1 z1 2 z1 - z3 z3 2 z3", "gaps spawn"};
+  EXPECT_THAT(Blocks(board, "0"), ElementsAre("0.050,-0.010 1.060x0.920 level/mechanics/digit1",
+                                              "0.000,-0.010 1.130x0.920 level/mechanics/digit2",
+                                              "-0.060,-0.064 1.035x1.000 level/mechanics/digit3",
+                                              "-0.015,0.055 0.970x1.013 level/mechanics/digit4"));
+  EXPECT_THAT(Blocks(board, "1"), ElementsAre("-0.015,-0.010 0.970x0.920 level/mechanics/digit1"));
+
+  const Node& numbers = *board.Manager().GetCurrentPage()->jigsawRoot->Require("group0")->Require("number0");
+  const auto colour = [&](size_t slot) { return numbers.Child(slot)->Require<SpriteRenderer>("cube")->sprite; };
+  EXPECT_NE(colour(0), colour(1));
+  EXPECT_NE(colour(1), colour(2));
+  EXPECT_NE(colour(2), colour(3));
+}
+
 }  // namespace
 }  // namespace EliminateModule

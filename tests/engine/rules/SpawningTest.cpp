@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/rules/EliminateSpawn.h"
+#include "platform/base/Log.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -176,6 +177,100 @@ TEST(DynamicDifficulty, AMoveTakesTheFirstSegmentWhosePropsAreOverdue) {
   board.Settle();
   EXPECT_THAT(manager.GetDynamicStrategyPropExcuteState(), ElementsAre("bomb=0"));
   EXPECT_EQ(manager.dynamicStrategyGeneratePropInfor.GetPropCount(Type::Bomb), 3);
+}
+
+// The lines logged while it lives.
+struct LoggedLines : std::vector<std::string> {
+  LoggedLines() {
+    Log::SetSink([this](Log::Level, std::string_view line) { emplace_back(line); });
+  }
+  ~LoggedLines() { Log::SetSink(nullptr); }
+};
+
+TEST(DynamicDifficulty, ATierBeyondItsListIsBroughtBackToTheLastAndSaysSo) {
+  const Board board = Still({"1"});
+  EliminateManager& manager = board.Manager();
+  const EliminateDynamicStrategy data = Strategy(R"({"hard": [{}, {}, {"name": "h2"}], "easy": [{"name": "e0"}],
+      "almostWin": [{}, {"name": "a1"}]})");
+  const struct {
+    DynamicStrategy type;
+    int tier, clamped;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {DynamicStrategy::Hard,
+       5,
+       2,
+       {"<color=red>【消除关卡内】升难设置失败，升难档次下标越界 升难档5 升难总数3</color> （档位需要小于总数值）",
+        "<color=red>【消除关卡内】升难档被自动调回2</color>"}},
+      {DynamicStrategy::Easy,
+       1,
+       0,
+       {"<color=red>【消除关卡内】降难设置失败，降难档次下标越界 降难档1 降难总数1</color>（档位需要小于总数值）",
+        "<color=red>【消除关卡内】降难档被自动调回0</color>"}},
+      {DynamicStrategy::AlmostWin,
+       2,
+       1,
+       {"<color=red>【消除关卡内】惜败设置失败，惜败档次下标越界 惜败档2 惜败总数2</color>（档位需要小于总数值）",
+        "<color=red>【消除关卡内】惜败档被自动调回1</color>"}},
+      {DynamicStrategy::Hard, 2, 2, {"<color=orange>【消除关卡内】设置动态难度：</color>h2"}},
+      {DynamicStrategy::None, 7, 7, {"<color=red>【消除关卡内】默认难度，无升降难</color>"}},
+  };
+  for (const auto& [type, tier, clamped, lines] : kCases) {
+    const LoggedLines logged;
+    EXPECT_TRUE(manager.SetDynamicStrategy(type, tier, &data));
+    EXPECT_EQ(manager.dynamicStrategyLevel, clamped);
+    EXPECT_EQ(logged, lines);
+  }
+
+  const LoggedLines logged;
+  manager.SetDynamicStrategy(DynamicStrategy::Easy, 0, nullptr);
+  EXPECT_THAT(logged, ElementsAre("<color=orange>【消除关卡内】设置动态难度：</color>未设置热更数据，用本地数据",
+                                  "<color=orange>【消除关卡内】设置动态难度：</color>e0"));
+}
+
+TEST(DynamicDifficulty, TheLevelsQualificationIsListedWhenLogging) {
+  const Board board = Still({"1"});
+  EliminateManager& manager = board.Manager();
+  const EliminateDynamicStrategy data =
+      Strategy(R"({"props": [{"name": "near", )" + kAnywhere + R"(}, {"name": "far"}]})");
+  manager.SetDynamicStrategy(DynamicStrategy::None, 0, &data);
+  manager.enableLog = true;
+  manager.dynamicStrategyPropGenerateRate = .5f;
+  const LoggedLines logged;
+  EXPECT_EQ(manager.GetOneDynamicStrategyPropSegment(true), nullptr);
+  EXPECT_THAT(logged, ElementsAre("道具生成策略资格列表(此次关卡随机概率=0.5)：\n<color=green>near</color> 有资格\n"
+                                  "<color=red>far</color> 没资格\n"));
+}
+
+TEST(DynamicDifficulty, PropsOverdueByAnOrTermOrByEveryOtherTermLetASegmentIn) {
+  const auto segment = [](std::string_view condition) {
+    return Strategy(fmt::format(R"({{"props": [{{"condition": {{{}}}}}]}})", condition)).props->front();
+  };
+  DynamicStrategyGeneratePropInfor infor;
+  EXPECT_TRUE(infor.IsEnoughStepNotGenerateProp(segment(""))) << "nothing asked";
+  EXPECT_FALSE(infor.IsEnoughStepNotGenerateProp(segment(R"("noGenBombStep": 1)")));
+  infor.ResetInfor(nullptr);
+  infor.ResetInfor(nullptr);
+  const auto orBomb = segment(R"("noGenBombUseOR": true, "noGenBombStep": 2, "noGenMissleStep": 9)");
+  EXPECT_TRUE(infor.IsEnoughStepNotGenerateProp(orBomb)) << "the bomb is overdue, the missile is not";
+  EXPECT_FALSE(infor.IsEnoughStepNotGenerateProp(segment(R"("noGenBombStep": 2, "noGenMissleStep": 9)")));
+  EXPECT_TRUE(infor.IsEnoughStepNotGenerateProp(segment(R"("noGenBombUseOR": true, "noGenBombStep": 9,
+      "noGenMissleUseOR": true, "noGenMissleStep": 9, "noGenExchangeUseOR": true, "noGenHorizonUseOR": true,
+      "noGenVerticalUseOR": true)")))
+      << "all OR terms";
+  infor.ChangePropCount(Type::Bomb, -1);
+  EXPECT_FALSE(infor.IsEnoughStepNotGenerateProp(orBomb)) << "a bomb was just made";
+  infor.ChangePropCount(Type::Match2, 4);
+  EXPECT_EQ(infor.GetPropCount(Type::Match2), 0);
+
+  int state = 5;
+  std::string name = "x";
+  infor.GetRoundExecuteState(state, name);
+  EXPECT_TRUE(state == 0 && name.empty() && !infor.enable);
+  EXPECT_EQ(DynamicStrategyGeneratePropInfor::FloatToInt(2.995f), 3);
+  EXPECT_EQ(DynamicStrategyGeneratePropInfor::FloatToInt(-.5f), 0);
+  EXPECT_EQ(DynamicStrategyGeneratePropInfor::FloatToInt(std::numeric_limits<float>::infinity()),
+            std::numeric_limits<int>::min());
 }
 
 TEST(DynamicDifficulty, TheShippedDataHasATierOfEveryType) {
