@@ -243,10 +243,10 @@ void EliminateManager::SetPreProps(std::span<const PrePropType> preProps, bool w
 }
 
 bool EliminateManager::SetPreProps() {
-  const size_t count = activitySendProps.size() + preSendProps.size();
-  if (count == 0 || ShouldTutoral()) return false;
-  const std::vector<EliminateGrid*> grids = rules->GetCanGenerateGrids(int(count));
-  if (grids.size() < count) return false;
+  const size_t preSendPropCount = activitySendProps.size() + preSendProps.size();
+  if (preSendPropCount == 0 || ShouldTutoral()) return false;
+  const std::vector<EliminateGrid*> grids = rules->GetCanGenerateGrids(int(preSendPropCount));
+  if (grids.size() < preSendPropCount) return false;
 
   const auto firstOwn = grids.begin() + std::ptrdiff_t(activitySendProps.size());
   if (!activitySendProps.empty()) {

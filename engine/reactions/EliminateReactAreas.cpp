@@ -28,13 +28,13 @@ class Tremor {
  public:
   explicit Tremor(const GridTable& grids) : grids_(grids) {}
 
-  void MarkBlasted(GridPosition at) { isBlasted_[at.h][at.w] = true; }
+  void MarkBlasted(GridPosition at) { propEfectGrids_[at.h][at.w] = true; }
   void CountPropInfluencedGrids(GridPosition from, const AreaCell& cause) {
     const EliminateGrid* source = grids_.At(from);
     if (!source) return;
     for (const EliminateDirection side : kNeighborSides) {
       EliminateGrid* grid = grids_.At(from + StepToward(side));
-      if (!grid || source->ExistClapBoard(side) || isBlasted_[grid->hIndex][grid->wIndex]) continue;
+      if (!grid || source->ExistClapBoard(side) || propEfectGrids_[grid->hIndex][grid->wIndex]) continue;
       shakes_.push_back({grid, cause.delay + kEchoDelay, cause.wave * kEchoStrength});
     }
   }
@@ -49,7 +49,7 @@ class Tremor {
   };
 
   const GridTable& grids_;
-  BoardMap<bool> isBlasted_{};
+  BoardMap<bool> propEfectGrids_{};
   std::vector<Shake> shakes_;
 };
 

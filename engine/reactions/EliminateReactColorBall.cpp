@@ -206,6 +206,8 @@ Routine EliminateReact::FireConvertedProps(std::shared_ptr<ColorBall> ball, Acti
         const GridPosition place = prop->parentGrid->Place();
         const PropTrigger trigger{.isExchangeReact = true, .reactionIndex = ball->reactionIndex};
         ++*completeLeft;
+        // It shines until its reaction takes it over.
+        prop->ExchangeShine();
         StartRoutine(DelayPropReaction(kNoDelay, react, trigger, [completeLeft] { --*completeLeft; }));
         ReportGridHit(place);
       }

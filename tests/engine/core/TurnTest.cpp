@@ -84,6 +84,25 @@ TEST(Run, BoostersWaitUntilThereIsRoomForAllOfThem) {
   EXPECT_EQ(board.Count(Exchange), 1);
 }
 
+// A watched video draws from 1 to 89: up to 30 two bombs, up to 60 a missile and a line that lies for an even draw and
+// stands for an odd one, and above that a colour ball.
+TEST(Run, AWatchedVideoGivesBombsOrAMissileAndALineOrABall) {
+  const std::pair<int, std::map<EliminateItemType, int>> kDraws[] = {
+      {30, {{Bomb, 2}}}, {31, {{Missle, 1}, {Vertical, 1}}}, {60, {{Missle, 1}, {Horizon, 1}}}, {61, {{Exchange, 1}}}};
+  for (const auto& [draw, props] : kDraws) {
+    Board board{"1 2 1 2", "2 1 2 1", "3 4 3 4"};
+    Random::Game().Script({double(draw - 1)});
+    Engine().SetPreProps({}, true, ActivityPropSendShowStyle::None, {});
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+    board.Run(2);
+    std::map<EliminateItemType, int> placed;
+    for (const EliminateItemType prop : {Bomb, Missle, Vertical, Horizon, Exchange}) {
+      if (const int count = board.Count(prop)) placed[prop] = count;
+    }
+    EXPECT_EQ(placed, props) << draw;
+  }
+}
+
 TEST(Turn, NothingMatchesOrMovesDuringTheOpeningPause) {
   Board board({.waits = false}, {"2 3 2", "1 1 1"});
   board.Drag({1, 0}, {1, 1});

@@ -1,6 +1,8 @@
+#include "engine/presentation/EliminateParticle.h"
 #include "engine/presentation/EliminateSound.h"
 #include "engine/reactions/EliminateReact.h"
 #include "engine/reactions/EliminateScore.h"
+#include "platform/ui/Text.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -130,6 +132,51 @@ TEST(PropReactionOrder, ABombWithoutAPageTakesNoReactionNumberForItsBlast) {
   board.Step(60);
   EXPECT_FALSE(hasReported);
   EXPECT_EQ(board.Rows(), (Lines{"1 _ 3", "2 2 1", "3 1 2"})) << "only the bomb is gone";
+}
+
+// A blast bursts an open dye bag as a colour drawn at random when its delay for the bag's cell, 0.16 s or ten frames,
+// has run out. A bag under ice keeps its lives: the blast is spent on the ice.
+TEST(PropReactionOrder, ABlastBurstsAnOpenDyeBagButNotOneUnderACover) {
+  Board board{"1 2 1 2 1", "2 DyeBag B DyeBag+i1 2", "1 2 1 2 1", "noslide"};
+  EliminateItem *open = board.Item({1, 1}), *covered = board.Item({1, 3});
+  const int lives = open->lifeIndex;
+  ASSERT_EQ(covered->lifeIndex, lives);
+  board.Reactions().PropReactions({board.Manager().Combine(board.Item({1, 2}), nullptr)}, -1, nullptr);
+  int burstOn = -1;
+  for (int frame = 0; frame <= 30 && burstOn < 0; ++frame) {
+    if (frame > 0) board.Step();
+    if (open->lifeIndex != lives) burstOn = frame;
+  }
+  EXPECT_EQ(burstOn, 10);
+  board.Settle();
+  EXPECT_EQ(open->lifeIndex, lives - 1);
+  EXPECT_EQ(covered->lifeIndex, lives);
+  EXPECT_EQ(board.Count(CoverIce1), 0);
+}
+
+// Equal kinds that one bomb destroys are counted together in one pop-up at the bomb, kinds without one are left out.
+TEST(PropReactionOrder, ABlastShowsOneCountPopForEachKindAtTheBomb) {
+  Board board{"1 2 1", "3 B 4", "4 1 3", "noslide"};
+  const std::vector<EliminateItemType> shownBefore = board.Manager().syntheticPopPropTypes;
+  board.Manager().SetShowSyntheticPop({Match1, Match2});
+  const Vec3 bombAt = board.Grid({1, 1})->Position();
+  bool hasReported = false;
+  board.Reactions().PropReactions({board.Manager().Combine(board.Item({1, 1}), nullptr)}, -1,
+                                  [&] { hasReported = true; });
+  ASSERT_TRUE(board.RunUntil([&] { return hasReported; }, 2));
+  std::map<std::string, int> pops;  // Its count, by the kind's picture.
+  board.Manager().effectRoot->Walk([&](Node& node) {
+    if (node.name != "ef_mppop" || !node.IsActiveSelf()) return;
+    EXPECT_EQ(Vec2(node.Position()), Vec2(bombAt));
+    for (const auto& pop : node.Require<EliminateParticle>()->pops) {
+      if (pop->IsActiveSelf()) pops[pop->name] = std::stoi(pop->Require<Text>("count")->text);
+    }
+  });
+  board.Manager().SetShowSyntheticPop(shownBefore);
+  EXPECT_EQ(pops.size(), 2u);
+  std::vector<int> counts;
+  for (const auto& [name, count] : pops) counts.push_back(count);
+  EXPECT_THAT(counts, testing::UnorderedElementsAre(3, 1));
 }
 
 }  // namespace
