@@ -150,27 +150,28 @@ Routine EliminateReact::Refreshing(std::vector<EliminateRefreshInfo> shuffleList
 // cell collects whichever piece is standing there, and one that has only just arrived would be collected too soon.
 std::vector<EliminateRefreshInfo> EliminateReact::ApplyShuffle(const std::vector<EliminateRefreshInfo>& shuffleList) {
   const int reactionIndex = ReactionCount();
-  const auto lastToFirst = std::views::reverse(shuffleList);
+  // Reverse iterators rather than a reversed view, which the fuzzing build's compiler cannot take from this library.
   std::vector<EliminateRefreshInfo> moves;
-  for (const EliminateRefreshInfo& record : lastToFirst) {
-    if (!HeldItem(record.item).Alive()) continue;
-    if (!record.toG) {
-      record.item->ForceDestroy(reactionIndex, kNoDelay);
-    } else if (record.fromG && record.fromG->RemoveItem(record.item, true)) {
-      moves.push_back(record);
+  for (auto record = shuffleList.rbegin(); record != shuffleList.rend(); ++record) {
+    if (!HeldItem(record->item).Alive()) continue;
+    if (!record->toG) {
+      record->item->ForceDestroy(reactionIndex, kNoDelay);
+    } else if (record->fromG && record->fromG->RemoveItem(record->item, true)) {
+      moves.push_back(*record);
     }
   }
-  std::reverse(moves.begin(), moves.end());
-  for (const EliminateRefreshInfo& move : std::views::reverse(moves)) {
+  for (const EliminateRefreshInfo& move : moves) {
     Displace(move.toG, move.item->layer);
     move.toG->ReplaceItem(move.item, false, true, true);
   }
-  for (const EliminateRefreshInfo& record : lastToFirst) {
-    if (record.fromG || !record.toG) continue;
-    Displace(record.toG, record.item->layer);
-    record.toG->ReplaceItem(record.item, true, true, true);
-    CollectDyeItem(record.toG);
+  for (auto record = shuffleList.rbegin(); record != shuffleList.rend(); ++record) {
+    if (record->fromG || !record->toG) continue;
+    Displace(record->toG, record->item->layer);
+    record->toG->ReplaceItem(record->item, true, true, true);
+    CollectDyeItem(record->toG);
   }
+  // The moves are shown in the order of the list.
+  std::reverse(moves.begin(), moves.end());
   return moves;
 }
 
