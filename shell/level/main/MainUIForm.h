@@ -1,13 +1,14 @@
 #pragma once
 
+#include "shell/level/main/LogonUIForm.h"
 #include "shell/ui/Forms.h"
 #include "shell/ui/ScrollRectBase.h"
 
 // A tab of the navigation bar.
 class NavigationBtn : public BaseItem {
  public:
-  Ref<Node> image, text;
-  FIELDS_OF(BaseItem, image, text)
+  Ref<Node> _Image, _Text;
+  FIELDS_OF(BaseItem, _Image, _Text)
 
   void SetSelected(bool isSelected);
 };
@@ -28,7 +29,8 @@ class Navigation : public BaseItem {
  private:
   void MoveBarTo(float x) const;
 
-  float moverdelta_ = 0;
+  // The drag, smoothed.
+  float moverdelta = 0;
 };
 
 // The home screen: pages side by side, of which the map is the middle one. Pages count from 0, and the two at the ends
@@ -37,10 +39,11 @@ class MainUIForm : public BaseUIForm {
  public:
   static constexpr int kPageCount = 7, kShopPage = 1, kMapPage = 3;
 
-  Ref<Node> content;
-  Ref<ScrollRectBase> scrollRectBase;
-  Ref<Navigation> navigation;
-  FIELDS_OF(BaseUIForm, content, scrollRectBase, navigation)
+  Ref<Node> _content;
+  Ref<ScrollRectBase> _scrollRectBase;
+  Ref<LogonUIForm> _LogonUIForm;
+  Ref<Navigation> _Navigation;
+  FIELDS_OF(BaseUIForm, _content, _scrollRectBase, _LogonUIForm, _Navigation)
 
   void Display() override;
   // It is never closed this way: the player is asked about leaving the game.
@@ -68,6 +71,6 @@ class MainUIScrollRectInsideCtrl : public ScrollArea, public PressHandler {
 // A page with nothing on it.
 class NullUIForm : public BaseItem {
  public:
-  int mainUIID = 0;
-  FIELDS_OF(BaseItem, mainUIID)
+  int _MainUIID = 0;
+  FIELDS_OF(BaseItem, _MainUIID)
 };
