@@ -86,3 +86,43 @@ void MainUIForm::ReportVisiblePages() const {
     SendMessage(isFar ? MESSAGE_MAIN_DRAG_ITEM_HIDE : MESSAGE_MAIN_DRAG_ITEM_SHOW, id);
   }
 }
+
+void MainUIScrollRectInsideCtrl::OnCreate() {
+  if (!thisScrollRect) thisScrollRect = GetNode()->GetComponent<ScrollRectBase>();
+  if (!anotherScrollRect && GetNode()->Parent())
+    anotherScrollRect = GetNode()->Parent()->GetComponentInParents<ScrollRectBase>();
+  thisScrollRect->SetUseDrag(false);
+}
+
+template <class Step>
+void MainUIScrollRectInsideCtrl::ToEnabled(const Step& step) const {
+  if (thisScrollRect->IsEnabled()) step(*thisScrollRect);
+  if (SharesWithPager() && anotherScrollRect->IsEnabled()) step(*anotherScrollRect);
+}
+
+void MainUIScrollRectInsideCtrl::OnBeginDrag(const PointerEvent& event) {
+  if (!SharesWithPager()) return thisScrollRect->OnBeginDragInternal(event);
+  anotherScrollRect->SetEnabled(false);
+}
+
+void MainUIScrollRectInsideCtrl::OnDrag(const PointerEvent& event) {
+  if (!SharesWithPager()) return thisScrollRect->OnDragInternal(event);
+  if (std::exchange(bFirstDrag, false)) {
+    constexpr float kTiny = 1e-15f;
+    const float lengths = Length(event.delta);
+    const float angle = lengths < kTiny ? 0 : glm::degrees(std::acos(std::clamp(event.delta.y / lengths, -1.f, 1.f)));
+    const bool isSideways = angle > 45 && angle < 135;
+    thisScrollRect->SetEnabled(isSideways != thisIsUpAndDown);
+    anotherScrollRect->SetEnabled(isSideways == thisIsUpAndDown);
+    ToEnabled([&event](ScrollRectBase& area) { area.OnBeginDragInternal(event); });
+  }
+  ToEnabled([&event](ScrollRectBase& area) { area.OnDragInternal(event); });
+}
+
+void MainUIScrollRectInsideCtrl::OnEndDrag(const PointerEvent& event) {
+  if (!SharesWithPager()) return thisScrollRect->OnEndDragInternal(event);
+  ToEnabled([&event](ScrollRectBase& area) { area.OnEndDragInternal(event); });
+  thisScrollRect->SetEnabled(true);
+  anotherScrollRect->SetEnabled(true);
+  bFirstDrag = true;
+}

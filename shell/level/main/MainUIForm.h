@@ -57,15 +57,30 @@ class MainUIForm : public BaseUIForm {
   bool isSetUp_ = false;
 };
 
-// A scroll area inside a page. The first move of a drag decides whether the drag is its own or the pager's.
-class MainUIScrollRectInsideCtrl : public ScrollArea, public PressHandler {
+// Shares the drags of a scroll area inside a page with the pager: the first move of a drag decides which of the two
+// takes it. The inner area takes drags only from here.
+class MainUIScrollRectInsideCtrl : public Component, public DragHandler, public PressHandler {
  public:
+  // The pager; by default the nearest above.
+  Ref<ScrollRectBase> anotherScrollRect;
+  bool thisIsUpAndDown = true;
   Event<> Event_OnClick;
+  // The inner area; by default the one on the same node.
+  Ref<ScrollRectBase> thisScrollRect;
+  bool bFirstDrag = true;
+  FIELDS_OF(Component, anotherScrollRect, thisIsUpAndDown, thisScrollRect)
 
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
   void OnClick(const PointerEvent&) override { Event_OnClick(); }
 
  private:
-  void OnTemplateRead() override { passesCrossDrags = true; }
+  void OnCreate() override;
+  bool SharesWithPager() const { return anotherScrollRect && anotherScrollRect->UseDrag(); }
+  // Each drag event goes to whichever of the two is on, the inner area first.
+  template <class Step>
+  void ToEnabled(const Step& step) const;
 };
 
 // A page with nothing on it.
