@@ -25,9 +25,9 @@ float TabWidth(bool isSelected) { return CanvasWidth() / 6 * (isSelected ? 2.f :
 
 void NavigationBtn::SetSelected(bool isSelected) {
   GetNode()->SetSize({TabWidth(isSelected), GetNode()->Size().y});
-  image->SetLocalScale(isSelected ? kSelectedIconScale : 1);
-  image->SetLocalPosition(Vec2(image->LocalPosition().x, isSelected ? kSelectedIconLift : 0));
-  text->SetActive(isSelected);
+  _Image->SetLocalScale(isSelected ? kSelectedIconScale : 1);
+  _Image->SetLocalPosition(Vec2(_Image->LocalPosition().x, isSelected ? kSelectedIconLift : 0));
+  _Text->SetActive(isSelected);
 }
 
 void Navigation::Init() {
@@ -39,8 +39,8 @@ void Navigation::Init() {
 }
 
 void Navigation::Drag(const PointerEvent& event) {
-  moverdelta_ = (moverdelta_ + event.delta.x) / kDragSmoothing;
-  MoveBarTo(dragBar->LocalPosition().x - moverdelta_);
+  moverdelta = (moverdelta + event.delta.x) / kDragSmoothing;
+  MoveBarTo(dragBar->LocalPosition().x - moverdelta);
 }
 
 void Navigation::EndDragItem(int page) {
@@ -60,28 +60,69 @@ void MainUIForm::Display() {
 }
 
 void MainUIForm::SetUp() {
-  navigation->Init();
-  scrollRectBase->SetDragEvent({this, [this](const PointerEvent& event) {
-                                  navigation->Drag(event);
-                                  ReportVisiblePages();
-                                }});
-  scrollRectBase->SetEndDragItem({this, [this](int page) {
-                                    navigation->EndDragItem(page);
-                                    ReportVisiblePages();
-                                  }});
-  scrollRectBase->SetPageGrid(content, kPageCount);
-  scrollRectBase->SetPage(kMapPage, false);
-  scrollRectBase->SetUpdataPage({this, &MainUIForm::ReportVisiblePages});
-  ReceiveMessage(MESSAGE_MAP_SHOP, [this] { scrollRectBase->SetPage(kShopPage, false); });
+  _Navigation->Init();
+  _scrollRectBase->SetDragEvent({this, [this](const PointerEvent& event) {
+                                   _Navigation->Drag(event);
+                                   ReportVisiblePages();
+                                 }});
+  _scrollRectBase->SetEndDragItem({this, [this](int page) {
+                                     _Navigation->EndDragItem(page);
+                                     ReportVisiblePages();
+                                   }});
+  _scrollRectBase->SetPageGrid(_content, kPageCount);
+  _scrollRectBase->SetPage(kMapPage, false);
+  _scrollRectBase->SetUpdataPage({this, &MainUIForm::ReportVisiblePages});
+  _LogonUIForm->Init();
+  ReceiveMessage(MESSAGE_MAP_SHOP, [this] { _scrollRectBase->SetPage(kShopPage, false); });
   ReceiveMessage(MESSAGE_REVISE_SORT_ORDER, &MainUIForm::UpdateSortingLayer);
 }
 
 void MainUIForm::OnClose() { UIMgr::GetInstance()->ShowUIForms("GameQuitUIForm"); }
 
 void MainUIForm::ReportVisiblePages() const {
-  const float x = std::round(std::abs(content->AnchoredPosition().x - content->SizeDelta().x * content->Pivot().x));
+  const float x = std::round(std::abs(_content->AnchoredPosition().x - _content->SizeDelta().x * _content->Pivot().x));
   for (int id = 1; id <= kPageCount; ++id) {
     const bool isFar = x + kPagePitch < float(id - 1) * kPagePitch || x > float(id) * kPagePitch;
     SendMessage(isFar ? MESSAGE_MAIN_DRAG_ITEM_HIDE : MESSAGE_MAIN_DRAG_ITEM_SHOW, id);
   }
+}
+
+void MainUIScrollRectInsideCtrl::OnCreate() {
+  if (!thisScrollRect) thisScrollRect = GetNode()->GetComponent<ScrollRectBase>();
+  if (!anotherScrollRect && GetNode()->Parent())
+    anotherScrollRect = GetNode()->Parent()->GetComponentInParents<ScrollRectBase>();
+  thisScrollRect->SetUseDrag(false);
+}
+
+template <class Step>
+void MainUIScrollRectInsideCtrl::ToEnabled(const Step& step) const {
+  if (thisScrollRect->IsEnabled()) step(*thisScrollRect);
+  if (SharesWithPager() && anotherScrollRect->IsEnabled()) step(*anotherScrollRect);
+}
+
+void MainUIScrollRectInsideCtrl::OnBeginDrag(const PointerEvent& event) {
+  if (!SharesWithPager()) return thisScrollRect->OnBeginDragInternal(event);
+  anotherScrollRect->SetEnabled(false);
+}
+
+void MainUIScrollRectInsideCtrl::OnDrag(const PointerEvent& event) {
+  if (!SharesWithPager()) return thisScrollRect->OnDragInternal(event);
+  if (std::exchange(bFirstDrag, false)) {
+    constexpr float kTiny = 1e-15f;
+    const float lengths = Length(event.delta);
+    const float angle = lengths < kTiny ? 0 : glm::degrees(std::acos(std::clamp(event.delta.y / lengths, -1.f, 1.f)));
+    const bool isSideways = angle > 45 && angle < 135;
+    thisScrollRect->SetEnabled(isSideways != thisIsUpAndDown);
+    anotherScrollRect->SetEnabled(isSideways == thisIsUpAndDown);
+    ToEnabled([&event](ScrollRectBase& area) { area.OnBeginDragInternal(event); });
+  }
+  ToEnabled([&event](ScrollRectBase& area) { area.OnDragInternal(event); });
+}
+
+void MainUIScrollRectInsideCtrl::OnEndDrag(const PointerEvent& event) {
+  if (!SharesWithPager()) return thisScrollRect->OnEndDragInternal(event);
+  ToEnabled([&event](ScrollRectBase& area) { area.OnEndDragInternal(event); });
+  thisScrollRect->SetEnabled(true);
+  anotherScrollRect->SetEnabled(true);
+  bFirstDrag = true;
 }

@@ -39,14 +39,14 @@ void Download::Start() {
   if (!stream_) error = "Cannot write " + TempPath().string();
   position = BytesOnDisk();
   isFinished = position >= len || !error.empty();
-  if (isFinished) return stream_.close();
+  if (isFinished) return CloseStream();
 
-  request_ = World::Current().Http().Send({.url = url,
-                                           .rangeFrom = position,
-                                           .stallTimeout = stallSeconds,
-                                           .onChunk = [this](std::string_view chunk) { return Write(chunk); }},
-                                          [this](const HttpResponse& response) { Finish(response); });
+  request_ = World::Current().Http().Send(
+      {.url = url, .rangeFrom = position, .stallTimeout = stallSeconds, .onChunk = DownloadHandler(*this)},
+      [this](const HttpResponse& response) { Finish(response); });
 }
+
+bool DownloadHandler::operator()(std::string_view chunk) const { return download_->Write(chunk); }
 
 bool Download::Write(std::string_view chunk) {
   if (canceled) return true;
@@ -62,7 +62,7 @@ bool Download::Write(std::string_view chunk) {
 }
 
 void Download::Finish(const HttpResponse& response) {
-  stream_.close();
+  CloseStream();
   isFinished = true;
   if (!error.empty() || response.Succeeded()) return;
   // A reply whose status is not a success is the server's refusal; anything else went wrong on the way.
@@ -73,8 +73,8 @@ void Download::Finish(const HttpResponse& response) {
 
 void Download::Cancel(bool save) {
   canceled = true;
-  request_.Cancel();
-  stream_.close();
+  DisposeRequest();
+  CloseStream();
   if (save) return;
   std::error_code ignored;
   fs::remove(TempPath(), ignored);

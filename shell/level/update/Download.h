@@ -8,6 +8,19 @@
 
 namespace MatchGame {
 
+class Download;
+
+// Takes the body of a transfer as it arrives and writes it straight to the download's temporary file.
+class DownloadHandler {
+ public:
+  explicit DownloadHandler(Download& download) : download_(&download) {}
+  // Answers whether the transfer is to go on.
+  bool operator()(std::string_view chunk) const;
+
+ private:
+  Download* download_;
+};
+
 // One file, fetched into a temporary file that is named after its hash, so that a later run can resume it.
 class Download {
  public:
@@ -54,8 +67,11 @@ class Download {
   void BeginCopy() { isCopying = true; }
   bool Copy();
   static bool CopyAsset(const std::filesystem::path& tempPath, const std::filesystem::path& filename);
+  void CloseStream() { stream_.close(); }
+  void DisposeRequest() { request_.Cancel(); }
 
  private:
+  friend class DownloadHandler;
   bool Write(std::string_view chunk);
   void Finish(const HttpResponse& response);
 

@@ -18,49 +18,57 @@ constexpr uint64_t kJitterSalt = 0xD0A1'0ADE'5EED'0001;
 Downloader::Downloader() : jitter_(World::Current().Settings().seed ^ kJitterSalt) {}
 
 Download& Downloader::AddDownload(std::string url, std::filesystem::path filename, std::string hash, int64_t len) {
-  Download& download = downloads_.emplace_back(std::move(url), std::move(filename), std::move(hash), len);
+  Download& download = _downloads.emplace_back(std::move(url), std::move(filename), std::move(hash), len);
   size += len - download.BytesOnDisk();
   return download;
 }
 
 void Downloader::Start() {
+  _index = 0;
+  _lastSize = 0;
+  _lastTime = 0;
   isDone = false;
-  lastSize_ = 0;
-  lastTime_ = Time::Real();
-  for (Download& download : downloads_) prepared_.push_back(&download);
+  _startTime = Time::Real();
+  for (Download& download : _downloads) _prepared.push_back(&download);
 }
 
 void Downloader::Pause() {
-  if (std::exchange(paused_, true)) return;
-  for (Download* download : progressing_) download->Pause();
+  if (std::exchange(_paused, true)) return;
+  for (Download* download : _progressing) download->Pause();
 }
 
 void Downloader::UnPause() {
-  if (!std::exchange(paused_, false)) return;
-  for (Download* download : progressing_) download->UnPause();
+  if (!std::exchange(_paused, false)) return;
+  for (Download* download : _progressing) download->UnPause();
 }
 
 void Downloader::Clear() {
-  for (Download* download : progressing_) download->Cancel(true);
-  prepared_.clear();
-  progressing_.clear();
-  downloads_.clear();
-  size = position = lastSize_ = 0;
+  for (Download* download : _progressing) download->Cancel(true);
+  _prepared.clear();
+  _progressing.clear();
+  _downloads.clear();
+  size = position = _lastSize = 0;
+  _index = 0;
+  _lastTime = 0;
   isDone = true;
 }
 
 void Downloader::Step() {
-  if (paused_ || isDone) return;
-  for (; progressing_.size() < maxDownloads && !prepared_.empty(); prepared_.pop_front()) {
-    Download& download = *progressing_.emplace_back(prepared_.front());
+  if (_paused || isDone) return;
+  for (; _progressing.size() < maxDownloads && !_prepared.empty(); _prepared.pop_front()) {
+    Download& download = *_progressing.emplace_back(_prepared.front());
     download.Start();
     Log::Info("Start Download:{}", download.url);
   }
-  std::erase_if(progressing_, [this](Download* download) { return Advance(*download); });
+  std::erase_if(_progressing, [this](Download* download) {
+    if (!Advance(*download)) return false;
+    ++_index;
+    return true;
+  });
 
   position = GetDownloadSize();
-  if (error_.empty() && !(progressing_.empty() && prepared_.empty())) return Sample();
-  for (Download* download : std::exchange(progressing_, {})) download->Pause();
+  if (error_.empty() && _index != _downloads.size()) return Sample();
+  for (Download* download : std::exchange(_progressing, {})) download->Pause();
   isDone = true;
   onFinished(error_);
 }
@@ -105,32 +113,32 @@ double Downloader::RetryWait(int failureCount) {
 }
 
 void Downloader::Sample() {
-  const double elapsed = Time::Real() - lastTime_;
+  const double elapsed = (Time::Real() - _startTime) - _lastTime;
   if (elapsed < sampleTime) return;
-  speed = static_cast<float>(double(position - lastSize_) / elapsed);
-  lastTime_ += elapsed;
-  lastSize_ = position;
+  speed = static_cast<float>(double(position - _lastSize) / elapsed);
+  _lastTime = Time::Real() - _startTime;
+  _lastSize = position;
   onUpdate(position, size, speed);
 }
 
 int64_t Downloader::GetDownloadSize() const {
   int64_t fetched = size;
-  for (const Download& download : downloads_) fetched -= download.len - download.position;
+  for (const Download& download : _downloads) fetched -= download.len - download.position;
   return fetched;
 }
 
 std::string Downloader::GetDisplaySpeed(float bytesPerSecond) {
-  if (bytesPerSecond >= kMegabyte) return fmt::format("{:.1f}MB/s", bytesPerSecond / kMegabyte);
+  if (bytesPerSecond >= kMegabyte) return fmt::format("{:.1f}MB/s", bytesPerSecond * BYTES_2_MB);
   if (bytesPerSecond >= kKilobyte) return fmt::format("{:.1f}KB/s", bytesPerSecond / kKilobyte);
   return fmt::format("{:.1f}B/s", bytesPerSecond);
 }
 
 std::string Downloader::GetDisplaySize(int64_t bytes) {
-  if (bytes >= kMegabyte) return fmt::format("{:.1f}MB", double(bytes) / kMegabyte);
+  if (bytes >= kMegabyte) return fmt::format("{:.1f}MB", double(bytes) * BYTES_2_MB);
   if (bytes >= kKilobyte) return fmt::format("{}.0KB", bytes / kKilobyte);
   return fmt::format("{}.0B", bytes);
 }
 
-float Downloader::Bytes2MB(int64_t bytes) { return std::round(float(bytes) / kMegabyte * 100) / 100; }
+float Downloader::Bytes2MB(int64_t bytes) { return float(std::round(double(bytes) * BYTES_2_MB * 100) / 100); }
 
 }  // namespace MatchGame

@@ -19,6 +19,7 @@ class Downloader {
   static constexpr double kFirstRetrySeconds = 1;
   // A share of the wait, either way, so that many players who lost the same server do not all come back at once.
   static constexpr float kRetryJitter = .1f;
+  static constexpr double BYTES_2_MB = 1.0 / 1048576;
 
   Downloader();
 
@@ -37,7 +38,7 @@ class Downloader {
   void Start();
   void Pause();
   void UnPause();
-  bool Paused() const { return paused_; }
+  bool Paused() const { return _paused; }
   // Abandons the batch without a report. What has arrived stays on disk.
   void Clear();
   void Step();
@@ -54,14 +55,16 @@ class Downloader {
   double RetryWait(int failureCount);
   void Sample();
 
-  std::list<Download> downloads_;
-  std::deque<Download*> prepared_;
-  std::vector<Download*> progressing_;
+  std::list<Download> _downloads;
+  std::vector<Download*> _progressing;
+  std::deque<Download*> _prepared;
+  size_t _index = 0;  // Downloads counted as done.
   std::string error_;
   RandomStream jitter_;  // Its own, so that downloads cannot disturb the replay of a game.
-  double lastTime_ = 0;
-  int64_t lastSize_ = 0;
-  bool paused_ = false;
+  // In real time; the last sample is counted from the start of the batch.
+  double _startTime = 0, _lastTime = 0;
+  int64_t _lastSize = 0;
+  bool _paused = false;
 };
 
 }  // namespace MatchGame

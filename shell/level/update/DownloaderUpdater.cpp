@@ -10,9 +10,11 @@ namespace {
 
 constexpr float kReachabilitySampleSeconds = .5f;
 
-struct Batches : std::vector<std::shared_ptr<Downloader>> {};
-
 }  // namespace
+
+struct DownloaderUpdater::Batches : std::vector<std::shared_ptr<Downloader>> {};
+
+DownloaderUpdater::Batches& DownloaderUpdater::_downloaders() { return PerWorld<Batches>(); }
 
 REGISTER_COMPONENT(DownloaderUpdater);
 
@@ -23,29 +25,29 @@ NetworkMonitor& NetworkMonitor::Instance() {
 }
 
 void NetworkMonitor::UnPause() {
-  paused_ = false;
-  time_ = Time::Elapsed();
+  _paused = false;
+  _time = Time::Elapsed();
 }
 
-void NetworkMonitor::Start() { reachability_ = World::Current().IsNetworkReachable(); }
+void NetworkMonitor::Start() { reachability = World::Current().IsNetworkReachable(); }
 
 void NetworkMonitor::Update() {
-  if (paused_ || Time::Elapsed() - time_ < kReachabilitySampleSeconds) return;
-  time_ = Time::Elapsed();
+  if (_paused || Time::Elapsed() - _time < kReachabilitySampleSeconds) return;
+  _time = Time::Elapsed();
   const bool isReachable = World::Current().IsNetworkReachable();
-  if (std::exchange(reachability_, isReachable) != isReachable) onReachabilityChanged(isReachable);
+  if (std::exchange(reachability, isReachable) != isReachable) onReachabilityChanged(isReachable);
 }
 
 void DownloaderUpdater::AddDownloader(std::shared_ptr<Downloader> downloader) {
-  if (downloader) PerWorld<Batches>().push_back(std::move(downloader));
+  if (downloader) _downloaders().push_back(std::move(downloader));
 }
 
 void DownloaderUpdater::Pause() {
-  for (const auto& batch : PerWorld<Batches>()) batch->Pause();
+  for (const auto& batch : _downloaders()) batch->Pause();
 }
 
 void DownloaderUpdater::UnPause() {
-  for (const auto& batch : PerWorld<Batches>()) batch->UnPause();
+  for (const auto& batch : _downloaders()) batch->UnPause();
 }
 
 void DownloaderUpdater::OnCreate() {
@@ -53,7 +55,7 @@ void DownloaderUpdater::OnCreate() {
 }
 
 void DownloaderUpdater::Update() {
-  Batches& batches = PerWorld<Batches>();
+  Batches& batches = _downloaders();
   for (size_t i = 0; i < batches.size();) {
     const std::shared_ptr<Downloader> batch = batches[i];  // Its callbacks may register another.
     batch->Step();

@@ -14,16 +14,16 @@ class NetworkMonitor : public Component {
 
   Event<bool> onReachabilityChanged;
 
-  void Pause() { paused_ = true; }
+  void Pause() { _paused = true; }
   void UnPause();
 
  private:
   void Start() override;
   void Update() override;
 
-  bool reachability_ = true;
-  bool paused_ = false;
-  float time_ = 0;
+  bool reachability = true;
+  bool _paused = false;
+  float _time = 0;  // Of the last sample.
 };
 
 // Steps the registered batches every frame, and holds them while the network is gone.
@@ -34,6 +34,10 @@ class DownloaderUpdater : public Component {
   static void UnPause();
 
  private:
+  struct Batches;
+  // The registered batches of this world.
+  static Batches& _downloaders();
+
   void OnCreate() override;
   void Update() override;
   void OnReachablityChanged(bool isReachable);

@@ -135,9 +135,10 @@ void LevelUpdater::InternalCheckLevelUpdate(const OnChecked& onCheckCompleted) {
   if (!_isCheckingVersion || Time::Real() - _checkLevelStartTime > _timeOut) return;
   const std::string parameter = SdkUtils::GetOnlineParameters(LevelUpdateKey);
   if (parameter.empty()) return onCheckCompleted(ERROR_NO_UPDATE_CONTENT, {});
-  const auto headers = LevelUpdateUtils::ParseHeaderList(parameter);
+  auto headers = LevelUpdateUtils::ParseHeaderList(parameter);
   if (!headers) return onCheckCompleted(ERROR_PARSE_ERROR, {});
-  onCheckCompleted("", WithoutApplied(*headers));
+  _tempHeaderList = std::move(*headers);
+  onCheckCompleted("", WithoutApplied(_tempHeaderList));
 }
 
 LevelUpdater::Headers LevelUpdater::WithoutApplied(const Headers& headers) const {

@@ -110,6 +110,8 @@ class LevelUpdater : public Component {
   double _checkLevelStartTime = 0;
   int _timeOut = 5;
 
+  // The headers of the online parameter at its last check, oldest first.
+  Headers _tempHeaderList;
   Headers _needDownloadHeaders;
   std::shared_ptr<Downloader> batch_;
   OnProgress _onDownloading;

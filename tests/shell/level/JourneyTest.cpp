@@ -678,6 +678,22 @@ TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {
   EXPECT_EQ(TopForm(), "GameQuitUIForm");
 }
 
+// Only a first move steeper than 45 degrees from the vertical goes to the pager; one at 45 degrees still scrolls the
+// map, however far it then goes sideways.
+TEST_F(Journey, ADragAtFortyFiveDegreesStaysOnTheMap) {
+  OpenMapAt(kLastLevel);
+  std::vector<int> settled;
+  Object listener;
+  MessageCenter::AddMsgListener(ProConst::MESSAGE_MAIN_END_DRAG_ITEM,
+                                {&listener, [&settled](const Payload& page) { settled.push_back(page.Get<int>()); }});
+  world.Drag({100, 300}, {600, 800});
+  world.Run(1);
+  EXPECT_THAT(settled, ElementsAre());
+  world.Drag({100, 300}, {600, 780});
+  world.Run(1);
+  EXPECT_THAT(settled, ElementsAre(1));
+}
+
 }  // namespace
 
 // The tap that ends bonus time is spent on that: the win form that opens under it, at the spot of its next button,
