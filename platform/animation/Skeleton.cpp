@@ -8,6 +8,13 @@ REGISTER_COMPONENT(Skeleton);
 
 float Skeleton::ClipDuration(std::string_view clip) const { return MakeEntry(clip, false, 0).cursor.clip->Duration(); }
 
+Action Skeleton::OnClipEnded(Object* owner, std::function<void(std::string_view clip)> handler) {
+  onComplete.Add(owner, [this, handler = std::move(handler)](int track) { handler(CurrentClip(track)); });
+  return [owner, watched = Ref<Skeleton>(this)] {
+    if (watched) watched->onComplete.RemoveAll(owner);
+  };
+}
+
 std::string_view Skeleton::CurrentClip(int track) const {
   return size_t(track) < tracks_.size() ? tracks_[size_t(track)].current.name : "";
 }

@@ -37,6 +37,8 @@ class Skeleton : public Component {
   float ClipDuration(std::string_view clip) const;
   // Empty when the track plays nothing.
   std::string_view CurrentClip(int track = 0) const;
+  // Gives `handler`, as `owner`'s, the name of each clip that ends, and answers what takes it out again.
+  Action OnClipEnded(Object* owner, std::function<void(std::string_view clip)> handler);
 
   // Back to the rest pose with `skinName`, `clipName` on track 0, and no subscriber of `onComplete`.
   void Reload();

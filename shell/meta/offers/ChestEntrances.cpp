@@ -45,10 +45,7 @@ void ChestEntrance::SetText(int num) {
 }
 
 void ChestEntrance::PlaySpineAddEvent(Skeleton& anim, std::function<void(std::string_view)> handler) {
-  anim.onComplete.Add(this, [&anim, handler = std::move(handler)](int track) { handler(anim.CurrentClip(track)); });
-  mUnRegisterEventActions.push_back([this, watched = Ref<Skeleton>(&anim)] {
-    if (watched) watched->onComplete.RemoveAll(this);
-  });
+  mUnRegisterEventActions.push_back(anim.OnClipEnded(this, std::move(handler)));
 }
 
 void ChestEntrance::UnRegisterAll() {

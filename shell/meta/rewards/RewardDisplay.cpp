@@ -36,10 +36,7 @@ void RewardDisplay::BeginOpening(Skeleton& box) {
 }
 
 void RewardDisplay::PlaySpineAddEvent(Skeleton& box, std::function<void(std::string_view)> handler) {
-  box.onComplete.Add(this, [&box, handler = std::move(handler)](int track) { handler(box.CurrentClip(track)); });
-  mUnRegisterEventActions.emplace_back([this, watched = Ref<Skeleton>(&box)] {
-    if (watched) watched->onComplete.RemoveAll(this);
-  });
+  mUnRegisterEventActions.push_back(box.OnClipEnded(this, std::move(handler)));
 }
 
 void RewardDisplay::UnRegisterAll() {
