@@ -4,11 +4,11 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 
 namespace {
 
@@ -47,9 +47,8 @@ std::string DesktopLocale() {
   if (locale.empty() || locale == "C" || locale == "POSIX") return "en_US";
   if (const char* list = std::getenv("LANGUAGE")) {
     for (std::string_view rest = list; !rest.empty();) {
-      const size_t end = std::min(rest.find(':'), rest.size());
-      if (const std::string_view entry = WithoutCodeset(rest.substr(0, end)); !entry.empty()) return std::string(entry);
-      rest.remove_prefix(std::min(end + 1, rest.size()));
+      if (const std::string_view entry = WithoutCodeset(TakeUntil(rest, ':')); !entry.empty())
+        return std::string(entry);
     }
   }
   return std::string(locale);
