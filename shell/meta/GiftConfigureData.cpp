@@ -8,16 +8,29 @@ namespace {
 // Sold gifts from this id on belong to another store.
 constexpr int kOtherStoreFrom = 10000;
 
-std::optional<GiftItemType> LineOf(int itemId, int count) {
+enum class Pictures { Looked, Ignored };
+
+std::optional<GiftItemType> LineOf(int itemId, int count, Pictures pictures) {
   const auto* item = ExcelMgr::GetInstance()->Get<ItemType::Sheet1>(itemId);
   if (!item) return std::nullopt;
   GiftItemType line{.typeID = GameDataEnum(item->typeID), .num = count};
-  if (item->IconID == 0) return line;
+  if (item->IconID == 0 || pictures == Pictures::Ignored) return line;
   const auto* icon = ExcelMgr::GetInstance()->Get<SpriteData::Sheet1>(item->IconID);
   if (!icon) return std::nullopt;
   line.Path = icon->Path;
   line.Reward = icon->Reward.empty() ? icon->Path : icon->Reward;
   return line;
+}
+
+std::optional<GiftData::Lines> ReadContent(const std::string& content, Pictures pictures) {
+  const auto counts = FromJson<OrderedMap<int, int>>(content);
+  GiftData::Lines lines;
+  for (const auto& [itemId, count] : counts.value_or(OrderedMap<int, int>())) {
+    if (const auto line = LineOf(itemId, count, pictures)) lines[itemId] = *line;
+  }
+  if (counts && lines.size() == counts->size()) return lines;
+  Log::Error("The gift content {} is broken", content);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,20 +62,15 @@ std::vector<GiftItemType> GiftConfigureData::LinesOf(int id) const {
 }
 
 std::optional<GiftData::Lines> GiftConfigureData::ParseContent(const std::string& content) {
-  const auto counts = FromJson<OrderedMap<int, int>>(content);
-  GiftData::Lines lines;
-  for (const auto& [itemId, count] : counts.value_or(OrderedMap<int, int>())) {
-    if (const auto line = LineOf(itemId, count)) lines[itemId] = *line;
-  }
-  if (counts && lines.size() == counts->size()) return lines;
-  Log::Error("The gift content {} is broken", content);
-  return std::nullopt;
+  return ReadContent(content, Pictures::Looked);
 }
 
 void GiftConfigureData::ReceiveGift(int id, bool sendMessage) const {
   const auto* row = ExcelMgr::GetInstance()->Get<GiftConfigure::Sheet1>(id);
   if (!row) return Log::Error("There is no gift {}", id);
-  if (const auto content = ParseContent(row->content)) ReceiveGift({id, *content}, sendMessage);
+  // Read afresh from its own row, whatever the table holds under that number. Only the kinds matter here, so a missing
+  // picture keeps nobody from a reward.
+  if (const auto content = ReadContent(row->content, Pictures::Ignored)) ReceiveGift({id, *content}, sendMessage);
 }
 
 void GiftConfigureData::ReceiveGift(const GiftData& giftData, bool sendMessage) const {

@@ -27,7 +27,10 @@ class Belongings : public RewardFixture {
 };
 
 TEST_F(Belongings, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
-  AddRows("GiftConfigure", "9910,Unknown item,\"{\"\"1\"\":5,\"\"99\"\":1}\",,,,,\n");
+  AddRows("ItemType", "903,Hammer without its picture,11,9090\n");
+  AddRows("GiftConfigure",
+          "9910,Unknown item,\"{\"\"1\"\":5,\"\"99\"\":1}\",,,,,\n"
+          "9911,Picture missing,\"{\"\"903\"\":4}\",,,,,\n");
   Launch();
   Listen({MESSAGE_UPDATE_DATA_GOLD, MESSAGE_UPDATE_DATA_LIFE, MESSAGE_UPDATE_DATA_HAMMER});
   Gifts().ReceiveGift(kMixed, true);
@@ -39,6 +42,47 @@ TEST_F(Belongings, AGiftIsGrantedInItsOwnOrderOrSilentlyOrNotAtAll) {
   EXPECT_EQ(Count(CION), 200);
   EXPECT_EQ(Count(HAMMER), 2);
   EXPECT_TRUE(WasLogged("There is no gift 9999"));
+
+  EXPECT_EQ(Gifts().GetShopExcelData(9911), nullptr) << "it cannot be shown";
+  Gifts().ReceiveGift(9911, true);
+  EXPECT_EQ(Count(HAMMER), 6) << "but a grant needs no picture";
+}
+
+// Lives stop at five, and none are given during the first levels; unlimited time runs on from its end or from now;
+// the advert-free flag is set once; a silent grant tells only of the change.
+TEST_F(Belongings, EachKindTakesAGrantAsItKeepsIt) {
+  AddRows("GiftConfigure", R"(9912,Three lives,"{""2"":3}",,,,,
+9913,Half an hour,"{""4"":1800}",,,,,
+)");
+  BootBare();
+  DataMgr::SaveObjectData(GAME_DATA_Life, LifeData{.num = 2});
+  Gifts().ReceiveGift(9912, false);
+  EXPECT_EQ(Lives(), 2) << "within the first levels";
+  LaunchAgain({});
+  DataMgr::SaveObjectData(GAME_DATA_Life, LifeData{.num = 4});
+  Gifts().ReceiveGift(9912, false);
+  EXPECT_EQ(Lives(), 5);
+
+  const auto unlimitedLeft = [] {
+    return TimeMgr::GetInstance()->SecondsUntil(GameData::GetInstance()->GetLifeData().UnlimitedTime);
+  };
+  Add(UNLIMITEDLIFE, 1200);
+  Gifts().ReceiveGift(9913, false);
+  EXPECT_EQ(unlimitedLeft(), 3000);
+  PassTime(TimeSpan::FromSeconds(3600));
+  EXPECT_EQ(unlimitedLeft(), 0);
+  Gifts().ReceiveGift(9913, false);
+  EXPECT_EQ(unlimitedLeft(), 1800);
+
+  Listen({MESSAGE_UPDATE_DATA_PROP, MESSAGE_UPDATE_DATA_GOLD, MESSAGE_UPDATE_DATA_LIFE, MESSAGE_UPDATE_DATA_HAMMER,
+          MESSAGE_UPDATE_REMOVE_ADS});
+  Gifts().ReceiveGift(kMixed, false);
+  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_DATA_PROP, MESSAGE_UPDATE_DATA_PROP, MESSAGE_UPDATE_DATA_PROP));
+  heard.clear();
+  Gifts().ReceiveGift(kNoAdverts, true);
+  Gifts().ReceiveGift(kNoAdverts, true);
+  EXPECT_EQ(Count(REMOVEADS), 1);
+  EXPECT_THAT(heard, ElementsAre(MESSAGE_UPDATE_REMOVE_ADS, MESSAGE_UPDATE_DATA_PROP));
 }
 
 TEST_F(Belongings, AGiftsLinesTakeTheirPicturesFromTheItemsOrNoneAndOnlyThisStoresSoldRowsAreListed) {
