@@ -39,11 +39,14 @@ void PreviewUIForm::Init(PreviewDirection previewDirection, int id, Vec3 positio
   RigisterButtonObjectEvent(_Btn, &PreviewUIForm::OnClose);
   Fill(id);
 
-  const Placement& placement = kPlacements.at(size_t(previewDirection));
-  _dialoguebg->SetPivot(placement.pivot);
-  _dialoguebg->SetLocalPosition(position + Vec3(0, placement.side * kBubbleGap, 0));
-  _dialogue->SetLocalPosition(position + Vec3(0, placement.side * kPointerGap, 0));
-  _dialogue->SetLocalRotation(placement.pointerRotation);
+  // A direction it does not know leaves the bubble where it was.
+  if (const size_t way = size_t(previewDirection); way < kPlacements.size()) {
+    const Placement& placement = kPlacements[way];
+    _dialoguebg->SetPivot(placement.pivot);
+    _dialoguebg->SetLocalPosition(position + Vec3(0, placement.side * kBubbleGap, 0));
+    _dialogue->SetLocalPosition(position + Vec3(0, placement.side * kPointerGap, 0));
+    _dialogue->SetLocalRotation(placement.pointerRotation);
+  }
 
   const float overhang = CoordinateTransformation::DeviationOutView(_dialoguebg, this);
   _dialoguebg->SetLocalPosition(_dialoguebg->LocalPosition() + Vec3(overhang, 0, 0));

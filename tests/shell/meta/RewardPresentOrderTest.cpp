@@ -85,6 +85,13 @@ TEST_F(RewardPresentOrder, APreviewLaysOutItsRowsAndPointsWhereItIsTold) {
     EXPECT_EQ(preview._dialogue->LocalRotation(), pointing.rotation) << index;
     preview.OnClose();
   }
+
+  PreviewUIForm& preview = *ShowForm<PreviewUIForm>();
+  const Vec3 bubble = preview._dialoguebg->LocalPosition(), pointer = preview._dialogue->LocalPosition();
+  preview.Init(PreviewUIForm::PreviewDirection(4), kCoins, Vec3(20, 100, 0));
+  EXPECT_EQ(preview._dialoguebg->LocalPosition(), bubble) << "a direction it does not know";
+  EXPECT_EQ(preview._dialogue->LocalPosition(), pointer);
+  EXPECT_EQ(preview._dialoguebg->GetComponentsInChildren<ItemData>(Inactive::Skip).size(), 1u);
 }
 
 }  // namespace
