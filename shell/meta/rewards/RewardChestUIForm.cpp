@@ -70,7 +70,7 @@ void RewardOptimizationUIForm::Giftbox(int id, Handler<> action) {
   Skeleton& box = *_SkeletonGraphicGiftbox;
   BeginOpening(box);
   box.SetClip(0, "open", false);
-  PlaySpineAddEvent(box, [this, id, action = std::move(action)](std::string_view) { Init(id, action); });
+  PlaySpineAddEvent(box, [this, id, action = std::move(action)](std::string_view) { Init(id, action, 0); });
 }
 
 void RewardOptimizationUIForm::ShowReward(const GiftData& giftData, Handler<> action) {

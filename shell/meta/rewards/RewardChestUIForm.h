@@ -34,7 +34,10 @@ class RewardOptimizationUIForm : public RewardBurstDisplay {
   void Hiding() override;
 
   void Giftbox(int id, Handler<> action = {});
-  void Init(int id, Handler<> action = {}) { ShowReward(FindGift(id), std::move(action)); }
-  void Init(const GiftData& giftData, Handler<> action = {}) { ShowReward(giftData, std::move(action)); }
+  // It offers no advert: `AD` is taken, as the reward form takes its placement, and left unused.
+  void Init(int id, Handler<> action = {}, [[maybe_unused]] int AD = 0) { ShowReward(FindGift(id), std::move(action)); }
+  void Init(const GiftData& giftData, Handler<> action = {}, [[maybe_unused]] int AD = 0) {
+    ShowReward(giftData, std::move(action));
+  }
   void ShowReward(const GiftData& giftData, Handler<> action);
 };

@@ -77,7 +77,8 @@ void RewardBurstDisplay::BringOutCells(const GiftData& gift, Action onAllOut) {
   constexpr Vec2 kAboveBox{0, 100};
 
   ReturnCells();
-  _GiftItemTypeList = gift.LineList();
+  _GiftItemTypeList.clear();
+  for (const auto& [itemId, line] : gift.Content) _GiftItemTypeList.push_back(DeepCopyByReflect(line));
   const int count = int(_GiftItemTypeList.size());
   const Node* layout = ShowLayout(_GiftItemTypeList.size());
   const Vec2 start = CalPositionAt(_SkeletonGraphicGiftbox, _Item->Parent()) + kAboveBox;

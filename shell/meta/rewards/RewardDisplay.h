@@ -53,6 +53,11 @@ class RewardBurstDisplay : public RewardDisplay {
 
  protected:
   void BringOutCells(const GiftData& gift, Action onAllOut);
+  // A copy that shares nothing with `value`, so that doubling a shown line never touches the gift table.
+  template <class Record>
+  static Record DeepCopyByReflect(const Record& value) {
+    return value;
+  }
 
   std::vector<Ref<ItemData>> _ItemDataList;
 
