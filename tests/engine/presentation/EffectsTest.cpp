@@ -281,6 +281,20 @@ TEST_F(OnABoard, APiggyBankWhoseSkeletonIsBusySkipsItsIdleAndTriesAgainLater) {
   EXPECT_TRUE(spine->IsSpinePlaying());
 }
 
+TEST_F(OnABoard, APiggyBankIdlesAgainEachTimeItsCountdownRunsOut) {
+  EliminateSpine* spine = Spine();
+  auto* piggy = spine->GetNode()->AddComponent<EliminatePiggyBankAnimation>();
+  piggy->idleIndex = 1;
+  piggy->idleThreshold = 3;
+  piggy->RefreshCD();
+  board.Run(3.1f);
+  EXPECT_TRUE(spine->IsSpinePlaying()) << "the two-second idle";
+  board.Run(2.1f);
+  EXPECT_FALSE(spine->IsSpinePlaying()) << "the idle has ended";
+  board.Run(1);
+  EXPECT_TRUE(spine->IsSpinePlaying()) << "the next idle";
+}
+
 TEST_F(OnABoard, NeighbouringFishBowlsAlternateTheirOrderAndGetTheirPartsBack) {
   Node* display = board.world.Build(R"({"children": {"fish": {"position": [0.2, 0.1]}},
       "EliminateFishBowl": {"animateFollowers": ["fish"], "renderers": ["."]},
