@@ -497,6 +497,7 @@ TEST(HudProps, FreeTimeSparesTheStockUntilItRunsOut) {
   EXPECT_EQ(board.TextOf("hammerCopy/infinite/time"), "00:05");
   board.Tap({2, 0});
   board.Run(3);
+  EXPECT_THAT(board.used, IsEmpty()) << "a free use is not reported";
   board.Press("hammer");
   EXPECT_TRUE(board.Shows("props"));
   board.Run(3);
