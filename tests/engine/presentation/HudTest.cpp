@@ -520,6 +520,9 @@ TEST(HudProps, TheHammerBeckonsForTheLastPieceWhenMovesAreShort) {
   board.Press("hammer");
   EXPECT_FALSE(board.Shows("hammer/background/prompt"));
   EXPECT_TRUE(board.Shows("hammerCopy/background/icon"));
+  board.Press("vertical");
+  EXPECT_TRUE(board.Shows("verticalCopy"));
+  EXPECT_FALSE(board.Shows("hammer/background/prompt")) << "another prop leaves the prompt until the next refresh";
 }
 
 TEST(HudSettings, ThePanelHoldsTheBoardWhileItsButtonsReportToTheShell) {
