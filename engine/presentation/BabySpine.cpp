@@ -66,6 +66,7 @@ void BabySpine::ChangeCloth(std::optional<Outfit> outfit) {
   if (!clothSprites) return Log::Info("【test baby spine】 clothSprites are null");
   const Outfit& worn = *clothSprites;
   spine->Reload();
+  Undress();
   if (const auto missing = std::ranges::find(worn, nullptr); missing != worn.end()) {
     return Log::Info("【test baby spine】 clothSprites[{0}] is null", missing - worn.begin());
   }
@@ -86,6 +87,21 @@ void BabySpine::ChangeCloth(std::optional<Outfit> outfit) {
     part.slot->material = clothMaterial;
     lastAttachments.push_back(part.slot);
   }
+}
+
+// The clothing sits in the slots themselves, so a skeleton that starts again is given its undressed look back here.
+void BabySpine::Undress() {
+  for (const WearPart& part : NAMEtoATTACHMENT) {
+    if (!part.slot || !part.attachment) continue;
+    *part.slot->SpriteSlot() = part.attachment;
+    part.slot->material = nullptr;
+  }
+}
+
+void BabySpine::OnDestroy() {
+  DestroyBabyCloth();
+  if (clothMaterial) clothMaterial->SetTexture("_MaskTex", nullptr);
+  clothMaterial = nullptr;
 }
 
 void BabySpine::DestroyBabyCloth() {

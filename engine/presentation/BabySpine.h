@@ -56,8 +56,9 @@ class BabySpine : public Component {
   };
 
   void Update() override { CheckCloth(); }
-  void OnDestroy() override { DestroyBabyCloth(); }
+  void OnDestroy() override;
   void ReadSlot(WearPart& part) const;
+  void Undress();
   Routine SetSortingOrderLater(int sortingOrder);
 
   Ref<Skeleton> spine;

@@ -182,6 +182,13 @@ void EliminatePiggyBankAnimation::PlayIdle() {
   if (!spine || spine->IsSpinePlaying()) return;
   spine->Play(idleIndex, false);
   spine->ActiveAnimator(true);
+  // That play leaves the clip's end unwatched, and the bank would count as playing from then on and never idle again.
+  // The reload of the next play or of a hit drops this subscription.
+  if (spine->animator) spine->animator->onComplete.Add(this, &EliminatePiggyBankAnimation::OnIdleComplete);
+}
+
+void EliminatePiggyBankAnimation::OnIdleComplete(int trackIndex) {
+  if (auto* spine = GetComponent<EliminateSpine>(); spine && trackIndex == 0) spine->ActiveAnimator(false);
 }
 
 }  // namespace EliminateModule

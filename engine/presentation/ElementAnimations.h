@@ -137,6 +137,7 @@ class EliminatePiggyBankAnimation : public Component {
 
  private:
   void Update() override;
+  void OnIdleComplete(int trackIndex);
 
   float idleCD = 10;
 };

@@ -181,8 +181,11 @@ void EliminateGamingUI::UseBoardWideProp(PropType propType, EliminateGrid* grid)
   ChangePropCountShow(propType);
 }
 
+// A use within the free period costs nothing, and the shell is not told of it: it would take one from the stock and
+// end the free period with the count it reports back.
 void EliminateGamingUI::ChargeProp(PropType propType) {
-  if (Prop(propType).freeSeconds <= 0) --Prop(propType).count;
+  if (Prop(propType).freeSeconds > 0) return;
+  --Prop(propType).count;
   manager->UsedOneButtonProp(propType);
 }
 

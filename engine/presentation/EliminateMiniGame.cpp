@@ -91,11 +91,13 @@ void EliminateMiniGame::WantToDrinkMilk() {
 }
 
 bool EliminateMiniGame::GetInteractInfo(const Node* clickGO) const {
-  const std::optional<Touch>& touch = Input::Current().GetTouch();
-  if (!touch || touch->phase != TouchPhase::Began) return false;
-  const BoxCollider* hit =
-      BoxCollider::OverlapPoint(manager->baseCamera->ScreenToWorld(touch->position), LayerMask::Named("EUI"));
-  return hit && hit->GetNode() == clickGO;
+  for (const Touch& touch : Input::Current().Touches()) {
+    if (touch.phase != TouchPhase::Began) continue;
+    const BoxCollider* hit =
+        BoxCollider::OverlapPoint(manager->baseCamera->ScreenToWorld(touch.position), LayerMask::Named("EUI"));
+    if (hit && hit->GetNode() == clickGO) return true;
+  }
+  return false;
 }
 
 // The way from the board to the baby.

@@ -263,11 +263,18 @@ TEST(DressUpBaby, WearsWhatIsNamedForASlotAndTakesTheLastOutfitOff) {
   baby->ChangeCloth({{hat, skirt}});
   EXPECT_EQ(worn(), "Hat_01Skirt_01");
   baby->ChangeCloth({{skirt}});
-  baby->ChangeCloth({{hat, nullptr}});
   baby->ChangeCloth(std::nullopt);
-  EXPECT_EQ(worn(), "Skirt_01");
+  EXPECT_EQ(worn(), "Skirt_01") << "no outfit at all leaves the baby as it was";
+  const MaterialPtr cloth = node->Require<SpriteRenderer>("Skirt_01")->material;
+  baby->SetScreenMask(std::make_shared<Texture>());
+  baby->ChangeCloth({{hat, nullptr}});
+  EXPECT_EQ(worn(), "") << "a missing picture leaves the skeleton started again, undressed";
   world.Step(3);
   EXPECT_EQ(node->Require<SortingGroup>()->sortingOrder, 7);
+
+  node->Destroy();
+  world.Step();
+  EXPECT_EQ(cloth->textures.Find("_MaskTex")->get(), nullptr) << "the clothing's material lets the mask go";
 }
 
 TEST(DressUpBaby, PlaysExpressionsOneAfterAnother) {

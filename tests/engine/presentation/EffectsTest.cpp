@@ -21,6 +21,14 @@ class OnABoard : public testing::Test {
     return spine;
   }
 
+  // Its idle is the skeleton's two-second clip.
+  static void AddPiggyBank(EliminateSpine& spine, float idleThreshold) {
+    auto* piggy = spine.GetNode()->AddComponent<EliminatePiggyBankAnimation>();
+    piggy->idleIndex = 1;
+    piggy->idleThreshold = idleThreshold;
+    piggy->RefreshCD();
+  }
+
   Board board{"B 3 1 4", "1 1 2 1"};
   std::string completions;
 };
@@ -266,10 +274,7 @@ TEST_F(EffectOnABoard, ALineWithBombTurnsToTheSwapAndKeepsItsPicturesUpright) {
 
 TEST_F(OnABoard, APiggyBankWhoseSkeletonIsBusySkipsItsIdleAndTriesAgainLater) {
   EliminateSpine* spine = Spine();
-  auto* piggy = spine->GetNode()->AddComponent<EliminatePiggyBankAnimation>();
-  piggy->idleIndex = 1;
-  piggy->idleThreshold = 2;
-  piggy->RefreshCD();
+  AddPiggyBank(*spine, 2);
   spine->ActiveAnimator(true);
   board.Run(2.5f);
   EXPECT_NE(spine->animator->CurrentClip(), "weak");
@@ -279,6 +284,17 @@ TEST_F(OnABoard, APiggyBankWhoseSkeletonIsBusySkipsItsIdleAndTriesAgainLater) {
   board.Run(.2f);
   EXPECT_EQ(spine->animator->CurrentClip(), "weak") << "two seconds after the skipped idle";
   EXPECT_TRUE(spine->IsSpinePlaying());
+}
+
+TEST_F(OnABoard, APiggyBankIdlesAgainEachTimeItsCountdownRunsOut) {
+  EliminateSpine* spine = Spine();
+  AddPiggyBank(*spine, 3);
+  board.Run(3.1f);
+  EXPECT_TRUE(spine->IsSpinePlaying()) << "the two-second idle";
+  board.Run(2.1f);
+  EXPECT_FALSE(spine->IsSpinePlaying()) << "the idle has ended";
+  board.Run(1);
+  EXPECT_TRUE(spine->IsSpinePlaying()) << "the next idle";
 }
 
 TEST_F(OnABoard, NeighbouringFishBowlsAlternateTheirOrderAndGetTheirPartsBack) {

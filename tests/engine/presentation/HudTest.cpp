@@ -497,6 +497,7 @@ TEST(HudProps, FreeTimeSparesTheStockUntilItRunsOut) {
   EXPECT_EQ(board.TextOf("hammerCopy/infinite/time"), "00:05");
   board.Tap({2, 0});
   board.Run(3);
+  EXPECT_THAT(board.used, IsEmpty()) << "a free use is not reported";
   board.Press("hammer");
   EXPECT_TRUE(board.Shows("props"));
   board.Run(3);
@@ -519,6 +520,9 @@ TEST(HudProps, TheHammerBeckonsForTheLastPieceWhenMovesAreShort) {
   board.Press("hammer");
   EXPECT_FALSE(board.Shows("hammer/background/prompt"));
   EXPECT_TRUE(board.Shows("hammerCopy/background/icon"));
+  board.Press("vertical");
+  EXPECT_TRUE(board.Shows("verticalCopy"));
+  EXPECT_FALSE(board.Shows("hammer/background/prompt")) << "another prop leaves the prompt until the next refresh";
 }
 
 TEST(HudSettings, ThePanelHoldsTheBoardWhileItsButtonsReportToTheShell) {

@@ -3,6 +3,7 @@
 #include "engine/presentation/EliminateMiniGame.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Input.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -92,6 +93,20 @@ TEST(MiniGame, TheFirstToyIsApplaudedAndMilkEndsTheCrying) {
   nursery.Run(.5f);
   EXPECT_FALSE(nursery.game->audioBabyCry->IsPlaying() || nursery.game->wantToDrinkMilkTearsGO->IsActiveSelf());
   EXPECT_EQ(nursery.Baby().CurrentClip(), "drink_milk");
+}
+
+TEST(MiniGame, AnyFingerThatGoesDownOnAnObjectHitsIt) {
+  Nursery nursery(Match1);
+  Node* toy = nursery.world.Build(R"({"layer": "EUI", "BoxCollider": {}})");
+  toy->SetPosition(nursery.Grid({0, 0})->Position());
+  Input::Current().QueuePress(nursery.ScreenPoint({2, 3}), 1);
+  nursery.Step();
+  EXPECT_FALSE(nursery.game->GetInteractInfo(toy));
+  Input::Current().QueuePress(nursery.ScreenPoint({0, 0}), 2);
+  nursery.Step();
+  EXPECT_TRUE(nursery.game->GetInteractInfo(toy)) << "a second finger, while the first is still down";
+  nursery.Step();
+  EXPECT_FALSE(nursery.game->GetInteractInfo(toy)) << "only in the frame it went down";
 }
 
 TEST(MiniGameOrder, TheTowelTakesAwayEveryBubbleOfTheFoamAsItArrives) {

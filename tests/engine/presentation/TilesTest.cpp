@@ -45,6 +45,49 @@ TEST(AreaTiles, EveryStateDrawsExactlyItsOwnCells) {
   }
 }
 
+// Each part is a child of its own name, so that a tile shows the names of the parts that its state selects.
+Node* NamedTile(TestWorld& world, std::string_view component, std::initializer_list<std::string_view> parts) {
+  std::string children, fields;
+  for (const std::string_view part : parts) {
+    children += fmt::format(R"({}"{}": {{}})", children.empty() ? "" : ", ", part);
+    fields += fmt::format(R"({}"{}": "{}")", fields.empty() ? "" : ", ", part, part);
+  }
+  return world.Build(fmt::format(R"({{"children": {{{}}}, "{}": {{"parts": {{{}}}}}}})", children, component, fields));
+}
+
+TEST(AreaTiles, EachStateShowsThePartsOfItsName) {
+  TestWorld world;
+  Node* grass = NamedTile(world, "EliminateGrassShow",
+                          {"fill", "inLeftTop", "inLeftBottom", "inRightTop", "inRightBottom", "outLeftTop",
+                           "outLeftBottom", "outRightTop", "outRightBottom", "left", "right", "up", "down"});
+  Node* path = NamedTile(
+      world, "EliminateTrainPath",
+      {"fill", "out_left_top", "out_left_bottom", "out_right_top", "out_right_bottom", "in_left_top", "in_left_bottom",
+       "in_right_top", "in_right_bottom", "line_top", "line_bottom", "line_left", "line_right"});
+  const std::tuple<int, const char*, const char*> kStates[] = {{0, "", ""},
+                                                               {1, "outRightTop", "out_left_bottom"},
+                                                               {2, "outLeftTop", "out_right_bottom"},
+                                                               {3, "up", "line_bottom"},
+                                                               {4, "outLeftBottom", "out_left_top"},
+                                                               {5, "outLeftBottom outRightTop", "line_left"},
+                                                               {6, "left", "out_left_top out_right_bottom"},
+                                                               {7, "inLeftTop", "in_left_bottom"},
+                                                               {8, "outRightBottom", "out_right_top"},
+                                                               {9, "right", "out_left_bottom out_right_top"},
+                                                               {10, "outLeftTop outRightBottom", "line_right"},
+                                                               {11, "inRightTop", "in_right_bottom"},
+                                                               {12, "down", "line_top"},
+                                                               {13, "inRightBottom", "in_left_top"},
+                                                               {14, "inLeftBottom", "in_right_top"},
+                                                               {15, "fill", "fill"}};
+  for (const auto& [state, grassParts, pathParts] : kStates) {
+    grass->Require<EliminateGrassShow>()->SetGrass(state);
+    path->Require<EliminateTrainPath>()->SetShow(state);
+    EXPECT_EQ(ShownParts(*grass), grassParts) << state;
+    EXPECT_EQ(ShownParts(*path), pathParts) << state;
+  }
+}
+
 TEST(AreaTiles, TheKindsKeepTheirSmallDifferences) {
   TestWorld world;
   Node* belt = Assets::Instantiate("eliminate/tiles/e_conbs");
