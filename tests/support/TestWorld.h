@@ -11,13 +11,6 @@
 #include "platform/scene/World.h"
 #include "tests/support/TemporaryFolder.h"
 
-// How many frames a countdown of this length takes, counted down by the frame time as the game's routines count it.
-inline int FramesToCountDown(float seconds) {
-  int frames = 0;
-  for (; seconds > 0; seconds -= Time::kStep) ++frames;
-  return frames;
-}
-
 // A world without a window, for tests. A fault that is not taken with `TakeFaults` fails the test.
 class TestWorld {
  public:

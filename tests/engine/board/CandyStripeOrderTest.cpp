@@ -16,7 +16,7 @@ TEST(CandyStripeOrder, QueuedHitsTakeTheFarEndsTwoThirdsOfASecondApart) {
   Board board{"S> S> S> S> _ _ _", "targets CandyStripeSoft:5"};
   EliminateItem& head = *board.Item({0, 0})->itemController;
   ASSERT_EQ(head.candyStripeLength, 3);
-  const int halfStep = FramesToCountDown(0.3333f);
+  const int halfStep = 20;
 
   Hit(board, {0, 1}, 1000);
   Hit(board, {0, 2}, 1001);
@@ -62,7 +62,7 @@ TEST(CandyStripeOrder, TheLastBodyPieceTakesTheHeadWithItAndCountsOnce) {
   EliminateItem& head = *board.Item({1, 0})->itemController;
   const Ref<EliminateItem> headRef = &head;
   ASSERT_EQ(head.candyStripeLength, 1);
-  const int halfStep = FramesToCountDown(0.3333f);
+  const int halfStep = 20;
 
   Hit(board, {0, 0}, 1000);
   board.Step(halfStep);

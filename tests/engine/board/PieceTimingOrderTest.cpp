@@ -13,7 +13,7 @@ TEST(PieceTimingOrder, APieceLeavingByAnExitGoesWhenItsTenthOfASecondHasRunOut) 
   EliminateItem* piece = board.Item({0, 0});
   piece->ExitDestroy();
   EXPECT_TRUE(piece->IsDying());
-  const int frames = FramesToCountDown(0.1f);
+  const int frames = 7;  // A tenth of a second is used up on the 7th frame.
   board.Step(frames - 1);
   EXPECT_EQ(board.Grid({0, 0})->GetMatchItem(), piece);
   board.Step();
@@ -47,7 +47,7 @@ TEST(PieceTimingOrder, GrassIsThereAtOnceAndItsPieceGrowsWhenThreeTenthsOfASecon
   ASSERT_TRUE(cell.SpreadGrass());
   EXPECT_TRUE(cell.ExistGrass());
   EXPECT_FALSE(cell.SpreadGrass());
-  const int frames = FramesToCountDown(0.3f);
+  const int frames = 18;
   board.Step(frames - 1);
   EXPECT_EQ(board.Count(Grass), 0);
   board.Step();
@@ -64,7 +64,7 @@ TEST(PieceTimingOrder, ADeathClipKeepsThePieceUpToOneSecondOrUntilTheClipIsOver)
     bank.Dying();
     bank.DestroyItem(true);
     EXPECT_EQ(board.Grid({0, 0})->GetMatchItem(), nullptr);
-    const int frames = stopsAt < 0 ? FramesToCountDown(1) : stopsAt;
+    const int frames = stopsAt < 0 ? 61 : stopsAt;
     for (int frame = 1; frame < frames; ++frame) {
       board.Step();
       ASSERT_TRUE(bank.IsActive()) << "frame " << frame;

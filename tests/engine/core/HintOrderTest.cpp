@@ -27,7 +27,7 @@ TEST(HintOrder, AfterItsDelayTheSwapPieceNudgesTowardItsPartnerAndPulsesAFrameBe
   HintBoard f;
   Node *swapped = f.Wave({0, 1}), *other = f.Wave({1, 0});
   f.Mover().ShowHint(f.Info(), 1);
-  f.board.Step(FramesToCountDown(1));
+  f.board.Step(61);
   const struct {
     int frame;
     float y, swappedScale, otherScale;
@@ -64,7 +64,7 @@ TEST(HintOrder, NothingMovesBeforeTheDelayIsOver) {
   Node* swapped = f.Wave({0, 1});
   f.Mover().ShowHint(f.Info(), 1);
   // Rate zero is the rest pose, so the first frame that shows is the one after the delay.
-  f.board.Step(FramesToCountDown(1));
+  f.board.Step(61);
   EXPECT_EQ(swapped->LocalPosition().y, 0);
   f.board.Step();
   EXPECT_GT(swapped->LocalPosition().y, 0);
@@ -96,12 +96,12 @@ TEST(HintOrder, AHintWhosePieceIsBusyWhenItsDelayEndsWaitsForTheNextShowing) {
   Node* swapped = piece->GetWaveTransform();
   f.Mover().ShowHint(f.Info(), .5f);
   piece->falling = true;
-  f.board.Step(FramesToCountDown(.5f));
+  f.board.Step(30);
   piece->falling = false;
   f.board.Step(60);
   EXPECT_EQ(swapped->LocalPosition().y, 0);
   f.Mover().ReShowHint();
-  f.board.Step(FramesToCountDown(5) + 10);
+  f.board.Step(300 + 10);
   EXPECT_GT(swapped->LocalPosition().y, 0);
 }
 

@@ -208,7 +208,7 @@ TEST_F(EffectOnABoard, AnEffectsSkeletonStartsWhenItsDelayIsUsedUp) {
   EliminateParticle* effect = Effect(DelayedSkeleton("0.4"));
   const Node& spine = *effect->spineAnimator->GetNode();
   // The skeleton starts in the frame after the one that uses the last of the delay up.
-  EXPECT_EQ(FramesUntilShown(spine, 60), FramesToCountDown(.4f) + 1);
+  EXPECT_EQ(FramesUntilShown(spine, 60), 24 + 1);
   EXPECT_EQ(effect->spineAnimator->CurrentClip(0), "b");
   EXPECT_EQ(effect->spineAnimator->CurrentClip(1), "");
   // A skeleton that was never active first steps in the next frame, so half a second of its first clip ends 30 on.

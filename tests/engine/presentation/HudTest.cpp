@@ -424,11 +424,11 @@ TEST(HudProps, TheHammerFallsHalfASecondAfterItsUseAndIsChargedWhenItHasSwungBac
     }
     return frame;
   };
-  const int blow = FramesToCountDown(.5f);
+  const int blow = 30;  // Half a second of frames of a sixtieth, taken off one by one.
   EXPECT_EQ(stepUntil([&board] { return board.Item({2, 0}) == nullptr; }), blow);
   EXPECT_TRUE(board.used.empty());
   EXPECT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "selected until it is back";
-  EXPECT_EQ(stepUntil([&board] { return !board.used.empty(); }), blow + FramesToCountDown(.85f));
+  EXPECT_EQ(stepUntil([&board] { return !board.used.empty(); }), blow + 52);
   EXPECT_FALSE(board.Hud().IsFunctionButtonClicked() || board.Hud().IsPropReacting());
 }
 
@@ -441,7 +441,8 @@ TEST(HudProps, TheDiceIsChargedAtOnceAndShufflesASecondLater) {
   EXPECT_THAT(board.used, ElementsAre(PropType::Shuffle));
   EXPECT_EQ(board.TextOf("shuffle/numberBG/num"), "1");
   int frame = 1;
-  for (; frame < FramesToCountDown(1); ++frame) {
+  // The last of a second taken off a sixtieth at a time is used up on the 61st frame.
+  for (; frame < 61; ++frame) {
     ASSERT_TRUE(board.Hud().IsFunctionButtonClicked() && board.Hud().IsPropReacting()) << "frame " << frame;
     ASSERT_FALSE(board.Manager().IsRefreshing(false)) << "frame " << frame;
     board.Step();

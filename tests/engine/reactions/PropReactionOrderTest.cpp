@@ -52,8 +52,8 @@ TEST(PropReactionOrder, StaggeredPropsDrawTheirWaitsInTheListsOrder) {
                                   2, nullptr);
   EXPECT_EQ(Random::Game().ScriptLeft(), 0);
   const int secondDies = FrameItDies(board, second);
-  EXPECT_EQ(secondDies, FramesToCountDown(.2f));
-  EXPECT_EQ(secondDies + FrameItDies(board, first), FramesToCountDown(.5f));
+  EXPECT_EQ(secondDies, 13);
+  EXPECT_EQ(secondDies + FrameItDies(board, first), 30);
 }
 
 // A bomb next to a bomb fires when the first blast's delay for its cell, 0.16 s, has run out, and scores as the
@@ -66,7 +66,7 @@ TEST(PropReactionOrder, ABombInABlastFiresWhenTheBlastReachesItsCell) {
   const int scoreBefore = board.Score();
   board.Reactions().PropReactions({board.Manager().Combine(board.Item({1, 2}), nullptr)}, -1, nullptr);
   EXPECT_EQ(board.Score(), scoreBefore + 90);
-  EXPECT_EQ(FrameItDies(board, chained), FramesToCountDown(.16f));
+  EXPECT_EQ(FrameItDies(board, chained), 10);
   EXPECT_EQ(board.Score(), scoreBefore + 90 + 2 * 90);
 }
 
@@ -79,7 +79,7 @@ TEST(PropReactionOrder, ALineAndABombSweepThreeRowsAndColumnsAfterTheirWait) {
   board.Manager().score.ResetCounter();
   const int scoreBefore = board.Score();
   board.Reactions().PropReactions({pair}, -1, nullptr);
-  const int wait = FramesToCountDown(.56f);
+  const int wait = 34;
   board.Step(wait - 1);
   EXPECT_EQ(board.Score(), scoreBefore);
   for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {

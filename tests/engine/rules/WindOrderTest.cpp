@@ -38,7 +38,7 @@ TEST(WindOrder, TheFirstWaveComesWithTheFirstSteppedFrameAndTheGravityTurnsEvery
   EXPECT_FALSE(first > 0 && frames[first - 1].isShown);
   EXPECT_TRUE(frames[first].isShown);
 
-  const int interval = FramesToCountDown(5);
+  const int interval = 300;
   EXPECT_THAT(Turns(frames),
               testing::ElementsAre(first + interval - 1, first + 2 * interval - 1, first + 3 * interval - 1));
   EXPECT_EQ(frames[first + interval - 1].gravity, EliminateDirection::Up);
@@ -66,7 +66,7 @@ TEST(WindOrder, ATurnDuringAWaveShowsItsOwnInTheFrameAfterThatOneEnds) {
       EXPECT_EQ(starts[i + 1], ends[i] + 1) << i;
     }
   }
-  EXPECT_EQ(Turns(frames).front(), first + FramesToCountDown(1) - 1);
+  EXPECT_EQ(Turns(frames).front(), first + 61 - 1);
 }
 
 }  // namespace
