@@ -392,5 +392,12 @@ TEST(GivenProps, GoOnlyOnBareColoursThatNoTutorialShows) {
   EXPECT_EQ(board.Manager().rules->CountGridsPropBonus(), 5);
 }
 
+TEST(GivenProps, PropsStillStandingAreWorthOneOrTwoUntilTheyDie) {
+  const StillBoard board({"B E H H M V 1"});
+  EXPECT_EQ(board.Rules().CountGridsPropBonus(), 8);
+  board.Item({0, 0})->dying = true;
+  EXPECT_EQ(board.Rules().CountGridsPropBonus(), 6);
+}
+
 }  // namespace
 }  // namespace EliminateModule
