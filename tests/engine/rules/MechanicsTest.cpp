@@ -263,6 +263,52 @@ TEST(Jigsaws, TheHeaviestGroupFillsFirstAndLeavesTheBoard) {
   EXPECT_EQ(board.Count(Type::JigsawMatch3), 0) << "the piece for which no slot was left is cleared like any other";
 }
 
+// Which cells of a row, holes left out, show a landed piece's numbered block.
+std::string LandedBlocks(const Board& board, int row) {
+  std::string cells;
+  for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {
+    if (grid->hIndex != row) continue;
+    bool isLanded = false;
+    for (const Node* group : board.Manager().GetCurrentPage()->jigsawRoot->Children()) {
+      for (const Node* part : group->Children()) {
+        if (!part->name.starts_with("number")) continue;
+        for (const Node* block : part->Children()) {
+          isLanded |= block->IsActiveSelf() && Distance(block->Position(), grid->Position()) < .01f;
+        }
+      }
+    }
+    cells += isLanded ? '#' : '.';
+  }
+  return cells;
+}
+
+// Each collected piece goes to one of the unfinished groups that share the highest weight, then to one of its empty
+// slots, each drawn evenly; a lighter group waits until those are closed.
+TEST(Jigsaws, PiecesGoToTheHeaviestUnfinishedGroupsAtRandomAndLighterOnesWait) {
+  Board board{"Z Z - Z' Z' - Z'' Z''", "- - - - - - - -", "z1 z2 3 z1 z2 3 z1 z2", "gaps spawn",
+              "weight 1 at a1 b1 d1 e1"};
+  EliminatePage& page = *board.Manager().GetCurrentPage();
+  const auto collect = [&](std::vector<double> draws) {
+    Random::Game().Script(std::move(draws));
+    page.CollectOneJigsawPiece(board.Item({0, 2}));
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  };
+  Random::Game().Script({2});
+  EXPECT_THROW(page.CollectOneJigsawPiece(board.Item({0, 2})), std::out_of_range) << "the draw is between two groups";
+  collect({1, 1});
+  board.Run(3.5f);
+  EXPECT_EQ(LandedBlocks(board, 2), "...#..") << "the second group, its second slot";
+  collect({1, 0});
+  collect({0, 1});
+  collect({0, 0});
+  EXPECT_EQ(page.GetJigsawLeftCount(), 2);
+  board.Run(3.5f);
+  EXPECT_EQ(LandedBlocks(board, 2), "####..");
+  collect({0, 1});
+  board.Run(3.5f);
+  EXPECT_EQ(LandedBlocks(board, 2), "####.#");
+}
+
 // Each group's numbered blocks, in slot order: the cube's offset and scale, and the number shown.
 std::vector<std::string> Blocks(const Board& board, const std::string& group) {
   std::vector<std::string> blocks;
