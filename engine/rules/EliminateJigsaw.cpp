@@ -220,14 +220,7 @@ void EliminateJigsaw::OnPieceLanded(size_t groupIndex, size_t slotIndex) {
 void EliminateJigsaw::FlashGroup(size_t groupIndex) {
   const Group& group = groups_[groupIndex];
   Vec3 centre{};
-  std::vector<Ref<Node>> effects;
-  for (const Slot& slot : group.slots) {
-    centre += PositionOf(slot) / float(group.slots.size());
-    Node* effect = effectGO->CloneInactive(manager_->GetEffectRoot());
-    effect->SetPosition(PositionOf(slot));
-    effect->SetActive(true);
-    effects.push_back(effect);
-  }
+  for (const Slot& slot : group.slots) centre += PositionOf(slot) / float(group.slots.size());
   const Ref<Node> flash = oneJigsawMergeGO->CloneInactive(root_);
   flash->SetPosition(centre);
 
@@ -239,6 +232,14 @@ void EliminateJigsaw::FlashGroup(size_t groupIndex) {
   CaptureInto(*flash->Require(OneJigsawLightName));
   group.lightRoot->SetActive(false);
   group.root->SetActive(false);
+
+  std::vector<Ref<Node>> effects;
+  for (const Slot& slot : group.slots) {
+    Node* effect = effectGO->CloneInactive(manager_->GetEffectRoot());
+    effect->SetPosition(PositionOf(slot));
+    effect->SetActive(true);
+    effects.push_back(effect);
+  }
 
   EliminateMessager& relay = *flash->Require<EliminateMessager>();
   relay.AddOnAnimationDoneEvent(Handler<>(this, [this, groupIndex] {
@@ -256,11 +257,13 @@ void EliminateJigsaw::FlashGroup(size_t groupIndex) {
 }
 
 void EliminateJigsaw::MergePieceShow() {
-  const bool isShown = !std::all_of(groups_.begin(), groups_.end(), std::mem_fn(&Group::IsComplete));
-  mergeGO->SetActive(isShown);
-  if (!isShown) return;
+  if (std::all_of(groups_.begin(), groups_.end(), std::mem_fn(&Group::IsComplete))) {
+    mergeGO->SetActive(false);
+    return;
+  }
   for (const Group& group : groups_) group.root->SetActive(true);
   CaptureInto(*mergeGO);
+  mergeGO->SetActive(true);
   for (const Group& group : groups_) group.root->SetActive(false);
 }
 

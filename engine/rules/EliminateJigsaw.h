@@ -43,8 +43,9 @@ class EliminateJigsaw : public Component {
     int numberColorIndex = -1;
     Ref<Node> numberBlock;
   };
+  static constexpr int kNoPlace = 100;  // Beyond any row or column.
   struct Group {
-    int weight = 0, minW = kMaxGridWidth, minH = kMaxGridHeight;
+    int weight = 0, minW = kNoPlace, minH = kNoPlace;
     // Every slot has its piece, landed or on its way.
     bool isAllCollected = false;
     std::vector<Slot> slots;

@@ -35,36 +35,37 @@ REGISTER_COMPONENT(EliminatePhonograph);
 bool& EliminatePhonograph::IsSomePhonographDestroyed() { return PerWorld<SharedState>().isSomePhonographDestroyed; }
 
 void EliminatePhonograph::Initialize(EliminateManager* manager, EliminateGrid* belongedGrid) {
+  initialized = true;
   manager_ = manager;
-  place_ = belongedGrid->Place();
-  EliminatePage& page = *belongedGrid->GetParentPage();
+  belongedPage = belongedGrid->GetParentPage();
   const Handler<int, int> onHit(this, &EliminatePhonograph::OnGridDestroyed);
-  page.RemoveOnGridDestroyListener(onHit);
-  page.AddOnGridDestroyListener(onHit);
+  belongedPage->RemoveOnGridDestroyListener(onHit);
+  belongedPage->AddOnGridDestroyListener(onHit);
+  gridH = belongedGrid->hIndex;
+  gridW = belongedGrid->wIndex;
 
   lineGrids.clear();
-  const GridPosition step = StepToward(growDirection);
-  for (GridPosition at = place_ + step; at != place_ && page.GetGrids().At(at); at = at + step) {
-    lineGrids.push_back(page.GetGrids().At(at));
-  }
+  const GridPosition own{gridH, gridW}, step = StepToward(growDirection);
+  const GridTable& grids = belongedPage->GetGrids();
+  for (GridPosition at = own + step; at != own && grids.At(at); at = at + step) lineGrids.push_back(grids.At(at));
   startingLineRoutine_.Stop();
   gridCount = startingGrowths_ = 0;
   lineAlphaChangingRoutine.Stop();
   lineRate = 0;
   ApplyLineRate();
-  InitializeNotes();
+  if (noteWaveSpeeds.empty()) InitializeNotes();
 }
 
 void EliminatePhonograph::InitializeNotes() {
   RandomStream& random = Random::Effects();
-  noteMotions_.clear();
   for (SpriteRenderer* note : notes) {
-    const float range = noteWaveRange * (1 + kRangeSpread * random.Value());
-    const float speed = noteWaveSpeed * (1 + kSpeedSpread * random.Value());
-    note->GetNode()->SetLocalPosition(Vec2(0, random.Range(-range, range)));
-    noteMotions_.push_back({range, random.Range(-1.f, 1.f) < 0 ? -speed : speed});
+    noteWaveRanges.push_back(noteWaveRange * (1 + kRangeSpread * random.Value()));
+    noteWaveSpeeds.push_back(noteWaveSpeed * (1 + kSpeedSpread * random.Value()));
+    note->GetNode()->SetLocalPosition(Vec2(0, random.Range(-noteWaveRanges.back(), noteWaveRanges.back())));
+    noteMoveDirections.push_back(random.Range(-1.f, 1.f) < 0 ? -1 : 1);
     note->color = Color::White().WithAlpha(0);
   }
+  noteAlphaChangeRoutines.resize(notes.size());
 }
 
 int EliminatePhonograph::StartingGridCount(const EliminateItemData& itemData) const {
@@ -93,10 +94,10 @@ void EliminatePhonograph::GrowToStartingLine() {
 }
 
 void EliminatePhonograph::OnGridDestroyed(int h, int w) {
-  const GridPosition hit{h, w};
+  const GridPosition hit{h, w}, own{gridH, gridW};
   const bool isOnLine = std::any_of(lineGrids.begin(), lineGrids.begin() + gridCount,
                                     [hit](const EliminateGrid* grid) { return grid->Place() == hit; });
-  if (gridCount == 0 || (!isOnLine && hit != place_)) return;
+  if (gridCount == 0 || (!isOnLine && hit != own)) return;
   ChangeGridCount(-1, true);
   IsSomePhonographDestroyed() = true;
 }
@@ -123,14 +124,41 @@ void EliminatePhonograph::ChangeGridCount(int count, bool playSpreadAnimation) {
   manager_->PlaySound(sound, GetNode()->Position());
 
   ShowLine(lineAlphaRates.at(gridCount), playSpreadAnimation);
-  for (size_t i = 0; i < noteMotions_.size(); ++i) noteMotions_[i].isWanted = int(i) <= GRIDtoNOTE.at(gridCount);
+  ShowNotes();
+}
+
+// A note that is already on its way in or out carries on.
+void EliminatePhonograph::ShowNotes() {
+  const int lastShown = GRIDtoNOTE.at(gridCount);
+  for (size_t i = 0; i < noteAlphaChangeRoutines.size(); ++i) {
+    const bool isActive = notes[i]->GetNode()->IsActiveSelf(), isWanted = int(i) <= lastShown;
+    if (isActive == isWanted) continue;
+    noteAlphaChangeRoutines[i].Stop();
+    noteAlphaChangeRoutines[i] = StartRoutine(NoteAlphaChanging(i, isWanted));
+  }
+}
+
+Routine EliminatePhonograph::NoteAlphaChanging(size_t index, bool isShowing) {
+  const Ref<SpriteRenderer> note = notes.at(index);
+  note->GetNode()->SetActive(true);
+  const float speed = isShowing ? noteAlphaChangeSpeed : -noteAlphaChangeSpeed;
+  while (note) {
+    const float alpha = note->color.a + speed * Time::Delta();
+    if (isShowing ? alpha >= 1 : alpha < 0) {
+      note->color = Color::White().WithAlpha(isShowing ? 1 : 0);
+      note->GetNode()->SetActive(isShowing);
+      co_return;
+    }
+    note->color = Color::White().WithAlpha(alpha);
+    co_await NextFrame();
+  }
 }
 
 void EliminatePhonograph::Update() {
-  if (!manager_) return;
+  if (!initialized) return;
   if (!startingLineRoutine_.IsRunning()) GrowToStartingLine();
   if (disk) disk->SetLocalRotation(std::fmod(disk->LocalRotation() + diskRotateSpeed * Time::Delta(), 360.f));
-  for (size_t i = 0; i < notes.size(); ++i) MoveNote(*notes[i], noteMotions_[i]);
+  for (size_t i = 0; i < noteWaveSpeeds.size(); ++i) MoveNote(i);
 }
 
 void EliminatePhonograph::ShowLine(float target, bool isAnimated) {
@@ -168,13 +196,13 @@ void EliminatePhonograph::ApplyLineRate() {
   for (LineRenderer* line : lines) line->gradient.alpha = alpha;
 }
 
-void EliminatePhonograph::MoveNote(SpriteRenderer& note, NoteMotion& motion) const {
-  Node& node = *note.GetNode();
-  note.color.a = MoveTowards(note.color.a, motion.isWanted ? 1.f : 0.f, noteAlphaChangeSpeed * Time::Delta());
-  node.SetActive(note.color.a > 0);
-  const float y = node.LocalPosition().y + motion.velocity * Time::Delta();
+// A note turns once it has passed its range.
+void EliminatePhonograph::MoveNote(size_t index) {
+  Node& node = *notes.at(index)->GetNode();
+  const float y = node.LocalPosition().y + noteWaveSpeeds[index] * float(noteMoveDirections[index]) * Time::Delta();
   node.SetLocalPosition(Vec2(0, y));
-  if (std::abs(y) > motion.range) motion.velocity = std::copysign(motion.velocity, -y);
+  if (noteMoveDirections[index] < 0 && y < -noteWaveRanges[index]) noteMoveDirections[index] = 1;
+  if (noteMoveDirections[index] > 0 && y > noteWaveRanges[index]) noteMoveDirections[index] = -1;
 }
 
 }  // namespace EliminateModule

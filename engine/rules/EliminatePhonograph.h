@@ -7,6 +7,7 @@
 namespace EliminateModule {
 
 class EliminateManager;
+class EliminatePage;
 
 // A line of music that grows by a cell after every quiet move and holds the pieces under it, until a hit clears it.
 class EliminatePhonograph : public Component {
@@ -19,7 +20,7 @@ class EliminatePhonograph : public Component {
   std::vector<float> lineAlphaRates;
   std::vector<int> GRIDtoNOTE;
   float lineAlphaChangeSpeed = 1, lineAlphaHideSpeed = 1, lineEdgeFadeRate = .02f;
-  // Each bobs about the origin of its parent.
+  // Each bobs about the origin of its parent. The template keeps them hidden until the line reaches them.
   std::vector<Ref<SpriteRenderer>> notes;
   float noteWaveRange = 0, noteWaveSpeed = 0, noteAlphaChangeSpeed = 1;
   FIELDS_OF(Component, growDirection, disk, diskRotateSpeed, lines, lineAlphaRates, GRIDtoNOTE, lineAlphaChangeSpeed,
@@ -39,30 +40,32 @@ class EliminatePhonograph : public Component {
   int GridCount() const { return gridCount; }
 
  private:
-  struct NoteMotion {
-    float range = 0, velocity = 0;
-    bool isWanted = false;
-  };
-
   void Update() override;
+  // Each note's own range, speed, place and way are drawn once for the component's life.
   void InitializeNotes();
+  void ShowNotes();
+  Routine NoteAlphaChanging(size_t index, bool isShowing);
   // How many cells the line of the level's record covers.
   int StartingGridCount(const EliminateItemData& itemData) const;
   static Routine LayStartingLine(Ref<EliminatePhonograph> phonograph);
   void GrowToStartingLine();
-  void MoveNote(SpriteRenderer& note, NoteMotion& motion) const;
+  void MoveNote(size_t index);
   void ShowLine(float target, bool isAnimated);
   Routine LineAlphaChanging(float target);
   void ApplyLineRate();
 
   Ref<EliminateManager> manager_;
-  GridPosition place_;
+  bool initialized = false;
+  Ref<EliminatePage> belongedPage;
+  int gridH = 0, gridW = 0;
   std::vector<Ref<EliminateGrid>> lineGrids;  // Nearest first.
   int gridCount = 0, startingGrowths_ = 0;
   RoutineHandle startingLineRoutine_;
   float lineRate = 0;
   RoutineHandle lineAlphaChangingRoutine;
-  std::vector<NoteMotion> noteMotions_;
+  std::vector<float> noteWaveSpeeds, noteWaveRanges;
+  std::vector<int> noteMoveDirections;  // 1 up, -1 down.
+  std::vector<RoutineHandle> noteAlphaChangeRoutines;
 };
 
 }  // namespace EliminateModule

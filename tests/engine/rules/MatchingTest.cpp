@@ -126,6 +126,15 @@ TEST(PropPairs, WithoutColoursABallGoesOffOnlyWhenItIsHit) {
   EXPECT_EQ(board.Rules().Combine(ball, nullptr, false).reactType, React::exchangeBall);
 }
 
+TEST(PropPairs, ABallTakesTheKindOfAMiniGamePieceAndTwoColoursDoNothing) {
+  const StillBoard board({"s = MiniGameSoap", "E s 1 2"});
+  const EliminateReactInfo ball = board.Rules().Combine(board.Item({0, 1}), board.Item({0, 0}), false);
+  EXPECT_EQ(ball.reactType, React::exchangeBall);
+  EXPECT_EQ(ball.propItem.Get(), board.Item({0, 0}));
+  EXPECT_EQ(ball.exchangeType, Type::MiniGameSoap);
+  EXPECT_EQ(board.Rules().Combine(board.Item({0, 2}), board.Item({0, 3}), false).reactType, React::none);
+}
+
 // The swap patterns, group by group: rows bottom first (bit 0 the leftmost column), the piece that moves and the cell
 // it moves to, as (row, column) in the pattern. The pictures show the top row first.
 struct SwapPattern {
@@ -381,6 +390,13 @@ TEST(GivenProps, GoOnlyOnBareColoursThatNoTutorialShows) {
   EXPECT_THAT(chosen, testing::UnorderedElementsAre(GridPosition{0, 0}, GridPosition{0, 7}));
   EXPECT_TRUE((*board.Manager().rules->GetCanGenerateGrids())[0][2]) << "bonus time may use an empty cell";
   EXPECT_EQ(board.Manager().rules->CountGridsPropBonus(), 5);
+}
+
+TEST(GivenProps, PropsStillStandingAreWorthOneOrTwoUntilTheyDie) {
+  const StillBoard board({"B E H H M V 1"});
+  EXPECT_EQ(board.Rules().CountGridsPropBonus(), 8);
+  board.Item({0, 0})->dying = true;
+  EXPECT_EQ(board.Rules().CountGridsPropBonus(), 6);
 }
 
 }  // namespace

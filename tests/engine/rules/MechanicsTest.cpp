@@ -1,5 +1,6 @@
 #include "engine/board/EliminatePage.h"
 #include "engine/core/EliminateMove.h"
+#include "engine/rules/EliminateClapBoard.h"
 #include "platform/render/Renderer.h"
 #include "tests/engine/support/Board.h"
 
@@ -85,6 +86,32 @@ TEST(Exits, AColourExitTakesJigsawPiecesOfThatColour) {
   EXPECT_THAT(board.Rows(), ElementsAre("_", "_", "_", "2"));
 }
 
+// Pieces leave a cell one cell beyond it, on the side its gravity falls to; the marker stands half way out.
+TEST(Exits, TheGravitySideDecidesWhereAPieceLeaves) {
+  const Board board({.waits = false}, {"d 1", "exit d at a1", "exit left d at a1"});
+  EliminateGrid& cell = *board.Grid({0, 0});
+  const Vec3 centre = cell.Position();
+  EXPECT_EQ(cell.Exit(board.Item({0, 1})), std::nullopt);
+  const std::pair<EliminateDirection, Vec3> cases[] = {{EliminateDirection::Down, {0, -.76f, 0}},
+                                                       {EliminateDirection::Left, {-.76f, 0, 0}},
+                                                       {EliminateDirection::Right, {}}};
+  for (const auto& [gravity, offset] : cases) {
+    cell.ChangeDirection(gravity);
+    const std::optional<Vec3> out = cell.Exit(board.Item({0, 0}));
+    ASSERT_EQ(out.has_value(), offset != Vec3{}) << int(gravity);
+    if (out) {
+      EXPECT_LT(Distance(*out, centre + offset), 1e-5f) << int(gravity);
+    }
+  }
+  std::vector<std::string> markers;
+  for (const Node* child : cell.GetNode()->Children()) {
+    if (child->name != "e_exit") continue;
+    const Vec3 at = child->Position() - centre;
+    markers.push_back(fmt::format("{:.3f},{:.3f} {}", at.x, at.y, child->Rotation()));
+  }
+  EXPECT_THAT(markers, testing::UnorderedElementsAre("0.000,-0.494 0", "-0.494,0.000 -90"));
+}
+
 TEST(Fences, StopSwapsAndFallsUntilABlastCoversBothSides) {
   Board board{"4 - 1 -", "x5 - 2 -", "V 1 3 1", "_ x5 x5 x5", "fence below a3", "fence below c1", "fence right c3"};
   EXPECT_EQ(board.At(1, 0), Type::Vertical);
@@ -102,6 +129,45 @@ TEST(Fences, ABlastAlongAFenceLeavesItStanding) {
   Fire(board, {0, 0});
   EXPECT_EQ(board.At(0, 1), Type::None);
   EXPECT_EQ(board.At(1, 1), Type::Match1);
+}
+
+// The top row's first cell has a fence above it, facing off the board, and one to its right. A blast marks places of
+// the map that has a border of one place round the board: (h + 1, w + 1) is the cell (h, w).
+TEST(Fences, ABlastBreaksAFenceOnlyWhenItCoversItsOwnCellAndThePlaceBeyond) {
+  Board::Lines lines(kMaxGridHeight, "- -");
+  lines[0] = "1 2";
+  lines.push_back("fence above a1");
+  lines.push_back("fence right a1");
+  const Board board({.waits = false}, lines);
+  EliminateGrid& corner = *board.Grid({11, 0});
+  ASSERT_TRUE(corner.ExistClapBoard(EliminateDirection::Up));
+  EXPECT_EQ(corner.clapBoards[size_t(EliminateDirection::Up)]->GetNextGrid(), nullptr);
+  EXPECT_EQ(board.Grid({11, 1})->clapBoards[size_t(EliminateDirection::Left)],
+            corner.clapBoards[size_t(EliminateDirection::Right)]);
+
+  using enum EliminateDirection;
+  const std::pair<std::vector<GridPosition>, std::vector<EliminateDirection>> cases[] = {
+      {{{12, 1}}, {}},
+      {{{12, 1}, {13, 1}}, {Up}},
+      {{{13, 1}, {12, 2}}, {}},
+      {{{12, 1}, {12, 2}}, {Right}},
+      {{{12, 1}, {13, 1}, {12, 2}, {12, 0}, {11, 1}}, {Up, Right}},
+  };
+  for (const auto& [covered, broken] : cases) {
+    PaddedMap<bool> cover{};
+    for (GridPosition place : covered) cover[place.h][place.w] = true;
+    EXPECT_EQ(corner.CoveredClapBoard(cover), broken) << testing::PrintToString(covered);
+  }
+}
+
+TEST(Fences, TwoRecordsForOneSideMakeOneFence) {
+  const Board board({.waits = false}, {"1 2", "3 4"});
+  EliminateGrid& cell = *board.Grid({0, 0});
+  const EliminateClapBoardData record{EliminateDirection::Up, 0, 0, 1, 0};
+  cell.InitialClapBoards(std::array{record, record}, *board.Manager().GetCurrentGrids());
+  EXPECT_EQ(board.Manager().GetItemCount(Type::ClapBoard), 1);
+  EXPECT_EQ(board.Grid({1, 0})->clapBoards[size_t(EliminateDirection::Down)],
+            cell.clapBoards[size_t(EliminateDirection::Up)]);
 }
 
 TEST(Wind, TurnsTheGravityBackAndForth) {
@@ -195,6 +261,52 @@ TEST(Jigsaws, TheHeaviestGroupFillsFirstAndLeavesTheBoard) {
   EXPECT_EQ(left(), 0);
   EXPECT_EQ(board.Count(Type::JigsawListener), 0);
   EXPECT_EQ(board.Count(Type::JigsawMatch3), 0) << "the piece for which no slot was left is cleared like any other";
+}
+
+// Which cells of a row, holes left out, show a landed piece's numbered block.
+std::string LandedBlocks(const Board& board, int row) {
+  std::string cells;
+  for (const EliminateGrid* grid : *board.Manager().GetCurrentGrids()) {
+    if (grid->hIndex != row) continue;
+    bool isLanded = false;
+    for (const Node* group : board.Manager().GetCurrentPage()->jigsawRoot->Children()) {
+      for (const Node* part : group->Children()) {
+        if (!part->name.starts_with("number")) continue;
+        for (const Node* block : part->Children()) {
+          isLanded |= block->IsActiveSelf() && Distance(block->Position(), grid->Position()) < .01f;
+        }
+      }
+    }
+    cells += isLanded ? '#' : '.';
+  }
+  return cells;
+}
+
+// Each collected piece goes to one of the unfinished groups that share the highest weight, then to one of its empty
+// slots, each drawn evenly; a lighter group waits until those are closed.
+TEST(Jigsaws, PiecesGoToTheHeaviestUnfinishedGroupsAtRandomAndLighterOnesWait) {
+  Board board{"Z Z - Z' Z' - Z'' Z''", "- - - - - - - -", "z1 z2 3 z1 z2 3 z1 z2", "gaps spawn",
+              "weight 1 at a1 b1 d1 e1"};
+  EliminatePage& page = *board.Manager().GetCurrentPage();
+  const auto collect = [&](std::vector<double> draws) {
+    Random::Game().Script(std::move(draws));
+    page.CollectOneJigsawPiece(board.Item({0, 2}));
+    EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  };
+  Random::Game().Script({2});
+  EXPECT_THROW(page.CollectOneJigsawPiece(board.Item({0, 2})), std::out_of_range) << "the draw is between two groups";
+  collect({1, 1});
+  board.Run(3.5f);
+  EXPECT_EQ(LandedBlocks(board, 2), "...#..") << "the second group, its second slot";
+  collect({1, 0});
+  collect({0, 1});
+  collect({0, 0});
+  EXPECT_EQ(page.GetJigsawLeftCount(), 2);
+  board.Run(3.5f);
+  EXPECT_EQ(LandedBlocks(board, 2), "####..");
+  collect({0, 1});
+  board.Run(3.5f);
+  EXPECT_EQ(LandedBlocks(board, 2), "####.#");
 }
 
 // Each group's numbered blocks, in slot order: the cube's offset and scale, and the number shown.

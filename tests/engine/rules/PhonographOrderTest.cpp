@@ -77,26 +77,67 @@ TEST(PhonographOrder, TheStartingLineIsLaidOneFrameAfterTheLevelShows) {
   EXPECT_FLOAT_EQ(ShownRate(phonograph), phonograph.lineAlphaRates[2]);
 }
 
-// Each note draws, in this order, how far it bobs, how fast, where it starts and which way it sets off. The shipped
-// phonograph bobs its notes 0.05 up and down at 0.1 a second, each up to 30% further and 20% faster.
-TEST(PhonographOrder, EachNoteDrawsItsRangeSpeedPlaceAndWayInThatOrder) {
-  Board board{"p>(1) 1 2 3", "4 4 3 4"};
+// Each note draws, in this order, how far it bobs, how fast, where it starts and which way it sets off, once for the
+// life of the phonograph. The shipped phonograph bobs its notes 0.05 up and down at 0.1 a second, each up to 30%
+// further and 20% faster.
+TEST(PhonographOrder, EachNoteDrawsItsRangeSpeedPlaceAndWayOnceInThatOrder) {
+  const auto script = [](Eliminate&) {
+    Random::Effects().Script({
+        1, .5, 1, .2,  // The first note: 0.065 and 0.11, starting at the top and setting off down.
+        0, 0, 0, 1,    // The second: 0.05 and 0.1, starting at the bottom and setting off up.
+    });
+  };
+  Board board({.waits = false, .prepareEngine = script}, {"p>(1) 1 2 3", "4 4 3 4"});
   EliminatePhonograph& phonograph = *board.Item({1, 0})->phonograph;
-  Random::Effects().Script({
-      1, .5, 1, .2,  // The first note: 0.065 and 0.11, starting at the top and setting off down.
-      0, 0, 0, 1,    // The second: 0.05 and 0.1, starting at the bottom and setting off up.
-  });
-  phonograph.Initialize(&board.Manager(), board.Grid({1, 0}));
-  EXPECT_EQ(Random::Effects().ScriptLeft(), 0);
   ASSERT_GE(phonograph.notes.size(), 2u);
+  EXPECT_EQ(Random::Effects().ScriptLeft(), 0);
   const auto heights = [&] {
     return std::array{phonograph.notes[0]->GetNode()->LocalPosition().y,
                       phonograph.notes[1]->GetNode()->LocalPosition().y};
   };
   EXPECT_THAT(heights(), ElementsAre(FloatEq(.065f), FloatEq(-.05f)));
   for (size_t i = 0; i < phonograph.notes.size(); ++i) EXPECT_EQ(phonograph.notes[i]->color.a, 0) << i;
+
+  Random::Effects().Script({.5, .5, .5, .5});
+  phonograph.Initialize(&board.Manager(), board.Grid({1, 0}));
+  EXPECT_EQ(Random::Effects().ScriptLeft(), 4) << "setting the piece up again draws nothing";
+  EXPECT_THAT(heights(), ElementsAre(FloatEq(.065f), FloatEq(-.05f)));
   board.Step();
   EXPECT_THAT(heights(), ElementsAre(FloatNear(.065f - .11f / 60, 1e-6f), FloatNear(-.05f + .1f / 60, 1e-6f)));
+}
+
+// The shipped notes fade at 3 a second: a twentieth of the way in each frame, starting with the change itself.
+TEST(PhonographOrder, ANoteFadesInAndOutFromTheChangeItselfAndOneOnItsWayCarriesOn) {
+  Board board({.waits = false}, {"p>(2) 1 2 3", "4 4 3 4"});
+  EliminatePhonograph& phonograph = *board.Item({1, 0})->phonograph;
+  const SpriteRenderer &first = *phonograph.notes.at(0), &second = *phonograph.notes.at(1);
+  EXPECT_FALSE(first.GetNode()->IsActiveSelf());
+  board.Step();
+  ASSERT_EQ(phonograph.GridCount(), 2);
+  EXPECT_FLOAT_EQ(first.color.a, .05f);
+  EXPECT_FLOAT_EQ(second.color.a, .05f);
+  EXPECT_FALSE(phonograph.notes.at(2)->GetNode()->IsActiveSelf());
+  for (int frame = 2; frame < 20; ++frame) {
+    board.Step();
+    EXPECT_NEAR(first.color.a, .05f * float(frame), 1e-5f) << frame;
+  }
+  board.Run(.1f);
+  EXPECT_EQ(first.color.a, 1);
+  EXPECT_TRUE(first.GetNode()->IsActiveSelf());
+
+  phonograph.ChangeGridCount(-1, false);
+  EXPECT_FLOAT_EQ(first.color.a, .95f);
+  board.Step();
+  EXPECT_NEAR(first.color.a, .9f, 1e-5f);
+  phonograph.ChangeGridCount(1, false);
+  ASSERT_EQ(phonograph.GridCount(), 1);
+  board.Step();
+  EXPECT_NEAR(first.color.a, .85f, 1e-5f) << "a note still showing is not sent back in";
+  EXPECT_NEAR(second.color.a, .8f, 1e-5f) << "a note beyond the line starts its fade out again";
+  board.Run(.5f);
+  EXPECT_FALSE(first.GetNode()->IsActiveSelf());
+  EXPECT_FALSE(second.GetNode()->IsActiveSelf());
+  EXPECT_EQ(first.color.a, 0);
 }
 
 }  // namespace

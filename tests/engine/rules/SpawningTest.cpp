@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/board/EliminatePage.h"
 #include "engine/rules/EliminateSpawn.h"
 #include "platform/base/Log.h"
 #include "tests/engine/support/Board.h"
@@ -95,6 +96,30 @@ TEST(Spawning, ASpawnerShowsItsSpecialKindsUprightOnAnySide) {
   EXPECT_FALSE(two.onePropRenderer->IsLive());
   EXPECT_EQ(two.twoPropRenderers[0]->sprite, one.onePropRenderer->sprite);
   EXPECT_NE(two.twoPropRenderers[1]->sprite, nullptr);
+}
+
+// A spawner that feeds a column counts columns from the last move, and one that feeds a row counts rows.
+TEST(Spawning, TheDistanceToTheLastMoveRunsAcrossTheWayThePiecesCome) {
+  const std::tuple<Board::Lines, GridPosition, int> cases[] = {
+      {{"_ _ _", "_ _ _"}, {1, 2}, 3},
+      {{"_ _", "_ _", "_ _", "_ _", "_ _", "_ _", "_ _", "_ _", "gravity left"}, {3, 1}, 4},
+  };
+  for (const auto& [lines, spawnCell, distance] : cases) {
+    const Board board = Still(lines);
+    board.Manager().SetInteractionIndex(7, 5);
+    EXPECT_EQ(board.Grid(spawnCell)->GetSpawner()->DistanceToInteractionLine(), distance) << lines.back();
+  }
+}
+
+// A running tutorial step holds the pieces carried over, and draws in their place.
+TEST(Spawning, ATutorialStepKeepsCarriedPiecesWaiting) {
+  const Board board = Still({"_ 1", "colours 2:1", "teach 1 tap b1"});
+  ASSERT_TRUE(board.Manager().ShouldTutoral());
+  EliminateGrid& grid = *board.Grid({0, 0});
+  EliminateItem* carried = board.Manager().GetCurrentPage()->TakeItem(Type::Match5, {0, 0});
+  grid.AddPrePageItems({{carried, nullptr}}, EliminateDirection::Down);
+  EXPECT_THAT(Spawned(board, 2), ElementsAre(Type::Match2, Type::Match2));
+  EXPECT_EQ(grid.GetSpawner()->prePageItems.size(), 1u);
 }
 
 EliminateDynamicStrategy Strategy(std::string_view json) { return FromJson<EliminateDynamicStrategy>(json).value(); }
