@@ -1,3 +1,5 @@
+#include "engine/board/EliminateGrid.h"
+#include "engine/board/EliminateItem.h"
 #include "engine/core/EliminateManager.h"
 #include "shell/level/Lives.h"
 #include "shell/level/play/LevelFrontProp.h"
@@ -88,6 +90,31 @@ TEST_F(PreLevelForm, TheGoalsTakeTheIconsOfTheBoardAtTheirSize) {
   EXPECT_EQ(icon->Size(), Vec2(84, 84));
   EXPECT_EQ(icon->Require<Image>()->sprite,
             Eliminate::Instance().GetManager()->GetItemIcon(EliminateModule::EliminateItemType::Match1));
+}
+
+// The advert's bomb and pinwheel come on top of the boosters: an unlimited booster goes in for nothing, a chosen one
+// costs one of its stock, and the planes are two pinwheels.
+TEST_F(PreLevelForm, AnAdvertsPropsComeOnTopOfTheChosenAndTheUnlimitedBoosters) {
+  keepsAdverts = true;
+  OpenMapAt(12);
+  GameData& inventory = *GameData::GetInstance();
+  inventory.AddData(GameDataEnum::UNLIMITEDBOMB, 600);
+  inventory.AddData(GameDataEnum::PLANES, 2);
+  OpenFormOf(12);
+  Tap("LevelFrontUIForm/Prop3");
+  ASSERT_TRUE(IsVisible("LevelFrontUIForm/ADPlay"));
+  Tap("LevelFrontUIForm/ADPlay");
+  ASSERT_NO_FATAL_FAILURE(WatchAdvert());
+  WaitForBoard();
+  std::map<EliminateModule::EliminateItemType, int> props;
+  for (const EliminateModule::EliminateGrid* grid : *Eliminate::Instance().GetManager()->GetCurrentGrids()) {
+    const EliminateModule::EliminateItem* item = grid ? grid->GetMatchItem() : nullptr;
+    if (item && item->GetItemType() > EliminateModule::EliminateItemType::Match6) ++props[item->GetItemType()];
+  }
+  using enum EliminateModule::EliminateItemType;
+  EXPECT_EQ(props, (std::map<EliminateModule::EliminateItemType, int>{{Missle, 3}, {Bomb, 2}}));
+  EXPECT_EQ(Stock(GameDataEnum::PLANES), 1);
+  EXPECT_EQ(Stock(GameDataEnum::BOMB), 0);
 }
 
 // Unlimited lives that end within the second still make the level free.
