@@ -36,7 +36,6 @@ void LevelEntryForm::Display() {
   LevelPopUp::Display();
   PlaySound(SoundMgr::kPopUp);
   for (const auto& slot : PropList) slot->Init();
-  close->SetActive(!GameData::IsInMandatoryGame());
 }
 
 bool LevelEntryForm::Present(int lv, bool animatesStreak) {
@@ -119,6 +118,7 @@ void LevelFrontUIForm::Init(int lv, Handler<> action) {
     coinLevel->SetActive(isCoinLevel);
   }
   ArrangeButtons(!isCoinLevel && OfferAdvert(adPlay, AD_PAGE_PLAY));
+  close->SetActive(!GameData::IsInMandatoryGame());
 }
 
 void LevelEntryForm::InitElements(int lv) {
@@ -159,6 +159,7 @@ void LevelRestartUIForm::Init(int lv) {
 void LevelRestartUIForm::Display() {
   LevelEntryForm::Display();
   ArrangeButtons(OfferAdvert(adPlay, AD_PAGE_LEVEL_RESTART));
+  close->SetActive(!GameData::IsInMandatoryGame());
 }
 
 bool LevelRestartUIForm::EnterGame(int lv, const PrePropTypes& prePropTypesList, EliminateServices::ShowStyle showStyle,

@@ -1,7 +1,9 @@
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
 #include "engine/core/EliminateManager.h"
+#include "shell/level/AllLevelData.h"
 #include "shell/level/Lives.h"
+#include "shell/level/play/LevelEntryForms.h"
 #include "shell/level/play/LevelFrontProp.h"
 #include "tests/shell/level/GameFixture.h"
 
@@ -90,6 +92,26 @@ TEST_F(PreLevelForm, TheGoalsTakeTheIconsOfTheBoardAtTheirSize) {
   EXPECT_EQ(icon->Size(), Vec2(84, 84));
   EXPECT_EQ(icon->Require<Image>()->sprite,
             Eliminate::Instance().GetManager()->GetItemIcon(EliminateModule::EliminateItemType::Match1));
+}
+
+// Within the first levels the form has no way out: its close only runs the caller's action.
+TEST_F(PreLevelForm, InTheFirstLevelsClosingOnlyRunsTheAction) {
+  OpenMapAt(4);
+  const Ref<AllLevelData> progress = ServiceMgr::Get<AllLevelData>();
+  int closings = 0;
+  Object caller;
+  for (const int level : {3, 4}) {
+    SCOPED_TRACE(level);
+    if (level == 3) progress->RmoveLevel(4);
+    if (level == 4) progress->SetLevel(4, {.Type = LevelData::kUnlocked});
+    ShowForm<LevelFrontUIForm>()->Init(level, {&caller, [&closings] { ++closings; }});
+    world.Step();
+    EXPECT_EQ(IsVisible("LevelFrontUIForm/Close"), level == 4);
+    Shown<LevelFrontUIForm>()->OnClose();
+    world.Step();
+    EXPECT_EQ(closings, level - 2);
+    EXPECT_EQ(Shown<LevelFrontUIForm>() != nullptr, level == 3);
+  }
 }
 
 // The advert's bomb and pinwheel come on top of the boosters: an unlimited booster goes in for nothing, a chosen one
