@@ -1,3 +1,4 @@
+#include "shell/level/AllLevelData.h"
 #include "tests/shell/level/GameFixture.h"
 
 using testing::HasSubstr;
@@ -14,6 +15,26 @@ class EngineBridge : public GameFixture {
     return named;
   }
 };
+
+// A level start counts the entry and tracks it before it tells the bus, and adds the level's saved moves after.
+TEST_F(EngineBridge, AnEntryIsCountedAndTrackedBeforeItIsToldAndTheSavedMovesComeAfter) {
+  OpenMapAt(12);
+  const Ref<AllLevelData> progress = ServiceMgr::Get<AllLevelData>();
+  progress->SetSteps(12, 4);
+  std::vector<std::string> heard;
+  Object listener;
+  MessageCenter::AddMsgListener(
+      ProConst::MESSAGE_UPDATE_ENTER_GAME,
+      {&listener, [&](const Payload& payload) {
+         heard.push_back(fmt::format("highest {} entries {} tracked {} moves {}", payload.Get<bool>(),
+                                     progress->GetLevelDic(12)->EnterNum, EventsNamed("enter_dungeon").size(),
+                                     Eliminate::Instance().GetCurrentStepCount()));
+       }});
+  TakeEvents();
+  StartLevel(12);
+  EXPECT_THAT(heard, testing::ElementsAre("highest true entries 1 tracked 1 moves 8"));
+  EXPECT_EQ(Eliminate::Instance().GetCurrentStepCount(), 12);
+}
 
 // The moves of the first five levels are tracked one by one; later levels' are not.
 TEST_F(EngineBridge, MovesAreTrackedUpToLevelFive) {
