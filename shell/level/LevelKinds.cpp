@@ -9,10 +9,12 @@ std::optional<LevelBtnEnum> LevelKinds::Find(int level) {
   return row ? std::optional(LevelBtnEnum(row->Type)) : std::nullopt;
 }
 
-EliminateModule::LevelDifficulty LevelKinds::DifficultyOf(LevelBtnEnum kind) {
+std::optional<EliminateModule::LevelDifficulty> LevelKinds::FindDifficulty(LevelBtnEnum kind) {
   switch (kind) {
+    case LevelBtnEnum::Normal:
+    case LevelBtnEnum::GoldLevels: return EliminateModule::LevelDifficulty::Normal;
     case LevelBtnEnum::Hard: return EliminateModule::LevelDifficulty::Hard;
     case LevelBtnEnum::SuperHard: return EliminateModule::LevelDifficulty::SuperHard;
-    default: return EliminateModule::LevelDifficulty::Normal;
   }
+  return std::nullopt;
 }

@@ -12,7 +12,10 @@ int Count();
 // Nothing beyond the last level.
 std::optional<LevelBtnEnum> Find(int level);
 inline LevelBtnEnum Of(int level) { return Find(level).value_or(LevelBtnEnum::Normal); }
-// A coin level plays and looks like a normal one.
-EliminateModule::LevelDifficulty DifficultyOf(LevelBtnEnum kind);
+// A coin level plays and looks like a normal one. Nothing for a kind the game does not know.
+std::optional<EliminateModule::LevelDifficulty> FindDifficulty(LevelBtnEnum kind);
+inline EliminateModule::LevelDifficulty DifficultyOf(LevelBtnEnum kind) {
+  return FindDifficulty(kind).value_or(EliminateModule::LevelDifficulty::Normal);
+}
 
 }  // namespace LevelKinds

@@ -7,6 +7,8 @@
 
 int Lives::Count() { return GameData::GetInstance()->GetLifeData().num; }
 
+bool Lives::AreUnlimited() { return GameData::GetInstance()->GetLifeData().UnlimitedTime > TimeMgr::Now(); }
+
 int Lives::UnlimitedSeconds() {
   return TimeMgr::GetInstance()->SecondsUntil(GameData::GetInstance()->GetLifeData().UnlimitedTime);
 }
@@ -17,10 +19,10 @@ int Lives::SecondsToNextLife() {
   return period - int(int64_t(elapsed.TotalSeconds()) % period);
 }
 
-bool Lives::CanPlay() { return UnlimitedSeconds() > 0 || Count() > 0 || GameData::IsInMandatoryGame(); }
+bool Lives::CanPlay() { return AreUnlimited() || Count() > 0 || GameData::IsInMandatoryGame(); }
 
 bool Lives::Deposit() {
-  const bool isFree = UnlimitedSeconds() > 0;
+  const bool isFree = AreUnlimited();
   if (!isFree && !GameData::GetInstance()->AddData(GameDataEnum::LIFE, -1)) return false;
   TemporaryData::DepositLife = isFree ? 0 : 1;
   return true;

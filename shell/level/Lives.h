@@ -4,6 +4,8 @@
 namespace Lives {
 
 int Count();
+// Until the last instant of unlimited lives, also within their last second.
+bool AreUnlimited();
 // 0 unless lives are unlimited.
 int UnlimitedSeconds();
 int SecondsToNextLife();

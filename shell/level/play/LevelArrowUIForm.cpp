@@ -29,7 +29,6 @@ constexpr std::array<Ware, 7> kWares = {{
 }  // namespace
 
 void LevelArrowUIForm::OnCreate() {
-  RigisterButtonObjectEvent(Child("Close"), &LevelArrowUIForm::OnClose);
   for (const auto& prop : Props::kHud) ReceiveMessage(prop.message, [&prop] { Props::ShowStock(prop); });
 }
 
@@ -72,6 +71,7 @@ void LevelArrowUIForm::Init(GameDataEnum gameData, int propid, Handler<> action)
 void LevelArrowUIForm::Present(GameDataEnum gameData, LevelBtnEnum skin, bool isForSale) {
   Action = {};
   Difficulty(skin);
+  PropType();
   buy->SetActive(isForSale);
   collect->SetActive(!isForSale);
   MessageRemoveListener();

@@ -21,6 +21,8 @@ class LevelArrowUIForm : public LevelPopUp {
   void Display() override;
   void Hiding() override;
   void OnClose() override;
+  // Arms the close button.
+  void PropType() { RigisterButtonObjectEvent(Child("Close"), &LevelArrowUIForm::OnClose); }
 
  private:
   void OnCreate() override;

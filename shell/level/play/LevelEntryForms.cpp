@@ -36,19 +36,21 @@ void LevelEntryForm::Display() {
   LevelPopUp::Display();
   PlaySound(SoundMgr::kPopUp);
   for (const auto& slot : PropList) slot->Init();
-  close->SetActive(!GameData::IsInMandatoryGame());
 }
 
 bool LevelEntryForm::Present(int lv, bool animatesStreak) {
   Lv = lv;
   const LevelBtnEnum kind = LevelKinds::Of(lv);
-  Difficulty(kind);
-  if (kind == LevelBtnEnum::GoldLevels) {
-    Show(kCoinLevelText, Child<Text>("Title"));
-  } else {
-    ShowTitle(kLevelText, lv);
+  if (const auto difficulty = LevelKinds::FindDifficulty(kind)) {
+    levelEnum = *difficulty;
+    Difficulty(kind);
+    if (kind == LevelBtnEnum::GoldLevels) {
+      Show(kCoinLevelText, Child<Text>("Title"));
+    } else {
+      ShowTitle(kLevelText, lv);
+    }
+    Show(kBoosterCaptions.at(size_t(*difficulty)), Child<Text>("SelectBoosters"));
   }
-  Show(kBoosterCaptions.at(size_t(LevelKinds::DifficultyOf(kind))), Child<Text>("SelectBoosters"));
 
   const auto& activity = *ServiceMgr::Get<ThirdOrderActivityServices>();
   target->SetActive(!activity.IsStart());
@@ -87,11 +89,14 @@ void LevelEntryForm::ShowLevel(int lv, PrePropTypes prePropTypesList) {
   const PrePropTypes streakProps = StreakProps(activity);
   const auto carrier = EliminateServices::ShowStyle(activity.GetStage());
   activity.Fail();
-  // Before the first attempt there is no level to close, so a retry is the same as an entry.
-  const auto difficulty = LevelKinds::DifficultyOf(LevelKinds::Of(lv));
-  if (ServiceMgr::Get<EliminateServices>()->Retry(lv, difficulty, prePropTypesList, carrier, streakProps)) return;
+  if (EnterGame(lv, prePropTypesList, carrier, streakProps)) return;
   for (const GameDataEnum kind : spent) inventory.AddData(kind, 1);
   activity.Victory(false);
+}
+
+bool LevelEntryForm::EnterGame(int lv, const PrePropTypes& prePropTypesList, EliminateServices::ShowStyle showStyle,
+                               const PrePropTypes& activityProps) {
+  return ServiceMgr::Get<EliminateServices>()->EnterGame(lv, levelEnum, prePropTypesList, showStyle, activityProps);
 }
 
 void LevelFrontUIForm::OnCreate() {
@@ -108,13 +113,16 @@ void LevelFrontUIForm::Init(int lv, Handler<> action) {
   if (Present(lv, true)) InitElements(lv);
 
   const bool isCoinLevel = TemporaryData::LevelEnum == LevelBtnEnum::GoldLevels;
-  commonLevel->SetActive(!isCoinLevel);
-  coinLevel->SetActive(isCoinLevel);
+  if (LevelKinds::FindDifficulty(TemporaryData::LevelEnum)) {
+    commonLevel->SetActive(!isCoinLevel);
+    coinLevel->SetActive(isCoinLevel);
+  }
   ArrangeButtons(!isCoinLevel && OfferAdvert(adPlay, AD_PAGE_PLAY));
+  close->SetActive(!GameData::IsInMandatoryGame());
 }
 
 void LevelEntryForm::InitElements(int lv) {
-  CollectionTarget::Fill(elementObjs, Eliminate::Instance().GetPreShowInfo(lv, 0));
+  CollectionTarget::Fill(elementObjs, Eliminate::Instance().GetPreShowInfo(lv, 0), false, TakesIconSize());
 }
 
 void LevelFrontUIForm::Play(const PrePropTypes& prePropTypes) {
@@ -151,6 +159,12 @@ void LevelRestartUIForm::Init(int lv) {
 void LevelRestartUIForm::Display() {
   LevelEntryForm::Display();
   ArrangeButtons(OfferAdvert(adPlay, AD_PAGE_LEVEL_RESTART));
+  close->SetActive(!GameData::IsInMandatoryGame());
+}
+
+bool LevelRestartUIForm::EnterGame(int lv, const PrePropTypes& prePropTypesList, EliminateServices::ShowStyle showStyle,
+                                   const PrePropTypes& activityProps) {
+  return ServiceMgr::Get<EliminateServices>()->Retry(lv, levelEnum, prePropTypesList, showStyle, activityProps);
 }
 
 bool LevelRestartUIForm::MayPlay() const {

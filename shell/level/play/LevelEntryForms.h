@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/level/EliminateServices.h"
 #include "shell/level/Props.h"
 #include "shell/level/play/LevelFrontProp.h"
 #include "shell/level/play/LevelPopUp.h"
@@ -31,8 +32,15 @@ class LevelEntryForm : public LevelPopUp {
   bool Present(int lv, bool animatesStreak);
   void InitElements(int lv);
   void ArrangeButtons(bool withAdvert);
+  // Where the level's goals are shown at the size of the board's own icons.
+  virtual bool TakesIconSize() const { return true; }
+  // False when the level could not be shown.
+  virtual bool EnterGame(int lv, const PrePropTypes& prePropTypesList, EliminateServices::ShowStyle showStyle,
+                         const PrePropTypes& activityProps);
 
   int Lv = 0;
+  // A kind of level that the game does not know leaves it as it was.
+  EliminateServices::LevelDifficulty levelEnum = EliminateServices::LevelDifficulty::Normal;
 };
 
 // Before a level: its number, its goals and the boosters.
@@ -70,6 +78,10 @@ class LevelRestartUIForm : public LevelEntryForm {
   void OnCreate() override;
   bool MayPlay() const;
   void OnVideoRewarded();
+  bool TakesIconSize() const override { return false; }
+  // The run that was lost is closed first.
+  bool EnterGame(int lv, const PrePropTypes& prePropTypesList, EliminateServices::ShowStyle showStyle,
+                 const PrePropTypes& activityProps) override;
 };
 
 // Covers the wait for the engine with a tip, picked at random.

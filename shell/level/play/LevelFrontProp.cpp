@@ -45,9 +45,10 @@ void LevelFrontProp::OnClick() {
 }
 
 void LevelFrontProp::UnlimitedProp() {
-  ShowOnly({timebg, unlimited, popr}, chosen);
-  countdownTag_ = TimeMgr::GetInstance()->SetCountdown(GameData::GetInstance()->GetData(unlimitedKind), timeText,
-                                                       CountdownEnum::UpperLimitMinute, {this, &LevelFrontProp::Init});
+  ShowOnly({timebg, unlimited, popr});
+  countdownTag_ =
+      TimeMgr::GetInstance()->SetCountdown(GameData::GetInstance()->GetData(GameDataEnumUnlimited), timeText,
+                                           CountdownEnum::UpperLimitMinute, {this, &LevelFrontProp::Init});
 }
 
 void LevelFrontProp::HaveProp() {
@@ -59,5 +60,5 @@ void LevelFrontProp::ShowOnly(std::initializer_list<Node*> parts, const Sprite* 
   for (Node* part : {lock, timebg, pitchon, add, unlimited, numberbg, popr}) {
     part->SetActive(std::ranges::find(parts, part) != parts.end());
   }
-  background->sprite = picture;
+  if (picture) background->sprite = picture;
 }

@@ -78,19 +78,29 @@ void DifficultyPanel::SetDifficulty(Node* title, Node* bg, Node* common, LevelBt
 }
 
 void CollectionTarget::Fill(const std::vector<Ref<CollectionTarget>>& slots,
-                            const std::optional<Eliminate::Targets>& targets, bool isWon) {
+                            const std::optional<Eliminate::Targets>& targets, bool isWon, bool takesIconSize) {
   for (size_t i = 0; i < slots.size(); ++i) {
     CollectionTarget& slot = *slots[i];
     const Eliminate::Target* target = targets && i < targets->size() ? &(*targets)[i] : nullptr;
     slot.GetNode()->SetActive(target != nullptr);
     if (!target) continue;
-    if (const Image* icon = target->icon ? target->icon->GetComponentInChildren<Image>() : nullptr)
-      slot.SetImage(*icon);
+    if (const Image* icon = target->icon ? target->icon->GetComponentInChildren<Image>() : nullptr) {
+      if (takesIconSize) {
+        slot.SetImage(*icon);
+      } else {
+        slot.image->sprite = icon->sprite;
+      }
+    }
     const bool isMet = isWon || target->count <= 0;
     slot.SetText(std::to_string(target->count));
     slot.text->GetNode()->SetActive(!isMet);
     if (slot.tick) slot.tick->SetActive(isMet);
   }
+}
+
+void CollectionTarget::SetImage(const Image& icon) {
+  image->sprite = icon.sprite;
+  image->GetNode()->SetSize(icon.GetNode()->Size());
 }
 
 void LevelPopUp::Display() {
@@ -128,7 +138,7 @@ void LevelPopUp::WatchAdvert(std::string_view page, const Handler<>& onReward) {
   adverts->ShowVideo(page, {adverts.Get(), [onReward] { onReward(); }});
 }
 
-void LevelPopUp::ShowLifeCost(Text* lifeNum) { lifeNum->text = Lives::UnlimitedSeconds() > 0 ? "∞" : "-1"; }
+void LevelPopUp::ShowLifeCost(Text* lifeNum) { lifeNum->text = Lives::AreUnlimited() ? "∞" : "-1"; }
 
 void LevelPopUp::ShowStageAtStake(const std::vector<Ref<Node>>& stages) {
   const int atStake = int(ServiceMgr::Get<ThirdOrderActivityServices>()->StageAtStake());

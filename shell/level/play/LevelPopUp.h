@@ -23,11 +23,12 @@ class CollectionTarget : public BaseItem {
   FIELDS_OF(BaseItem, image, text, tick)
 
   // One slot for each target; the others are hidden. Each count above zero is shown, or else the tick; a won level
-  // shows every target ticked off.
+  // shows every target ticked off. The icons keep the slots' size unless they take the board's.
   static void Fill(const std::vector<Ref<CollectionTarget>>& slots, const std::optional<Eliminate::Targets>& targets,
-                   bool isWon = false);
+                   bool isWon = false, bool takesIconSize = false);
 
-  void SetImage(const Image& icon) { image->sprite = icon.sprite; }
+  // The picture and the size of the board's icon.
+  void SetImage(const Image& icon);
   void SetText(std::string str) { text->text = std::move(str); }
 };
 

@@ -11,11 +11,11 @@ constexpr float kFillSeconds = .5f;
 }  // namespace
 
 void LevelFrontThirdOrderActivity::OnCreate() {
-  OnTap(exclamationMark, [] { ShowForm<ThirdOrderActivityUIForm>()->Init(); });
+  OnTap(ExclamationMark, [] { ShowForm<ThirdOrderActivityUIForm>()->Init(); });
 }
 
 void LevelFrontThirdOrderActivity::Stage(ThirdOrderActivityStageEnum stageEnum, bool animation) {
-  effect->SetActive(false);
+  effect_Third_Order_Activity->SetActive(false);
   for (int stage = 0; const auto& jar : jarList) jar->SetActive(stage++ == int(stageEnum));
 
   const auto oldStage = ServiceMgr::Get<ThirdOrderActivityServices>()->OldThirdOrderActivityStageEnum;
@@ -24,7 +24,7 @@ void LevelFrontThirdOrderActivity::Stage(ThirdOrderActivityStageEnum stageEnum, 
     schedule->fillAmount = fill;
     return;
   }
-  effect->SetActive(true);
+  effect_Third_Order_Activity->SetActive(true);
   schedule->fillAmount = kStageFill.at(size_t(oldStage));
   ToolsAnimation::DO(schedule, {this, [this](float amount) { schedule->fillAmount = amount; }}, schedule->fillAmount,
                      fill, kFillSeconds);

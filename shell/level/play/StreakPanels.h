@@ -9,8 +9,8 @@ class LevelFrontThirdOrderActivity : public BaseItem {
   // By stage, from none.
   std::vector<Ref<Node>> jarList;
   Ref<Image> schedule;
-  Ref<Node> exclamationMark, effect;
-  FIELDS_OF(BaseItem, jarList, schedule, exclamationMark, effect)
+  Ref<Node> ExclamationMark, effect_Third_Order_Activity;
+  FIELDS_OF(BaseItem, jarList, schedule, ExclamationMark, effect_Third_Order_Activity)
 
   void Stage(ThirdOrderActivityStageEnum stageEnum, bool animation);
 
