@@ -1,0 +1,90 @@
+#include "shell/level/play/LevelReviveForms.h"
+#include "shell/meta/ThirdOrderActivityServices.h"
+#include "tests/shell/level/GameFixture.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+// The forms that end a level: won, out of moves, given up.
+class LevelEndForms : public GameFixture {
+ protected:
+  static ThirdOrderActivityServices& Streak() { return *ServiceMgr::Get<ThirdOrderActivityServices>(); }
+
+  // The events of one name sent since the last call.
+  std::vector<std::string> TakeEventsNamed(std::string_view name) {
+    std::vector<std::string> events = TakeEvents();
+    std::erase_if(events, [name](const std::string& event) { return !event.starts_with(fmt::format("{} ", name)); });
+    return events;
+  }
+
+  // The level's first stage of the win streak is at stake in the hopeless hard level.
+  void StakeTheStreaksFirstStage() {
+    OpenMapAt(kHopelessHard);
+    Streak().Fail();
+    Streak().Victory(true);
+    ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+    StartLevel(kHopelessHard);
+  }
+
+  void WaitOutTheAdvertsPause() { world.GetClock().Pass(TimeSpan::FromSeconds(121)); }
+};
+
+// Each revive is tracked with the retries counted so far. The out-of-moves form tracks before it adds its moves,
+// the streak's form after, so its moves on an empty counter count once more: retries 0, then 1 + 1.
+TEST_F(LevelEndForms, AnAdvertReviveOnTheStreaksFormIsTrackedAfterItsMoves) {
+  keepsAdverts = true;
+  ASSERT_NO_FATAL_FAILURE(StakeTheStreaksFirstStage());
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  TakeEvents();
+  Tap("LevelResurreclUIForm/PlayOnAD");
+  ASSERT_NO_FATAL_FAILURE(WatchAdvert());
+  WaitForBoard();
+  EXPECT_THAT(TakeEventsNamed("dungeon_revive"),
+              ElementsAre(EndsWith("revive_times=1,gold_cost=,success_times=0,revive_way=advert")));
+
+  WaitOutTheAdvertsPause();
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  Tap("LevelResurreclUIForm/Close");
+  ASSERT_EQ(TopForm(), "ThirdOrderFillUIForm");
+  TakeEvents();
+  Tap("ThirdOrderFillUIForm/PlayOnAD");
+  ASSERT_NO_FATAL_FAILURE(WatchAdvert());
+  WaitForBoard();
+  EXPECT_THAT(TakeEventsNamed("dungeon_revive"),
+              ElementsAre(EndsWith("revive_times=2,gold_cost=,success_times=2,revive_way=advert")));
+  EXPECT_EQ(Streak().StageAtStake(), ThirdOrderActivityStageEnum::OneStage);
+}
+
+// The first loss ever points at the advert if one is offered, else at the coins. With neither button to point at, the
+// hint is still owed.
+TEST_F(LevelEndForms, TheFirstUseHintCountsAsShownOnlyOnceItShowed) {
+  keepsAdverts = true;
+  OpenMapAt(kHopeless);
+  for (const bool hasAdvert : {true, false}) {
+    SCOPED_TRACE(hasAdvert ? "advert" : "no advert");
+    DataMgr::SaveObjectData(ProConst::FIRST_LEVEL_RESURRECL, false);
+    Desktop().advertsHaveNoFill = !hasAdvert;
+    StartLevel(kHopeless);
+    ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+    EXPECT_EQ(IsVisible("LevelResurreclUIForm/PlayOnAD/Hand"), hasAdvert);
+    EXPECT_EQ(IsVisible("LevelResurreclUIForm/PlayOnCoin/Hand"), !hasAdvert);
+    EXPECT_TRUE(DataMgr::GetObjectData(ProConst::FIRST_LEVEL_RESURRECL, false));
+    Tap("LevelResurreclUIForm/Close");
+    Tap("LevelRestartUIForm/Close");
+    CloseEverythingOverTheMap();
+    WaitOutTheAdvertsPause();
+  }
+
+  StartLevel(kHopeless);
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  DataMgr::SaveObjectData(ProConst::FIRST_LEVEL_RESURRECL, false);
+  Find("LevelResurreclUIForm/PlayOnCoin")->SetActive(false);
+  Shown<LevelResurreclUIForm>()->Init();
+  EXPECT_FALSE(IsVisible("LevelResurreclUIForm/PlayOnAD/Hand"));
+  EXPECT_FALSE(IsVisible("LevelResurreclUIForm/PlayOnCoin/Hand"));
+  EXPECT_FALSE(DataMgr::GetObjectData(ProConst::FIRST_LEVEL_RESURRECL, false));
+}
+
+}  // namespace
