@@ -87,4 +87,36 @@ TEST_F(LevelEndForms, TheFirstUseHintCountsAsShownOnlyOnceItShowed) {
   EXPECT_FALSE(DataMgr::GetObjectData(ProConst::FIRST_LEVEL_RESURRECL, false));
 }
 
+// Either won form's close button, once the form is ready, leaves the level with the coins that were the player's as
+// soon as it opened: they fly to the map's counter, and then the map hears of the level and the next one.
+TEST_F(LevelEndForms, TheCloseButtonOfAWonFormFliesTheCoinsAndThenTellsTheMap) {
+  for (const auto& [level, form] : {std::pair{12, "LevelWinUIForm"}, std::pair{kCoinLevel, "LevelCoinWinUIForm"}}) {
+    SCOPED_TRACE(form);
+    OpenMapAt(level);
+    StartLevel(level);
+    const int coins = Coins();
+    ASSERT_TRUE(PlayUntil(form));
+    EXPECT_EQ(Coins(), coins + std::stoi(TextOf(fmt::format("{}/Coins/Amount", form)).substr(1)));
+    std::vector<std::string> heard;
+    Object listener;
+    for (const std::string& key :
+         {fmt::format("Message_Map_Refresh_Butten{}", level), fmt::format("Message_Map_Refresh_Butten{}", level + 1),
+          std::string("Message_Map_Back_Map"), std::string("Message_Map_return_current_level")}) {
+      MessageCenter::AddMsgListener(key, {&listener, [&heard, key](const Payload& payload) {
+                                            const int* number = payload.As<int>();
+                                            heard.push_back(number ? fmt::format("{} {}", key, *number) : key);
+                                          }});
+    }
+    world.Run(1);
+    Tap(fmt::format("{}/Close", form));
+    EXPECT_EQ(TopForm(), ProConst::REWARD_ANIMATION_UI_FROMS);
+    EXPECT_FALSE(Eliminate::Instance().GetCurrentTargetInfo()) << "the level run is over";
+    ASSERT_TRUE(world.RunUntil([] { return TopForm() != ProConst::REWARD_ANIMATION_UI_FROMS; }));
+    EXPECT_THAT(heard, ElementsAre(fmt::format("Message_Map_Refresh_Butten{0} {0}", level),
+                                   fmt::format("Message_Map_Refresh_Butten{0} {0}", level + 1), "Message_Map_Back_Map",
+                                   fmt::format("Message_Map_return_current_level {}", level)));
+    Quit();
+  }
+}
+
 }  // namespace
