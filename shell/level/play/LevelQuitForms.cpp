@@ -30,6 +30,7 @@ void LevelLeaveForm::GiveUp() {
 }
 
 void LevelQuitUIForm::Init(int lv) {
+  Lv = lv;
   Difficulty(LevelKinds::Of(lv));
   ShowLifeCost(lifeNum);
 }
@@ -54,6 +55,7 @@ void LevelQuitUIForm::QuitGame() {
 }
 
 void ThirdOrderQuitUIForm::Init(int lv) {
+  Lv = lv;
   Difficulty(LevelKinds::Of(lv));
   ShowStageAtStake(ActivityStage);
 }

@@ -14,6 +14,8 @@ class LevelLeaveForm : public LevelPopUp {
   // The level stays on screen until the restart form retries or closes it.
   static void GiveUp();
 
+  int Lv = 0;
+
  private:
   void OnCreate() override;
 };
