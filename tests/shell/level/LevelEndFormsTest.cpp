@@ -1,4 +1,6 @@
+#include "shell/level/EliminateData.h"
 #include "shell/level/play/LevelReviveForms.h"
+#include "shell/level/play/StreakPanels.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
 
@@ -19,13 +21,24 @@ class LevelEndForms : public GameFixture {
     return events;
   }
 
-  // The level's first stage of the win streak is at stake in the hopeless hard level.
-  void StakeTheStreaksFirstStage() {
+  // Wins that many new levels in a row, on the map of the hopeless hard level.
+  void ReachStreakStage(int stage) {
     OpenMapAt(kHopelessHard);
-    Streak().Fail();
-    Streak().Victory(true);
-    ASSERT_EQ(Streak().GetStage(), ThirdOrderActivityStageEnum::OneStage);
+    for (int win = 0; win < stage; ++win) {
+      Streak().Fail();
+      Streak().Victory(true);
+    }
+    ASSERT_EQ(int(Streak().GetStage()), stage);
+  }
+  // That stage of the win streak is at stake in the hopeless hard level.
+  void StakeTheStreaksStage(int stage) {
+    ASSERT_NO_FATAL_FAILURE(ReachStreakStage(stage));
     StartLevel(kHopelessHard);
+  }
+  static std::vector<bool> StagesShown(std::string_view form, std::string_view part) {
+    std::vector<bool> shown;
+    for (int stage = 1; stage <= 3; ++stage) shown.push_back(IsVisible(fmt::format("{}/Stage{}{}", form, stage, part)));
+    return shown;
   }
 
   void WaitOutTheAdvertsPause() { world.GetClock().Pass(TimeSpan::FromSeconds(121)); }
@@ -35,7 +48,7 @@ class LevelEndForms : public GameFixture {
 // the streak's form after, so its moves on an empty counter count once more: retries 0, then 1 + 1.
 TEST_F(LevelEndForms, AnAdvertReviveOnTheStreaksFormIsTrackedAfterItsMoves) {
   keepsAdverts = true;
-  ASSERT_NO_FATAL_FAILURE(StakeTheStreaksFirstStage());
+  ASSERT_NO_FATAL_FAILURE(StakeTheStreaksStage(1));
   ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
   TakeEvents();
   Tap("LevelResurreclUIForm/PlayOnAD");
@@ -55,6 +68,44 @@ TEST_F(LevelEndForms, AnAdvertReviveOnTheStreaksFormIsTrackedAfterItsMoves) {
   EXPECT_THAT(TakeEventsNamed("dungeon_revive"),
               ElementsAre(EndsWith("revive_times=2,gold_cost=,success_times=2,revive_way=advert")));
   EXPECT_EQ(Streak().StageAtStake(), ThirdOrderActivityStageEnum::OneStage);
+}
+
+// The info form covers the stages still ahead and ticks the one reached.
+TEST_F(LevelEndForms, TheStreaksInfoFormCoversTheStagesAheadAndTicksTheOneReached) {
+  struct Row {
+    int stage;
+    std::vector<bool> covers, ticks;
+  };
+  for (const auto& [stage, covers, ticks] :
+       {Row{0, {true, true, true}, {false, false, false}}, Row{2, {false, false, true}, {false, true, false}}}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage));
+    ASSERT_NO_FATAL_FAILURE(ReachStreakStage(stage));
+    ShowForm<ThirdOrderActivityUIForm>()->Init();
+    EXPECT_EQ(StagesShown("ThirdOrderActivityUIForm", "/Cover"), covers);
+    EXPECT_EQ(StagesShown("ThirdOrderActivityUIForm", "/Tick"), ticks);
+    Quit();
+  }
+}
+
+// Giving up with the second stage at stake: the streak's form shows that stage, and closing it ends the level
+// before the restart form is up.
+TEST_F(LevelEndForms, ClosingTheStreaksReviveFormEndsTheLevelAndOffersARestart) {
+  ASSERT_NO_FATAL_FAILURE(StakeTheStreaksStage(2));
+  ASSERT_TRUE(PlayUntil("LevelResurreclUIForm"));
+  std::vector<std::string> ends;
+  Object listener;
+  MessageCenter::AddMsgListener(ProConst::MESSAGE_FINISH_ELIMINATE_GAME,
+                                {&listener, [&ends](const Payload& payload) {
+                                   const auto& end = payload.Get<EliminateGameFinishData>();
+                                   ends.push_back(fmt::format("{} won {} over {}", end.Level, end.IsWin, TopForm()));
+                                 }});
+  Tap("LevelResurreclUIForm/Close");
+  ASSERT_EQ(TopForm(), "ThirdOrderFillUIForm");
+  EXPECT_EQ(StagesShown("ThirdOrderFillUIForm", ""), (std::vector<bool>{false, true, false}));
+  EXPECT_THAT(ends, testing::IsEmpty());
+  Tap("ThirdOrderFillUIForm/Close");
+  EXPECT_THAT(ends, ElementsAre(fmt::format("{} won false over ", kHopelessHard)));
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
 }
 
 // The first loss ever points at the advert if one is offered, else at the coins. With neither button to point at, the
