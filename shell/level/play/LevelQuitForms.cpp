@@ -32,7 +32,7 @@ void LevelLeaveForm::GiveUp() {
 void LevelQuitUIForm::Init(int lv) {
   Lv = lv;
   Difficulty(LevelKinds::Of(lv));
-  ShowLifeCost(lifeNum);
+  ShowLifeCost(LifeNum);
 }
 
 // The quit is tracked while the form still stands over the level.

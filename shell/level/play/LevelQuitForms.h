@@ -22,8 +22,8 @@ class LevelLeaveForm : public LevelPopUp {
 
 class LevelQuitUIForm : public LevelLeaveForm {
  public:
-  Ref<Text> lifeNum;
-  FIELDS_OF(LevelLeaveForm, lifeNum)
+  Ref<Text> LifeNum;
+  FIELDS_OF(LevelLeaveForm, LifeNum)
 
   void Init(int lv);
 
