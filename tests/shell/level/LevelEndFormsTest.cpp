@@ -1,5 +1,8 @@
 #include "shell/level/EliminateData.h"
+#include "shell/level/EliminateServices.h"
+#include "shell/level/play/LevelEntryForms.h"
 #include "shell/level/play/LevelReviveForms.h"
+#include "shell/level/play/LevelWinForms.h"
 #include "shell/level/play/StreakPanels.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
@@ -68,6 +71,28 @@ TEST_F(LevelEndForms, AnAdvertReviveOnTheStreaksFormIsTrackedAfterItsMoves) {
   EXPECT_THAT(TakeEventsNamed("dungeon_revive"),
               ElementsAre(EndsWith("revive_times=2,gold_cost=,success_times=2,revive_way=advert")));
   EXPECT_EQ(Streak().StageAtStake(), ThirdOrderActivityStageEnum::OneStage);
+}
+
+// During the first levels a lost level can only be played again, and a won one left only by its next button.
+TEST_F(LevelEndForms, TheFirstLevelsEndOnFormsThatCannotBeClosed) {
+  Boot();
+  WaitForBoard();
+  ASSERT_TRUE(GameData::IsInMandatoryGame());
+  ServiceMgr::Get<EliminateServices>()->GameLosed();
+  Tap("LevelResurreclUIForm/Close");
+  ASSERT_EQ(TopForm(), "LevelRestartUIForm");
+  EXPECT_FALSE(IsVisible("LevelRestartUIForm/Close"));
+  Shown<LevelRestartUIForm>()->OnClose();
+  EXPECT_EQ(TopForm(), "LevelRestartUIForm");
+  Tap("LevelRestartUIForm/Play");
+  WaitForBoard();
+
+  ServiceMgr::Get<EliminateServices>()->GameWinned(0);
+  world.Run(1);
+  ASSERT_EQ(TopForm(), "LevelWinUIForm");
+  EXPECT_FALSE(IsVisible("LevelWinUIForm/Close"));
+  Shown<LevelWinUIForm>()->OnClose();
+  EXPECT_EQ(TopForm(), "LevelWinUIForm");
 }
 
 // The info form covers the stages still ahead and ticks the one reached.
