@@ -73,7 +73,8 @@ TEST_F(LevelEndForms, AnAdvertReviveOnTheStreaksFormIsTrackedAfterItsMoves) {
   EXPECT_EQ(Streak().StageAtStake(), ThirdOrderActivityStageEnum::OneStage);
 }
 
-// During the first levels a lost level can only be played again, and a won one left only by its next button.
+// During the first levels a lost level can only be played again, and a won one left only by its next button, even
+// when it has no coins to fly.
 TEST_F(LevelEndForms, TheFirstLevelsEndOnFormsThatCannotBeClosed) {
   Boot();
   WaitForBoard();
@@ -93,6 +94,10 @@ TEST_F(LevelEndForms, TheFirstLevelsEndOnFormsThatCannotBeClosed) {
   EXPECT_FALSE(IsVisible("LevelWinUIForm/Close"));
   Shown<LevelWinUIForm>()->OnClose();
   EXPECT_EQ(TopForm(), "LevelWinUIForm");
+  // A win of no coins still has its flight.
+  EXPECT_EQ(TextOf("LevelWinUIForm/Coins/Amount"), "+0");
+  Tap("LevelWinUIForm/Play");
+  EXPECT_EQ(TopForm(), ProConst::REWARD_ANIMATION_UI_FROMS);
 }
 
 // The info form covers the stages still ahead and ticks the one reached.
