@@ -15,7 +15,7 @@ constexpr int kFullText = 401;
 
 }  // namespace
 
-void CionColumn::OnCreate() {
+void CionColumn::Init() {
   _Text->text = std::to_string(GameData::Coins());
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_GOLD, &CionColumn::CountToCoins);
   OnTap(_button, [this] { OpenShop(); });
@@ -31,7 +31,7 @@ void LevelCionColumn::OpenShop() { UIMgrExtension::ShowShopUI("LevelCionColumn",
 
 void MainCionColumn::OpenShop() { SendMessage(ProConst::MESSAGE_MAP_SHOP); }
 
-void LifeColumn::OnCreate() {
+void LifeColumn::Init() {
   OnTap(_Btn, [] { OpenLivesForm(); });
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE, &LifeColumn::ShowLives);
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE_UNLIMITRD, &LifeColumn::ShowLives);

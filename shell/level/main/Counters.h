@@ -11,8 +11,11 @@ class CionColumn : public BaseItem {
   Ref<Node> _button;
   FIELDS_OF(BaseItem, _Text, _button)
 
+  // Once, as it is made.
+  void Init() override;
+
  private:
-  void OnCreate() override;
+  void OnCreate() override { Init(); }
   void CountToCoins();
   virtual void OpenShop() = 0;
 
@@ -38,8 +41,11 @@ class LifeColumn : public BaseItem {
   const Sprite* _Life = nullptr;
   FIELDS_OF(BaseItem, _Text, _TimeText, _Btn, _BG, _UnlimitedLife, _Life)
 
+  // Once, as it is made.
+  void Init() override;
+
  private:
-  void OnCreate() override;
+  void OnCreate() override { Init(); }
   void OnEnable() override;
   void ShowLives();
   void CountDown(int seconds);

@@ -29,7 +29,8 @@ void ShowRefillReward(int lives) {
 }  // namespace
 
 void MoreLivesUIForm::OnCreate() {
-  _RefillText->text = std::to_string(Common::Row(kRefillRow).Consume);
+  _RefillNum = Common::Row(kRefillRow).Consume;
+  _RefillText->text = std::to_string(_RefillNum);
   RigisterButtonObjectEvent(_Close, &MoreLivesUIForm::OnClose);
   OnTap(_RefillBtn, &MoreLivesUIForm::Refill);
   ReceiveMessage(ProConst::MESSAGE_UPDATE_DATA_LIFE, &MoreLivesUIForm::ShowLives);
@@ -59,7 +60,7 @@ void MoreLivesUIForm::ShowLives() {
 void MoreLivesUIForm::Refill() {
   const int missing = MissingLives();
   if (missing == 0) return;
-  if (!GameData::GetInstance()->AddData(GameDataEnum::CION, -Common::Row(kRefillRow).Consume)) {
+  if (!GameData::GetInstance()->AddData(GameDataEnum::CION, -_RefillNum)) {
     return UIMgrExtension::ShowShopUI(ProConst::LEVEL_MORE_LIVES_UI_FROMS, true);
   }
   CloseUIForm();

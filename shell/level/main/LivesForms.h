@@ -20,6 +20,8 @@ class MoreLivesUIForm : public BaseUIForm {
   void WatchAdvert();
   void OnAdvertWatched();
 
+  // The price of a refill, in coins.
+  int _RefillNum = 0;
   int _tagCount = 0, _TimeID = 0;
 };
 

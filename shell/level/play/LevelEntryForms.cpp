@@ -152,7 +152,7 @@ void LevelRestartUIForm::OnCreate() {
 
 void LevelRestartUIForm::Init(int lv) {
   if (!Present(lv, false)) return;
-  ShowLifeCost(lifeNum);
+  ShowLifeCost(LifeNum);
   InitElements(lv);
 }
 

@@ -64,8 +64,8 @@ class LevelFrontUIForm : public LevelEntryForm {
 // After a level that was lost or given up: its goals, once more, or back to the map.
 class LevelRestartUIForm : public LevelEntryForm {
  public:
-  Ref<Text> lifeNum;
-  FIELDS_OF(LevelEntryForm, lifeNum)
+  Ref<Text> LifeNum;
+  FIELDS_OF(LevelEntryForm, LifeNum)
 
   // Opens it for the level in play.
   static void Offer();

@@ -30,8 +30,9 @@ void LevelLeaveForm::GiveUp() {
 }
 
 void LevelQuitUIForm::Init(int lv) {
+  Lv = lv;
   Difficulty(LevelKinds::Of(lv));
-  ShowLifeCost(lifeNum);
+  ShowLifeCost(LifeNum);
 }
 
 // The quit is tracked while the form still stands over the level.
@@ -54,6 +55,7 @@ void LevelQuitUIForm::QuitGame() {
 }
 
 void ThirdOrderQuitUIForm::Init(int lv) {
+  Lv = lv;
   Difficulty(LevelKinds::Of(lv));
   ShowStageAtStake(ActivityStage);
 }

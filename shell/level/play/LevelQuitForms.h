@@ -14,14 +14,16 @@ class LevelLeaveForm : public LevelPopUp {
   // The level stays on screen until the restart form retries or closes it.
   static void GiveUp();
 
+  int Lv = 0;
+
  private:
   void OnCreate() override;
 };
 
 class LevelQuitUIForm : public LevelLeaveForm {
  public:
-  Ref<Text> lifeNum;
-  FIELDS_OF(LevelLeaveForm, lifeNum)
+  Ref<Text> LifeNum;
+  FIELDS_OF(LevelLeaveForm, LifeNum)
 
   void Init(int lv);
 

@@ -1,5 +1,6 @@
 #include "shell/level/play/LevelReviveForms.h"
 
+#include "platform/animation/Animator.h"
 #include "shell/level/EliminateData.h"
 #include "shell/level/EliminateServices.h"
 #include "shell/level/play/LevelEntryForms.h"
@@ -28,8 +29,8 @@ const Common::Sheet1& LevelReviveForm::Offer() {
 
 void LevelReviveForm::OnCreate() {
   OnTap(Child("Close"), [this] { OnGiveUpGame(); });
-  OnTap(playOnCoin, &LevelReviveForm::OnCoinsTapped);
-  OnTap(playOnAD, [this] { WatchAdvert(AD_PAGE_REVIVE, {this, &LevelReviveForm::OnVideoRewarded}); });
+  OnTap(PlayOnCoin, &LevelReviveForm::OnCoinsTapped);
+  OnTap(PlayOnAD, [this] { WatchAdvert(AD_PAGE_REVIVE, {this, &LevelReviveForm::OnVideoRewarded}); });
 }
 
 void LevelReviveForm::Display() {
@@ -42,7 +43,7 @@ void LevelReviveForm::Display() {
 void LevelReviveForm::Init() {
   ResurreclCoinNum = Offer().Consume;
   ResurreclCoinText->text = std::to_string(ResurreclCoinNum);
-  OfferAdvert(playOnAD, AD_PAGE_REVIVE);
+  OfferAdvert(PlayOnAD, AD_PAGE_REVIVE);
   // The ribbon goes with the panel.
   Difficulty(TemporaryData::LevelEnum);
   DifficultyPanel::SetDifficulty(Child("Title"), Child("Panel"), Child("Common"), TemporaryData::LevelEnum);
@@ -59,25 +60,23 @@ void LevelReviveForm::OnCoinsTapped() {
     OpenShop();
     return Log::Info("没有金币");
   }
-  const int gift = Offer().Reward;
   ++TemporaryData::CoinResurrec;
+  GameTrackData::ResurrecTimes.Add();
   OnResurrectGame(ResurrectType::Coins);
-  AddStepsReward(gift);
+  AddStepsReward(TemporaryData::CoinResurrec);
   CloseUIForm();
 }
 
 void LevelReviveForm::OnVideoRewarded() {
-  const int offered = Offer().Reward;
   ++TemporaryData::ADResurrec;
-  OnResurrectGame(ResurrectType::Advert);
-  AddADStepsReward();
-  PlaceAdvertProps(PropsOf(offered));
+  GameTrackData::ResurrecTimes.Add();
+  RewardAdvert();
   CloseUIForm();
 }
 
 void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
   isGameOver = false;
-  const int total = GameTrackData::ResurrecTimes.Add();
+  const int total = GameTrackData::ResurrecTimes.Get();
   const bool isPaid = resurrectType == ResurrectType::Coins;
   Tracker& tracker = Tracker::This();
   if (isPaid && GameTrackData::InstallWithin24Hours()) tracker.TrackEvent(TRACK_COIN_RESURRECT_GAME_24_HOURS, {total});
@@ -91,17 +90,22 @@ void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
                      LevelDetails() + TrackDetails{""} + BoosterDetails() + PropDetails() + revive);
 }
 
-void LevelReviveForm::AddStepsReward(int gift) {
+void LevelReviveForm::AddStepsReward(int num) {
+  const int gift = Common::Row(fmt::format("ContinuousFail{}", std::min(num, kPriceSteps))).Reward;
   for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(gift)) {
     if (line.typeID == GameDataEnum::AddSteps) Eliminate::Instance().AddSteps(line.num);
   }
   PlaceProps(PropsOf(gift));
 }
 
+void LevelReviveForm::AddPrePropType(PrePropTypes& prePropTypes, EliminateModule::PrePropType propType, int num) {
+  prePropTypes.insert(prePropTypes.end(), size_t(std::max(num, 0)), propType);
+}
+
 PrePropTypes LevelReviveForm::PropsOf(int gift) {
   PrePropTypes props;
   for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(gift)) {
-    if (const auto prop = Props::OnBoard(line.typeID)) props.insert(props.end(), size_t(std::max(line.num, 0)), *prop);
+    if (const auto prop = Props::OnBoard(line.typeID)) AddPrePropType(props, *prop, line.num);
   }
   return props;
 }
@@ -137,11 +141,16 @@ void LevelResurreclUIForm::Init() {
   CollectionTarget::Fill(ItemList, Eliminate::Instance().GetCurrentTargetInfo());
 }
 
+// Once ever, on the advert if it is offered, else on the coins. It counts as shown only once it was.
 void LevelResurreclUIForm::ShowFirstHint() {
-  const bool isFirst = !DataMgr::GetObjectData(FIRST_LEVEL_RESURRECL, false);
-  hand1->SetActive(isFirst && playOnAD->IsActiveSelf());
-  hand2->SetActive(isFirst && !playOnAD->IsActiveSelf());
-  if (isFirst) DataMgr::SaveObjectData(FIRST_LEVEL_RESURRECL, true);
+  hand1->SetActive(false);
+  hand2->SetActive(false);
+  if (DataMgr::GetObjectData(FIRST_LEVEL_RESURRECL, false)) return;
+  Node* hint = PlayOnAD->IsActiveSelf() ? hand1.Get() : PlayOnCoin->IsActiveSelf() ? hand2.Get() : nullptr;
+  if (!hint) return;
+  hint->SetActive(true);
+  hint->Require<Animator>()->Play("click");
+  DataMgr::SaveObjectData(FIRST_LEVEL_RESURRECL, true);
 }
 
 void LevelResurreclUIForm::OnGiveUpGame() {
@@ -164,8 +173,11 @@ void LevelResurreclUIForm::PlaceProps(const PrePropTypes& props) {
 
 // The form shows one offer over both of its buttons, so the advert, which pays its moves from a row of its own, also
 // places the props that the form shows.
-void LevelResurreclUIForm::PlaceAdvertProps(const PrePropTypes& props) {
-  if (!props.empty()) PlaceProps(props);
+void LevelResurreclUIForm::RewardAdvert() {
+  const PrePropTypes offered = PropsOf(Offer().Reward);
+  OnResurrectGame(ResurrectType::Advert);
+  AddADStepsReward();
+  if (!offered.empty()) PlaceProps(offered);
 }
 
 void ThirdOrderFillUIForm::Init() {
@@ -183,4 +195,10 @@ void ThirdOrderFillUIForm::OpenShop() { ShowForm<ShopUIForm>()->InLevelShop(); }
 
 void ThirdOrderFillUIForm::PlaceProps(const PrePropTypes& props) {
   Eliminate::Instance().SetPreProps(props, false, EliminateServices::ShowStyle::None, {});
+}
+
+// Here the moves come first, so the revive is tracked with the retry that they count.
+void ThirdOrderFillUIForm::RewardAdvert() {
+  AddADStepsReward();
+  OnResurrectGame(ResurrectType::Advert);
 }

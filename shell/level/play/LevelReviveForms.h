@@ -9,9 +9,9 @@ class LevelReviveForm : public LevelPopUp {
  public:
   enum class ResurrectType { Coins, Advert };
 
-  Ref<Node> playOnAD, playOnCoin;
+  Ref<Node> PlayOnAD, PlayOnCoin;
   Ref<Text> ResurreclCoinText;
-  FIELDS_OF(LevelPopUp, playOnAD, playOnCoin, ResurreclCoinText)
+  FIELDS_OF(LevelPopUp, PlayOnAD, PlayOnCoin, ResurreclCoinText)
 
   virtual void Init();
   void Display() override;
@@ -24,8 +24,13 @@ class LevelReviveForm : public LevelPopUp {
   virtual void OnGiveUpGame() = 0;
   virtual void OpenShop() = 0;
   virtual void PlaceProps(const PrePropTypes& props) = 0;
-  // The props of the offer, when a form shows them for its advert too.
-  virtual void PlaceAdvertProps(const PrePropTypes& /*props*/) {}
+  // What a watched advert gives, and when the revive is tracked.
+  virtual void RewardAdvert() = 0;
+
+  void OnResurrectGame(ResurrectType resurrectType);
+  // The moves of the "ADStep" row, and the day until which that row is said to hold.
+  static void AddADStepsReward();
+  static PrePropTypes PropsOf(int gift);
 
   bool isGameOver = true;
 
@@ -33,10 +38,9 @@ class LevelReviveForm : public LevelPopUp {
   void OnCreate() override;
   void OnCoinsTapped();
   void OnVideoRewarded();
-  void OnResurrectGame(ResurrectType resurrectType);
-  void AddStepsReward(int gift);
-  static PrePropTypes PropsOf(int gift);
-  static void AddADStepsReward();
+  // The gift of the price step `num`, which the coins of the `num`th revive paid for.
+  void AddStepsReward(int num);
+  static void AddPrePropType(PrePropTypes& prePropTypes, EliminateModule::PrePropType propType, int num);
 
   int ResurreclCoinNum = 0;
 };
@@ -59,7 +63,7 @@ class LevelResurreclUIForm : public LevelReviveForm {
   void OnGiveUpGame() override;
   void OpenShop() override;
   void PlaceProps(const PrePropTypes& props) override;
-  void PlaceAdvertProps(const PrePropTypes& props) override;
+  void RewardAdvert() override;
   void ShowFirstHint();
 };
 
@@ -75,4 +79,5 @@ class ThirdOrderFillUIForm : public LevelReviveForm {
   void OnGiveUpGame() override;
   void OpenShop() override;
   void PlaceProps(const PrePropTypes& props) override;
+  void RewardAdvert() override;
 };

@@ -3,6 +3,8 @@
 #include "shell/level/EliminateServices.h"
 #include "shell/meta/offers/WinCoinADSServices.h"
 #include "shell/meta/rewards/RewardAnimationUIForm.h"
+#include "shell/online/AdvertisingServices.h"
+#include "shell/online/TrackerExtension.h"
 
 REGISTER_COMPONENT(LevelWinUIForm);
 REGISTER_COMPONENT(LevelCoinWinUIForm);
@@ -31,21 +33,23 @@ void LevelResultForm::Credit(int coinNum) {
   GameData::GetInstance()->AddData(GameDataEnum::CION, coinNum, false);
 }
 
-void LevelResultForm::BackToMap() {
+void LevelResultForm::BackToMap(int coinNum) {
   PlayButtonSound();
   CloseUIForm();
   EliminateServices::LeaveLevel();
-  ShowForm<RewardAnimationUIForm>()->InitCion({GiftItemType{.typeID = GameDataEnum::CION, .num = CoinNum}},
+  ShowForm<RewardAnimationUIForm>()->InitCion({GiftItemType{.typeID = GameDataEnum::CION, .num = coinNum}},
                                               {this, [level = TemporaryData::InLevel] { TellMap(level); }});
 }
 
-void LevelWinUIForm::Init(int starNum, int /*score*/, bool /*unlockLevel*/, int coinNum) {
+void LevelWinUIForm::Init(int starNum, int Score, bool /*unlockLevel*/, int coinNum) {
+  StarNum = starNum;
+  this->Score = Score;
   Credit(coinNum);
   _Close->SetActive(!GameData::IsInMandatoryGame());
   ShowTitle(kTitleText, TemporaryData::InLevel);
   Difficulty(TemporaryData::LevelEnum);
   for (const auto& glory : StarListBG) glory->SetActive(false);
-  for (Node* button : {Btn, _Close, ADSBtn}) RemoveButtonObjectEvent(button);
+  for (Node* button : {Btn, _close, ADSBtn}) RemoveButtonObjectEvent(button);
   // The debug panel wins a level whose goals are not all met.
   CollectionTarget::Fill(targetIcons, Eliminate::Instance().GetCurrentTargetInfo(), true);
   StampStars(starNum);
@@ -54,11 +58,13 @@ void LevelWinUIForm::Init(int starNum, int /*score*/, bool /*unlockLevel*/, int 
 void LevelWinUIForm::StampStars(int starNum) {
   const Sequence stamps = SequenceAnimation::Create(this), moves = SequenceAnimation::Create(this);
   for (int number = 1; Node * star : Star) {
-    star->SetActive(number <= starNum);
+    star->SetActive(false);
     star->SetLocalPosition(Vec2(0, -kStarDrop));
     star->SetLocalScale(kStarStartScale);
     star->opacity = 0;
     if (number <= starNum) {
+      star->SetActive(true);
+      star->Require<Image>()->sprite = this->star;
       stamps->Append(DOCanvasGroupAlpha(star, 1, .065f))
           .AppendCallback([number] { PlaySound(fmt::format("UI_star{}", number)); })
           .Append(DOLocalScale(star, .6f, .15f))
@@ -73,18 +79,22 @@ void LevelWinUIForm::StampStars(int starNum) {
 
 void LevelWinUIForm::OnStarsShown() {
   for (const auto& glory : StarListBG) glory->SetActive(true);
-  RigisterButtonObjectEvent(Btn, &LevelWinUIForm::Next);
+  RigisterButtonObjectEvent(Btn, &LevelWinUIForm::OnNext);
   RigisterButtonObjectEvent(ADSBtn, &LevelWinUIForm::OnAdvertTapped);
-  RigisterButtonObjectEvent(_Close, &LevelWinUIForm::OnClose);
+  RigisterButtonObjectEvent(_close, &LevelWinUIForm::OnClose);
 }
 
+// The tap is told once the advert has been asked for.
 void LevelWinUIForm::OnAdvertTapped() {
-  const auto grant = [this] { ServiceMgr::Get<WinCoinADSServices>()->EarnRewards(0, {this, &LevelWinUIForm::Next}); };
-  WatchAdvert(AD_PAGE_WINREWARD, {this, grant});
+  const auto grant = [this](const AdSdkData&) {
+    ServiceMgr::Get<WinCoinADSServices>()->EarnRewards(0, {this, &LevelWinUIForm::OnNext});
+  };
+  ServiceMgr::Get<AdvertisingServices>()->ShowVideo(AD_PAGE_WINREWARD, {this, grant});
+  TrackerExtension::TrackAdClickButton(AD_PAGE_WINREWARD);
 }
 
 void LevelWinUIForm::OnClose() {
-  if (!GameData::IsInMandatoryGame()) Next();
+  if (!GameData::IsInMandatoryGame()) OnNext();
 }
 
 void LevelCoinWinUIForm::OnCreate() {

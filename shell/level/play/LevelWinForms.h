@@ -10,27 +10,33 @@ class LevelResultForm : public LevelPopUp {
 
  protected:
   void Credit(int coinNum);
-  void BackToMap();
+  // Ends the level, and flies the coins, which are already the player's, to the counter of the map.
+  void BackToMap(int coinNum);
 
- private:
   int CoinNum = 0;
 };
 
 class LevelWinUIForm : public LevelResultForm {
  public:
-  Ref<Node> Btn, ADSBtn, _Close;
+  // `_close` is the button; `_Close` is hidden during the first levels. They may be one node.
+  Ref<Node> Btn, ADSBtn, _close, _Close;
   std::vector<Ref<Node>> StarListBG, Star;
   std::vector<Ref<CollectionTarget>> targetIcons;
-  FIELDS_OF(LevelResultForm, Btn, ADSBtn, _Close, StarListBG, Star, targetIcons)
+  // The picture of a star won.
+  const Sprite* star = nullptr;
+  FIELDS_OF(LevelResultForm, Btn, ADSBtn, _close, _Close, StarListBG, Star, targetIcons, star)
 
-  void Init(int starNum, int score, bool unlockLevel, int coinNum);
-  void Next() { BackToMap(); }
+  void Init(int starNum, int Score, bool unlockLevel, int coinNum);
+  void Next(int /*starNum*/, int /*Score*/) { BackToMap(CoinNum); }
   void OnClose() override;
 
  private:
+  void OnNext() { Next(StarNum, Score); }
   void StampStars(int starNum);
   void OnStarsShown();
   void OnAdvertTapped();
+
+  int StarNum = 0, Score = 0;
 };
 
 class LevelCoinWinUIForm : public LevelResultForm {
@@ -39,8 +45,9 @@ class LevelCoinWinUIForm : public LevelResultForm {
   Ref<Node> PlayBtn, CloseBtn;
   FIELDS_OF(LevelResultForm, PlayBtn, CloseBtn)
 
-  void Init(int /*starNum*/, int /*score*/, int coinNum) { Credit(coinNum); }
-  void OnClose() override { BackToMap(); }
+  void Init(int /*starNum*/, int /*Score*/, int coinNum) { Credit(coinNum); }
+  void Close(int coinNum) { BackToMap(coinNum); }
+  void OnClose() override { Close(CoinNum); }
 
  private:
   void OnCreate() override;
