@@ -51,7 +51,7 @@ void LevelWinUIForm::Init(int starNum, int Score, bool /*unlockLevel*/, int coin
   for (const auto& glory : StarListBG) glory->SetActive(false);
   for (Node* button : {Btn, _close, ADSBtn}) RemoveButtonObjectEvent(button);
   // The debug panel wins a level whose goals are not all met.
-  CollectionTarget::Fill(targetIcons, Eliminate::Instance().GetCurrentTargetInfo(), true);
+  CollectionTarget::Fill(targetIcons, Eliminate::Instance().GetCurrentTargetInfo(), true, true);
   StampStars(starNum);
 }
 

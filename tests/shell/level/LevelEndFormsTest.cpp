@@ -178,6 +178,9 @@ TEST_F(LevelEndForms, TheCloseButtonOfAWonFormFliesTheCoinsAndThenTellsTheMap) {
     const int coins = Coins();
     ASSERT_TRUE(PlayUntil(form));
     EXPECT_EQ(Coins(), coins + std::stoi(TextOf(fmt::format("{}/Coins/Amount", form)).substr(1)));
+    if (level == 12) {
+      EXPECT_EQ(Find("LevelWinUIForm/Target1/Icon")->Size(), Vec2(84, 84)) << "the board's icon, at its size";
+    }
     std::vector<std::string> heard;
     Object listener;
     for (const std::string& key :
