@@ -19,9 +19,9 @@ void ConfirmUIForm::SetInfo(int titleId, int infoId, Handler<> onClose) {
   _Info->SetLauguageID(infoId);
 }
 
-void ConfirmUIForm::SetButton(int id, Handler<> callBack, Node* button, Language* caption) {
+void ConfirmUIForm::SetButton(int languageID, Handler<> callBack, Node* button, Language* caption) {
   button->SetActive(true);
-  caption->SetLauguageID(id);
+  caption->SetLauguageID(languageID);
   RigisterButtonObjectEvent(button, [this, callBack = std::move(callBack)] {
     callBack();
     OnClose();

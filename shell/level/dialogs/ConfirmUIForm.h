@@ -14,19 +14,21 @@ class ConfirmUIForm : public BaseUIForm {
 
   // `onClose` runs however the dialog closes.
   void SetInfo(int titleId, int infoId, Handler<> onClose = {});
-  void SetGreenButton(int id, Handler<> callBack = {}) {
-    SetButton(id, std::move(callBack), _GreenButton, _GreenButtonText);
+  void SetGreenButton(int languageID, Handler<> callBack = {}) {
+    SetButton(languageID, std::move(callBack), _GreenButton, _GreenButtonText);
   }
-  void SetRedButton(int id, Handler<> callBack = {}) { SetButton(id, std::move(callBack), _RedButton, _RedButtonText); }
-  void SetBlueButton(int id, Handler<> callBack = {}) {
-    SetButton(id, std::move(callBack), _BlueButton, _BlueButtonText);
+  void SetRedButton(int languageID, Handler<> callBack = {}) {
+    SetButton(languageID, std::move(callBack), _RedButton, _RedButtonText);
+  }
+  void SetBlueButton(int languageID, Handler<> callBack = {}) {
+    SetButton(languageID, std::move(callBack), _BlueButton, _BlueButtonText);
   }
 
   void Display() override;
   void OnClose() override;
 
  private:
-  void SetButton(int id, Handler<> callBack, Node* button, Language* caption);
+  void SetButton(int languageID, Handler<> callBack, Node* button, Language* caption);
 
   Event<> onCloseCallback;
 };

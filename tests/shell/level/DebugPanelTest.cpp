@@ -54,10 +54,10 @@ TEST_F(DebugPanel, OpensOnACircleOrControlGInTestModeOnly) {
   world.PressKey('g');
   EXPECT_FALSE(OpensBy([](float t) { return Vec2(100 + 180 * t, 300); }));
 
-  TestModeInEditor::GetInstance()->isOn = false;
+  TestModeInEditor::GetInstance()->_TestModeInEditor = false;
   world.PressKey(Key::WithControl('g'));
   EXPECT_FALSE(OpensBy(circle));
-  TestModeInEditor::GetInstance()->isOn = true;
+  TestModeInEditor::GetInstance()->_TestModeInEditor = true;
   EXPECT_TRUE(OpensBy(circle));
 }
 

@@ -45,6 +45,14 @@ TEST_F(Dialogs, AButtonRunsItsCallbackThenTheCloseCallbacksThenTheNextPopUp) {
   PressBack();
   EXPECT_THAT(calls, ElementsAre("third close"));
   EXPECT_EQ(TopForm(), "");
+
+  // A button without a callback only closes; the earlier showings' callbacks are gone.
+  calls.clear();
+  ShowForm<ConfirmUIForm>()->SetInfo(224, 225);
+  Shown<ConfirmUIForm>()->SetBlueButton(223);
+  Tap("ConfirmUIForm/Blue");
+  EXPECT_THAT(calls, ElementsAre());
+  EXPECT_EQ(TopForm(), "");
 }
 
 TEST_F(Dialogs, AMissingAdvertIsExplainedBeforeTheCallerHearsOfIt) {
@@ -82,9 +90,15 @@ TEST_F(Dialogs, OnlyASubmittedRatingEndsTheAskingAndOnlyAGoodOneOpensTheStore) {
 }
 
 TEST_F(Dialogs, OnlyTheQuitButtonQuitsAndTheOccluderKeepsTouchesOffIt) {
-  ShowForm<GameQuitUIForm>();
-  PressBack();
-  EXPECT_EQ(TopForm(), "");
+  for (const bool byBackKey : {true, false}) {
+    ShowForm<GameQuitUIForm>();
+    if (byBackKey) {
+      PressBack();
+    } else {
+      Tap("GameQuitUIForm/Close");
+    }
+    EXPECT_EQ(TopForm(), "") << byBackKey;
+  }
   ShowForm<GameQuitUIForm>();
   Snapshot("quit");
   ShowForm<OccludeUIForm>();
