@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 class ProbeForm : public BaseUIForm {
  public:
-  void OnClose() override { CloseUIFormNamed(GetNode()->name); }
+  void OnClose() override { CloseUIForm(GetNode()->name); }
   void OnPing() { ++pings; }
 
   int pings = 0;
