@@ -29,7 +29,10 @@ void ConfirmUIForm::SetButton(int languageID, Handler<> callBack, Node* button, 
 }
 
 void ConfirmUIForm::OnClose() {
+  // Taken out before they run, so that one that closes the dialog again is not run twice, and cleared again after,
+  // since what they set up belongs to the showing that is closing.
   std::exchange(onCloseCallback, {})();
+  onCloseCallback.Clear();
   CloseUIForm();
   ServiceMgr::Get<PopUpServices>()->NextPopUp();
 }

@@ -53,6 +53,15 @@ TEST_F(Dialogs, AButtonRunsItsCallbackThenTheCloseCallbacksThenTheNextPopUp) {
   Tap("ConfirmUIForm/Blue");
   EXPECT_THAT(calls, ElementsAre());
   EXPECT_EQ(TopForm(), "");
+
+  // A close callback set while the dialog closes belongs to the showing that is closing.
+  ShowForm<ConfirmUIForm>()->SetInfo(
+      224, 225, {&owner, [this] { ShowForm<ConfirmUIForm>()->SetInfo(221, 222, Note("stale close")); }});
+  PressBack();
+  EXPECT_EQ(TopForm(), "");
+  ShowForm<ConfirmUIForm>()->SetInfo(221, 222, Note("fresh close"));
+  PressBack();
+  EXPECT_THAT(calls, ElementsAre("fresh close"));
 }
 
 TEST_F(Dialogs, AMissingAdvertIsExplainedBeforeTheCallerHearsOfIt) {
