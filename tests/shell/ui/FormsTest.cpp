@@ -67,6 +67,7 @@ TEST_F(Forms, EachIsRaisedOverTheLastAndTheBackKeyClosesTheTopmost) {
   }
   EXPECT_FALSE(deleted);
   EXPECT_EQ(Manager().ShowUIForms<ProbeForm>("Kept"), kept);
+  EXPECT_EQ(Manager().ShowUIForms<Canvas>("Kept").Get(), Find("Kept")->Require<Canvas>()) << "any of its components";
   EXPECT_FALSE(Manager().ShowUIForms("Unknown"));
 }
 
