@@ -7,9 +7,11 @@
 // button's callback and the close callbacks, closes the dialog and opens the next pop-up, in that order.
 class ConfirmUIForm : public BaseUIForm {
  public:
-  Ref<Node> _GreenButton, _RedButton, _BlueButton;
-  Ref<Language> _GreenButtonText, _RedButtonText, _BlueButtonText, _Title, _Info;
-  FIELDS_OF(BaseUIForm, _GreenButton, _RedButton, _BlueButton, _GreenButtonText, _RedButtonText, _BlueButtonText,
+  Ref<Node> _GreenButton, _RedButton;
+  Ref<Language> _GreenButtonText, _RedButtonText;
+  Ref<Node> _BlueButton;
+  Ref<Language> _BlueButtonText, _Title, _Info;
+  FIELDS_OF(BaseUIForm, _GreenButton, _RedButton, _GreenButtonText, _RedButtonText, _BlueButton, _BlueButtonText,
             _Title, _Info)
 
   // `onClose` runs however the dialog closes.
