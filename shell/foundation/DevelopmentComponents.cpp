@@ -22,7 +22,7 @@ struct InfoA {
 }  // namespace
 
 void FPS::Start() {
-  if (!TestModeInEditor::GetInstance()->isOn) return GetNode()->SetActive(false);
+  if (!TestModeInEditor::GetInstance()->_TestModeInEditor) return GetNode()->SetActive(false);
   Show(kFirstFps);
   BeginSample();
 }

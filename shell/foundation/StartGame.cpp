@@ -64,7 +64,7 @@ Ref<StartGame> StartGame::GetInstance() { return instance; }
 
 void StartGame::OnCreate() {
   instance = this;
-  TestModeInEditor::GetInstance()->isOn = TemporaryData::IsDebugMode;
+  TestModeInEditor::GetInstance()->_TestModeInEditor = TemporaryData::IsDebugMode;
   World::Current().onQuit.Add(this, [] { MessageCenter::SendMessage(ProConst::MESSAGE_UPDATE_END_GAME); });
 }
 

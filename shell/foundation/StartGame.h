@@ -46,5 +46,5 @@ class TestModeInEditor : public Manager<TestModeInEditor> {
  public:
   static constexpr char kNodeName[] = "_TestModeInEditor";
 
-  bool isOn = false;
+  bool _TestModeInEditor = false;
 };

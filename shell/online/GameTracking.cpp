@@ -148,7 +148,7 @@ void OnFriendsFetched(const std::string& error, const std::optional<FacebookFrie
   std::vector<std::string> ids;
   for (const FacebookFriendData& entry : friends.value().data) ids.push_back(entry.id);
   Server().UserSaveData({{"FacebookFriends", ids}}, true,
-                        [](bool success) { Log::Info("fb好友数据上传服务器->{}", success ? "True" : "False"); });
+                        [](bool success) { Log::Info("fb好友数据上传服务器->{0}", success ? "True" : "False"); });
 }
 
 }  // namespace

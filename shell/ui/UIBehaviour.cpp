@@ -19,7 +19,7 @@ void UIBehaviour::RemoveAllMessages() {
   for (const std::string& key : std::exchange(_MessageDic, {})) RemoveMessage(key);
 }
 
-void UIBehaviour::CloseUIFormNamed(std::string_view name) {
+void UIBehaviour::CloseUIForm(std::string_view name) {
   if (const size_t dot = name.find('.'); dot != name.npos) name.remove_prefix(dot + 1);
   UIMgr::GetInstance()->CloseUIForms(name);
 }

@@ -55,9 +55,9 @@ class UIBehaviour : public Component {
   void RemoveAllMessages();
 
   // Closes the form that has this object's class name.
-  virtual void CloseUIForm() { CloseUIFormNamed(TypeName()); }
+  virtual void CloseUIForm() { CloseUIForm(TypeName()); }
   // Anything up to the first "." of the name is dropped.
-  static void CloseUIFormNamed(std::string_view name);
+  virtual void CloseUIForm(std::string_view name);
 
   // A node below this one, or its component, by a path whose first step may lie at any depth. Throws when there is
   // none.

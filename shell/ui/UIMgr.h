@@ -29,10 +29,12 @@ class UIMgr : public Manager<UIMgr> {
 
   void InitUIFormsPathData(std::span<const UIFormsConfigInfo::Sheet1> rows);
 
-  // A form that cannot be loaded is logged and answered as a null handle, which throws when it is used.
+  // Answers the form's component `T`. A form that cannot be loaded is logged and answered as a null handle, which
+  // throws when it is used.
   template <class T = BaseUIForm>
   Ref<T> ShowUIForms(std::string_view uiFormName = ClassName(typeid(T))) {
-    return dynamic_cast<T*>(Show(std::string(uiFormName)));
+    const BaseUIForm* form = Show(std::string(uiFormName));
+    return form ? form->GetNode()->template GetComponent<T>() : nullptr;
   }
   // For a stacked form, it is the top of the stack that closes.
   void CloseUIForms(std::string_view uiFormName);

@@ -26,10 +26,11 @@ using namespace ProConst;
 
 constexpr int kFreeProps = 99, kWinBonus = 100, kWinStars = 3, kStarsOfSkippedLevel = 3;
 
-// Nothing unless the text is all digits and names a level of the sheet, or 0.
+// Nothing unless the text is all digits and names a level of the sheet, 0, or the one after the last, where the player
+// stands once every level is won. A jump further would only write records of levels that do not exist.
 std::optional<int> ParseLevel(std::string_view text) {
   const std::optional<unsigned> level = ParseExactNumber<unsigned>(text);
-  if (!level || *level > unsigned(LevelKinds::Count())) return std::nullopt;
+  if (!level || *level > unsigned(LevelKinds::Count()) + 1) return std::nullopt;
   return int(*level);
 }
 

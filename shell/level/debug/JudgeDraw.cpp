@@ -16,7 +16,7 @@ void OpenPanel() { UIMgr::GetInstance()->ShowUIForms(ProConst::GM_UI_FROMS); }
 }  // namespace
 
 void JudgeDraw::Update() {
-  if (!TestModeInEditor::GetInstance()->isOn) return;
+  if (!TestModeInEditor::GetInstance()->_TestModeInEditor) return;
   const Input& input = Input::Current();
   if (input.WasKeyPressed(Key::WithControl('g'))) OpenPanel();
 

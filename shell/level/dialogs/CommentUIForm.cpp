@@ -8,33 +8,35 @@ REGISTER_COMPONENT(CommentUIForm);
 
 namespace {
 
-constexpr int kStarsForStoreReview = 4;
+// Four stars or five.
+constexpr int kLowestStarForStoreReview = 3;
 
 }  // namespace
 
 void CommentUIForm::OnCreate() {
-  LightStars(0);
-  for (int count = 1; const Ref<Image>& star : _LestStar) {
-    RigisterButtonObjectEvent(star->GetNode(), [this, count] { Choose(count); });
-    ++count;
+  LightStars(-1);
+  for (int star = 0; const Ref<Image>& image : _LestStar) {
+    RigisterButtonObjectEvent(image->GetNode(), [this, star] { Choose(star); });
+    ++star;
   }
   RigisterButtonObjectEvent(_close, &CommentUIForm::OnClose);
   PutGrey::SetImagesToGray(_5star);
 }
 
-void CommentUIForm::LightStars(int count) {
-  for (const Ref<Image>& star : _LestStar)
-    SetSprite(star, count-- > 0 ? "Texture/PopUpUI/star1" : "Texture/PopUpUI/star2");
+void CommentUIForm::LightStars(int star) {
+  for (int i = 0; const Ref<Image>& image : _LestStar)
+    SetSprite(image, i++ <= star ? "Texture/PopUpUI/star1" : "Texture/PopUpUI/star2");
 }
 
-void CommentUIForm::Choose(int count) {
-  LightStars(count);
+void CommentUIForm::Choose(int star) {
+  _StarNum = star;
+  LightStars(star);
   PutGrey::SetImagesToNormal(_5star);
-  RigisterButtonObjectEvent(_5star, [this, count] { Submit(count); });
+  RigisterButtonObjectEvent(_5star, [this, star] { Submit(star); });
 }
 
-void CommentUIForm::Submit(int count) {
-  if (count >= kStarsForStoreReview) SdkUtils::OpenInAppReview();
+void CommentUIForm::Submit(int star) {
+  if (star >= kLowestStarForStoreReview && _StarNum >= kLowestStarForStoreReview) SdkUtils::OpenInAppReview();
   DataMgr::SaveObjectData(ProConst::DATA_RECENTLY_RATE_US_LEVEL, TemporaryData::InLevel);
   OnClose();
 }

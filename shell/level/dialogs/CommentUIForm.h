@@ -13,7 +13,11 @@ class CommentUIForm : public BaseUIForm {
 
  private:
   void OnCreate() override;
-  void LightStars(int count);
-  void Choose(int count);
-  void Submit(int count);
+  // Stars 0 to `star` are lit; -1 lights none.
+  void LightStars(int star);
+  void Choose(int star);
+  void Submit(int star);
+
+  // The star chosen last, the first being 0.
+  int32_t _StarNum = 0;
 };

@@ -19,9 +19,9 @@ void ConfirmUIForm::SetInfo(int titleId, int infoId, Handler<> onClose) {
   _Info->SetLauguageID(infoId);
 }
 
-void ConfirmUIForm::SetButton(int id, Handler<> callBack, Node* button, Language* caption) {
+void ConfirmUIForm::SetButton(int languageID, Handler<> callBack, Node* button, Language* caption) {
   button->SetActive(true);
-  caption->SetLauguageID(id);
+  caption->SetLauguageID(languageID);
   RigisterButtonObjectEvent(button, [this, callBack = std::move(callBack)] {
     callBack();
     OnClose();
@@ -29,7 +29,10 @@ void ConfirmUIForm::SetButton(int id, Handler<> callBack, Node* button, Language
 }
 
 void ConfirmUIForm::OnClose() {
+  // Taken out before they run, so that one that closes the dialog again is not run twice, and cleared again after,
+  // since what they set up belongs to the showing that is closing.
   std::exchange(onCloseCallback, {})();
+  onCloseCallback.Clear();
   CloseUIForm();
   ServiceMgr::Get<PopUpServices>()->NextPopUp();
 }

@@ -28,10 +28,15 @@ class MapItem : public BaseSliderItem {
   FIELDS_OF(BaseSliderItem, _LevelBtnParent)
 
   void Init(int minLevel, int maxIndex, int maxShowCount) override;
-  int LevelBtnCount() const { return _LevelBtnParent->ChildCount(); }
+  int LevelBtnCount() const { return _LevelBtnCount; }
   Node* GetChildObj(int i) const { return _LevelBtnParent->Child(i); }
   Vec3 GetChildVector(int i) const { return GetChildObj(i)->LocalPosition(); }
   float GetChildHigh() const { return GetNode()->Size().y; }
+
+ private:
+  void OnCreate() override { _LevelBtnCount = _LevelBtnParent->ChildCount(); }
+
+  int _LevelBtnCount = 0;
 };
 
 // One level on the map.

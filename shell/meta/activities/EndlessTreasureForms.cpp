@@ -22,7 +22,7 @@ void ReturnCell(EndlessTreasureItem& cell) {
   ObjectPoolMgr::GetInstance()->SavePrefab(cell.GetNode()->name, cell.GetNode());
 }
 
-void AllowTaps() { BaseUIForm::CloseUIFormNamed(ProConst::OCCLUDE_UI_FROMS); }
+void AllowTaps() { UIMgr::GetInstance()->CloseUIForms(ProConst::OCCLUDE_UI_FROMS); }
 
 }  // namespace
 

@@ -16,7 +16,8 @@ class GuideWindow : public BaseUIForm {
   // Ends step `num` and goes on.
   void Next(int num, const Guide::Sheet1& sheet);
 
-  void CloseUIForm() override { CloseUIFormNamed(GetNode()->name); }
+  using BaseUIForm::CloseUIForm;
+  void CloseUIForm() override { CloseUIForm(GetNode()->name); }
 
  private:
   void BeginStep(int num, const Guide::Sheet1& sheet);

@@ -54,26 +54,30 @@ TEST_F(DebugPanel, OpensOnACircleOrControlGInTestModeOnly) {
   world.PressKey('g');
   EXPECT_FALSE(OpensBy([](float t) { return Vec2(100 + 180 * t, 300); }));
 
-  TestModeInEditor::GetInstance()->isOn = false;
+  TestModeInEditor::GetInstance()->_TestModeInEditor = false;
   world.PressKey(Key::WithControl('g'));
   EXPECT_FALSE(OpensBy(circle));
-  TestModeInEditor::GetInstance()->isOn = true;
+  TestModeInEditor::GetInstance()->_TestModeInEditor = true;
   EXPECT_TRUE(OpensBy(circle));
 }
 
-TEST_F(DebugPanel, JumpsOnlyToLevelsOfTheSheet) {
+TEST_F(DebugPanel, JumpsToTheLevelsOfTheSheetAndToTheEndOfTheRoadOnly) {
   Open();
   JumpTo("3");
   EXPECT_EQ(Progress().GetLevelDic(2)->Star, 3);
   EXPECT_EQ(Progress().GetLevelDic(3)->Type, LevelData::kUnlocked);
-  const std::string beyondTheSheet = std::to_string(LevelKinds::Count() + 1);
-  for (const char* text : {"", "2a", "-1", "99999999999", beyondTheSheet.c_str()}) {
+  const int levels = LevelKinds::Count();
+  const std::string beyondTheSheet = std::to_string(levels + 2), everyLevelWon = std::to_string(levels + 1);
+  for (const char* text : {"", "2a", "-1", "+4", "99999999999", beyondTheSheet.c_str()}) {
     JumpTo(text);
     EXPECT_EQ(Progress().CurrentMaxLevel(), 3) << text;
   }
   JumpTo("2");
   EXPECT_EQ(Progress().CurrentMaxLevel(), 2);
   EXPECT_EQ(Progress().GetLevelDic(2)->Star, 0);
+  JumpTo(everyLevelWon);
+  EXPECT_EQ(Progress().CurrentMaxLevel(), levels + 1);
+  EXPECT_EQ(Progress().GetLevelDic(levels)->Type, LevelData::kWon);
 }
 
 // Every button from the first to the highest level before or after the jump hears of it, in level order and with

@@ -45,6 +45,23 @@ TEST_F(Dialogs, AButtonRunsItsCallbackThenTheCloseCallbacksThenTheNextPopUp) {
   PressBack();
   EXPECT_THAT(calls, ElementsAre("third close"));
   EXPECT_EQ(TopForm(), "");
+
+  // A button without a callback only closes; the earlier showings' callbacks are gone.
+  calls.clear();
+  ShowForm<ConfirmUIForm>()->SetInfo(224, 225);
+  Shown<ConfirmUIForm>()->SetBlueButton(223);
+  Tap("ConfirmUIForm/Blue");
+  EXPECT_THAT(calls, ElementsAre());
+  EXPECT_EQ(TopForm(), "");
+
+  // A close callback set while the dialog closes belongs to the showing that is closing.
+  ShowForm<ConfirmUIForm>()->SetInfo(
+      224, 225, {&owner, [this] { ShowForm<ConfirmUIForm>()->SetInfo(221, 222, Note("stale close")); }});
+  PressBack();
+  EXPECT_EQ(TopForm(), "");
+  ShowForm<ConfirmUIForm>()->SetInfo(221, 222, Note("fresh close"));
+  PressBack();
+  EXPECT_THAT(calls, ElementsAre("fresh close"));
 }
 
 TEST_F(Dialogs, AMissingAdvertIsExplainedBeforeTheCallerHearsOfIt) {
@@ -82,9 +99,15 @@ TEST_F(Dialogs, OnlyASubmittedRatingEndsTheAskingAndOnlyAGoodOneOpensTheStore) {
 }
 
 TEST_F(Dialogs, OnlyTheQuitButtonQuitsAndTheOccluderKeepsTouchesOffIt) {
-  ShowForm<GameQuitUIForm>();
-  PressBack();
-  EXPECT_EQ(TopForm(), "");
+  for (const bool byBackKey : {true, false}) {
+    ShowForm<GameQuitUIForm>();
+    if (byBackKey) {
+      PressBack();
+    } else {
+      Tap("GameQuitUIForm/Close");
+    }
+    EXPECT_EQ(TopForm(), "") << byBackKey;
+  }
   ShowForm<GameQuitUIForm>();
   Snapshot("quit");
   ShowForm<OccludeUIForm>();

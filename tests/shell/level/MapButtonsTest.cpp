@@ -109,4 +109,63 @@ TEST_F(MapButtons, MovingOnWithinTheFirstLevelsOpensThePreLevelFormWhoseCloseOff
   EXPECT_EQ(offers, 1);
 }
 
+// Levels 23 to 26 are hard, super hard, a coin level and of a kind that has no look of its own.
+class PlayButton : public MapButtons {
+ protected:
+  PlayButton() {
+    constexpr std::pair<int, int> kKinds[] = {{23, 2}, {24, 3}, {25, 4}, {26, 9}};
+    std::string sheet = "id,Type\n";
+    for (int level = 1; level <= kLastLevel; ++level) {
+      const auto* kind = std::ranges::find(kKinds, level, &std::pair<int, int>::first);
+      sheet += fmt::format("{},{}\n", level, kind == std::end(kKinds) ? 1 : kind->second);
+    }
+    world.AddContent("Excel/Level_Sheet1.csv", sheet);
+  }
+  // Every level below `level` won; the map hears of it as when a level's result form goes back to it.
+  static void BackOnTheMapAt(int level) {
+    AllLevelData& progress = *ServiceMgr::Get<AllLevelData>();
+    for (int won = 1; won < level; ++won) progress.SetLevel(won, {.Star = 1, .Type = LevelData::kWon});
+    progress.SetLevel(level, {.Type = LevelData::kUnlocked});
+    for (int beyond = progress.CurrentMaxLevel(); beyond > level; --beyond) progress.RmoveLevel(beyond);
+    MessageCenter::SendMessage(ProConst::MESSAGE_MAP_BACK_MAP);
+  }
+};
+
+TEST_F(PlayButton, TakesTheLookOfTheCurrentLevelsKindAndIsCaptionedWithItsNumber) {
+  constexpr Color kGreen{56 / 255.f, 132 / 255.f, 27 / 255.f, 1}, kRed{169 / 255.f, 46 / 255.f, 49 / 255.f, 1},
+      kPurple{112 / 255.f, 4 / 255.f, 187 / 255.f, 1};
+  const struct {
+    int level;
+    const char* picture;
+    Color outline;
+  } cases[] = {{22, "CSS_zjm_an3", kGreen}, {23, "CSS_zjm_an2", kRed},
+               {25, "CSS_zjm_an3", kGreen}, {24, "CSS_zjm_an", kPurple},
+               {26, "CSS_zjm_an", kPurple}, {27, "CSS_zjm_an3", kGreen},
+               {23, "CSS_zjm_an2", kRed},   {kLastLevel + 1, "CSS_zjm_an2", kRed}};
+  OpenMapAt(22);
+  const Image& play = *Find("MapPage/Play")->Require<Image>();
+  const Text& caption = *Find("MapPage/Play/Label")->Require<Text>();
+  for (const auto& [level, picture, outline] : cases) {
+    BackOnTheMapAt(level);
+    CloseEverythingOverTheMap();
+    EXPECT_TRUE(play.sprite->name.ends_with(picture)) << level << ": " << play.sprite->name;
+    EXPECT_EQ(caption.outlineColor, outline) << level;
+    EXPECT_EQ(caption.text, fmt::format("Level {}", level));
+  }
+}
+
+// Moving on after the last level greys the button, which then opens nothing.
+TEST_F(PlayButton, IsGreyAndDeadOnceEveryLevelIsWon) {
+  OpenMapAt(kLastLevel);
+  Node* play = Find("MapPage/Play");
+  EXPECT_EQ(play->Require<Image>()->material, nullptr);
+  BackOnTheMapAt(kLastLevel + 1);
+  MessageCenter::SendMessage(ProConst::MESSAGE_MAP_MOVE_AVATAR);
+  CloseEverythingOverTheMap();
+  EXPECT_NE(play->Require<Image>()->material, nullptr);
+  Tap("MapPage/Play");
+  EXPECT_EQ(TopForm(), ProConst::MAIN_UI_FROMS);
+  EXPECT_FALSE(Find("MainUIForm/Level61")->IsActiveSelf()) << "a level without a row has no button";
+}
+
 }  // namespace

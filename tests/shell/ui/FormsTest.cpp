@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 class ProbeForm : public BaseUIForm {
  public:
-  void OnClose() override { CloseUIFormNamed(GetNode()->name); }
+  void OnClose() override { CloseUIForm(GetNode()->name); }
   void OnPing() { ++pings; }
 
   int pings = 0;
@@ -67,6 +67,7 @@ TEST_F(Forms, EachIsRaisedOverTheLastAndTheBackKeyClosesTheTopmost) {
   }
   EXPECT_FALSE(deleted);
   EXPECT_EQ(Manager().ShowUIForms<ProbeForm>("Kept"), kept);
+  EXPECT_EQ(Manager().ShowUIForms<Canvas>("Kept").Get(), Find("Kept")->Require<Canvas>()) << "any of its components";
   EXPECT_FALSE(Manager().ShowUIForms("Unknown"));
 }
 
