@@ -29,6 +29,8 @@ TEST_F(Timers, ABacklogIsWorkedOffOneFiringATick) {
   Tick(7);
   EXPECT_EQ(fired, "ababaaa");
   EXPECT_EQ(time.GetTimer(twice), nullptr);
+  // A timer for ever counts its firings down from -1 as well.
+  EXPECT_EQ(time.GetTimer(1001)->count, -6);
 }
 
 TEST_F(Timers, TheTickComesEverySixtyFrames) {
@@ -121,6 +123,7 @@ TEST(Dates, WeeksRunFromMondayToSunday) {
   const DateTime wednesday = DateTime::From(2026, 1, 7, 15), sundayNight = DateTime::From(2026, 1, 11, 23, 59, 59);
   EXPECT_EQ(TimeMgr::DayOfWeek(sundayNight), 7);
   EXPECT_TRUE(TimeMgr::InSameWeek(wednesday, sundayNight));
+  EXPECT_TRUE(TimeMgr::InSameWeek(wednesday, sundayNight.AddSeconds(.999)));
   EXPECT_TRUE(TimeMgr::InSameWeek(sundayNight, DateTime::From(2026, 1, 5)));
   EXPECT_FALSE(TimeMgr::InSameWeek(wednesday, sundayNight.AddSeconds(1)));
   EXPECT_TRUE(TimeMgr::IsNextDay(sundayNight.AddSeconds(1), sundayNight));
