@@ -25,14 +25,14 @@ TEST(Csv, ReadsWhatASpreadsheetWrites) {
 TEST_F(Content, AllShippedSheetsLoadAndEveryLanguageHasTheSameTexts) {
   const auto idsOf = [](LanguageType language) {
     std::set<int> ids;
-    for (const auto& [id, row] :
-         ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(language))))
-      ids.insert(id);
+    const auto rows = ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(language)));
+    for (const auto& [id, row] : rows.value()) ids.insert(id);
     return ids;
   };
   for (int language = 0; language < ShellKit::kLanguageCount; ++language)
     EXPECT_EQ(idsOf(LanguageType(language)), idsOf(LanguageType::EN));
-  for (const auto& row : ExcelMgr::GetInstance()->GetList<SpriteData::Sheet1>())
+  for (const auto& row :
+       ExcelMgr::GetInstance()->GetList<SpriteData::Sheet1>().value_or(std::vector<SpriteData::Sheet1>{}))
     ResourcesMgr::GetInstance()->LoadResource<Sprite>(row.Path);
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
@@ -41,21 +41,39 @@ TEST_F(Content, AFaultySheetIsAbsentAsAWholeAndTheOthersLoad) {
   world.AddContent("Excel/Guide_Sheet1.csv", "id,level\n1,2\n1,3\n");
   world.AddContent("Excel/Shop_Sheet1.csv", "id,Title\n1,many\n");
   world.AddContent("Excel/RateUs_Sheet1.csv", "OpenLevels\n5\n");
+  world.AddContent("Excel/ItemType_Sheet1.csv", "ID,typeID,IconID\n");
   const ExcelMgr& sheets = *ExcelMgr::GetInstance();
   EXPECT_EQ(sheets.GetCount<Guide::Sheet1>(), -1);
   EXPECT_EQ(sheets.GetCount<Shop::Sheet1>(), -1);
   EXPECT_EQ(sheets.GetCount<RateUs::Sheet1>(), -1);
   EXPECT_EQ(LoggedErrors().size(), 3);
+  // An absent sheet has no list at all, where an empty one has an empty list.
+  EXPECT_EQ(sheets.GetList<Guide::Sheet1>(), std::nullopt);
+  EXPECT_EQ(sheets.GetIntDic<Shop::Sheet1>(), std::nullopt);
+  EXPECT_THAT(sheets.GetList<ItemType::Sheet1>(), testing::Optional(IsEmpty()));
   EXPECT_NE(sheets.Get<Common::Sheet1>("MandatoryGame"), nullptr);
   EXPECT_EQ(sheets.Get<Common::Sheet1>("mandatorygame"), nullptr);
+  // Each sheet answers only for the kind of its key.
+  EXPECT_EQ(sheets.GetIntDic<Common::Sheet1>(), std::nullopt);
+  EXPECT_EQ(sheets.GetStrDic<Common::Sheet1>()->Find("MandatoryGame")->id, "MandatoryGame");
+  EXPECT_EQ(sheets.GetStrDic<Level::Sheet1>(), std::nullopt);
+  EXPECT_EQ(sheets.Get<Level::Sheet1>("1"), nullptr);
   EXPECT_EQ(ExcelMgr::GetSheetName("AdStartegy_Local"), "Local");
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("AdStartegy", "AdStartegy_Local"), typeid(AdStartegy::Local));
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("AdStartegy", "AdStartegy_Cloud"), typeid(AdStartegy::Cloud));
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("LanguageKR", "LanguageKR_Sheet1"), typeid(LanguageRow));
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("AdStartegy", "AdStartegy_Sheet1"), std::nullopt);
 
   // Of a language, the rows before the fault are answered.
   world.AddContent("Excel/LanguageKR_Sheet1.csv", "id,language,size\n1,a,0\n2,b,0\n1,c,0\n3,d,0\n");
   std::map<int, std::string> texts;
-  for (const auto& [id, row] : sheets.LoadLanguage("LanguageKR_Sheet1")) texts[id] = row.language;
+  const auto rows = sheets.LoadLanguage("LanguageKR_Sheet1");
+  for (const auto& [id, row] : rows.value()) texts[id] = row.language;
   EXPECT_THAT(texts, ElementsAre(std::pair(1, "a"), std::pair(2, "b")));
-  EXPECT_THAT(sheets.LoadLanguage("LanguageXX_Sheet1"), IsEmpty());
+  // One that is missing or has no key column answers nothing, as does a name that is no language.
+  world.AddContent("Excel/LanguageIT_Sheet1.csv", "language,size\na,0\n");
+  for (const std::string_view name : {"LanguageIT_Sheet1", "LanguageXX_Sheet1", "Common_Sheet1"})
+    EXPECT_FALSE(sheets.LoadLanguage(name).has_value()) << name;
 }
 
 // Each was taken without a word: the sheet cut to a third of its bytes, a port that is none, a record that is cut.
@@ -91,7 +109,7 @@ TEST_F(Content, DownloadedLevelsChangeRowsInPlaceOrFollowAtTheEnd) {
   for (const int level : {3, 1, 3}) sheets.MergeLevel(level, 4);
   EXPECT_EQ(first->Type, 4);
   const auto hasId = [](int id) { return testing::Field(&Level::Sheet1::id, id); };
-  EXPECT_THAT(sheets.GetList<Level::Sheet1>(), ElementsAre(hasId(2), hasId(1), hasId(3)));
+  EXPECT_THAT(sheets.GetList<Level::Sheet1>(), testing::Optional(ElementsAre(hasId(2), hasId(1), hasId(3))));
 }
 
 TEST_F(Content, TheDevicesLocalePicksTheLanguage) {
