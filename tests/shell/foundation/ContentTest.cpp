@@ -206,13 +206,19 @@ TEST_F(Content, PreloadingTakesAFrameAPathAndGoesOnPastAMissingOne) {
   int finished = 0;
   for (const char* path : {"ui/kit/button", "no/such", "ui/kit/button", "ui/icons/coin"}) resources.Preloading(path);
   resources.PreloadingAction({&resources, [&finished] { ++finished; }});
-  world.Step(3);
+  // The first path is taken at once and one more each frame; the cache is emptied once "no/such" has its empty entry.
+  world.Step(1);
+  resources.ClearAll();
+  world.Step(2);
   EXPECT_EQ(finished, 0);
-  world.Step(5);
+  world.Step(1);
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(resources.LoadResource<Node>("no/such"), nullptr);
+  // The second "ui/kit/button" came after the clear and was cached again, as a template.
+  EXPECT_EQ(resources.LoadResource<Font>("ui/kit/button"), nullptr);
   EXPECT_EQ(resources.LoadResource<Font>("ui/icons/coin"), nullptr);
   EXPECT_THAT(LoggedErrors(), IsEmpty());
+  EXPECT_EQ(resources.LoadResource<Node>("no/such"), nullptr);
+  EXPECT_THAT(LoggedErrors(), ElementsAre(testing::HasSubstr("path : no/such")));
 }
 
 TEST_F(Content, PreloadingCachesFontsAndMaterialsAndLogsAPathThatIsNoName) {
