@@ -287,6 +287,25 @@ TEST_F(Content, EffectsBorrowPooledPlayersAndEachSwitchIsSaved) {
   EXPECT_TRUE(SoundMgr::GetInstance()->GetMusic());
 }
 
+TEST_F(Content, SoundSwitchedOnAgainRestartsEveryEffectAndOffGivesThemAllBackAtOnce) {
+  SoundMgr* sound = SoundMgr::GetInstance();
+  ObjectPoolMgr::GetInstance()->Registered(ProConst::SOUND, "UIPrefabs/Item/Sound");
+  const Node& players = *sound->GetNode();
+  sound->PlayAudioEffect("UI_Btn");
+  const AudioSource& first = *players.Child(0)->GetComponent<AudioSource>();
+  world.Step(int(std::ceil(first.clip->duration * 60)) - 2);
+  ASSERT_TRUE(first.IsPlaying());
+  sound->SetSound(true);
+  world.Step(4);
+  EXPECT_TRUE(first.IsPlaying()) << "it started over";
+
+  for (int i = 0; i < 2; ++i) sound->PlayAudioEffect("UI_Coin");
+  ASSERT_EQ(players.ChildCount(), 3);
+  sound->SetSound(false);
+  EXPECT_EQ(players.ChildCount(), 0);
+  EXPECT_FALSE(first.IsPlaying());
+}
+
 TEST_F(Content, FinishedEffectsGoBackToThePoolFromTheLastToTheFirst) {
   SoundMgr* sound = SoundMgr::GetInstance();
   ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
