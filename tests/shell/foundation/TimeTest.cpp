@@ -2,6 +2,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "shell/foundation/SteadyClock.h"
 #include "tests/shell/support/ShellFixture.h"
 
@@ -158,9 +161,9 @@ class NetworkTime : public ShellFixture {
     getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
     settings.TimeServerHost = "127.0.0.1";
     settings.TimeServerPort = ntohs(address.sin_port);
-    BootBare();
   }
   ~NetworkTime() override { close(socket_); }
+  void SetUp() override { BootBare(); }
 
   void Answer(const std::string& reply) {
     Reply(reply);
@@ -232,6 +235,24 @@ TEST_F(NetworkTime, OverlappingQueriesEachCorrectTheClockAndTheLastToEndDecides)
   EXPECT_TRUE(world.WaitUntil([this] { return std::abs(SecondsBehindDevice() - 10800) < 3; }));
   EXPECT_FALSE(SteadyClock::Instance()->IsQuerying());
   EXPECT_EQ(SteadyClock::Instance()->ntpTimeOffset, 10800);
+}
+
+// The game clock is made outside a frame and the server answers before the clock's first frame.
+class NetworkTimeBeforeTheFirstFrame : public NetworkTime {
+ protected:
+  void SetUp() override {
+    StartGame::CreateScene(settings)->firstForm.clear();
+    TimeMgr::GetInstance();
+    Reply(ServerReply(world.GetClock().UtcNow().AddHours(-1)));
+    // Time for the worker to hand its outcome to the main thread. Should it be slower, the correction only comes a
+    // frame later, which the test takes as well.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+};
+
+TEST_F(NetworkTimeBeforeTheFirstFrame, ACorrectionThatComesFirstStillReachesTheClock) {
+  ASSERT_TRUE(world.WaitUntil([] { return !SteadyClock::Instance()->IsQuerying(); }));
+  EXPECT_NEAR(SecondsBehindDevice(), 3600, 3);
 }
 
 TEST_F(NetworkTime, ASilentServerHoldsUpNeitherTheStartNorTheEnd) {
