@@ -2,12 +2,21 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "shell/foundation/Csv.h"
 #include "shell/foundation/ResourcesMgr.h"
 #include "shell/level/update/LevelUpdater.h"
 
 namespace ShellKit {
 namespace {
+
+bool IsLanguage(std::string_view tableName) {
+  std::string name(tableName);
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+  return name.find("language") != name.npos;
+}
 
 constexpr std::string_view kNoteColumns[] = {"Describe", "Desc", "nickName", "note"};
 
@@ -39,12 +48,12 @@ void ExcelMgr::Sheet::Add(Row row) {
 }
 
 template <class T>
-bool ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
+ExcelMgr::Parsed ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
   const std::string file = fmt::format("Excel/{}.csv", name);
   const auto text = ResourcesMgr::GetInstance()->LoadText(file);
   if (!text) {
     Log::Error("[Excel] Load asset error, sheet name {}", name);
-    return false;
+    return Parsed::Missing;
   }
   if (!text->empty() && !text->ends_with('\n')) {
     const std::string_view lastLine = std::string_view(*text).substr(text->find_last_of('\n') + 1);
@@ -57,11 +66,11 @@ bool ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
     const Field& key = blankFields.All().front();
     if (lines.empty() || lines[0][0] != key.Name()) {
       Log::Error("[Excel] Cannot find Key field in sheet {}", name);
-      return false;
+      return Parsed::Missing;
     }
     if (!key.As<int>() && !key.As<std::string>()) {
       Log::Error("[Excel] {}", fmt::format("Load {0} failed. There is no valid Key field in ", name));
-      return false;
+      return Parsed::Broken;
     }
     for (const auto& cells : std::span(lines).subspan(1)) {
       const auto record = std::make_shared<T>();
@@ -73,44 +82,83 @@ bool ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
     }
   } catch (const DataError& error) {
     Log::Error("[Excel] {}: {}", name, error.what());
-    return false;
+    return Parsed::Broken;
   }
   Log::Info("[Excel] load sheet successful {}", name);
-  return true;
+  return Parsed::Whole;
 }
 
 template <class T>
 void ExcelMgr::ParseOneDataCollection(std::string_view name) {
-  if (Sheet sheet; Parse<T>(name, sheet)) sheets_[typeid(T)] = std::move(sheet);
+  const T blank{};
+  Sheets& sheets =
+      FieldList::Of(blank).All().front().template As<int>() ? _dataCollectionDictInt : _dataCollectionDictStr;
+  if (Sheet sheet; Parse<T>(name, sheet) == Parsed::Whole) sheets[typeid(T)] = std::move(sheet);
+}
+
+std::span<const ExcelMgr::Table> ExcelMgr::Tables() {
+#define TABLE(Row, name) \
+  Table { name, typeid(Row), &ExcelMgr::ParseOneDataCollection<Row> }
+  static const Table kTables[] = {
+      TABLE(UIFormsConfigInfo::Sheet1, "UIFormsConfigInfo_Sheet1"),
+      TABLE(Level::Sheet1, "Level_Sheet1"),
+      TABLE(LevelUpdate::Sheet1, "LevelUpdate_Sheet1"),
+      TABLE(Shop::Sheet1, "Shop_Sheet1"),
+      TABLE(GiftConfigure::Sheet1, "GiftConfigure_Sheet1"),
+      TABLE(Guide::Sheet1, "Guide_Sheet1"),
+      TABLE(Common::Sheet1, "Common_Sheet1"),
+      TABLE(Turntable::Sheet1, "Turntable_Sheet1"),
+      TABLE(EndlessTreasure::Sheet1, "EndlessTreasure_Sheet1"),
+      TABLE(ItemType::Sheet1, "ItemType_Sheet1"),
+      TABLE(SpriteData::Sheet1, "SpriteData_Sheet1"),
+      TABLE(RateUs::Sheet1, "RateUs_Sheet1"),
+      TABLE(AdStartegy::Local, "AdStartegy_Local"),
+      TABLE(AdStartegy::Cloud, "AdStartegy_Cloud"),
+      TABLE(TrackEventData::Adjust, "TrackEventData_Adjust"),
+      TABLE(TrackerAdjust::Events, "TrackerAdjust_Events"),
+      TABLE(LanguageCN::Sheet1, "LanguageCN_Sheet1"),
+      TABLE(LanguageEN::Sheet1, "LanguageEN_Sheet1"),
+      TABLE(LanguageTC::Sheet1, "LanguageTC_Sheet1"),
+      TABLE(LanguageJP::Sheet1, "LanguageJP_Sheet1"),
+      TABLE(LanguageKR::Sheet1, "LanguageKR_Sheet1"),
+      TABLE(LanguageFR::Sheet1, "LanguageFR_Sheet1"),
+      TABLE(LanguageDE::Sheet1, "LanguageDE_Sheet1"),
+      TABLE(LanguageIT::Sheet1, "LanguageIT_Sheet1"),
+      TABLE(LanguageES::Sheet1, "LanguageES_Sheet1"),
+      TABLE(LanguagePT::Sheet1, "LanguagePT_Sheet1"),
+      TABLE(LanguageRU::Sheet1, "LanguageRU_Sheet1"),
+  };
+#undef TABLE
+  return kTables;
 }
 
 std::string_view ExcelMgr::GetSheetName(std::string_view tableName) {
   return tableName.substr(tableName.find('_') + 1);
 }
 
-void ExcelMgr::LoadData() {
-  sheets_.clear();
-  ParseOneDataCollection<UIFormsConfigInfo::Sheet1>("UIFormsConfigInfo_Sheet1");
-  ParseOneDataCollection<Level::Sheet1>("Level_Sheet1");
-  ParseOneDataCollection<LevelUpdate::Sheet1>("LevelUpdate_Sheet1");
-  ParseOneDataCollection<Shop::Sheet1>("Shop_Sheet1");
-  ParseOneDataCollection<GiftConfigure::Sheet1>("GiftConfigure_Sheet1");
-  ParseOneDataCollection<Guide::Sheet1>("Guide_Sheet1");
-  ParseOneDataCollection<Common::Sheet1>("Common_Sheet1");
-  ParseOneDataCollection<Turntable::Sheet1>("Turntable_Sheet1");
-  ParseOneDataCollection<EndlessTreasure::Sheet1>("EndlessTreasure_Sheet1");
-  ParseOneDataCollection<ItemType::Sheet1>("ItemType_Sheet1");
-  ParseOneDataCollection<SpriteData::Sheet1>("SpriteData_Sheet1");
-  ParseOneDataCollection<RateUs::Sheet1>("RateUs_Sheet1");
-  ParseOneDataCollection<AdStartegy::Local>("AdStartegy_Local");
-  ParseOneDataCollection<AdStartegy::Cloud>("AdStartegy_Cloud");
-  ParseOneDataCollection<TrackEventData::Adjust>("TrackEventData_Adjust");
-  ParseOneDataCollection<TrackerAdjust::Events>("TrackerAdjust_Events");
+std::optional<std::type_index> ExcelMgr::GetRowDataClassType(std::string_view excelFileName,
+                                                             std::string_view tableName) {
+  const std::string name = fmt::format("{}_{}", excelFileName, GetSheetName(tableName));
+  for (const Table& table : Tables()) {
+    if (table.name == name) return table.row;
+  }
+  return std::nullopt;
 }
 
-std::unordered_map<int, LanguageRow> ExcelMgr::LoadLanguage(std::string_view name) const {
+// The languages are loaded when they are asked for.
+void ExcelMgr::LoadData() {
+  _dataCollectionDictInt.clear();
+  _dataCollectionDictStr.clear();
+  for (const Table& table : Tables()) {
+    if (!IsLanguage(table.name)) (this->*table.load)(table.name);
+  }
+}
+
+std::optional<std::unordered_map<int, LanguageRow>> ExcelMgr::LoadLanguage(std::string_view name) const {
+  const auto isNamed = [name](const Table& table) { return table.name == name && IsLanguage(table.name); };
+  if (std::ranges::none_of(Tables(), isNamed)) return std::nullopt;
   Sheet sheet;
-  Parse<LanguageRow>(name, sheet);
+  if (Parse<LanguageRow>(name, sheet) == Parsed::Missing) return std::nullopt;
   std::unordered_map<int, LanguageRow> texts;
   for (const Row& row : sheet.rows)
     texts[std::get<int>(row.key)] = std::move(*static_cast<LanguageRow*>(row.record.get()));
@@ -122,9 +170,9 @@ void ExcelMgr::PreloadResources() {
 }
 
 void ExcelMgr::MergeLevel(int level, int type) {
-  const auto sheet = sheets_.find(typeid(Level::Sheet1));
-  if (sheet == sheets_.end()) return;
-  if (auto* row = static_cast<Level::Sheet1*>(FindRow(typeid(Level::Sheet1), level))) {
+  const auto sheet = _dataCollectionDictInt.find(typeid(Level::Sheet1));
+  if (sheet == _dataCollectionDictInt.end()) return;
+  if (auto* row = static_cast<Level::Sheet1*>(FindRow(_dataCollectionDictInt, typeid(Level::Sheet1), level))) {
     row->Type = type;
   } else {
     sheet->second.Add({level, std::make_shared<Level::Sheet1>(Level::Sheet1{level, type})});
@@ -132,20 +180,17 @@ void ExcelMgr::MergeLevel(int level, int type) {
 }
 
 const ExcelMgr::Sheet* ExcelMgr::FindSheet(std::type_index type) const {
-  const auto found = sheets_.find(type);
-  return found == sheets_.end() ? nullptr : &found->second;
+  for (const Sheets* sheets : {&_dataCollectionDictInt, &_dataCollectionDictStr}) {
+    if (const auto found = sheets->find(type); found != sheets->end()) return &found->second;
+  }
+  return nullptr;
 }
 
-std::span<const ExcelMgr::Row> ExcelMgr::RowsOf(std::type_index type) const {
-  const Sheet* sheet = FindSheet(type);
-  return sheet ? sheet->rows : std::span<const Row>();
-}
-
-void* ExcelMgr::FindRow(std::type_index type, const Key& key) const {
-  const Sheet* sheet = FindSheet(type);
-  if (!sheet) return nullptr;
-  const auto found = sheet->byKey.find(key);
-  return found == sheet->byKey.end() ? nullptr : found->second;
+void* ExcelMgr::FindRow(const Sheets& sheets, std::type_index type, const Key& key) {
+  const auto sheet = sheets.find(type);
+  if (sheet == sheets.end()) return nullptr;
+  const auto found = sheet->second.byKey.find(key);
+  return found == sheet->second.byKey.end() ? nullptr : found->second;
 }
 
 }  // namespace ShellKit

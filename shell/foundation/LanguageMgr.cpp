@@ -67,7 +67,7 @@ void LanguageMgr::SetLaunguageCache(LanguageType type) {
 }
 
 void LanguageMgr::GetDicLauguageCache(std::string_view clase) {
-  _DicLangnage = ExcelMgr::GetInstance()->LoadLanguage(clase);
+  _DicLangnage = ExcelMgr::GetInstance()->LoadLanguage(clase).value_or(std::unordered_map<int, LanguageRow>{});
 }
 
 void LanguageMgr::GetValue(const LanguageRow& row, std::string& text, int& size) const {

@@ -78,7 +78,8 @@ void StartGame::Start() {
   DataMgr::Init();
   CreateManagers();
   LanguageMgr::GetInstance()->InitDicLauguageCache(DataMgr::GetObjectData(ProConst::LANGUAGE_TYPE, LanguageType::EN));
-  UIMgr::GetInstance()->InitUIFormsPathData(ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>());
+  UIMgr::GetInstance()->InitUIFormsPathData(
+      ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>().value_or(std::vector<UIFormsConfigInfo::Sheet1>{}));
   InitLoad();
 }
 

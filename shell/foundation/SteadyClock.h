@@ -45,7 +45,11 @@ class SteadyClock : public Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override { queries_.clear(); }
+  // The app quits: the session ends, and a query still waiting is dropped.
+  void OnDestroy() override {
+    EndAndroid();
+    queries_.clear();
+  }
 
  private:
   void OnPause(bool isPaused);

@@ -85,7 +85,12 @@ void TimeMgr::TickTimer(TimerComponent& timer) {
 
   timer.tm -= timer.life;
   const std::optional<Handler<>> func = timer.func;
-  if (timer.count > 0 && --timer.count == 0) ClearTimer(timer.tag);
+  // A timer that repeats for ever counts down too, as far as an int goes.
+  if (timer.count == 1) {
+    ClearTimer(timer.tag);
+  } else if (timer.count > std::numeric_limits<int>::min()) {
+    --timer.count;
+  }
   if (func) (*func)();
 }
 
@@ -94,6 +99,7 @@ void TimeMgr::ShowTime(Text* text, int seconds, CountdownEnum countdownEnum) {
 }
 
 bool TimeMgr::InSameWeek(DateTime baseTime, DateTime targetTime) {
+  // Sunday's last second runs up to the next Monday: the clock counts fractions of a second.
   const DateTime monday = baseTime.Date().AddDays(1 - DayOfWeek(baseTime));
-  return targetTime >= monday && targetTime <= monday.AddDays(7).AddSeconds(-1);
+  return targetTime >= monday && targetTime < monday.AddDays(7);
 }

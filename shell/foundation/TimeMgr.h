@@ -56,7 +56,7 @@ class TimeMgr : public Manager<TimeMgr> {
   static bool IsNextDay(DateTime startTimer, DateTime endTimer) { return startTimer.Date() > endTimer.Date(); }
   // Monday is 1 and Sunday 7.
   static int DayOfWeek(DateTime time) { return (time.DayOfWeek() + 6) % 7 + 1; }
-  // From Monday 00:00:00 to Sunday 23:59:59.
+  // From Monday 00:00:00 to Sunday 23:59:59, that second's fractions included.
   static bool InSameWeek(DateTime baseTime, DateTime targetTime);
 
  protected:

@@ -42,7 +42,8 @@ std::vector<GiftItemType> GiftData::LineList() const {
 }
 
 void GiftConfigureData::Init() {
-  for (const GiftConfigure::Sheet1& row : ExcelMgr::GetInstance()->GetList<GiftConfigure::Sheet1>()) {
+  for (const GiftConfigure::Sheet1& row :
+       ExcelMgr::GetInstance()->GetList<GiftConfigure::Sheet1>().value_or(std::vector<GiftConfigure::Sheet1>{})) {
     if (row.ID >= kOtherStoreFrom && !row.CommodityID.empty()) continue;
     if (auto content = ParseContent(row.content))
       _ShopExcelDataDic[row.ID] = {row.ID, *content, row.Price, row.CommodityID};

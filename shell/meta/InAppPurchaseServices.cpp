@@ -9,7 +9,8 @@
 void InAppPurchaseServices::Init() {
   giftConfigureDatas.clear();
   productDetails.clear();
-  for (const GiftConfigure::Sheet1& row : ExcelMgr::GetInstance()->GetList<GiftConfigure::Sheet1>()) {
+  for (const GiftConfigure::Sheet1& row :
+       ExcelMgr::GetInstance()->GetList<GiftConfigure::Sheet1>().value_or(std::vector<GiftConfigure::Sheet1>{})) {
     if (row.CommodityID.empty()) continue;
     if (!giftConfigureDatas.try_emplace(row.CommodityID, row).second) {
       Log::Error("Gift {} repeats the product {}", row.ID, row.CommodityID);

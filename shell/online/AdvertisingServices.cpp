@@ -24,7 +24,7 @@ void AdvertisingServices::Init() {
   Advertising::OnAdLoadSucceeded().Add(this, &AdvertisingServices::OnAdLoadSucceeded);
 
   _adStrategy.BeginDay();
-  _adStrategy.Load(ExcelMgr::GetInstance()->GetList<AdStrategyRow>());
+  _adStrategy.Load(ExcelMgr::GetInstance()->GetList<AdStrategyRow>().value_or(std::vector<AdStrategyRow>{}));
   SetLevel(PlayerLevel());
   SdkUtils::This()->WhenInitialized({this, &AdvertisingServices::ApplyOnlineStrategy});
 }

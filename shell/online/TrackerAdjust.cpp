@@ -56,7 +56,8 @@ AdjustEventInfo::AdjustEventInfo(TrackEventData::Adjust row) : excelData(std::mo
 }
 
 void TrackerAdjust::Initialize(const std::any& /*data*/) {
-  for (TrackEventData::Adjust& row : ExcelMgr::GetInstance()->GetList<TrackEventData::Adjust>()) {
+  for (TrackEventData::Adjust& row :
+       ExcelMgr::GetInstance()->GetList<TrackEventData::Adjust>().value_or(std::vector<TrackEventData::Adjust>{})) {
     conditionTypeMap[row.eventName] = row.conditionType;
     AdjustEventInfo info(std::move(row));
     const std::string& name = info.EventName();

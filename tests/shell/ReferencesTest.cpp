@@ -11,7 +11,7 @@ class References : public ShellFixture {
 
   template <class Row>
   static std::vector<Row> Rows() {
-    const std::vector<Row> rows = ExcelMgr::GetInstance()->GetList<Row>();
+    const std::vector<Row> rows = ExcelMgr::GetInstance()->GetList<Row>().value_or(std::vector<Row>{});
     EXPECT_FALSE(rows.empty());
     return rows;
   }

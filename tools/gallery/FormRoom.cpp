@@ -188,7 +188,8 @@ void ReportOverflows(std::string_view form) {
 std::vector<std::string> FormNames(const Visit& visit) {
   Stage stage(visit.setup);
   std::vector<std::string> names;
-  for (const auto& row : ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>()) {
+  for (const auto& row : ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>().value_or(
+           std::vector<UIFormsConfigInfo::Sheet1>{})) {
     if (visit.Wants(row.id)) names.push_back(row.id);
   }
   return names;

@@ -82,7 +82,8 @@ void Stage::WriteSave(const Setup& setup, int level) {
   }
   progress->SetLevel(level, {.Type = LevelData::kUnlocked});
   std::vector<int> seenGuides;
-  for (const Guide::Sheet1& guide : ExcelMgr::GetInstance()->GetList<Guide::Sheet1>()) {
+  for (const Guide::Sheet1& guide :
+       ExcelMgr::GetInstance()->GetList<Guide::Sheet1>().value_or(std::vector<Guide::Sheet1>{})) {
     seenGuides.push_back(guide.id);
     if (!guide.Unlock.empty()) DataMgr::SaveObjectData(guide.Unlock, true);
   }

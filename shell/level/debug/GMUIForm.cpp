@@ -42,7 +42,8 @@ void RefreshMapButton(int level) {
 // as won. Their gifts are not given.
 void SeeGuidesBelow(int level) {
   std::vector<int> seen = DataMgr::GetObjectData<std::vector<int>>(GUIDE_STEP);
-  for (const Guide::Sheet1& guide : ExcelMgr::GetInstance()->GetList<Guide::Sheet1>()) {
+  for (const Guide::Sheet1& guide :
+       ExcelMgr::GetInstance()->GetList<Guide::Sheet1>().value_or(std::vector<Guide::Sheet1>{})) {
     if (guide.level < 1 || guide.level >= level || std::ranges::count(seen, guide.id) > 0) continue;
     seen.push_back(guide.id);
     if (!guide.Unlock.empty()) DataMgr::SaveObjectData(guide.Unlock, true);

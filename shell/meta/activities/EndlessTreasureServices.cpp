@@ -65,7 +65,8 @@ const EndlessTreasure::Sheet1* EndlessTreasureServices::Row(int id) {
 
 void EndlessTreasureServices::Filling(int line, int window) {
   _EndlessTreasureItemData.dic.clear();
-  for (const EndlessTreasure::Sheet1& row : ExcelMgr::GetInstance()->GetList<EndlessTreasure::Sheet1>()) {
+  for (const EndlessTreasure::Sheet1& row :
+       ExcelMgr::GetInstance()->GetList<EndlessTreasure::Sheet1>().value_or(std::vector<EndlessTreasure::Sheet1>{})) {
     if (line == 1 && row.Line == "A" && row.List == window) _EndlessTreasureItemData.dic[1].push_back({row.id});
     if (line == 2 && row.Line == "B") _EndlessTreasureItemData.dic[row.List].push_back({row.id});
   }

@@ -16,7 +16,9 @@ std::vector<int> StartedGuides() { return DataMgr::GetObjectData<std::vector<int
 void GuideMrg::Init() {
   // The continuations stay across a soft restart; those of destroyed screens are skipped.
   _GuideDic.clear();
-  for (const Guide::Sheet1& row : ExcelMgr::GetInstance()->GetList<Guide::Sheet1>()) _GuideDic[row.id] = row;
+  for (const Guide::Sheet1& row :
+       ExcelMgr::GetInstance()->GetList<Guide::Sheet1>().value_or(std::vector<Guide::Sheet1>{}))
+    _GuideDic[row.id] = row;
 }
 
 const Guide::Sheet1* GuideMrg::FirstDue(std::string_view windowName) const {

@@ -24,7 +24,7 @@ void ShopUIForm::OnCreate() {
   ReceiveMessage(MESSAGE_REMOVE_ADS, &ShopUIForm::ShowOrHideRemove);
   ReceiveMessage(MESSAGE_UPDATE_SHOW, &ShopUIForm::BeginnerPack);
   ReceiveMessage(MESSAGE_MAIN_END_DRAG_ITEM, &ShopUIForm::ReductionUpdata);
-  _ShopExcelDataList = ExcelMgr::GetInstance()->GetList<Shop::Sheet1>();
+  _ShopExcelDataList = ExcelMgr::GetInstance()->GetList<Shop::Sheet1>().value_or(std::vector<Shop::Sheet1>{});
   OnTap(_MoreOffers, &ShopUIForm::InitMoreOffersShop);
   RigisterButtonObjectEvent(_Close, &ShopUIForm::OnClose);
   InitShop();

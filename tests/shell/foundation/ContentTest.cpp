@@ -25,14 +25,14 @@ TEST(Csv, ReadsWhatASpreadsheetWrites) {
 TEST_F(Content, AllShippedSheetsLoadAndEveryLanguageHasTheSameTexts) {
   const auto idsOf = [](LanguageType language) {
     std::set<int> ids;
-    for (const auto& [id, row] :
-         ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(language))))
-      ids.insert(id);
+    const auto rows = ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(language)));
+    for (const auto& [id, row] : rows.value()) ids.insert(id);
     return ids;
   };
   for (int language = 0; language < ShellKit::kLanguageCount; ++language)
     EXPECT_EQ(idsOf(LanguageType(language)), idsOf(LanguageType::EN));
-  for (const auto& row : ExcelMgr::GetInstance()->GetList<SpriteData::Sheet1>())
+  for (const auto& row :
+       ExcelMgr::GetInstance()->GetList<SpriteData::Sheet1>().value_or(std::vector<SpriteData::Sheet1>{}))
     ResourcesMgr::GetInstance()->LoadResource<Sprite>(row.Path);
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
@@ -41,21 +41,39 @@ TEST_F(Content, AFaultySheetIsAbsentAsAWholeAndTheOthersLoad) {
   world.AddContent("Excel/Guide_Sheet1.csv", "id,level\n1,2\n1,3\n");
   world.AddContent("Excel/Shop_Sheet1.csv", "id,Title\n1,many\n");
   world.AddContent("Excel/RateUs_Sheet1.csv", "OpenLevels\n5\n");
+  world.AddContent("Excel/ItemType_Sheet1.csv", "ID,typeID,IconID\n");
   const ExcelMgr& sheets = *ExcelMgr::GetInstance();
   EXPECT_EQ(sheets.GetCount<Guide::Sheet1>(), -1);
   EXPECT_EQ(sheets.GetCount<Shop::Sheet1>(), -1);
   EXPECT_EQ(sheets.GetCount<RateUs::Sheet1>(), -1);
   EXPECT_EQ(LoggedErrors().size(), 3);
+  // An absent sheet has no list at all, where an empty one has an empty list.
+  EXPECT_EQ(sheets.GetList<Guide::Sheet1>(), std::nullopt);
+  EXPECT_EQ(sheets.GetIntDic<Shop::Sheet1>(), std::nullopt);
+  EXPECT_THAT(sheets.GetList<ItemType::Sheet1>(), testing::Optional(IsEmpty()));
   EXPECT_NE(sheets.Get<Common::Sheet1>("MandatoryGame"), nullptr);
   EXPECT_EQ(sheets.Get<Common::Sheet1>("mandatorygame"), nullptr);
+  // Each sheet answers only for the kind of its key.
+  EXPECT_EQ(sheets.GetIntDic<Common::Sheet1>(), std::nullopt);
+  EXPECT_EQ(sheets.GetStrDic<Common::Sheet1>()->Find("MandatoryGame")->id, "MandatoryGame");
+  EXPECT_EQ(sheets.GetStrDic<Level::Sheet1>(), std::nullopt);
+  EXPECT_EQ(sheets.Get<Level::Sheet1>("1"), nullptr);
   EXPECT_EQ(ExcelMgr::GetSheetName("AdStartegy_Local"), "Local");
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("AdStartegy", "AdStartegy_Local"), typeid(AdStartegy::Local));
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("AdStartegy", "AdStartegy_Cloud"), typeid(AdStartegy::Cloud));
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("LanguageKR", "LanguageKR_Sheet1"), typeid(LanguageRow));
+  EXPECT_EQ(ExcelMgr::GetRowDataClassType("AdStartegy", "AdStartegy_Sheet1"), std::nullopt);
 
   // Of a language, the rows before the fault are answered.
   world.AddContent("Excel/LanguageKR_Sheet1.csv", "id,language,size\n1,a,0\n2,b,0\n1,c,0\n3,d,0\n");
   std::map<int, std::string> texts;
-  for (const auto& [id, row] : sheets.LoadLanguage("LanguageKR_Sheet1")) texts[id] = row.language;
+  const auto rows = sheets.LoadLanguage("LanguageKR_Sheet1");
+  for (const auto& [id, row] : rows.value()) texts[id] = row.language;
   EXPECT_THAT(texts, ElementsAre(std::pair(1, "a"), std::pair(2, "b")));
-  EXPECT_THAT(sheets.LoadLanguage("LanguageXX_Sheet1"), IsEmpty());
+  // One that is missing or has no key column answers nothing, as does a name that is no language.
+  world.AddContent("Excel/LanguageIT_Sheet1.csv", "language,size\na,0\n");
+  for (const std::string_view name : {"LanguageIT_Sheet1", "LanguageXX_Sheet1", "Common_Sheet1"})
+    EXPECT_FALSE(sheets.LoadLanguage(name).has_value()) << name;
 }
 
 // Each was taken without a word: the sheet cut to a third of its bytes, a port that is none, a record that is cut.
@@ -91,7 +109,7 @@ TEST_F(Content, DownloadedLevelsChangeRowsInPlaceOrFollowAtTheEnd) {
   for (const int level : {3, 1, 3}) sheets.MergeLevel(level, 4);
   EXPECT_EQ(first->Type, 4);
   const auto hasId = [](int id) { return testing::Field(&Level::Sheet1::id, id); };
-  EXPECT_THAT(sheets.GetList<Level::Sheet1>(), ElementsAre(hasId(2), hasId(1), hasId(3)));
+  EXPECT_THAT(sheets.GetList<Level::Sheet1>(), testing::Optional(ElementsAre(hasId(2), hasId(1), hasId(3))));
 }
 
 TEST_F(Content, TheDevicesLocalePicksTheLanguage) {
@@ -188,13 +206,19 @@ TEST_F(Content, PreloadingTakesAFrameAPathAndGoesOnPastAMissingOne) {
   int finished = 0;
   for (const char* path : {"ui/kit/button", "no/such", "ui/kit/button", "ui/icons/coin"}) resources.Preloading(path);
   resources.PreloadingAction({&resources, [&finished] { ++finished; }});
-  world.Step(3);
+  // The first path is taken at once and one more each frame; the cache is emptied once "no/such" has its empty entry.
+  world.Step(1);
+  resources.ClearAll();
+  world.Step(2);
   EXPECT_EQ(finished, 0);
-  world.Step(5);
+  world.Step(1);
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(resources.LoadResource<Node>("no/such"), nullptr);
+  // The second "ui/kit/button" came after the clear and was cached again, as a template.
+  EXPECT_EQ(resources.LoadResource<Font>("ui/kit/button"), nullptr);
   EXPECT_EQ(resources.LoadResource<Font>("ui/icons/coin"), nullptr);
   EXPECT_THAT(LoggedErrors(), IsEmpty());
+  EXPECT_EQ(resources.LoadResource<Node>("no/such"), nullptr);
+  EXPECT_THAT(LoggedErrors(), ElementsAre(testing::HasSubstr("path : no/such")));
 }
 
 TEST_F(Content, PreloadingCachesFontsAndMaterialsAndLogsAPathThatIsNoName) {
@@ -261,6 +285,25 @@ TEST_F(Content, EffectsBorrowPooledPlayersAndEachSwitchIsSaved) {
   Quit();
   EXPECT_FALSE(SoundMgr::GetInstance()->GetVoice());
   EXPECT_TRUE(SoundMgr::GetInstance()->GetMusic());
+}
+
+TEST_F(Content, SoundSwitchedOnAgainRestartsEveryEffectAndOffGivesThemAllBackAtOnce) {
+  SoundMgr* sound = SoundMgr::GetInstance();
+  ObjectPoolMgr::GetInstance()->Registered(ProConst::SOUND, "UIPrefabs/Item/Sound");
+  const Node& players = *sound->GetNode();
+  sound->PlayAudioEffect("UI_Btn");
+  const AudioSource& first = *players.Child(0)->GetComponent<AudioSource>();
+  world.Step(int(std::ceil(first.clip->duration * 60)) - 2);
+  ASSERT_TRUE(first.IsPlaying());
+  sound->SetSound(true);
+  world.Step(4);
+  EXPECT_TRUE(first.IsPlaying()) << "it started over";
+
+  for (int i = 0; i < 2; ++i) sound->PlayAudioEffect("UI_Coin");
+  ASSERT_EQ(players.ChildCount(), 3);
+  sound->SetSound(false);
+  EXPECT_EQ(players.ChildCount(), 0);
+  EXPECT_FALSE(first.IsPlaying());
 }
 
 TEST_F(Content, FinishedEffectsGoBackToThePoolFromTheLastToTheFirst) {

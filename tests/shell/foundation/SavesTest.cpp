@@ -72,6 +72,14 @@ TEST_F(Saves, EveryKindOfValueComesBackAfterARelaunch) {
   EXPECT_TRUE(is_empty(world.DataFolder() / "Archives"));
 }
 
+TEST_F(Saves, EveryAccountSavesIntoTheLocalStoreAtOnce) {
+  DataMgr::SetUserId("player-42");
+  EXPECT_EQ(DataMgr::GetUserId(), "__local__");
+  EXPECT_TRUE(DataMgr::IsLocalUser());
+  DataMgr::SaveObjectData(ProConst::GAME_DATA_GOLD, 70);
+  EXPECT_THAT(ReadFile(FileOf("GameDataGold")), testing::Optional(testing::HasSubstr("70")));
+}
+
 TEST_F(Saves, AKeyCannotLeaveItsFolder) {
   using namespace std::string_view_literals;
   for (const std::string_view key : {"../escape"sv, "a\\b"sv, "a\0b"sv}) {

@@ -16,7 +16,9 @@ class Texts : public ShellFixture, public testing::WithParamInterface<int> {
   }
 
   static Rows RowsOf(int language) {
-    return ExcelMgr::GetInstance()->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(LanguageType(language))));
+    return ExcelMgr::GetInstance()
+        ->LoadLanguage(fmt::format("Language{}_Sheet1", EnumName(LanguageType(language))))
+        .value();
   }
 };
 
@@ -63,7 +65,8 @@ TEST_P(Texts, FitTheLabelsOfTheFormsAndTheBubbleOfTheLessons) {
   constexpr int kFirstLesson = 6000, kLastLesson = 6999;
   LoagingUIForm::RegisterPools();
   Node* canvas = UIMgr::GetInstance()->CanvasRoot();
-  for (const auto& row : ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>()) {
+  for (const auto& row : ExcelMgr::GetInstance()->GetList<UIFormsConfigInfo::Sheet1>().value_or(
+           std::vector<UIFormsConfigInfo::Sheet1>{})) {
     const Node* form = ResourcesMgr::GetInstance()->LoadResource<Node>(row.files)->CloneInactive(canvas);
     for (const Language* label : form->GetComponentsInChildren<Language>()) {
       EXPECT_FALSE(label->GetText()->Layout().overflows) << label->GetNode()->Path();

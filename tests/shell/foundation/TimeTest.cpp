@@ -2,6 +2,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "shell/foundation/SteadyClock.h"
 #include "tests/shell/support/ShellFixture.h"
 
@@ -29,6 +32,8 @@ TEST_F(Timers, ABacklogIsWorkedOffOneFiringATick) {
   Tick(7);
   EXPECT_EQ(fired, "ababaaa");
   EXPECT_EQ(time.GetTimer(twice), nullptr);
+  // A timer for ever counts its firings down from -1 as well.
+  EXPECT_EQ(time.GetTimer(1001)->count, -6);
 }
 
 TEST_F(Timers, TheTickComesEverySixtyFrames) {
@@ -121,6 +126,7 @@ TEST(Dates, WeeksRunFromMondayToSunday) {
   const DateTime wednesday = DateTime::From(2026, 1, 7, 15), sundayNight = DateTime::From(2026, 1, 11, 23, 59, 59);
   EXPECT_EQ(TimeMgr::DayOfWeek(sundayNight), 7);
   EXPECT_TRUE(TimeMgr::InSameWeek(wednesday, sundayNight));
+  EXPECT_TRUE(TimeMgr::InSameWeek(wednesday, sundayNight.AddSeconds(.999)));
   EXPECT_TRUE(TimeMgr::InSameWeek(sundayNight, DateTime::From(2026, 1, 5)));
   EXPECT_FALSE(TimeMgr::InSameWeek(wednesday, sundayNight.AddSeconds(1)));
   EXPECT_TRUE(TimeMgr::IsNextDay(sundayNight.AddSeconds(1), sundayNight));
@@ -155,9 +161,9 @@ class NetworkTime : public ShellFixture {
     getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
     settings.TimeServerHost = "127.0.0.1";
     settings.TimeServerPort = ntohs(address.sin_port);
-    BootBare();
   }
   ~NetworkTime() override { close(socket_); }
+  void SetUp() override { BootBare(); }
 
   void Answer(const std::string& reply) {
     Reply(reply);
@@ -229,6 +235,24 @@ TEST_F(NetworkTime, OverlappingQueriesEachCorrectTheClockAndTheLastToEndDecides)
   EXPECT_TRUE(world.WaitUntil([this] { return std::abs(SecondsBehindDevice() - 10800) < 3; }));
   EXPECT_FALSE(SteadyClock::Instance()->IsQuerying());
   EXPECT_EQ(SteadyClock::Instance()->ntpTimeOffset, 10800);
+}
+
+// The game clock is made outside a frame and the server answers before the clock's first frame.
+class NetworkTimeBeforeTheFirstFrame : public NetworkTime {
+ protected:
+  void SetUp() override {
+    StartGame::CreateScene(settings)->firstForm.clear();
+    TimeMgr::GetInstance();
+    Reply(ServerReply(world.GetClock().UtcNow().AddHours(-1)));
+    // Time for the worker to hand its outcome to the main thread. Should it be slower, the correction only comes a
+    // frame later, which the test takes as well.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+};
+
+TEST_F(NetworkTimeBeforeTheFirstFrame, ACorrectionThatComesFirstStillReachesTheClock) {
+  ASSERT_TRUE(world.WaitUntil([] { return !SteadyClock::Instance()->IsQuerying(); }));
+  EXPECT_NEAR(SecondsBehindDevice(), 3600, 3);
 }
 
 TEST_F(NetworkTime, ASilentServerHoldsUpNeitherTheStartNorTheEnd) {

@@ -35,7 +35,8 @@ TEST_F(ActivitiesOnTheMap, EveryGiftExistsAndFitsItsPlace) {
   }
   for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(linesOf(TurntableActivityServices::SlotGift(slot)), 1u);
   EXPECT_THAT(linesOf(TurntableActivityServices::BoxGift(1)), fitsAPreview);
-  for (const EndlessTreasure::Sheet1& row : ExcelMgr::GetInstance()->GetList<EndlessTreasure::Sheet1>()) {
+  for (const EndlessTreasure::Sheet1& row :
+       ExcelMgr::GetInstance()->GetList<EndlessTreasure::Sheet1>().value_or(std::vector<EndlessTreasure::Sheet1>{})) {
     ASSERT_THAT(linesOf(row.Reward), fitsAPreview) << row.id;
     const bool isSold = ServiceMgr::Get<InAppPurchaseServices>()->GetProductDetail(giftOf(row.Reward)->CommodityID);
     EXPECT_EQ(isSold, row.Type == int(EndlessTreasureType::Bought)) << row.id;

@@ -43,7 +43,8 @@ void ShellFixture::ReachLevel(int level) {
     progress->SetLevel(won + 1, {.Type = LevelData::kUnlocked});
   }
   std::vector<int> seenGuides;
-  for (const Guide::Sheet1& guide : ExcelMgr::GetInstance()->GetList<Guide::Sheet1>()) {
+  for (const Guide::Sheet1& guide :
+       ExcelMgr::GetInstance()->GetList<Guide::Sheet1>().value_or(std::vector<Guide::Sheet1>{})) {
     if (guide.level < 0 || guide.level >= level) continue;
     seenGuides.push_back(guide.id);
     if (!guide.Unlock.empty()) DataMgr::SaveObjectData(guide.Unlock, true);
