@@ -117,6 +117,9 @@ class EliminateManager : public Component {
   // `fromItem` is null when one piece acts alone.
   EliminateReactInfo Combine(EliminateItem* toItem, EliminateItem* fromItem) const;
   Reactions MatchSynthetic(EliminateGrid* matchGrid);
+  // The pictures only: `OnComplete` exchanges the pieces.
+  void Switch(EliminateGrid* fromG, EliminateGrid* toG, bool isUniDirection, float delay, bool isSwitchBack,
+              Action OnComplete);
   // These three score, then play.
   void PropReactions(const Reactions& reacts, float stagger);
   void SyntheticReactions(const Reactions& reacts, bool isAutoFall, const Action& OnComplete);
