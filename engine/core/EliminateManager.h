@@ -441,7 +441,7 @@ class EliminateManager : public Component {
 
   bool isWin = false, isWinLoop = false, isWinBonusTimeEnd = false, isLose = false, isStartBonusTime = true;
   // The won event follows the end of bonus time by winDelayCallBackTime; below 0 it follows in the same frame.
-  float winDelayBonusTime = 0, winDelayCallBackTime = 1.2f, winForbidInteractionCountDown = 0;
+  float winDelayBonusTime = 1.8f, winDelayCallBackTime = 1.2f, winForbidInteractionCountDown = 2.2f;
 
  private:
   template <class Callback, class... Args>
@@ -451,7 +451,10 @@ class EliminateManager : public Component {
   }
 
   // A run.
+  const Node& RequireTemplate(std::string_view name) const;
   Node* RequireInstance(std::string_view name, Node* parent);
+  // Active.
+  Node* TakeFromPool(std::string_view name);
   void InitialRunParts();
   void InitialCamera();
   void InitialCurrentLevel();
@@ -511,7 +514,7 @@ class EliminateManager : public Component {
   RoutineHandle viewPageMoveToNextRoutine;  // The slide in progress.
 
   std::vector<EliminateItemType> preSendProps, activitySendProps;
-  ActivityPropSendShowStyle activityPropSendShowStyle_ = ActivityPropSendShowStyle::None;
+  ActivityPropSendShowStyle activityPropSendShowStyle = ActivityPropSendShowStyle::None;
 
   // The frame-rate watch: the frames and the frame time of its present window, and how many more slow windows it
   // puts up with.

@@ -54,6 +54,7 @@ void EliminateManager::InitialBackground() {
     backgroundGO = RequireInstance(EliminateConstant::LEVEL_BACKGROUND, baseCamera->GetNode());
     backgroundGO->SetLocalPosition(Vec3(0, 0, 100));
     backgroundCover = RequireInstance(EliminateConstant::LEVEL_BACKGROUND_COVER, GetNode());
+    backgroundCover->SetLocalPosition(Vec3(0, 0, 100));
     backgroundCover->Require<EliminateMessager>()->manager = this;
     backgroundStaticGO = RequireInstance(EliminateConstant::BACKGROUND_GRIDS_STATIC, baseCamera->GetNode());
     backgroundStaticGO->SetPosition(Vec3(0));

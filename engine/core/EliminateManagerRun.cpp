@@ -107,10 +107,20 @@ LoadingState EliminateManager::Show(int level, int times, LevelDifficulty diffic
   return LoadingState::OK;
 }
 
-Node* EliminateManager::RequireInstance(std::string_view name, Node* parent) {
+const Node& EliminateManager::RequireTemplate(std::string_view name) const {
   const Node* objTemplate = resources->GetResource(name);
   if (!objTemplate) Assets::ThrowMissing("engine template", name);
-  return objTemplate->Clone(parent);
+  return *objTemplate;
+}
+
+Node* EliminateManager::RequireInstance(std::string_view name, Node* parent) {
+  return RequireTemplate(name).Clone(parent);
+}
+
+Node* EliminateManager::TakeFromPool(std::string_view name) {
+  Node* instance = pool.GetInstance(RequireTemplate(name));
+  instance->SetActive(true);
+  return instance;
 }
 
 void EliminateManager::InitialRunParts() {
@@ -125,7 +135,8 @@ void EliminateManager::InitialRunParts() {
   rules->SetLevelMissleDestroyWeights(level.missleHitTypes, level.missleHitWeights, level.missleHitTargetWeights);
   reactions = node->AddComponent<EliminateReact>()->InitialReact(this);
   reactions->SetDyeRates(level);
-  mover = RequireInstance(EliminateConstant::FUNCTION_MOVER, node)->Require<EliminateMove>()->InitialMove(this);
+  mover = TakeFromPool(EliminateConstant::FUNCTION_MOVER)->Require<EliminateMove>()->InitialMove(this);
+  mover->GetNode()->SetParent(node);
 
   InitialCamera();
   if (!sounds) sounds = RequireInstance(EliminateConstant::FUNCTION_SOUND, node)->Require<EliminateSound>();
@@ -233,10 +244,12 @@ std::vector<EliminateItemType> EliminateManager::PrePropTypesToItemTypes(std::sp
 void EliminateManager::SetPreProps(std::span<const PrePropType> preProps, bool watched,
                                    ActivityPropSendShowStyle activityPropSendStyle,
                                    std::span<const PrePropType> activityProps) {
-  activityPropSendShowStyle_ = activityPropSendStyle;
+  activityPropSendShowStyle = ActivityPropSendShowStyle::None;
   activitySendProps.clear();
-  if (activityPropSendStyle != ActivityPropSendShowStyle::None)
+  if (activityPropSendStyle != ActivityPropSendShowStyle::None && !activityProps.empty()) {
+    activityPropSendShowStyle = activityPropSendStyle;
     activitySendProps = PrePropTypesToItemTypes(activityProps);
+  }
   preSendProps = PrePropTypesToItemTypes(preProps);
   if (!watched) return;
   for (const EliminateItemType prop : DrawVideoProps()) preSendProps.push_back(prop);
@@ -252,9 +265,10 @@ bool EliminateManager::SetPreProps() {
   if (!activitySendProps.empty()) {
     // The carrier switches it on again.
     enableInteraction = false;
-    reactions->ActivitySendProp(activityPropSendShowStyle_, std::exchange(activitySendProps, {}),
+    reactions->ActivitySendProp(activityPropSendShowStyle, std::exchange(activitySendProps, {}),
                                 {grids.begin(), firstOwn});
   }
+  activityPropSendShowStyle = ActivityPropSendShowStyle::None;
   StartRoutine(reactions->SetPreProps({firstOwn, grids.end()}, std::exchange(preSendProps, {}), false));
   return true;
 }
@@ -288,11 +302,6 @@ void EliminateManager::CloseAdvance() {
   // A move that was reported and never made waits no longer.
   isRestingMoveDue = isRestingMoveReported = false;
   Raise(OnMoveMade);
-
-  sounds->ClearBackground();
-  sounds->Clear();
-  waitToGenerateCount = 0;
-  viewPageMoveToNextRoutine = {};
   currentLevel = 0;
   currentLevelData.reset();
   SetEnabled(false);
@@ -307,6 +316,10 @@ void EliminateManager::DestroyRunParts() {
   RemoveComponent(reactions);
   RemoveWithNode(mover);
   RemoveWithNode(tutoral);
+  sounds->ClearBackground();
+  sounds->Clear();
+  waitToGenerateCount = 0;
+  viewPageMoveToNextRoutine = {};
   backgroundGO->SetActive(false);
   baseCamera->GetNode()->SetActive(false);
   Remove(effectRoot);

@@ -1,0 +1,90 @@
+#include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateMove.h"
+#include "tests/engine/support/Board.h"
+
+namespace EliminateModule {
+namespace {
+
+using testing::ElementsAre;
+
+// Where each of the engine's objects hangs, and where it stands there.
+struct Placed {
+  std::string path, parent;
+  Vec3 localPosition;
+  std::optional<bool> isActive;  // Where it matters.
+};
+
+Placed PlacedAt(const Node& manager, std::string_view path) {
+  const Node* node = manager.Find(path);
+  if (!node) return {std::string(path), "(none)", {}, false};
+  return {std::string(path), node->Parent()->name, node->LocalPosition(), node->IsActiveSelf()};
+}
+
+std::vector<std::string> ChildNames(const Node& node) {
+  std::vector<std::string> names;
+  for (const Node* child : node.Children()) {
+    // The scrolling materials' keeper is shared with the presentation.
+    if (!child->IsDestroyed() && child->name != "UVMove") names.push_back(child->name);
+  }
+  return names;
+}
+
+void ExpectPlaced(const Node& manager, const std::vector<Placed>& expected) {
+  for (const Placed& want : expected) {
+    SCOPED_TRACE(want.path);
+    const Placed found = PlacedAt(manager, want.path);
+    EXPECT_EQ(found.parent, want.parent);
+    EXPECT_EQ(found.localPosition, want.localPosition);
+    if (want.isActive) {
+      EXPECT_EQ(found.isActive, want.isActive);
+    }
+  }
+}
+
+// The objects made once stay, the camera and the backgrounds switched off between runs; those of a run go with it.
+TEST(RunObjectsOrder, ARunHangsItsObjectsUnderTheManagerAndTakesThemAwayAgain) {
+  Board board({.waits = false}, {"1 2 1", "2 1 3"});
+  EliminateManager& manager = board.Manager();
+  const Node& root = *manager.GetNode();
+  EXPECT_THAT(ChildNames(root),
+              ElementsAre("pool", "pages", "effects", "e_mover", "e_camera", "e_sound", "e_pop", "eui", "e_bgc"));
+  ExpectPlaced(root, {{"e_camera", "eliminate", {0, 0, -100}, true},
+                      {"e_camera/e_bg", "e_camera", {0, 0, 100}, false},
+                      {"e_camera/e_bgstatic", "e_camera", {0, 0, 100}, true},
+                      {"e_bgc", "eliminate", {0, 0, 100}, true},
+                      {"pages/page_0", "pages", {}, true},
+                      {"effects/e_grab", "effects", {}, {}},
+                      {"e_mover", "eliminate", {}, true},
+                      {"eui", "eliminate", {}, true},
+                      {"eui/cover/e_tuto", "cover", {}, true}});
+  EXPECT_EQ(manager.GetMover()->GetNode(), root.Find("e_mover"));
+
+  Eliminate::Instance().Close();
+  board.Step();
+  EXPECT_THAT(ChildNames(root), ElementsAre("pool", "e_camera", "e_sound", "e_bgc"));
+  ExpectPlaced(root, {{"e_camera", "eliminate", {0, 0, -100}, false},
+                      {"e_camera/e_bg", "e_camera", {0, 0, 100}, false},
+                      {"e_bgc", "eliminate", {0, 0, 100}, false}});
+}
+
+// What a manager holds before its first run.
+TEST(RunObjectsOrder, AManagerBeginsWithTheTimersAndFlagsOfNoRunYet) {
+  std::vector<std::string> before;
+  const auto note = [&before](const EliminateManager& fresh) {
+    before = {
+        fmt::format("level {} {} {}", fresh.currentLevel, fresh.currentLevelPlayTimes, fresh.settingButtonShowMinLevel),
+        fmt::format("timers {} {} {} {} {}", fresh.winDelayBonusTime, fresh.winDelayCallBackTime,
+                    fresh.winForbidInteractionCountDown, fresh.startForbidCountDown, fresh.baseCameraOriginAspect),
+        fmt::format("counts {} {} {} {}", fresh.totalLevelNumber, fresh.openVideoPropChestInteractionCountDown,
+                    fresh.backgroundName, int(fresh.devicePerformanceLevel)),
+        fmt::format("flags {} {} {} {} {} {} {}", fresh.enableInteraction, fresh.isStartBonusTime,
+                    fresh.tapToContinueEnable, fresh.enableTargetFly, fresh.enableVibration, fresh.lastStateIsIdle,
+                    fresh.isShowing)};
+  };
+  Board board({.prepareEngine = [&note](Eliminate& engine) { note(*engine.GetManager()); }}, {"1 2 1"});
+  EXPECT_THAT(before, ElementsAre("level -1 -1 -1", "timers 1.8 1.2 2.2 1 1", "counts 50 10 normal 1",
+                                  "flags true true true true true true false"));
+}
+
+}  // namespace
+}  // namespace EliminateModule
