@@ -61,6 +61,11 @@ class EliminateManager : public Component {
   bool SetPreProps();
   // The width and height of the view in world units, and 1.
   Vec3 ScreenScale() const;
+  // At the world's origin, unturned and unscaled.
+  static Node* NewSceneObject(std::string name, Node* parent) { return Node::Create(std::move(name), parent); }
+  // Both go to the asset loader: false, or nothing, before it exists.
+  bool LoadLastHalfResource(LoadProgress onResourceLoading);
+  void SetLoadLevelABData(std::function<std::string(const std::string& levelPath)> delegate);
 
   // The turn (EliminateManagerTurn.cpp). A change to the board only raises flags, which the next frame acts on.
 

@@ -62,12 +62,20 @@ void RemoveComponent(Ref<T>& component) {
 
 EliminateManager* EliminateManager::InitialManager(LoadProgress onResourceLoading) {
   SetEnabled(false);
-  poolRoot = Node::Create("pool", GetNode());
+  poolRoot = NewSceneObject("pool", GetNode());
   pool.InitialManager(poolRoot);
   resources = GetNode()->AddComponent<EliminateResource>()->InitialManager(std::move(onResourceLoading));
   dynamicStrategyGeneratePropInfor.Initialize();
   World::Current().onLowMemory.Add(this, [this] { SetDevicePerformanceLevel(DevicePerformanceLevel::Low); });
   return this;
+}
+
+bool EliminateManager::LoadLastHalfResource(LoadProgress onResourceLoading) {
+  return resources && resources->LoadLastHalfResource(std::move(onResourceLoading));
+}
+
+void EliminateManager::SetLoadLevelABData(std::function<std::string(const std::string& levelPath)> delegate) {
+  if (resources) resources->SetLoadLevelABData(std::move(delegate));
 }
 
 bool EliminateManager::LoadLevelData(int level, int times) {
@@ -126,8 +134,8 @@ Node* EliminateManager::TakeFromPool(std::string_view name) {
 void EliminateManager::InitialRunParts() {
   Node* node = GetNode();
   const EliminateLevelData& level = *currentLevelData;
-  pageRoot = Node::Create("pages", node);
-  effectRoot = Node::Create("effects", node);
+  pageRoot = NewSceneObject("pages", node);
+  effectRoot = NewSceneObject("effects", node);
   grabPassGO = RequireInstance(EliminateConstant::FUNCTION_GRAB_PASS, effectRoot);
 
   interaction = node->AddComponent<EliminateInteraction>()->InitialInteraction(this);
@@ -166,7 +174,7 @@ void EliminateManager::InitialCurrentLevel() {
   for (const EliminatePageData& pageData : currentLevelData->pages) {
     const int index = int(pages.size());
     currentPage =
-        pages.emplace_back(Node::Create(fmt::format("page_{}", index), pageRoot)->AddComponent<EliminatePage>());
+        pages.emplace_back(NewSceneObject(fmt::format("page_{}", index), pageRoot)->AddComponent<EliminatePage>());
     currentPage->InitialPage(pageData, this, index);
   }
   currentPage = pages.at(0);
