@@ -86,5 +86,20 @@ TEST(RunObjectsOrder, AManagerBeginsWithTheTimersAndFlagsOfNoRunYet) {
                                   "flags true true true true true true false"));
 }
 
+// Half the view's height for the screen's width over its height: growing a little with wider screens, and more
+// quickly with narrower ones, so that the board always fits between the panels. The HUD's cameras follow the board's.
+TEST(RunObjectsOrder, TheBoardCameraIsSizedByTheScreensShape) {
+  const std::pair<glm::ivec2, float> kScreens[] = {{{1200, 960}, 7},      {{960, 960}, 7},      {{538, 800}, 6.9f},
+                                                   {{540, 960}, 6.7147f}, {{530, 1000}, 6.66f}, {{500, 1000}, 7.063f},
+                                                   {{450, 1000}, 7.8541f}};
+  for (const auto& [screen, size] : kScreens) {
+    Board board({.waits = false, .screenSize = screen}, {"1 2 1"});
+    const EliminateManager& manager = board.Manager();
+    EXPECT_NEAR(manager.baseCamera->orthographicSize, size, 1e-3f) << screen.x << "x" << screen.y;
+    EXPECT_EQ(manager.maskCamera->orthographicSize, manager.baseCamera->orthographicSize);
+    EXPECT_EQ(manager.uiCamera->orthographicSize, manager.baseCamera->orthographicSize);
+  }
+}
+
 }  // namespace
 }  // namespace EliminateModule
