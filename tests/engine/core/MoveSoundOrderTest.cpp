@@ -1,3 +1,4 @@
+#include "engine/presentation/EliminateGamingUI.h"
 #include "engine/presentation/EliminateSound.h"
 #include "platform/audio/AudioSource.h"
 #include "tests/engine/support/Board.h"
@@ -94,6 +95,30 @@ TEST(MoveSoundOrder, CascadesAreHeardByTheirNumberAndAMoveOfManyEndsInPraise) {
     if (count >= 8) Random::Effects().Script({draw});
     EXPECT_EQ(soundOf([&] { board.Manager().ShowPraise(); }), sound) << count << " " << draw;
   }
+}
+
+// A double tap fires a prop on its own and costs a move; on a plain piece, or while a HUD prop is chosen, it does
+// nothing.
+TEST(MoveSoundOrder, ADoubleTapFiresOnlyAPropAndNeverWhileAHudPropIsChosen) {
+  Board board{"1 2 3 H", "2 3 1 2"};
+  EliminateManager& manager = board.Manager();
+  manager.TryDoubleTap(board.Grid({0, 0}));
+  board.Settle();
+  EXPECT_EQ(board.Moves(), 20);
+
+  manager.gamingUI->ChangePropCount(PropType::Hammer, 1, 0);
+  manager.gamingUI->OnHammerClicked();
+  ASSERT_TRUE(manager.IsUIPropSelected());
+  manager.TryDoubleTap(board.Grid({1, 3}));
+  board.Settle();
+  EXPECT_EQ(board.At(1, 3), EliminateItemType::Horizon);
+  EXPECT_EQ(board.Moves(), 20);
+
+  manager.gamingUI->ClearFunctionButtonState();
+  manager.TryDoubleTap(board.Grid({1, 3}));
+  board.Settle();
+  EXPECT_EQ(board.Count(EliminateItemType::Horizon), 0);
+  EXPECT_EQ(board.Moves(), 19);
 }
 
 }  // namespace
