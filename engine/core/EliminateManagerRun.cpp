@@ -24,6 +24,18 @@ constexpr float kStartPause = 1.3f, kTutoralHintDelay = 1;
 // Frames before a page's tutorial shows.
 constexpr int kOnlyPageTutoralDelay = 75, kFirstPageTutoralDelay = 10, kLaterPageTutoralDelay = 50;
 
+// What a run is built from.
+constexpr std::array kRunTemplates = {EliminateConstant::UI_WHOLE,
+                                      EliminateConstant::FUNCTION_GRAB_PASS,
+                                      EliminateConstant::FUNCTION_MOVER,
+                                      EliminateConstant::UI_EFFECT_POP,
+                                      EliminateConstant::FUNCTION_TUTORAL,
+                                      EliminateConstant::BaseCamera,
+                                      EliminateConstant::FUNCTION_SOUND,
+                                      EliminateConstant::LEVEL_BACKGROUND,
+                                      EliminateConstant::LEVEL_BACKGROUND_COVER,
+                                      EliminateConstant::BACKGROUND_GRIDS_STATIC};
+
 // Half the height of the view, so that nine columns and twelve rows fit between the HUD's panels.
 float CameraSizeFor(float aspect) {
   constexpr float kWide = .6725f, kNarrow = .53f;
@@ -91,6 +103,8 @@ LoadingState EliminateManager::Show(int level, int times, LevelDifficulty diffic
   if (!isLoaded && LoadLevelData(level, dynamicStrategyType == DynamicStrategy::None ? times : 1)) {
     return LoadingState::LEVEL_DATA_ERROR;
   }
+  // All or nothing: a template that is missing halfway would leave half a run behind.
+  for (const std::string_view name : kRunTemplates) RequireTemplate(name);
   levelDifficulty = difficulty;
   SpineUpdate.Clear();
   SpineLateUpdate.Clear();

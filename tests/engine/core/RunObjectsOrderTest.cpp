@@ -101,5 +101,27 @@ TEST(RunObjectsOrder, TheBoardCameraIsSizedByTheScreensShape) {
   }
 }
 
+// Without one of the templates a run is made of, none of it is built.
+TEST(RunObjectsOrder, ARunIsNotBuiltWhenOneOfItsTemplatesIsMissing) {
+  const auto withoutPraise = [](TestWorld& world) {
+    std::string list = *Assets::FindText("eliminate/epreload.json");
+    const size_t entry = list.find("{\"name\": \"e_pop\"");
+    ASSERT_NE(entry, std::string::npos);
+    list.erase(entry, list.find('\n', entry) - entry);
+    world.AddContent("eliminate/epreload.json", list);
+  };
+  bool wasTried = false;
+  const auto tryToShow = [&wasTried](Eliminate& engine) {
+    wasTried = true;
+    EXPECT_ANY_THROW(engine.Show(10, 1, LevelDifficulty::Normal));
+    const EliminateManager& manager = *engine.GetManager();
+    EXPECT_THAT(ChildNames(*manager.GetNode()), ElementsAre("pool"));
+    EXPECT_FALSE(manager.isShowing);
+    EXPECT_FALSE(manager.IsEnabled());
+  };
+  EXPECT_ANY_THROW(Board({.prepareWorld = withoutPraise, .prepareEngine = tryToShow}, {"1 2 1"}));
+  EXPECT_TRUE(wasTried);
+}
+
 }  // namespace
 }  // namespace EliminateModule
