@@ -21,11 +21,11 @@ void Eliminate::InitialEliminate(LoadProgress onResourceLoading) {
 bool Eliminate::IsInitialed() const { return initialed; }
 
 bool Eliminate::LoadLastHalfResource(LoadProgress onResourceLoading) {
-  return manager_ && manager_->resources->LoadLastHalfResource(std::move(onResourceLoading));
+  return manager_ && manager_->LoadLastHalfResource(std::move(onResourceLoading));
 }
 
 void Eliminate::SetLoadLevelABData(std::function<std::string(const std::string&)> delegate) {
-  if (manager_) manager_->resources->SetLoadLevelABData(std::move(delegate));
+  if (manager_) manager_->SetLoadLevelABData(std::move(delegate));
 }
 
 std::string Eliminate::ProblemOfLevelText(std::string_view text) { return EliminateResource::ProblemOf(text); }

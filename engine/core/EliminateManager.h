@@ -61,6 +61,11 @@ class EliminateManager : public Component {
   bool SetPreProps();
   // The width and height of the view in world units, and 1.
   Vec3 ScreenScale() const;
+  // At the world's origin, unturned and unscaled.
+  static Node* NewSceneObject(std::string name, Node* parent) { return Node::Create(std::move(name), parent); }
+  // Both go to the asset loader: false, or nothing, before it exists.
+  bool LoadLastHalfResource(LoadProgress onResourceLoading);
+  void SetLoadLevelABData(std::function<std::string(const std::string& levelPath)> delegate);
 
   // The turn (EliminateManagerTurn.cpp). A change to the board only raises flags, which the next frame acts on.
 
@@ -117,6 +122,9 @@ class EliminateManager : public Component {
   // `fromItem` is null when one piece acts alone.
   EliminateReactInfo Combine(EliminateItem* toItem, EliminateItem* fromItem) const;
   Reactions MatchSynthetic(EliminateGrid* matchGrid);
+  // The pictures only: `OnComplete` exchanges the pieces.
+  void Switch(EliminateGrid* fromG, EliminateGrid* toG, bool isUniDirection, float delay, bool isSwitchBack,
+              Action OnComplete);
   // These three score, then play.
   void PropReactions(const Reactions& reacts, float stagger);
   void SyntheticReactions(const Reactions& reacts, bool isAutoFall, const Action& OnComplete);
@@ -438,7 +446,7 @@ class EliminateManager : public Component {
 
   bool isWin = false, isWinLoop = false, isWinBonusTimeEnd = false, isLose = false, isStartBonusTime = true;
   // The won event follows the end of bonus time by winDelayCallBackTime; below 0 it follows in the same frame.
-  float winDelayBonusTime = 0, winDelayCallBackTime = 1.2f, winForbidInteractionCountDown = 0;
+  float winDelayBonusTime = 1.8f, winDelayCallBackTime = 1.2f, winForbidInteractionCountDown = 2.2f;
 
  private:
   template <class Callback, class... Args>
@@ -448,7 +456,10 @@ class EliminateManager : public Component {
   }
 
   // A run.
+  const Node& RequireTemplate(std::string_view name) const;
   Node* RequireInstance(std::string_view name, Node* parent);
+  // Active.
+  Node* TakeFromPool(std::string_view name);
   void InitialRunParts();
   void InitialCamera();
   void InitialCurrentLevel();
@@ -508,7 +519,7 @@ class EliminateManager : public Component {
   RoutineHandle viewPageMoveToNextRoutine;  // The slide in progress.
 
   std::vector<EliminateItemType> preSendProps, activitySendProps;
-  ActivityPropSendShowStyle activityPropSendShowStyle_ = ActivityPropSendShowStyle::None;
+  ActivityPropSendShowStyle activityPropSendShowStyle = ActivityPropSendShowStyle::None;
 
   // The frame-rate watch: the frames and the frame time of its present window, and how many more slow windows it
   // puts up with.

@@ -75,7 +75,7 @@ void EliminateManager::TrySwitch(EliminateGrid* fromG, EliminateGrid* toG, bool 
   const EliminateReactInfo react = JudgeSwitch(*fromG, *toG);
   const bool isPair = PairTargetOf(react.reactType) != EliminateItemType::None;
   PlaySound(EliminateSoundType::SwitchFail, fromG->Position());
-  reactions->Switch(fromG, toG, isPair, kNoDelay, false, [this, fromG, toG, react, isPair] {
+  Switch(fromG, toG, isPair, kNoDelay, false, [this, fromG, toG, react, isPair] {
     isPair ? SettlePair(*fromG, *toG, react) : SettleSwitch(*fromG, *toG, react);
   });
 }
@@ -89,17 +89,25 @@ EliminateReactInfo EliminateManager::JudgeSwitch(EliminateGrid& fromG, Eliminate
   return react;
 }
 
+void EliminateManager::Switch(EliminateGrid* fromG, EliminateGrid* toG, bool isUniDirection, float delay,
+                              bool isSwitchBack, Action OnComplete) {
+  reactions->Switch(fromG, toG, isUniDirection, delay, isSwitchBack, std::move(OnComplete));
+}
+
 void EliminateManager::SettlePair(EliminateGrid& fromG, EliminateGrid& toG, const EliminateReactInfo& react) {
   if (react.propItem->parentGrid != &toG) ExchangePieces(fromG, toG, false, true);
   // Read now, as firing may pool them.
-  const EliminateItemType first = react.propItem->GetItemType(), second = react.mixItem->GetItemType();
+  const EliminateItemType first = react.propItem->GetItemType();
+  const EliminateItemType second = react.mixItem ? react.mixItem->GetItemType() : EliminateItemType::None;
   InteractionDoneBeforeReaction();
   reactions->GrassSpread({&toG, &fromG});
   PropReactions({react}, kNoDelay);
   CountMove();
   SetInteractionIndex(toG.hIndex, toG.wIndex);
-  Raise(OnPropGroupTriggered, first, second);
-  syntheticCounter.AddPropGroupTriggerCount(first, second);
+  if (second != EliminateItemType::None) {
+    Raise(OnPropGroupTriggered, first, second);
+    syntheticCounter.AddPropGroupTriggerCount(first, second);
+  }
   FreshTarget(PairTargetOf(react.reactType), -1, false);
 }
 
@@ -122,15 +130,17 @@ void EliminateManager::SettleSwitch(EliminateGrid& fromG, EliminateGrid& toG, co
     TryExitMove(&toG);
     TryExitMove(&fromG);
   }
+  // A prop that also made a match is heard before the cells are dyed again, a plain match after.
+  if (fires && hasMatch) PlayComboSound();
   for (const EliminateGrid* grid : {&toG, &fromG}) {
     if (EliminateItem* dyed = grid->DyeItem()) GridDye(dyed);
   }
-  if (hasMatch) PlayComboSound();
+  if (!fires && hasMatch) PlayComboSound();
   SetInteractionIndex(toG.hIndex, toG.wIndex);
 }
 
 void EliminateManager::SwitchBack(EliminateGrid& fromG, EliminateGrid& toG) {
-  reactions->Switch(&toG, &fromG, false, kNoDelay, true, [this, &fromG, &toG] {
+  Switch(&toG, &fromG, false, kNoDelay, true, [this, &fromG, &toG] {
     ExchangePieces(fromG, toG, true, true);
     shouldHint = shouldRefresh = true;
     CheckFall();

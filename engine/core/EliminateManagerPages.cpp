@@ -54,6 +54,7 @@ void EliminateManager::InitialBackground() {
     backgroundGO = RequireInstance(EliminateConstant::LEVEL_BACKGROUND, baseCamera->GetNode());
     backgroundGO->SetLocalPosition(Vec3(0, 0, 100));
     backgroundCover = RequireInstance(EliminateConstant::LEVEL_BACKGROUND_COVER, GetNode());
+    backgroundCover->SetLocalPosition(Vec3(0, 0, 100));
     backgroundCover->Require<EliminateMessager>()->manager = this;
     backgroundStaticGO = RequireInstance(EliminateConstant::BACKGROUND_GRIDS_STATIC, baseCamera->GetNode());
     backgroundStaticGO->SetPosition(Vec3(0));
@@ -82,10 +83,14 @@ void EliminateManager::ReplaceGridsBackground() {
   EliminateUtility::CreateGridsMaskTexture(baseCamera, maskCamera, backgroundMergeRenderTexture);
 
   const Vec3 scale = ScreenScale();
+  Node* root = baseCamera->GetNode();
   SetScreenMask(*backgroundStaticGO, backgroundGridMaskRenderTexture);
-  backgroundStaticGO->SetLocalScale(scale);
-  backgroundStaticGO->Require<Renderer>()->OwnMaterial().SetTexture("_MainTex", backgroundMergeRenderTexture);
+  backgroundStaticGO->SetParent(root);
+  backgroundStaticGO->SetLocalScale({scale.x, scale.y, 0});
   currentPage->SetGridBackground(backgroundGridMaskRenderTexture, scale.x, scale.y);
+  // At the depth of the board, wherever the camera stands.
+  backgroundStaticGO->SetLocalPosition(Vec3(0, 0, -root->Position().z));
+  backgroundStaticGO->Require<Renderer>()->OwnMaterial().SetTexture("_MainTex", backgroundMergeRenderTexture);
   ShowLiveBackground(false);
   currentPage->HideBackgroundStaticPieces();
 }

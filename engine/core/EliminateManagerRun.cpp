@@ -24,6 +24,18 @@ constexpr float kStartPause = 1.3f, kTutoralHintDelay = 1;
 // Frames before a page's tutorial shows.
 constexpr int kOnlyPageTutoralDelay = 75, kFirstPageTutoralDelay = 10, kLaterPageTutoralDelay = 50;
 
+// What a run is built from.
+constexpr std::array kRunTemplates = {EliminateConstant::UI_WHOLE,
+                                      EliminateConstant::FUNCTION_GRAB_PASS,
+                                      EliminateConstant::FUNCTION_MOVER,
+                                      EliminateConstant::UI_EFFECT_POP,
+                                      EliminateConstant::FUNCTION_TUTORAL,
+                                      EliminateConstant::BaseCamera,
+                                      EliminateConstant::FUNCTION_SOUND,
+                                      EliminateConstant::LEVEL_BACKGROUND,
+                                      EliminateConstant::LEVEL_BACKGROUND_COVER,
+                                      EliminateConstant::BACKGROUND_GRIDS_STATIC};
+
 // Half the height of the view, so that nine columns and twelve rows fit between the HUD's panels.
 float CameraSizeFor(float aspect) {
   constexpr float kWide = .6725f, kNarrow = .53f;
@@ -62,12 +74,20 @@ void RemoveComponent(Ref<T>& component) {
 
 EliminateManager* EliminateManager::InitialManager(LoadProgress onResourceLoading) {
   SetEnabled(false);
-  poolRoot = Node::Create("pool", GetNode());
+  poolRoot = NewSceneObject("pool", GetNode());
   pool.InitialManager(poolRoot);
   resources = GetNode()->AddComponent<EliminateResource>()->InitialManager(std::move(onResourceLoading));
   dynamicStrategyGeneratePropInfor.Initialize();
   World::Current().onLowMemory.Add(this, [this] { SetDevicePerformanceLevel(DevicePerformanceLevel::Low); });
   return this;
+}
+
+bool EliminateManager::LoadLastHalfResource(LoadProgress onResourceLoading) {
+  return resources && resources->LoadLastHalfResource(std::move(onResourceLoading));
+}
+
+void EliminateManager::SetLoadLevelABData(std::function<std::string(const std::string& levelPath)> delegate) {
+  if (resources) resources->SetLoadLevelABData(std::move(delegate));
 }
 
 bool EliminateManager::LoadLevelData(int level, int times) {
@@ -83,6 +103,8 @@ LoadingState EliminateManager::Show(int level, int times, LevelDifficulty diffic
   if (!isLoaded && LoadLevelData(level, dynamicStrategyType == DynamicStrategy::None ? times : 1)) {
     return LoadingState::LEVEL_DATA_ERROR;
   }
+  // All or nothing: a template that is missing halfway would leave half a run behind.
+  for (const std::string_view name : kRunTemplates) RequireTemplate(name);
   levelDifficulty = difficulty;
   SpineUpdate.Clear();
   SpineLateUpdate.Clear();
@@ -107,17 +129,27 @@ LoadingState EliminateManager::Show(int level, int times, LevelDifficulty diffic
   return LoadingState::OK;
 }
 
-Node* EliminateManager::RequireInstance(std::string_view name, Node* parent) {
+const Node& EliminateManager::RequireTemplate(std::string_view name) const {
   const Node* objTemplate = resources->GetResource(name);
   if (!objTemplate) Assets::ThrowMissing("engine template", name);
-  return objTemplate->Clone(parent);
+  return *objTemplate;
+}
+
+Node* EliminateManager::RequireInstance(std::string_view name, Node* parent) {
+  return RequireTemplate(name).Clone(parent);
+}
+
+Node* EliminateManager::TakeFromPool(std::string_view name) {
+  Node* instance = pool.GetInstance(RequireTemplate(name));
+  instance->SetActive(true);
+  return instance;
 }
 
 void EliminateManager::InitialRunParts() {
   Node* node = GetNode();
   const EliminateLevelData& level = *currentLevelData;
-  pageRoot = Node::Create("pages", node);
-  effectRoot = Node::Create("effects", node);
+  pageRoot = NewSceneObject("pages", node);
+  effectRoot = NewSceneObject("effects", node);
   grabPassGO = RequireInstance(EliminateConstant::FUNCTION_GRAB_PASS, effectRoot);
 
   interaction = node->AddComponent<EliminateInteraction>()->InitialInteraction(this);
@@ -125,7 +157,8 @@ void EliminateManager::InitialRunParts() {
   rules->SetLevelMissleDestroyWeights(level.missleHitTypes, level.missleHitWeights, level.missleHitTargetWeights);
   reactions = node->AddComponent<EliminateReact>()->InitialReact(this);
   reactions->SetDyeRates(level);
-  mover = RequireInstance(EliminateConstant::FUNCTION_MOVER, node)->Require<EliminateMove>()->InitialMove(this);
+  mover = TakeFromPool(EliminateConstant::FUNCTION_MOVER)->Require<EliminateMove>()->InitialMove(this);
+  mover->GetNode()->SetParent(node);
 
   InitialCamera();
   if (!sounds) sounds = RequireInstance(EliminateConstant::FUNCTION_SOUND, node)->Require<EliminateSound>();
@@ -155,7 +188,7 @@ void EliminateManager::InitialCurrentLevel() {
   for (const EliminatePageData& pageData : currentLevelData->pages) {
     const int index = int(pages.size());
     currentPage =
-        pages.emplace_back(Node::Create(fmt::format("page_{}", index), pageRoot)->AddComponent<EliminatePage>());
+        pages.emplace_back(NewSceneObject(fmt::format("page_{}", index), pageRoot)->AddComponent<EliminatePage>());
     currentPage->InitialPage(pageData, this, index);
   }
   currentPage = pages.at(0);
@@ -233,10 +266,12 @@ std::vector<EliminateItemType> EliminateManager::PrePropTypesToItemTypes(std::sp
 void EliminateManager::SetPreProps(std::span<const PrePropType> preProps, bool watched,
                                    ActivityPropSendShowStyle activityPropSendStyle,
                                    std::span<const PrePropType> activityProps) {
-  activityPropSendShowStyle_ = activityPropSendStyle;
+  activityPropSendShowStyle = ActivityPropSendShowStyle::None;
   activitySendProps.clear();
-  if (activityPropSendStyle != ActivityPropSendShowStyle::None)
+  if (activityPropSendStyle != ActivityPropSendShowStyle::None && !activityProps.empty()) {
+    activityPropSendShowStyle = activityPropSendStyle;
     activitySendProps = PrePropTypesToItemTypes(activityProps);
+  }
   preSendProps = PrePropTypesToItemTypes(preProps);
   if (!watched) return;
   for (const EliminateItemType prop : DrawVideoProps()) preSendProps.push_back(prop);
@@ -252,9 +287,10 @@ bool EliminateManager::SetPreProps() {
   if (!activitySendProps.empty()) {
     // The carrier switches it on again.
     enableInteraction = false;
-    reactions->ActivitySendProp(activityPropSendShowStyle_, std::exchange(activitySendProps, {}),
+    reactions->ActivitySendProp(activityPropSendShowStyle, std::exchange(activitySendProps, {}),
                                 {grids.begin(), firstOwn});
   }
+  activityPropSendShowStyle = ActivityPropSendShowStyle::None;
   StartRoutine(reactions->SetPreProps({firstOwn, grids.end()}, std::exchange(preSendProps, {}), false));
   return true;
 }
@@ -288,11 +324,6 @@ void EliminateManager::CloseAdvance() {
   // A move that was reported and never made waits no longer.
   isRestingMoveDue = isRestingMoveReported = false;
   Raise(OnMoveMade);
-
-  sounds->ClearBackground();
-  sounds->Clear();
-  waitToGenerateCount = 0;
-  viewPageMoveToNextRoutine = {};
   currentLevel = 0;
   currentLevelData.reset();
   SetEnabled(false);
@@ -307,6 +338,10 @@ void EliminateManager::DestroyRunParts() {
   RemoveComponent(reactions);
   RemoveWithNode(mover);
   RemoveWithNode(tutoral);
+  sounds->ClearBackground();
+  sounds->Clear();
+  waitToGenerateCount = 0;
+  viewPageMoveToNextRoutine = {};
   backgroundGO->SetActive(false);
   baseCamera->GetNode()->SetActive(false);
   Remove(effectRoot);

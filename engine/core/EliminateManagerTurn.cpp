@@ -28,9 +28,9 @@ void EliminateManager::Update() {
   if (!isShowing || startForbidCountDown > 0) return void(startForbidCountDown -= Time::Delta());
 
   FPS();
-  if (currentPage->WindWave()) CheckFall();
+  if (currentPage && currentPage->WindWave()) CheckFall();
   const bool wasRefreshing = IsRefreshing(false);
-  if (!wasRefreshing) mover->CheckFalling();
+  if (mover && !wasRefreshing) mover->CheckFalling();
   if (isWin) return StepBonusTime();
   if (!StepTurn()) return;
   ReportRestingMove();

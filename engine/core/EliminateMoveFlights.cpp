@@ -140,7 +140,7 @@ Routine EliminateMove::BezierMoveN(Ref<Node> go, BezierPathFlight flight, Flight
   for (float rate = .01f; rate < 1;) {
     if (!IsFlying(go)) co_return;
     rate += Time::Delta() / flight.timeCost;
-    const float eased = flight.moveCurve ? flight.moveCurve->Evaluate(rate) : std::min(rate, 1.f);
+    const float eased = flight.moveCurve ? flight.moveCurve->Evaluate(rate) : rate;
     const float speed = StepTo(*go, GetBesierRateValue(flight.points, eased), flight.shouldRotate && rate < 1);
     go->SetLocalScale(scale.At(eased));
     shadow.Cast(go->Position(), eased);

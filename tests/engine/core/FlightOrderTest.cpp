@@ -133,6 +133,24 @@ TEST(FlightOrder, APopReportsItsOwnClockAndThenTheArcsWhichStartsFastAndSlowsDow
   EXPECT_EQ(seen.back().at, Vec2(1, 4));
 }
 
+// Without a curve an arc over points runs at its plain rate, from a hundredth on, and its last frame carries it as far
+// past the end as the rate went past 1 before it lands there.
+TEST(FlightOrder, AnArcOverPointsWithoutACurveOvershootsInItsLastFrameAndThenLands) {
+  Board board{"1 2 1"};
+  EliminateMove& mover = *board.Manager().GetMover();
+  Node* copy = board.Manager().GetEffect("e_m1_fly", false);
+  std::vector<Seen> seen;
+  int frame = 0;
+  const BezierPathFlight line{.points = {{0, 0}, {6, 0}}, .timeCost = .1f, .shouldResetSortingOrder = false};
+  mover.StartRoutine(mover.BezierMoveN(copy, line, Recorder(copy, frame, seen)));
+  Watch(board, frame, seen);
+  ASSERT_EQ(seen.size(), 7u);
+  ExpectSeen(seen, {{0, false, .17667f, {1.06f, 0}},
+                    {4, false, .84333f, {5.06f, 0}},
+                    {5, false, 1.01f, {6.06f, 0}},
+                    {6, true, 1, {6, 0}}});
+}
+
 // The missile cell of this board stands at (-0.38, -0.5852). Each case fixes the five draws of the flight (the two
 // swings of its first corner, the two of the second and the time it adds) and lists the frames that show the shape.
 TEST(FlightOrder, AMissileWaitsTurnedAndThenFliesAnArcUpAndLeftWithASecondTurnWhenItsTargetLiesBehind) {
