@@ -186,14 +186,23 @@ namespace {
 
 using AdvertBridge = OnlineFixture;
 
-TEST_F(AdvertBridge, BeforeItStartsNothingIsReadyOrShown) {
+TEST_F(AdvertBridge, BeforeItStartsNothingIsReadyOrShownAndSubscribersHearNothing) {
   EXPECT_FALSE(Advertising::HasVideo("revive"));
   EXPECT_FALSE(Advertising::HasInterstitial("pause"));
   Advertising::ShowVideo("revive");
-  EXPECT_THAT(LoggedErrors(),
-              ElementsAre("Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数",
-                          "Advertising模块未初始化，请先调用初始化函数"));
+  Object owner;
+  int heard = 0;
+  Advertising::OnAdShow().Add(&owner, [&](const AdSdkData&) { ++heard; });
+  EXPECT_THAT(
+      LoggedErrors(),
+      ElementsAre("Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数",
+                  "Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数"));
   EXPECT_FALSE(WasLogged("IsRewardedAdReady"));
+
+  Advertising::Initialize();
+  Agents::SendCallback("AdSdk", "OnAdEvent", R"({"type": "video", "page": "revive", "eventType": 7})");
+  world.Step();
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
