@@ -251,6 +251,43 @@ TEST_F(Accounts, ASaveIsResentOnceOnAConflict) {
   EXPECT_FALSE(Save({}, false));
 }
 
+// A bind answers with its code and the id of the user that the reply names, and gives the backend's reason in the log.
+TEST_F(Accounts, ABindNeedsAnIdentityAndPassesOnWhatTheBackendSays) {
+  ASSERT_EQ(FirstLogin(), 200);
+  const auto bind = [&](const std::string& uid) {
+    std::optional<std::pair<int, std::string>> result;
+    Service().UserUidBind("u1", "facebook", uid, [&](int code, const std::string& id) { result.emplace(code, id); });
+    world.WaitUntil([&] { return result.has_value(); });
+    return result.value_or(std::pair(0, "unanswered"));
+  };
+  EXPECT_EQ(bind(""), std::pair(-1, std::string()));
+  EXPECT_THAT(Sent(kBind), IsEmpty());
+  EXPECT_THAT(LoggedErrors(), ElementsAre("参数有误，第三方渠道绑定失败"));
+
+  struct Case {
+    LoopbackServer::Reply reply;
+    int code;
+    const char* ownerId;
+    const char* error;
+  };
+  for (const Case& answer : {
+           Case{{"garbage"}, -3, "", "服务器未连接，第三方渠道绑定失败"},
+           Case{Reply(100, "owner"), 100, "owner",
+                "此第三方账号已关联其他账号A（此时返回账号A的服务器用户信息），第三方渠道绑定失败"},
+           Case{Reply(1002), 1002, "", "用户不存在，第三方渠道绑定失败"},
+           Case{Reply(1003), 1003, "", "已绑定uid，无需重复绑定，第三方渠道绑定失败"},
+           Case{Reply(200), 200, "", nullptr},
+       }) {
+    Answer(kBind, answer.reply);
+    EXPECT_EQ(bind("fb-1"), std::pair(answer.code, std::string(answer.ownerId))) << answer.code;
+    if (answer.error) {
+      EXPECT_EQ(LoggedErrors().back(), answer.error);
+    }
+  }
+  EXPECT_TRUE(WasLogged("首次绑定成功"));
+  EXPECT_EQ(LoggedErrors().size(), 5u);
+}
+
 TEST_F(Accounts, TheLoginAgentBindsToTheCurrentUserAndLogsInAtTheNextLaunch) {
   Answer(kBind, Reply(200));
   ASSERT_EQ(FirstLogin(), 200);
