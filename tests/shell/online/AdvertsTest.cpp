@@ -1,4 +1,5 @@
 #include "shell/foundation/GameData.h"
+#include "shell/foundation/MessageCenter.h"
 #include "shell/online/AdSources.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/PrivacyPolicyUIForm.h"
@@ -178,6 +179,17 @@ TEST_F(Adverts, TheBridgeDropsBadReportsAndFillsInThePlacement) {
   EXPECT_THAT(heard, ElementsAre("show pause", "close pause", "show ", "show pause", "close spin"));
   EXPECT_THAT(LoggedErrors(),
               ElementsAre(StartsWith("广告策略时间cd格式配置有误"), "json转换AdData失败，The text is not JSON"));
+}
+
+TEST_F(Adverts, OnlyALoadedVideoIsAnnouncedWithItsPlacement) {
+  std::vector<std::string> announced;
+  MessageCenter::AddMsgListener("OnAdLoadSucceeded",
+                                {&owner, [&](const Payload& page) { announced.push_back(page.Get<std::string>()); }});
+  for (const char* type : {"video", "interstitial", "video"})
+    Agents::SendCallback("AdSdk", "OnAdEvent", fmt::format(R"({{"type": "{}", "page": "spin", "eventType": 1}})", type));
+  world.Step();
+  EXPECT_THAT(announced, ElementsAre("spin", "spin"));
+  EXPECT_TRUE(WasLogged("广告加载成功（缓存成功）   点位 = spin"));
 }
 
 }  // namespace
