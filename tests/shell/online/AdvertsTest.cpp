@@ -1,3 +1,4 @@
+#include "platform/scene/Time.h"
 #include "shell/foundation/GameData.h"
 #include "shell/foundation/MessageCenter.h"
 #include "shell/online/AdSources.h"
@@ -18,7 +19,7 @@ class Adverts : public OnlineFixture {
     world.AddContent("Excel/AdStartegy_Local.csv",
                      "page,openLevel,CDs,frequency,TheDailyLimit\n"
                      "revive,1,0;30;60,0,4\nplay,5,0,0,-1\nspin,1,0,0,0\nbroken,1,10;x,0,-1\n"
-                     "success,1,300,3,-1\nfail,1,300,99,-1\n");
+                     "success,1,300,3,-1\nfail,1,300,99,-1\nnight,1,600,0,1\n");
     Launch();
   }
 
@@ -115,6 +116,17 @@ TEST_F(Adverts, TheCooldownClimbsItsLadderAndTheLimitLiftsAtTheNextDaysLaunch) {
   EXPECT_FALSE(Service().HasVideo("revive")) << "midnight passes unnoticed while the game runs";
   LaunchAgain();
   EXPECT_TRUE(Service().HasVideo("revive"));
+}
+
+TEST_F(Adverts, ANewDayLiftsTheLimitButNotACooldownThatRunsOverMidnight) {
+  Wait(11 * 3600 + 55 * 60);
+  Watch("night");
+  LaunchAgain(TimeSpan::FromMinutes(5));
+  ASSERT_EQ(Time::LocalNow().Date(), DateTime::From(2026, 1, 6));
+  EXPECT_FALSE(Service().HasVideo("night"));
+  EXPECT_NEAR(Service().GetAdvertisingLeftSeconds("night"), 300, 5);
+  Wait(Service().GetAdvertisingLeftSeconds("night") + .1);
+  EXPECT_TRUE(Service().HasVideo("night"));
 }
 
 TEST_F(Adverts, AnInterstitialPassesOnItsCooldownOrOnItsFrequency) {
