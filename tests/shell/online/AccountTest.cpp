@@ -93,8 +93,8 @@ class Accounts : public OnlineFixture {
     }
     return bodies;
   }
-  bool Arrives(std::string_view endpoint, std::string_view part) {
-    return world.WaitUntil([&] { return !Sent(endpoint, part).empty(); });
+  bool Arrives(std::string_view endpoint, std::string_view part, float realSeconds = 20) {
+    return world.WaitUntil([&] { return !Sent(endpoint, part).empty(); }, realSeconds);
   }
 
   int FirstLogin() {
@@ -146,6 +146,25 @@ TEST_F(Accounts, WithTheServerOffNothingIsSentButThePlayerHasANickname) {
     EXPECT_EQ(Account::GetUserNickName(), device.nickname) << device.advertisingId;
     EXPECT_EQ(Random::Game().ScriptLeft(), 0);
   }
+}
+
+// A utility agent that has not yet said that it is ready.
+class UnreadyUtility : public Agent {
+ public:
+  std::string Call(std::string_view method, std::span<const std::string>) override {
+    if (method == "getGeo") return "US";
+    if (method == "getGAID") return "device-1";
+    return method == "isEu" ? "false" : "";
+  }
+};
+
+TEST_F(Accounts, TheBaseDataWaitsForTheUtilityAgentAndThenGoesOutOnce) {
+  LaunchAgain({}, [] { Agents::Set(AgentKind::Utility, std::make_unique<UnreadyUtility>()); });
+  ASSERT_EQ(FirstLogin(), 200);
+  EXPECT_FALSE(Arrives(kSave, "QVZ", 1));
+  Agents::SendCallback("SdkUtils", "OnInitializedEvent");
+  EXPECT_TRUE(Arrives(kSave, R"("projectId":"QVZ","country":"US"})"));
+  EXPECT_FALSE(world.WaitUntil([&] { return Sent(kSave).size() > 1; }, 1));
 }
 
 TEST_F(Accounts, TheSavedLeaderboardsAreReadAtStartUp) {

@@ -198,7 +198,8 @@ TEST_F(Adverts, OnlyALoadedVideoIsAnnouncedWithItsPlacement) {
   MessageCenter::AddMsgListener("OnAdLoadSucceeded",
                                 {&owner, [&](const Payload& page) { announced.push_back(page.Get<std::string>()); }});
   for (const char* type : {"video", "interstitial", "video"})
-    Agents::SendCallback("AdSdk", "OnAdEvent", fmt::format(R"({{"type": "{}", "page": "spin", "eventType": 1}})", type));
+    Agents::SendCallback("AdSdk", "OnAdEvent",
+                         fmt::format(R"({{"type": "{}", "page": "spin", "eventType": 1}})", type));
   world.Step();
   EXPECT_THAT(announced, ElementsAre("spin", "spin"));
   EXPECT_TRUE(WasLogged("广告加载成功（缓存成功）   点位 = spin"));
