@@ -322,6 +322,10 @@ TEST_F(Accounts, TheLoginAgentBindsToTheCurrentUserAndLogsInAtTheNextLaunch) {
 
   Agents::SendCallback("FacebookLogin", "OnProfileChangedEvent", R"({"id": "desktop-player", "name": "Pip"})");
   EXPECT_TRUE(Arrives(kSave, R"({\"UserNickName\":\"UGlw\"})"));
+  // The last character that Unicode has.
+  Agents::SendCallback("FacebookLogin", "OnProfileChangedEvent", R"({"id": "desktop-player", "name": "\udbff\udfff"})");
+  EXPECT_TRUE(Arrives(kSave, R"({\"UserNickName\":\"9I+/vw==\"})"));
+  EXPECT_EQ(Account::GetUserNickName(), "\U0010FFFF");
 }
 
 TEST_F(Accounts, AnIdentityThatAnotherUserOwnsSwitchesToThatUser) {
