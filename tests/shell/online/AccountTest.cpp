@@ -341,6 +341,15 @@ TEST_F(Accounts, AnIdentityThatAnotherUserOwnsSwitchesToThatUser) {
   EXPECT_EQ(BoundChannelId(), "desktop-player");
 }
 
+TEST_F(Accounts, AnIdentityBoundAlreadyIsRememberedWithoutAnotherLogin) {
+  ASSERT_EQ(FirstLogin(), 200);
+  Answer(kBind, Reply(1003));
+  Account::LoginWithFacebook();
+  ASSERT_TRUE(world.WaitUntil([&] { return BoundChannelId() == "desktop-player"; }));
+  EXPECT_EQ(Sent(kById).size() + Sent(kByIdentity).size(), 1u);
+  EXPECT_FALSE(Account::LoggedInUserInfo()->ChannelUserInfo);
+}
+
 TEST_F(Accounts, BadTextsFromTheLoginAgentBecomeErrors) {
   std::vector<std::string> errors;
   Account::OnChannelLoginCompleted().Add(&owner,
