@@ -1,6 +1,7 @@
 #include "shell/online/Advertising.h"
 
 #include "platform/base/Log.h"
+#include "platform/scene/World.h"
 #include "shell/online/AdSources.h"
 
 namespace Advertising {
@@ -15,6 +16,15 @@ bool isInitialize = false;
 bool IsReady() {
   if (!isInitialize || !_adSdk) Log::Error("Advertising模块未初始化，请先调用初始化函数");
   return isInitialize && _adSdk;
+}
+
+// Subscribing before the bridge is up is logged like any other early call, and the handler then never hears anything.
+AdSdkEvent& Event(AdSdkEvent& (AdSdk::*event)()) {
+  struct Unready {
+    AdSdkEvent event;
+  };
+  if (IsReady()) return ((*_adSdk).*event)();
+  return PerWorld<Unready>().event;
 }
 
 }  // namespace
@@ -37,10 +47,10 @@ void ShowInterstitial(const std::string& page) {
   if (IsReady()) _adSdk->ShowInterstitial(page);
 }
 
-AdSdkEvent& OnAdClicked() { return _adSdk->OnAdClicked(); }
-AdSdkEvent& OnVideoRewarded() { return _adSdk->OnVideoRewarded(); }
-AdSdkEvent& OnAdClosed() { return _adSdk->OnAdClosed(); }
-AdSdkEvent& OnAdShow() { return _adSdk->OnAdShow(); }
-AdSdkEvent& OnAdLoadSucceeded() { return _adSdk->OnAdLoadSucceeded(); }
+AdSdkEvent& OnAdClicked() { return Event(&AdSdk::OnAdClicked); }
+AdSdkEvent& OnVideoRewarded() { return Event(&AdSdk::OnVideoRewarded); }
+AdSdkEvent& OnAdClosed() { return Event(&AdSdk::OnAdClosed); }
+AdSdkEvent& OnAdShow() { return Event(&AdSdk::OnAdShow); }
+AdSdkEvent& OnAdLoadSucceeded() { return Event(&AdSdk::OnAdLoadSucceeded); }
 
 }  // namespace Advertising

@@ -5,7 +5,7 @@
 using MatchGame::Adsdk::AdSdkData;
 
 // The advert bridge, without any policy: forms ask `AdvertisingServices` instead. Before `Initialize` nothing is ready
-// or shown, and there are no events to subscribe to.
+// or shown, and whoever subscribes to an event then hears nothing, not even after it.
 namespace Advertising {
 
 void Initialize();

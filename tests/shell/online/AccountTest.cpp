@@ -93,8 +93,8 @@ class Accounts : public OnlineFixture {
     }
     return bodies;
   }
-  bool Arrives(std::string_view endpoint, std::string_view part) {
-    return world.WaitUntil([&] { return !Sent(endpoint, part).empty(); });
+  bool Arrives(std::string_view endpoint, std::string_view part, float realSeconds = 20) {
+    return world.WaitUntil([&] { return !Sent(endpoint, part).empty(); }, realSeconds);
   }
 
   int FirstLogin() {
@@ -146,6 +146,25 @@ TEST_F(Accounts, WithTheServerOffNothingIsSentButThePlayerHasANickname) {
     EXPECT_EQ(Account::GetUserNickName(), device.nickname) << device.advertisingId;
     EXPECT_EQ(Random::Game().ScriptLeft(), 0);
   }
+}
+
+// A utility agent that has not yet said that it is ready.
+class UnreadyUtility : public Agent {
+ public:
+  std::string Call(std::string_view method, std::span<const std::string>) override {
+    if (method == "getGeo") return "US";
+    if (method == "getGAID") return "device-1";
+    return method == "isEu" ? "false" : "";
+  }
+};
+
+TEST_F(Accounts, TheBaseDataWaitsForTheUtilityAgentAndThenGoesOutOnce) {
+  LaunchAgain({}, [] { Agents::Set(AgentKind::Utility, std::make_unique<UnreadyUtility>()); });
+  ASSERT_EQ(FirstLogin(), 200);
+  EXPECT_FALSE(Arrives(kSave, "QVZ", 1));
+  Agents::SendCallback("SdkUtils", "OnInitializedEvent");
+  EXPECT_TRUE(Arrives(kSave, R"("projectId":"QVZ","country":"US"})"));
+  EXPECT_FALSE(world.WaitUntil([&] { return Sent(kSave).size() > 1; }, 1));
 }
 
 TEST_F(Accounts, TheSavedLeaderboardsAreReadAtStartUp) {
@@ -251,6 +270,43 @@ TEST_F(Accounts, ASaveIsResentOnceOnAConflict) {
   EXPECT_FALSE(Save({}, false));
 }
 
+// A bind answers with its code and the id of the user that the reply names, and gives the backend's reason in the log.
+TEST_F(Accounts, ABindNeedsAnIdentityAndPassesOnWhatTheBackendSays) {
+  ASSERT_EQ(FirstLogin(), 200);
+  const auto bind = [&](const std::string& uid) {
+    std::optional<std::pair<int, std::string>> result;
+    Service().UserUidBind("u1", "facebook", uid, [&](int code, const std::string& id) { result.emplace(code, id); });
+    world.WaitUntil([&] { return result.has_value(); });
+    return result.value_or(std::pair(0, "unanswered"));
+  };
+  EXPECT_EQ(bind(""), std::pair(-1, std::string()));
+  EXPECT_THAT(Sent(kBind), IsEmpty());
+  EXPECT_THAT(LoggedErrors(), ElementsAre("参数有误，第三方渠道绑定失败"));
+
+  struct Case {
+    LoopbackServer::Reply reply;
+    int code;
+    const char* ownerId;
+    const char* error;
+  };
+  for (const Case& answer : {
+           Case{{"garbage"}, -3, "", "服务器未连接，第三方渠道绑定失败"},
+           Case{Reply(100, "owner"), 100, "owner",
+                "此第三方账号已关联其他账号A（此时返回账号A的服务器用户信息），第三方渠道绑定失败"},
+           Case{Reply(1002), 1002, "", "用户不存在，第三方渠道绑定失败"},
+           Case{Reply(1003), 1003, "", "已绑定uid，无需重复绑定，第三方渠道绑定失败"},
+           Case{Reply(200), 200, "", nullptr},
+       }) {
+    Answer(kBind, answer.reply);
+    EXPECT_EQ(bind("fb-1"), std::pair(answer.code, std::string(answer.ownerId))) << answer.code;
+    if (answer.error) {
+      EXPECT_EQ(LoggedErrors().back(), answer.error);
+    }
+  }
+  EXPECT_TRUE(WasLogged("首次绑定成功"));
+  EXPECT_EQ(LoggedErrors().size(), 5u);
+}
+
 TEST_F(Accounts, TheLoginAgentBindsToTheCurrentUserAndLogsInAtTheNextLaunch) {
   Answer(kBind, Reply(200));
   ASSERT_EQ(FirstLogin(), 200);
@@ -266,6 +322,10 @@ TEST_F(Accounts, TheLoginAgentBindsToTheCurrentUserAndLogsInAtTheNextLaunch) {
 
   Agents::SendCallback("FacebookLogin", "OnProfileChangedEvent", R"({"id": "desktop-player", "name": "Pip"})");
   EXPECT_TRUE(Arrives(kSave, R"({\"UserNickName\":\"UGlw\"})"));
+  // The last character that Unicode has.
+  Agents::SendCallback("FacebookLogin", "OnProfileChangedEvent", R"({"id": "desktop-player", "name": "\udbff\udfff"})");
+  EXPECT_TRUE(Arrives(kSave, R"({\"UserNickName\":\"9I+/vw==\"})"));
+  EXPECT_EQ(Account::GetUserNickName(), "\U0010FFFF");
 }
 
 TEST_F(Accounts, AnIdentityThatAnotherUserOwnsSwitchesToThatUser) {
@@ -279,6 +339,15 @@ TEST_F(Accounts, AnIdentityThatAnotherUserOwnsSwitchesToThatUser) {
   ASSERT_TRUE(world.WaitUntil([&] { return !change.empty(); }));
   EXPECT_EQ(change, "u1>owner");
   EXPECT_EQ(BoundChannelId(), "desktop-player");
+}
+
+TEST_F(Accounts, AnIdentityBoundAlreadyIsRememberedWithoutAnotherLogin) {
+  ASSERT_EQ(FirstLogin(), 200);
+  Answer(kBind, Reply(1003));
+  Account::LoginWithFacebook();
+  ASSERT_TRUE(world.WaitUntil([&] { return BoundChannelId() == "desktop-player"; }));
+  EXPECT_EQ(Sent(kById).size() + Sent(kByIdentity).size(), 1u);
+  EXPECT_FALSE(Account::LoggedInUserInfo()->ChannelUserInfo);
 }
 
 TEST_F(Accounts, BadTextsFromTheLoginAgentBecomeErrors) {

@@ -1,4 +1,6 @@
+#include "platform/scene/Time.h"
 #include "shell/foundation/GameData.h"
+#include "shell/foundation/MessageCenter.h"
 #include "shell/online/AdSources.h"
 #include "shell/online/AdvertisingServices.h"
 #include "shell/online/PrivacyPolicyUIForm.h"
@@ -17,7 +19,7 @@ class Adverts : public OnlineFixture {
     world.AddContent("Excel/AdStartegy_Local.csv",
                      "page,openLevel,CDs,frequency,TheDailyLimit\n"
                      "revive,1,0;30;60,0,4\nplay,5,0,0,-1\nspin,1,0,0,0\nbroken,1,10;x,0,-1\n"
-                     "success,1,300,3,-1\nfail,1,300,99,-1\n");
+                     "success,1,300,3,-1\nfail,1,300,99,-1\nnight,1,600,0,1\n");
     Launch();
   }
 
@@ -116,6 +118,17 @@ TEST_F(Adverts, TheCooldownClimbsItsLadderAndTheLimitLiftsAtTheNextDaysLaunch) {
   EXPECT_TRUE(Service().HasVideo("revive"));
 }
 
+TEST_F(Adverts, ANewDayLiftsTheLimitButNotACooldownThatRunsOverMidnight) {
+  Wait(11 * 3600 + 55 * 60);
+  Watch("night");
+  LaunchAgain(TimeSpan::FromMinutes(5));
+  ASSERT_EQ(Time::LocalNow().Date(), DateTime::From(2026, 1, 6));
+  EXPECT_FALSE(Service().HasVideo("night"));
+  EXPECT_NEAR(Service().GetAdvertisingLeftSeconds("night"), 300, 5);
+  Wait(Service().GetAdvertisingLeftSeconds("night") + .1);
+  EXPECT_TRUE(Service().HasVideo("night"));
+}
+
 TEST_F(Adverts, AnInterstitialPassesOnItsCooldownOrOnItsFrequency) {
   ASSERT_TRUE(Service().HasInterstitial("fail"));
   Service().ShowInterstitial("success");
@@ -180,20 +193,41 @@ TEST_F(Adverts, TheBridgeDropsBadReportsAndFillsInThePlacement) {
               ElementsAre(StartsWith("广告策略时间cd格式配置有误"), "json转换AdData失败，The text is not JSON"));
 }
 
+TEST_F(Adverts, OnlyALoadedVideoIsAnnouncedWithItsPlacement) {
+  std::vector<std::string> announced;
+  MessageCenter::AddMsgListener("OnAdLoadSucceeded",
+                                {&owner, [&](const Payload& page) { announced.push_back(page.Get<std::string>()); }});
+  for (const char* type : {"video", "interstitial", "video"})
+    Agents::SendCallback("AdSdk", "OnAdEvent",
+                         fmt::format(R"({{"type": "{}", "page": "spin", "eventType": 1}})", type));
+  world.Step();
+  EXPECT_THAT(announced, ElementsAre("spin", "spin"));
+  EXPECT_TRUE(WasLogged("广告加载成功（缓存成功）   点位 = spin"));
+}
+
 }  // namespace
 
 namespace {
 
 using AdvertBridge = OnlineFixture;
 
-TEST_F(AdvertBridge, BeforeItStartsNothingIsReadyOrShown) {
+TEST_F(AdvertBridge, BeforeItStartsNothingIsReadyOrShownAndSubscribersHearNothing) {
   EXPECT_FALSE(Advertising::HasVideo("revive"));
   EXPECT_FALSE(Advertising::HasInterstitial("pause"));
   Advertising::ShowVideo("revive");
-  EXPECT_THAT(LoggedErrors(),
-              ElementsAre("Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数",
-                          "Advertising模块未初始化，请先调用初始化函数"));
+  Object owner;
+  int heard = 0;
+  Advertising::OnAdShow().Add(&owner, [&](const AdSdkData&) { ++heard; });
+  EXPECT_THAT(
+      LoggedErrors(),
+      ElementsAre("Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数",
+                  "Advertising模块未初始化，请先调用初始化函数", "Advertising模块未初始化，请先调用初始化函数"));
   EXPECT_FALSE(WasLogged("IsRewardedAdReady"));
+
+  Advertising::Initialize();
+  Agents::SendCallback("AdSdk", "OnAdEvent", R"({"type": "video", "page": "revive", "eventType": 7})");
+  world.Step();
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

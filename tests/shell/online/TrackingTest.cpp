@@ -149,6 +149,23 @@ TEST_F(Tracking, AnInterstitialCountsForItsNetworkAndAsAClickedButton) {
                           "ad_end dungeon_id=1,view_reason=fail,view_complete=True"));
 }
 
+TEST_F(Tracking, AVideoCountsOnlyAsAVideoOfAllNetworksAndItsCloseIsNotComplete) {
+  LaunchWithTokens(
+      "all,ad_all,,,3,1,2\nvideos,ad_video,,,3,1,2\ntoday,watch_video_value_daily,,,3,1,2\nnetwork,ad_fb,,,0,,2\n");
+  for (const int eventType : {7, 6, 4}) {
+    Agents::SendCallback(
+        "AdSdk", "OnAdEvent",
+        fmt::format(R"({{"name":"Unity","type":"video","page":"revive","score":1.5,"eventType":{}}})", eventType));
+  }
+  world.Step();
+  EXPECT_THAT(TakeTokens(), ElementsAre("all", "videos", "today"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("ad_start dungeon_id=1,view_reason=revive",
+                                        "ad_end dungeon_id=1,view_reason=revive,view_complete=",
+                                        "ad_tap dungeon_id=1,view_reason=revive"));
+  EXPECT_DOUBLE_EQ(GameTrackData::WatchAdvertisingValueSum.Get(), 1.5);
+  EXPECT_FALSE(GameTrackData::GetAdTrackData("unity"));
+}
+
 TEST_F(Tracking, TheDemonstrationStoreCancelsOrPaysButNeverTruly) {
   LaunchWithTokens("product,pack01,,,0,,2\n");
   const auto buy = [&](const char* button) {
