@@ -241,6 +241,28 @@ TEST(PlacedProps, TheCarrierHoldsInputUntilItHasDroppedItsProps) {
   EXPECT_EQ(board.Count(Bomb) + board.Count(Missle), 2);
 }
 
+// A frame in which no time passes still shows the step that the frame before it took; then the prop stands still.
+TEST(PlacedProps, ADroppedPropStepsByTheTimeOfTheFrameItWasShownIn) {
+  Board board({.shuffles = true}, {"1 1 2 1 3", "2 3 4 5 4"});
+  const PrePropType gifts[] = {PrePropType::Missle};
+  Eliminate::Instance().SetPreProps({}, false, ActivityPropSendShowStyle::Three2, gifts);
+  const auto copy = [&]() -> const Node* {
+    for (const Node* effect : board.Manager().GetEffectRoot()->Children()) {
+      if (effect->IsActiveSelf() && effect->name == "e_missd_fly") return effect;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(board.RunUntil([&] { return copy() != nullptr; }, 10));
+  board.Step(2);
+  const Vec3 before = copy()->Position();
+  Time::SetScale(0);
+  board.Step();
+  const Vec3 shown = copy()->Position();
+  EXPECT_NE(shown, before);
+  board.Step();
+  EXPECT_EQ(copy()->Position(), shown);
+}
+
 EliminateReactInfo Match(EliminateItemType made) { return {EliminateReactType::synthetic, made}; }
 
 TEST(Score, AMoveIsWorthItsKeyAndUnknownOnesNothing) {
