@@ -57,6 +57,14 @@ void ShowBody(const Node* missile, bool shown) {
 
 }  // namespace
 
+void EliminateReact::MissleReaction(const EliminateReactInfo& reactInfo, bool isExchangeReact,
+                                    const Action& onComplete) {
+  EliminateItem* prop = reactInfo.propItem;
+  EliminateGrid* grid = prop->parentGrid;
+  ConsumeProp(prop, false);
+  MissleReaction(grid, reactInfo.reactType, isExchangeReact, onComplete);
+}
+
 // It is the flight that completes a missile's reaction, not the blast at take-off.
 void EliminateReact::MissleReaction(EliminateGrid* reactGrid, EliminateReactType reactType, bool isExchangeReact,
                                     const Action& onComplete) {
