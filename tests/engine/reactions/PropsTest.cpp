@@ -230,6 +230,29 @@ TEST(Props, AMissileChangesCourseWhenItsTargetIsGone) {
   EXPECT_EQ(board.Count(ObstacleOne), 0);
 }
 
+// It is seen to strike the saucer in the middle, whichever of its cells it chose.
+TEST(Props, AMissileAimedAtASaucerFliesToItsMiddle) {
+  Board board{"U U -", "U U M", "weight 9 at a1"};
+  const EliminateItem* saucer = board.Item({0, 0})->itemController;
+  board.Tap({0, 2});
+  const Node* marker = nullptr;
+  for (const Node* effect : board.Manager().GetEffectRoot()->Children()) {
+    if (effect->IsActiveSelf() && effect->name == "ef_misst") marker = effect;
+  }
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->Position(), saucer->Position());
+  EXPECT_NE(marker->Position(), board.Grid({0, 0})->Position());
+}
+
+// The bomb fires as the second reaction of the move, which scores double, and takes no life from the missile.
+TEST(Props, AMissileSetsOffTheBombItLandsOn) {
+  Board board{"M - B"};
+  board.Tap({0, 0});
+  board.Settle();
+  EXPECT_EQ(board.Rows(), Lines{"_ - _"});
+  EXPECT_EQ(board.Score(), 60 + 2 * 90);
+}
+
 TEST(Props, AMissileWithNowhereToGoStillReports) {
   Board board{"M x1"};
   const EliminateReactInfo react = board.Manager().Combine(board.Item({0, 0}), nullptr);
