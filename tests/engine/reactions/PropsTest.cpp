@@ -244,7 +244,7 @@ TEST(Props, AMissileAimedAtASaucerFliesToItsMiddle) {
   EXPECT_NE(marker->Position(), board.Grid({0, 0})->Position());
 }
 
-// The bomb fires as the second reaction of the move, which scores double, and takes no life from the missile.
+// The bomb is set off in place of losing a life, and as the second reaction of the move it scores double.
 TEST(Props, AMissileSetsOffTheBombItLandsOn) {
   Board board{"M - B"};
   board.Tap({0, 0});
