@@ -192,6 +192,24 @@ TEST(BonusTime, AKindThatFindsNoFreeCellIsDroppedAndTheDrawingGoesOn) {
   EXPECT_EQ(board.Rows(), (Board::Lines{"1 _ 1"})) << "a line down the middle column";
 }
 
+// Three rows, each covered by a line along it: after three props no cell is free. Up to nine more moves are forced onto
+// the covered cells; with ten or more missing, none is, and they all wait for a later round.
+TEST(BonusTime, AtMostNineMissingCellsAreForced) {
+  const std::pair<int, int> cases[] = {{12, 0}, {13, 10}};
+  for (const auto& [moves, waiting] : cases) {
+    Board board{"1 2 1 3 1 2 1 3 1", "2 1 3 1 2 1 3 1 2", "1 2 1 3 1 2 1 3 1", fmt::format("moves {}", moves)};
+    BoardMap<bool> everywhere{};
+    for (auto& row : everywhere) row.fill(true);
+    // A row clearer on the first free cell, three times; then each kind drops out; then missiles for the forced cells.
+    std::vector<double> draws{1, 0, 1, 0, 1, 0, 0, 0, 0, 0};
+    draws.resize(draws.size() + 9, 0);
+    Random::Game().Script(draws);
+    board.Reactions().SetInteractionToProps(everywhere);
+    board.Run(.3f * float(moves) + 1);
+    EXPECT_EQ(board.Moves(), waiting) << moves << " moves";
+  }
+}
+
 // With room for every move, the moves leave the counter 0.3 s apart, and none is left on the board.
 TEST(BonusTime, TheMovesLeaveTheCounterAThirdOfASecondApart) {
   Board board{". . . . . .", ". . . . . .", ". . . . . .", "1 2 1 3 1 2", "moves 3"};
