@@ -210,6 +210,18 @@ TEST(BonusTime, AtMostNineMissingCellsAreForced) {
   }
 }
 
+// The column clearer lands on the bomb's cell, which sets the bomb off there and then takes its place.
+TEST(BonusTime, AMovePropThatLandsOnABombSetsItOff) {
+  Board board{"1 2 1 2 1", "2 1 B 1 2", "1 2 1 2 1", "moves 1"};
+  BoardMap<bool> bombCell{};
+  bombCell[1][2] = true;
+  Random::Game().Script({2, 0});
+  board.Reactions().SetInteractionToProps(bombCell);
+  ASSERT_TRUE(board.RunUntil([&] { return board.At(1, 2) == Vertical; }, 3));
+  board.Settle();
+  EXPECT_EQ(board.Rows(), (Lines{"_ _ _ _ _", "_ _ _ _ _", "_ _ _ _ _"}));
+}
+
 // With room for every move, the moves leave the counter 0.3 s apart, and none is left on the board.
 TEST(BonusTime, TheMovesLeaveTheCounterAThirdOfASecondApart) {
   Board board{". . . . . .", ". . . . . .", ". . . . . .", "1 2 1 3 1 2", "moves 3"};
