@@ -253,6 +253,21 @@ TEST(Props, AMissileSetsOffTheBombItLandsOn) {
   EXPECT_EQ(board.Score(), 60 + 2 * 90);
 }
 
+// The missiles that a colour ball makes fly without the launch that a missile of the player's own shows.
+TEST(Props, MissilesMadeByAColourBallLaunchUnseen) {
+  Board board{"x1 x1 x1 x1 x1 x1", "E  M  1  x1 1  x1"};
+  board.Drag({0, 0}, {0, 1});
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 300; ++frame) {
+    for (const Node* effect : board.Manager().GetEffectRoot()->Children()) {
+      if (effect->IsActiveSelf()) shown.insert(effect->name);
+    }
+    board.Step();
+  }
+  EXPECT_TRUE(shown.contains("ef_misst")) << "the missiles flew";
+  EXPECT_FALSE(shown.contains("ef_missle"));
+}
+
 TEST(Props, AMissileWithNowhereToGoStillReports) {
   Board board{"M x1"};
   const EliminateReactInfo react = board.Manager().Combine(board.Item({0, 0}), nullptr);
