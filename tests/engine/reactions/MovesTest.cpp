@@ -262,6 +262,29 @@ TEST(PlacedProps, OneWhoseCellWillNotGiveWayTakesAnother) {
   EXPECT_EQ(board.At(0, 1), Bomb);
 }
 
+// What stands in the middle cell is cleared for good, or only asked whether it could be.
+TEST(PlacedProps, ClearingAPieceForGoodAnswersWhetherItGoes) {
+  struct Case {
+    const char* piece;
+    bool shouldReact, answer;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"x3", true, true, {"1 2 _ 2 1"}},  // Hit until it is gone.
+      {"x3", false, true, {"1 2 x 2 1"}},
+      {"d", true, false, {"1 2 x 2 1"}},  // A doughnut never gives way.
+      {"B", true, true, {"_ _ _ _ _"}},   // A prop is set off.
+  };
+  for (const Case& test : cases) {
+    Board board{fmt::format("1 2 {} 2 1", test.piece)};
+    EliminateReact::FlyList flights;
+    EXPECT_EQ(board.Reactions().DestroyOneItemDefinitely(board.Item({0, 2}), flights, test.shouldReact, 1), test.answer)
+        << test.piece << " " << test.shouldReact;
+    board.Settle();
+    EXPECT_EQ(board.Rows(), test.after) << test.piece << " " << test.shouldReact;
+  }
+}
+
 TEST(PlacedProps, TheCarrierHoldsInputUntilItHasDroppedItsProps) {
   Board board({.shuffles = true}, {"1 1 2 1 3", "2 3 4 5 4"});
   const PrePropType gifts[] = {PrePropType::Bomb, PrePropType::Missle};
