@@ -1,6 +1,7 @@
 #include "engine/reactions/EliminateReact.h"
 #include "engine/reactions/EliminateScore.h"
 #include "engine/reactions/EliminateSyntheticCounter.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Input.h"
 #include "tests/engine/support/Board.h"
 
@@ -340,6 +341,20 @@ TEST(Score, AMoveIsWorthItsKeyAndUnknownOnesNothing) {
     scorer.Score(thresholds, score, stars);
     EXPECT_EQ(score, points);
   }
+}
+
+TEST(Score, AnUnknownMoveIsLoggedWithItsKey) {
+  std::vector<std::string> logged;
+  Log::SetSink([&logged](Log::Level, std::string_view line) { logged.emplace_back(line); });
+  EliminateScore scorer;
+  scorer.InitializeScore({}, nullptr);
+  scorer.CountInteractionScore({Match(Match3)});
+  scorer.CountInteractionScore({{EliminateReactType::bigBomb}, Match(None)});
+  scorer.CountInteractionScore({Match(None)});
+  Log::SetSink(nullptr);
+  EXPECT_EQ(logged,
+            (std::vector<std::string>{"<color=red>当前操作被判定为未知操作，么有分数，操作映射下标为0</color>",
+                                      "<color=red>当前操作被判定为未知操作，么有分数，操作映射下标为1100011</color>"}));
 }
 
 TEST(Score, ThresholdsAreMadeToRiseAndOnlyHardLevelsPassThreeStars) {
