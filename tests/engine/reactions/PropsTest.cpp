@@ -230,6 +230,16 @@ TEST(Props, AMissileChangesCourseWhenItsTargetIsGone) {
   EXPECT_EQ(board.Count(ObstacleOne), 0);
 }
 
+// A missile that leaves from grass grows it on the bomb's cell as it sets the bomb off.
+TEST(Props, AMissileFromGrassGrowsItWhereItSetsABombOff) {
+  Board board{"M+Grass - B"};
+  ASSERT_TRUE(board.Grid({0, 0})->ExistGrass());
+  board.Tap({0, 0});
+  board.Settle();
+  EXPECT_EQ(board.At(0, 2), None);
+  EXPECT_TRUE(board.Grid({0, 2})->ExistGrass());
+}
+
 // It is seen to strike the saucer in the middle, whichever of its cells it chose.
 TEST(Props, AMissileAimedAtASaucerFliesToItsMiddle) {
   Board board{"U U -", "U U M", "weight 9 at a1"};
