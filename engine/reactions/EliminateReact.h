@@ -286,6 +286,8 @@ class EliminateReact : public Component {
   void BombBombReaction(EliminateItem* propItem, const Action& onComplete);
 
   // Missiles.
+  // The missile prop itself fires: it goes, then its area and its flight follow from its cell.
+  void MissleReaction(const EliminateReactInfo& reactInfo, bool isExchangeReact, const Action& onComplete);
   void MissleReaction(EliminateGrid* reactGrid, EliminateReactType reactType, bool isExchangeReact,
                       const Action& onComplete);
   void TrippleMissleReaction(EliminateItem* propItem, EliminateGrid* partnerGrid, const Action& onComplete);

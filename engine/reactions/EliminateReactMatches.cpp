@@ -35,16 +35,20 @@ Influence InfluenceOf(const EliminateReactInfo& react, EliminateItemType matched
   }
 }
 
+// Up, down, right and left, as (row, column).
+constexpr GridPosition destroyInfluenceArounds[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+// The cells beside those cleared that were not cleared themselves.
 BoardMap<bool> NeighborsOf(const EliminateReact::Grids& grids) {
-  BoardMap<bool> marks{};
+  BoardMap<bool> isDestroyInfluenceGrids{};
   for (const EliminateGrid* grid : grids) {
-    for (const EliminateDirection side : kNeighborSides) {
-      const GridPosition at = grid->Place() + StepToward(side);
-      if (IsOnBoard(at.h, at.w)) marks[at.h][at.w] = true;
+    for (const GridPosition offset : destroyInfluenceArounds) {
+      const GridPosition at = grid->Place() + offset;
+      if (IsOnBoard(at.h, at.w)) isDestroyInfluenceGrids[at.h][at.w] = true;
     }
   }
-  for (const EliminateGrid* grid : grids) marks[grid->hIndex][grid->wIndex] = false;
-  return marks;
+  for (const EliminateGrid* grid : grids) isDestroyInfluenceGrids[grid->hIndex][grid->wIndex] = false;
+  return isDestroyInfluenceGrids;
 }
 
 // These multi-cell pieces feel a match once, however many of their cells it touches.
@@ -222,12 +226,12 @@ void EliminateReact::DestroyInfluenceItems(const Grids& destroyGrids, const Elim
   const GridTable* grids = CurrentGrids();
   if (!grids) return;
   const auto [isMatch, destroyType] = InfluenceOf(reactInfo, reactItemType);
-  const BoardMap<bool> isNeighbor = NeighborsOf(destroyGrids);
+  const BoardMap<bool> isDestroyInfluenceGrids = NeighborsOf(destroyGrids);
 
   std::vector<HeldItem> hurt;
   std::set<const EliminateItem*> controllersMet;
   for (const EliminateGrid* grid : *grids) {
-    if (!isNeighbor[grid->hIndex][grid->wIndex]) continue;
+    if (!isDestroyInfluenceGrids[grid->hIndex][grid->wIndex]) continue;
     for (EliminateItem* item :
          isMatch ? grid->TryEliminateInfluenceDestroy(destroyType) : grid->TryPropInfluenceDestroy(destroyType)) {
       if (!FeelsOneMatchOnly(item->itemType) || controllersMet.insert(item->itemController).second)

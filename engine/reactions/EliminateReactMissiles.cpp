@@ -57,6 +57,14 @@ void ShowBody(const Node* missile, bool shown) {
 
 }  // namespace
 
+void EliminateReact::MissleReaction(const EliminateReactInfo& reactInfo, bool isExchangeReact,
+                                    const Action& onComplete) {
+  EliminateItem* prop = reactInfo.propItem;
+  EliminateGrid* grid = prop->parentGrid;
+  ConsumeProp(prop, false);
+  MissleReaction(grid, reactInfo.reactType, isExchangeReact, onComplete);
+}
+
 // It is the flight that completes a missile's reaction, not the blast at take-off.
 void EliminateReact::MissleReaction(EliminateGrid* reactGrid, EliminateReactType reactType, bool isExchangeReact,
                                     const Action& onComplete) {
@@ -187,9 +195,17 @@ Routine EliminateReact::DelayReleaseMissleFlyGO(Ref<Node> missleFlyGO) {
 void EliminateReact::OnOneMissleFlyComplete(EliminateGrid* toG, Vec3 targetPosition, bool shouldSpreadGrass) {
   if (!toG->parentPage->GetNode()->IsActiveSelf()) return;
   manager_->PlaySound(EliminateSoundType::MissleHit, targetPosition);
-  if (shouldSpreadGrass && toG->CanSpreadGrass()) toG->SpreadGrass();
-  if (!toG->GetTopCoverItem() && TryFireProp(toG->GetMatchItem())) return;
+  // A prop that lies open is set off, and loses no life to the missile.
+  if (EliminateItem* prop = toG->GetMatchItem(); prop && !toG->GetTopCoverItem()) {
+    if (const EliminateReactInfo react = manager_->Combine(prop, nullptr);
+        react.reactType != EliminateReactType::none) {
+      if (shouldSpreadGrass) toG->SpreadGrass();
+      StartRoutine(DelayPropReaction(kNoDelay, react, {}, nullptr));
+      return;
+    }
+  }
   if (!IsLowEndDevice()) ShowBaseParticle(EliminateConstant::PARTICLE_MISS_HIT, targetPosition);
+  if (shouldSpreadGrass && toG->CanSpreadGrass()) toG->SpreadGrass();
   DestroyOneGridOneLife(toG, Missle, ReactionCount());
   isReactionForDynamicStrategy = true;
 }

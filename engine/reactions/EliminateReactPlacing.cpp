@@ -95,9 +95,11 @@ Routine EliminateReact::MovePropToGrid(ItemTypes preProps, Grids targetGrids, Ve
     drops.push_back({copy, PlaceEffect(EliminateConstant::ACTIVITY_SEND_RPOP_TAIL, Vec3(startPosition, 0)),
                      targetGrids.at(i)->Position()});
   }
-  for (float progress = 0, speed = 1; progress < 1; progress += Time::Delta() * speed) {
+  // Each step is as long as the frame in which it was shown.
+  for (float progress = 0, speed = 1; progress < 1;) {
     for (const DroppedProp& drop : drops) drop.ShowAt(startPosition, progress);
     speed += kDropSpeedUpPerFrame;
+    progress += Time::Delta() * speed;
     co_await NextFrame();
   }
   for (size_t i = 0; i < drops.size(); ++i) {

@@ -85,9 +85,7 @@ void EliminateReact::PlayPropReaction(const EliminateReactInfo& react, Eliminate
     case missle:
     case horizonMissle:
     case verticalMissle:
-    case bombMissle:
-      ConsumeProp(prop, false);
-      return MissleReaction(grid, react.reactType, trigger.isExchangeReact, onComplete);
+    case bombMissle: return MissleReaction(react, trigger.isExchangeReact, onComplete);
     case trippleMissle: return TrippleMissleReaction(prop, partnerGrid, onComplete);
     case horizon: ConsumeProp(prop, true); return HorizonReaction(grid->Place(), true, onComplete);
     case vertical: ConsumeProp(prop, true); return VerticalReaction(grid->Place(), true, onComplete);

@@ -142,7 +142,10 @@ int EliminateScore::Stars() const {
 
 void EliminateScore::Add(int points) {
   score_ += points;
-  onScoreChanged_(scores_, score_, Stars());
+  std::vector<int> thresholds;
+  int score = 0, star = 0;
+  Score(thresholds, score, star);
+  onScoreChanged_(thresholds, score, star);
 }
 
 }  // namespace EliminateModule

@@ -1,6 +1,7 @@
 #include "engine/reactions/EliminateReact.h"
 #include "engine/reactions/EliminateScore.h"
 #include "engine/reactions/EliminateSyntheticCounter.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Input.h"
 #include "tests/engine/support/Board.h"
 
@@ -192,6 +193,36 @@ TEST(BonusTime, AKindThatFindsNoFreeCellIsDroppedAndTheDrawingGoesOn) {
   EXPECT_EQ(board.Rows(), (Board::Lines{"1 _ 1"})) << "a line down the middle column";
 }
 
+// Three rows, each covered by a line along it: after three props no cell is free. Up to nine more moves are forced onto
+// the covered cells; with ten or more missing, none is, and they all wait for a later round.
+TEST(BonusTime, AtMostNineMissingCellsAreForced) {
+  const std::pair<int, int> cases[] = {{12, 0}, {13, 10}};
+  for (const auto& [moves, waiting] : cases) {
+    Board board{"1 2 1 3 1 2 1 3 1", "2 1 3 1 2 1 3 1 2", "1 2 1 3 1 2 1 3 1", fmt::format("moves {}", moves)};
+    BoardMap<bool> everywhere{};
+    for (auto& row : everywhere) row.fill(true);
+    // A row clearer on the first free cell, three times; then each kind drops out; then missiles for the forced cells.
+    std::vector<double> draws{1, 0, 1, 0, 1, 0, 0, 0, 0, 0};
+    draws.resize(draws.size() + 9, 0);
+    Random::Game().Script(draws);
+    board.Reactions().SetInteractionToProps(everywhere);
+    board.Run(.3f * float(moves) + 1);
+    EXPECT_EQ(board.Moves(), waiting) << moves << " moves";
+  }
+}
+
+// The column clearer lands on the bomb's cell, which sets the bomb off there and then takes its place.
+TEST(BonusTime, AMovePropThatLandsOnABombSetsItOff) {
+  Board board{"1 2 1 2 1", "2 1 B 1 2", "1 2 1 2 1", "moves 1"};
+  BoardMap<bool> bombCell{};
+  bombCell[1][2] = true;
+  Random::Game().Script({2, 0});
+  board.Reactions().SetInteractionToProps(bombCell);
+  ASSERT_TRUE(board.RunUntil([&] { return board.At(1, 2) == Vertical; }, 3));
+  board.Settle();
+  EXPECT_EQ(board.Rows(), (Lines{"_ _ _ _ _", "_ _ _ _ _", "_ _ _ _ _"}));
+}
+
 // With room for every move, the moves leave the counter 0.3 s apart, and none is left on the board.
 TEST(BonusTime, TheMovesLeaveTheCounterAThirdOfASecondApart) {
   Board board{". . . . . .", ". . . . . .", ". . . . . .", "1 2 1 3 1 2", "moves 3"};
@@ -232,6 +263,29 @@ TEST(PlacedProps, OneWhoseCellWillNotGiveWayTakesAnother) {
   EXPECT_EQ(board.At(0, 1), Bomb);
 }
 
+// What stands in the middle cell is cleared for good, or only asked whether it could be.
+TEST(PlacedProps, ClearingAPieceForGoodAnswersWhetherItGoes) {
+  struct Case {
+    const char* piece;
+    bool shouldReact, answer;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"x3", true, true, {"1 2 _ 2 1"}},  // Hit until it is gone.
+      {"x3", false, true, {"1 2 x 2 1"}},
+      {"d", true, false, {"1 2 x 2 1"}},  // A doughnut never gives way.
+      {"B", true, true, {"_ _ _ _ _"}},   // A prop is set off.
+  };
+  for (const Case& test : cases) {
+    Board board{fmt::format("1 2 {} 2 1", test.piece)};
+    EliminateReact::FlyList flights;
+    EXPECT_EQ(board.Reactions().DestroyOneItemDefinitely(board.Item({0, 2}), flights, test.shouldReact, 1), test.answer)
+        << test.piece << " " << test.shouldReact;
+    board.Settle();
+    EXPECT_EQ(board.Rows(), test.after) << test.piece << " " << test.shouldReact;
+  }
+}
+
 TEST(PlacedProps, TheCarrierHoldsInputUntilItHasDroppedItsProps) {
   Board board({.shuffles = true}, {"1 1 2 1 3", "2 3 4 5 4"});
   const PrePropType gifts[] = {PrePropType::Bomb, PrePropType::Missle};
@@ -239,6 +293,28 @@ TEST(PlacedProps, TheCarrierHoldsInputUntilItHasDroppedItsProps) {
   ASSERT_TRUE(board.RunUntil([&] { return !board.Manager().enableInteraction; }, 1));
   ASSERT_TRUE(board.RunUntil([&] { return board.Manager().enableInteraction; }, 10));
   EXPECT_EQ(board.Count(Bomb) + board.Count(Missle), 2);
+}
+
+// A frame in which no time passes still shows the step that the frame before it took; then the prop stands still.
+TEST(PlacedProps, ADroppedPropStepsByTheTimeOfTheFrameItWasShownIn) {
+  Board board({.shuffles = true}, {"1 1 2 1 3", "2 3 4 5 4"});
+  const PrePropType gifts[] = {PrePropType::Missle};
+  Eliminate::Instance().SetPreProps({}, false, ActivityPropSendShowStyle::Three2, gifts);
+  const auto copy = [&]() -> const Node* {
+    for (const Node* effect : board.Manager().GetEffectRoot()->Children()) {
+      if (effect->IsActiveSelf() && effect->name == "e_missd_fly") return effect;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(board.RunUntil([&] { return copy() != nullptr; }, 10));
+  board.Step(2);
+  const Vec3 before = copy()->Position();
+  Time::SetScale(0);
+  board.Step();
+  const Vec3 shown = copy()->Position();
+  EXPECT_NE(shown, before);
+  board.Step();
+  EXPECT_EQ(copy()->Position(), shown);
 }
 
 EliminateReactInfo Match(EliminateItemType made) { return {EliminateReactType::synthetic, made}; }
@@ -265,6 +341,20 @@ TEST(Score, AMoveIsWorthItsKeyAndUnknownOnesNothing) {
     scorer.Score(thresholds, score, stars);
     EXPECT_EQ(score, points);
   }
+}
+
+TEST(Score, AnUnknownMoveIsLoggedWithItsKey) {
+  std::vector<std::string> logged;
+  Log::SetSink([&logged](Log::Level, std::string_view line) { logged.emplace_back(line); });
+  EliminateScore scorer;
+  scorer.InitializeScore({}, nullptr);
+  scorer.CountInteractionScore({Match(Match3)});
+  scorer.CountInteractionScore({{EliminateReactType::bigBomb}, Match(None)});
+  scorer.CountInteractionScore({Match(None)});
+  Log::SetSink(nullptr);
+  EXPECT_EQ(logged,
+            (std::vector<std::string>{"<color=red>当前操作被判定为未知操作，么有分数，操作映射下标为0</color>",
+                                      "<color=red>当前操作被判定为未知操作，么有分数，操作映射下标为1100011</color>"}));
 }
 
 TEST(Score, ThresholdsAreMadeToRiseAndOnlyHardLevelsPassThreeStars) {

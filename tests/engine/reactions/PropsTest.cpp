@@ -230,6 +230,54 @@ TEST(Props, AMissileChangesCourseWhenItsTargetIsGone) {
   EXPECT_EQ(board.Count(ObstacleOne), 0);
 }
 
+// A missile that leaves from grass grows it on the bomb's cell as it sets the bomb off.
+TEST(Props, AMissileFromGrassGrowsItWhereItSetsABombOff) {
+  Board board{"M+Grass - B"};
+  ASSERT_TRUE(board.Grid({0, 0})->ExistGrass());
+  board.Tap({0, 0});
+  board.Settle();
+  EXPECT_EQ(board.At(0, 2), None);
+  EXPECT_TRUE(board.Grid({0, 2})->ExistGrass());
+}
+
+// It is seen to strike the saucer in the middle, whichever of its cells it chose.
+TEST(Props, AMissileAimedAtASaucerFliesToItsMiddle) {
+  Board board{"U U -", "U U M", "weight 9 at a1"};
+  const EliminateItem* saucer = board.Item({0, 0})->itemController;
+  board.Tap({0, 2});
+  const Node* marker = nullptr;
+  for (const Node* effect : board.Manager().GetEffectRoot()->Children()) {
+    if (effect->IsActiveSelf() && effect->name == "ef_misst") marker = effect;
+  }
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->Position(), saucer->Position());
+  EXPECT_NE(marker->Position(), board.Grid({0, 0})->Position());
+}
+
+// The bomb is set off in place of losing a life, and as the second reaction of the move it scores double.
+TEST(Props, AMissileSetsOffTheBombItLandsOn) {
+  Board board{"M - B"};
+  board.Tap({0, 0});
+  board.Settle();
+  EXPECT_EQ(board.Rows(), Lines{"_ - _"});
+  EXPECT_EQ(board.Score(), 60 + 2 * 90);
+}
+
+// The missiles that a colour ball makes fly without the launch that a missile of the player's own shows.
+TEST(Props, MissilesMadeByAColourBallLaunchUnseen) {
+  Board board{"x1 x1 x1 x1 x1 x1", "E  M  1  x1 1  x1"};
+  board.Drag({0, 0}, {0, 1});
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 300; ++frame) {
+    for (const Node* effect : board.Manager().GetEffectRoot()->Children()) {
+      if (effect->IsActiveSelf()) shown.insert(effect->name);
+    }
+    board.Step();
+  }
+  EXPECT_TRUE(shown.contains("ef_misst")) << "the missiles flew";
+  EXPECT_FALSE(shown.contains("ef_missle"));
+}
+
 TEST(Props, AMissileWithNowhereToGoStillReports) {
   Board board{"M x1"};
   const EliminateReactInfo react = board.Manager().Combine(board.Item({0, 0}), nullptr);

@@ -139,5 +139,20 @@ TEST(ReactionPlayer, ALineMovedOntoABombShowsTheMergeAtTheBombAndCompletesAtOnce
   }
 }
 
+// Only a prop moves onto its partner alone; asked of a colour piece or an empty cell, nothing moves and nothing
+// reports.
+TEST(ReactionPlayer, AOneWayMoveOfAMatchablePieceOrOntoNothingIsIgnored) {
+  for (const char* row : {"1 H 2", "H _ 2"}) {
+    Board board{row};
+    const Vec3 start = board.Grid({0, 0})->Position();
+    int completions = 0;
+    board.Reactions().Switch(board.Grid({0, 0}), board.Grid({0, 1}), true, -1, false, [&] { ++completions; });
+    board.Step(20);
+    EXPECT_EQ(completions, 0) << row;
+    EXPECT_EQ(board.Item({0, 0})->Position(), start) << row;
+    EXPECT_FALSE(board.Reactions().IsSwitching()) << row;
+  }
+}
+
 }  // namespace
 }  // namespace EliminateModule

@@ -69,5 +69,21 @@ TEST_F(Scoring, ANewLevelDropsTheListeners) {
   EXPECT_TRUE(heard.empty());
 }
 
+// A listener is told what the read-out says, and before any level has given thresholds that is nothing at all.
+TEST(ScoreReadOut, BeforeALevelIsEmptyAndIsWhatAListenerHears) {
+  Board board{"1 2 3"};
+  EliminateScore scorer;
+  std::vector<Announcement> heard;
+  scorer.AddOnScoreChanged({&board.Manager(), [&](const std::vector<int>& thresholds, int score, int stars) {
+                              heard.push_back({thresholds, score, stars});
+                            }});
+  scorer.CountBonusTimeStepScore(2);
+  std::vector<int> thresholds{1};
+  int score = -1, stars = -1;
+  scorer.Score(thresholds, score, stars);
+  EXPECT_EQ((Announcement{thresholds, score, stars}), (Announcement{{}, 0, 0}));
+  EXPECT_EQ(heard, (std::vector<Announcement>{{{}, 0, 0}}));
+}
+
 }  // namespace
 }  // namespace EliminateModule
