@@ -7,11 +7,11 @@
 void StayShopCommand::Start() {
   Stop();
   seconds_ = 0;
-  timerTag_ = TimeMgr::GetInstance()->SetInterval(
+  timerTag = TimeMgr::GetInstance()->SetInterval(
       1, {this, [this] { Tracker::This().TrackEvent(ProConst::TRACK_SHOP_STAY, {++seconds_}); }});
 }
 
 void StayShopCommand::Stop() {
-  if (timerTag_) TimeMgr::GetInstance()->ClearTimer(*timerTag_);
-  timerTag_.reset();
+  if (timerTag) TimeMgr::GetInstance()->ClearTimer(*timerTag);
+  timerTag.reset();
 }

@@ -11,6 +11,6 @@ class StayShopCommand : public Object {
   void Stop();
 
  private:
-  std::optional<int> timerTag_;
+  std::optional<int> timerTag;
   int seconds_ = 0;
 };

@@ -19,15 +19,19 @@ void DailyBonusItem::SetShow(bool unclaimed) {
 }
 
 void DailyBonusItem::OpenAnimation(Handler<> continuation) {
-  _CandyAnimation->Play("an_qiandao");
+  constexpr char kOpening[] = "an_qiandao";
+  _CandyAnimation->Play(kOpening);
   PlaySound("sound_unlock");
-  StartRoutine(DelayRunEffectCallback(std::move(continuation)));
+  StartRoutine(DelayRunEffectCallback(_CandyAnimation, kOpening, std::move(continuation)));
 }
 
-Routine DailyBonusItem::DelayRunEffectCallback(Handler<> callback) {
-  do {
-    co_await NextFrame();
-  } while (_CandyAnimation->NormalizedTime() < 1);
+// The state asked for is in place by the end of this frame, or else by the next. It is read now, as the frame's
+// animation leaves it, and its length is counted from this frame.
+Routine DailyBonusItem::DelayRunEffectCallback(Ref<Animator> animator, std::string stateName, Handler<> callback) {
+  const std::string read(animator->CurrentStateName());
+  if (read != stateName) co_await NextFrame();
+  const AnimatorController::State* state = animator->controller ? animator->controller->states.Find(read) : nullptr;
+  co_await WaitSeconds(state ? state->Duration() : 0);
   callback();
 }
 

@@ -29,7 +29,8 @@ class DailyBonusItem : public BaseItem {
   void OpenAnimation(Handler<> continuation);
 
  private:
-  Routine DelayRunEffectCallback(Handler<> callback);
+  // Waits until the animator plays that state, and then for the length of the state it read.
+  Routine DelayRunEffectCallback(Ref<Animator> animator, std::string stateName, Handler<> callback);
 };
 
 // Shows the week's card and claims its next day by itself; the reward form takes over from there.

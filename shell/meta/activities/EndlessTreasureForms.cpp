@@ -30,8 +30,8 @@ void EndlessTreasureForm::Open(std::vector<Column> columns) {
   ReceiveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE, &EndlessTreasureForm::Receive);
   columns_ = std::move(columns);
   for (Column& column : columns_) {
-    while (AddItem(column)) {
-    }
+    const size_t shown = std::min(Treasure().GetEndlessTreasureDataList(column.chain).size(), column.most);
+    for (size_t position = 0; position < shown; ++position) AddItem(column, position);
   }
   RestartPeriodCountdown(countdownId_, _Timing);
   OnTap(_Close, &EndlessTreasureForm::Close);
@@ -51,14 +51,13 @@ void EndlessTreasureForm::Hiding() {
   RemoveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE);
 }
 
-EndlessTreasureForm::Column* EndlessTreasureForm::FindColumn(int chain) {
+EndlessTreasureForm::Column* EndlessTreasureForm::ColumnOf(int chain) {
   const auto found = std::ranges::find(columns_, chain, &Column::chain);
   return found == columns_.end() ? nullptr : &*found;
 }
 
-EndlessTreasureItem* EndlessTreasureForm::AddItem(Column& column) {
+EndlessTreasureItem* EndlessTreasureForm::AddItem(Column& column, size_t position) {
   const std::vector<EndlessTreasureData>& items = Treasure().GetEndlessTreasureDataList(column.chain);
-  const size_t position = column.shown.size();
   if (position >= std::min(items.size(), column.positions.size())) return nullptr;
   const EndlessTreasure::Sheet1* row = EndlessTreasureServices::Row(items[position].id);
   if (!row || row->Type < int(EndlessTreasureType::Free) || row->Type > int(EndlessTreasureType::Bought))
@@ -78,15 +77,17 @@ EndlessTreasureItem* EndlessTreasureForm::AddItem(Column& column) {
 }
 
 void EndlessTreasureForm::Receive(const Payload& payload) {
-  const int chain = payload.Get<int>();
-  const Column* column = FindColumn(chain);
-  if (column && !column->shown.empty()) column->shown.front()->RemoveAnimation({this, [this, chain] { Move(chain); }});
+  Column* column = ColumnOf(payload.Get<int>());
+  if (!column || column->shown.empty()) return;
+  const int chain = column->chain;
+  column->shown.front()->RemoveAnimation({this, [this, chain] {
+                                            if (Column* shrunk = ColumnOf(chain)) MoveChain(*shrunk);
+                                          }});
 }
 
-void EndlessTreasureForm::Move(int chain) {
-  Column* column = FindColumn(chain);
-  if (!column) return AllowTaps();
-  std::vector<Ref<EndlessTreasureItem>>& shown = column->shown;
+void EndlessTreasureForm::Move(Column& column) {
+  std::vector<Ref<EndlessTreasureItem>>& shown = column.shown;
+  if (shown.empty()) return AllowTaps();
   ReturnCell(*shown.front());
   shown.erase(shown.begin());
 
@@ -96,30 +97,32 @@ void EndlessTreasureForm::Move(int chain) {
     return;
   }
   shown.front()->Unlock();
+  const int chain = column.chain;
   const Handler<> refill{this, [this, chain] { Refill(chain); }};
   for (size_t position = 0; position < shown.size(); ++position) {
     ModifySkie(*shown[position], position);
-    shown[position]->MoveAnimation(column->positions[position]->LocalPosition(), position == 0 ? refill : Handler<>());
+    shown[position]->MoveAnimation(column.positions[position]->LocalPosition(), position == 0 ? refill : Handler<>());
   }
 }
 
 void EndlessTreasureForm::Refill(int chain) {
-  Column* column = FindColumn(chain);
-  EndlessTreasureItem* cell = column ? AddItem(*column) : nullptr;
+  Column* column = ColumnOf(chain);
+  const bool hasMore = column && Treasure().GetEndlessTreasureDataList(column->chain).size() > column->shown.size();
+  EndlessTreasureItem* cell = hasMore ? AddItem(*column, column->shown.size()) : nullptr;
   if (!cell) return AllowTaps();
   cell->EnterAnimation({this, [] { AllowTaps(); }});
 }
 
-void EndlessTreasureA::Init() { Open({{1, ProConst::EndlessTreasureItemA1, _ItemPos}}); }
+void EndlessTreasureA::Init() { Open({{1, ProConst::EndlessTreasureItemA1, _ItemPos, 3}}); }
 
 void EndlessTreasureB::Init() {
-  Open({{1, ProConst::EndlessTreasureItemB2, _ItemPos1}, {2, ProConst::EndlessTreasureItemB1, _ItemPos2}});
+  Open({{1, ProConst::EndlessTreasureItemB2, _ItemPos1, 4}, {2, ProConst::EndlessTreasureItemB1, _ItemPos2, 4}});
 }
 
 void EndlessTreasureEntrance::OnCreate() {
   ReceiveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_CHANGE_STATE, &EndlessTreasureEntrance::Init);
   ReceiveMessage(ProConst::MESSAGE_ENDLESS_TREASURE_CHANGE_REDDOTG, &EndlessTreasureEntrance::RedDotg);
-  OnTap(_Entrance, [] { Treasure().ShowUIFrom(); });
+  OnTap(_Entrance, &EndlessTreasureEntrance::OnEntrance);
   Init();
 }
 
@@ -130,6 +133,8 @@ void EndlessTreasureEntrance::Init() {
   Time();
   RedDotg();
 }
+
+void EndlessTreasureEntrance::OnEntrance() { Treasure().ShowUIFrom(); }
 
 void EndlessTreasureEntrance::Time() { RestartPeriodCountdown(countdownId, _Timing); }
 

@@ -17,22 +17,28 @@ class EndlessTreasureForm : public BaseUIForm {
   struct Column {
     int chain = 0;
     const char* pool = nullptr;
-    // From the top. As many items are shown as there are positions.
+    // From the top.
     std::vector<Ref<Node>> positions;
+    size_t most = 0;  // Items shown at once.
     std::vector<Ref<EndlessTreasureItem>> shown;
   };
 
   void Open(std::vector<Column> columns);
   void Close();
+  Column& ColumnAt(size_t index) { return columns_.at(index); }
+  Column* FirstColumn() { return columns_.empty() ? nullptr : &columns_.front(); }
+  // Puts the cell of the chain's entry at that position. Null when the entry is not of a known type.
+  EndlessTreasureItem* AddItem(Column& column, size_t position);
+  // After a claim: the chain's first cell has gone, and the others move up.
+  void Move(Column& column);
+  // The column whose top cell a finished flight of that chain takes away, if any.
+  virtual Column* ColumnOf(int chain);
+  virtual void MoveChain(Column& column) { Move(column); }
   // Called when a cell takes a position.
   virtual void ModifySkie(EndlessTreasureItem& /*cell*/, size_t /*position*/) {}
 
  private:
-  Column* FindColumn(int chain);
-  // Null when there is no further item, or no room for it.
-  EndlessTreasureItem* AddItem(Column& column);
   void Receive(const Payload& payload);
-  void Move(int chain);
   void Refill(int chain);
 
   std::vector<Column> columns_;
@@ -46,9 +52,14 @@ class EndlessTreasureA : public EndlessTreasureForm {
   FIELDS_OF(EndlessTreasureForm, _ItemPos)
 
   void Init();
+  void AddItem(size_t position) { EndlessTreasureForm::AddItem(ColumnAt(0), position); }
+  void Move() { EndlessTreasureForm::Move(ColumnAt(0)); }
+  void ModifySkie(EndlessTreasureItem& cell, size_t position) override { cell.ModifySkie(int(position) + 1); }
 
  private:
-  void ModifySkie(EndlessTreasureItem& cell, size_t position) override { cell.ModifySkie(int(position) + 1); }
+  // Its one chain takes every flight.
+  Column* ColumnOf(int /*chain*/) override { return FirstColumn(); }
+  void MoveChain(Column& /*column*/) override { Move(); }
 };
 
 // Line 2.
@@ -58,7 +69,14 @@ class EndlessTreasureB : public EndlessTreasureForm {
   FIELDS_OF(EndlessTreasureForm, _ItemPos1, _ItemPos2)
 
   void Init();
+  void AddItem1(size_t position) { AddItem(ColumnAt(0), position); }
+  void AddItem2(size_t position) { AddItem(ColumnAt(1), position); }
+  void Move1() { Move(ColumnAt(0)); }
+  void Move2() { Move(ColumnAt(1)); }
   void OnClose() override { Close(); }
+
+ private:
+  void MoveChain(Column& column) override { column.chain == 1 ? Move1() : Move2(); }
 };
 
 // The treasure's button on the map.
@@ -76,6 +94,7 @@ class EndlessTreasureEntrance : public BaseItem {
   // The countdown to the period's end.
   void Time();
   void RedDotg();
+  void OnEntrance();
 
   int countdownId = 0;
 };

@@ -154,6 +154,7 @@ void EndlessTreasureItem::Hiding() {
 }
 
 void EndlessTreasureItem::EnterAnimation(Handler<> action) {
+  _locked = true;
   GetNode()->SetLocalScale(Vec3(0, 0, 1));
   DOLocalScale(this, 1, kMoveTime)->SetCallback(std::move(action));
 }
@@ -207,9 +208,8 @@ void EndlessTreasureItem::ReceiveRaward(int giftId, int chain) {
   PlaySound("UI_cgitem");
 
   const std::vector<GiftItemType> lines = ServiceMgr::Get<GiftConfigureData>()->LinesOf(giftId);
-  float delay = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    delay = float(i) * kStagger;
+    const float delay = float(i) * kStagger;
     const Vec2 from(lines.size() == 1 ? 0 : i % 2 == 0 ? -kPitch : kPitch, kTop - float(i / 2) * kPitch);
     const Ref<Node> icon = TakeIcon(lines[i], GetNode(), from, 0);
     SequenceAnimation::Create(this)
@@ -221,7 +221,8 @@ void EndlessTreasureItem::ReceiveRaward(int giftId, int chain) {
         ->AppendInterval(delay + kGrowTime)
         .Append(DOLocalMove(icon, Vec3(from.x, from.y + kRise, 0), kRiseTime));
   }
-  SequenceAnimation::Create(this)->AppendInterval(delay + kGrowTime + kFadeTime).OnComplete([chain] {
+  const float lastDelay = (float(lines.size()) - 1) * kStagger;
+  SequenceAnimation::Create(this)->AppendInterval(lastDelay + kGrowTime + kFadeTime).OnComplete([chain] {
     SendMessage(ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE, chain);
   });
 }

@@ -1,6 +1,7 @@
 #include "shell/meta/activities/TurntableActivityUIForm.h"
 
 #include "platform/scene/Time.h"
+#include "platform/ui/Layout.h"
 #include "shell/meta/PopUpServices.h"
 #include "shell/meta/activities/TurntableActivityServices.h"
 #include "shell/meta/rewards/PreviewUIForm.h"
@@ -60,6 +61,7 @@ void TurntableActivityUIForm::Hiding() {
 }
 
 void TurntableActivityUIForm::TurntableActivityUpdate() {
+  BtnSpin();
   BtnADSpin();
   Schedule();
   NextFreeSpin();
@@ -89,6 +91,10 @@ void TurntableActivityUIForm::Light(bool phase, bool repeat) {
     _CycleLight = !_CycleLight;
     Light(_CycleLight, true);
   });
+}
+
+void TurntableActivityUIForm::BtnSpin() {
+  if (_Spin) _Spin->SetActive(false);
 }
 
 void TurntableActivityUIForm::BtnADSpin() {
@@ -145,8 +151,9 @@ void TurntableActivityUIForm::NextFreeSpin() {
   TimeMgr& time = *TimeMgr::GetInstance();
   time.ClearTimer(nextDayTimer_);
   _NextFreeSpinTiem->SetActive(Wheel().IsUsedUp());
-  if (Wheel().IsUsedUp())
-    nextDayTimer_ = time.SetCountdown(Wheel().GetNextFreeSpin(), _NextFreeSpin, CountdownEnum::UpperLimitMinute);
+  if (!Wheel().IsUsedUp()) return;
+  nextDayTimer_ = time.SetCountdown(Wheel().GetNextFreeSpin(), _NextFreeSpin, CountdownEnum::UpperLimitMinute);
+  Layout::ApplyNow(*_NextFreeSpinTiem);
 }
 
 void TurntableActivityUIForm::PreviewBox() {
@@ -180,6 +187,7 @@ Routine TurntableActivityUIForm::SpinTheWheel(float time, bool ad) {
 
   const float turned = _RollPanel->LocalRotation();
   const float start = turned - 360 * std::floor(turned / 360);
+  _CycleLightAngle = start;
   const float target = -(anglePerItem * .5f - anglePerItem * float(itemNumber) + float(randomTime) * 360);
   int passed = SlotsPassed(start, anglePerItem);
   for (float timer = 0; timer < time; timer += Time::Delta()) {

@@ -12,6 +12,8 @@ class TurntableActivityUIForm : public BaseUIForm {
 
   // The disc. Turned to 45n - 22.5 degrees, it has slot n under the pointer.
   Ref<Node> _RollPanel;
+  // A second spin button, which a layout may have; it is always hidden.
+  Ref<Node> _Spin;
   // The button of the free spin too.
   Ref<Node> _ADSpin;
   Ref<Text> _ADSpinText;
@@ -28,8 +30,8 @@ class TurntableActivityUIForm : public BaseUIForm {
   Ref<Node> _NextFreeSpinTiem;
   Ref<Node> _Point;  // Marks the spin as free.
   Curve animationCurves;
-  FIELDS_OF(BaseUIForm, _RollPanel, _ADSpin, _ADSpinText, _ADSpinImg, _RewardLiset, _Schedule, _scheduleNum, _Light,
-            _Gift, _ScheduleBG, randomTime, _cloes, _NextFreeSpin, _NextFreeSpinTiem, _Point, animationCurves)
+  FIELDS_OF(BaseUIForm, _RollPanel, _Spin, _ADSpin, _ADSpinText, _ADSpinImg, _RewardLiset, _Schedule, _scheduleNum,
+            _Light, _Gift, _ScheduleBG, randomTime, _cloes, _NextFreeSpin, _NextFreeSpinTiem, _Point, animationCurves)
 
   void Init();
   void OnClose() override;
@@ -42,6 +44,7 @@ class TurntableActivityUIForm : public BaseUIForm {
   void KeepLabelsUpright();
   // With `repeat`, the lights change places every half second for as long as the form lives.
   void Light(bool phase, bool repeat);
+  void BtnSpin();
   void BtnADSpin();
   void EnableSpin(void (TurntableActivityUIForm::*spin)());
   void Schedule();
@@ -60,7 +63,8 @@ class TurntableActivityUIForm : public BaseUIForm {
   int itemNumber = 0;       // The slot drawn for the spin.
   // The turn of the rim lights; it carries on from one opening to the next.
   bool _CycleLight = true;
-  int _TimeTag = 0;  // The countdown of the pause between advert spins.
+  float _CycleLightAngle = 0;  // Where the disc stood when the last spin began.
+  int _TimeTag = 0;            // The countdown of the pause between advert spins.
   int nextDayTimer_ = 0;
   Sequence sequenceAnimation;  // The lights' next change.
 };

@@ -93,6 +93,21 @@ TEST_F(DailyBonusTest, TheDayIsTakenASecondAfterTheFormOpensAndDatedAtItsOpening
   EXPECT_LT(opened, TimeMgr::Now());
 }
 
+// The claimed day's sweet opens for the length of its opening, one and a half seconds, counted from the claim.
+TEST_F(DailyBonusTest, TheRewardFormFollowsTheOpeningOfTheSweetByItsLength) {
+  LaunchAt(January(5, 12), kLevel);
+  ReturnToMap();
+  ASSERT_TRUE(world.RunUntil([] { return Card().receive[0]; }));
+  int frames = 0;
+  while (TopForm() != "RewardUIForm" && frames < 200) {
+    world.Step();
+    ++frames;
+  }
+  // 1.5 s are 90 steps of 1/60 s; counted down in single precision they may take one more.
+  EXPECT_GE(frames, 90);
+  EXPECT_LE(frames, 91);
+}
+
 TEST_F(DailyBonusTest, TheCloseButtonClaimsTheDayAtOnceAndBringsTheRewardForm) {
   for (const float wait : {0.f, 1.2f}) {
     SCOPED_TRACE(wait);

@@ -167,6 +167,18 @@ TEST_F(EndlessTreasureTest, AClaimedGiftRisesLineByLineInTwoColumnsAndThenMovesT
   EXPECT_EQ(Cells().size(), 1u);
 }
 
+// The first line's form has one chain, and a finished flight takes its top cell whichever chain it names.
+TEST_F(EndlessTreasureTest, TheOneChainFormTakesItsTopCellForAFlightOfAnyChain) {
+  LaunchAt(January(7, 12));
+  Open();
+  const Ref<EndlessTreasureItem> top = Cells().at(0), second = Cells().at(1);
+  MessageCenter::SendMessage(ProConst::MESSAGE_ENDLESS_TREASURE_RECEIVE, 2);
+  world.Run(.1f);
+  EXPECT_LT(top->GetNode()->LocalScale().x, 1) << "it shrinks away";
+  world.Run(.5f);
+  EXPECT_EQ(Cells().at(0), second.Get()) << "and the next moves up";
+}
+
 TEST(EndlessTreasureWeek, IsCountedFromTheLastSecondBeforeItsMonday) {
   const auto at = [](int day, int hour, int minute = 0, int second = 0) {
     return DateTime::From(2026, 1, day, hour, minute, second);

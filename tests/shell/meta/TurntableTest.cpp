@@ -199,7 +199,9 @@ TEST_F(TurntableTest, PopsUpWhenItOpensAndAfterFourNewLevelsWithTheFreeSpinUnuse
   EXPECT_FALSE(popsUpAfterWin());
   EXPECT_FALSE(IsVisible("Map/Wheel"));
   ReachLevel(12);
+  EXPECT_FALSE(WasLogged("PopUp    =   1"));
   for (const bool expected : {true, false, false, true, false, false, false}) EXPECT_EQ(popsUpAfterWin(), expected);
+  EXPECT_TRUE(WasLogged("PopUp    =   1")) << "the first showing is recorded";
   Wheel().AddFreeNum();
   EXPECT_FALSE(popsUpAfterWin());
 }
