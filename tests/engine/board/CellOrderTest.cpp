@@ -1,4 +1,6 @@
+#include "engine/level/EliminateLevelData.h"
 #include "tests/engine/board/Hits.h"
+#include "tools/level_compiler/LevelCompiler.h"
 
 // What a cell answers in which order, and how long its cached answers stand.
 
@@ -123,6 +125,25 @@ TEST(CellOrder, AFallLockThatRunsOutWithinAFrameReportsItAndGoesBelowZero) {
   cell.ForceSetFallLockCountDown(rest);
   EXPECT_TRUE(cell.FallLockCountDown(-1));
   EXPECT_FLOAT_EQ(cell.GetFallLockCountDown(), rest - Time::Delta());
+}
+
+// A belt's piece is taken for its cell and put in no slot, also when the record gives it no way to run.
+TEST(CellOrder, ABeltWithoutAPathIsTakenForItsCellButStandsInNoSlotAndMovesNothing) {
+  const auto withIdleBelt = [](Eliminate& engine) {
+    EliminateLevelCoverData cover =
+        *EliminateLevelCoverData::ToCoverData(LevelCompiler::CompileMap("targets 6:999\nspawner none\n1 2 3").text);
+    for (EliminateLevelData& level : cover.subLevels) {
+      level.pages.at(0).grids.at(0).items.push_back({.itemType = ConveyerBelt});
+    }
+    engine.SetLoadLevelABData(
+        [text = EliminateLevelCoverData::ToCoverString(cover)](const std::string&) { return text; });
+  };
+  Board board({.prepareEngine = withIdleBelt}, {"1 2 3"});
+  EXPECT_EQ(PageOf(board).GetItemCount(ConveyerBelt), 1);
+  for (EliminateItem* item : board.Grid({0, 0})->GetAllItems()) {
+    EXPECT_TRUE(!item || item->itemType == Match1);
+  }
+  EXPECT_FALSE(PageOf(board).Convey());
 }
 
 }  // namespace
