@@ -1,6 +1,4 @@
-#include "engine/level/EliminateLevelData.h"
 #include "tests/engine/board/Hits.h"
-#include "tools/level_compiler/LevelCompiler.h"
 
 // What a cell answers in which order, and how long its cached answers stand.
 
@@ -129,15 +127,9 @@ TEST(CellOrder, AFallLockThatRunsOutWithinAFrameReportsItAndGoesBelowZero) {
 
 // A belt's piece is taken for its cell and put in no slot, also when the record gives it no way to run.
 TEST(CellOrder, ABeltWithoutAPathIsTakenForItsCellButStandsInNoSlotAndMovesNothing) {
-  const auto withIdleBelt = [](Eliminate& engine) {
-    EliminateLevelCoverData cover =
-        *EliminateLevelCoverData::ToCoverData(LevelCompiler::CompileMap("targets 6:999\nspawner none\n1 2 3").text);
-    for (EliminateLevelData& level : cover.subLevels) {
-      level.pages.at(0).grids.at(0).items.push_back({.itemType = ConveyerBelt});
-    }
-    engine.SetLoadLevelABData(
-        [text = EliminateLevelCoverData::ToCoverString(cover)](const std::string&) { return text; });
-  };
+  const auto withIdleBelt = WithFirstPage("targets 6:999\nspawner none\n1 2 3", [](EliminatePageData& page) {
+    page.grids.at(0).items.push_back({.itemType = ConveyerBelt});
+  });
   Board board({.prepareEngine = withIdleBelt}, {"1 2 3"});
   EXPECT_EQ(PageOf(board).GetItemCount(ConveyerBelt), 1);
   for (EliminateItem* item : board.Grid({0, 0})->GetAllItems()) {

@@ -157,5 +157,29 @@ TEST(PageOrder, ALaidPieceWithoutATemplateIsLoggedByItsCellKindAndName) {
   EXPECT_EQ(lines, std::vector<std::string>{"grid[1,2] type=<color=orange>DyeBag</color> assetName=e_dyebag"});
 }
 
+// A letter needs frosting over it to be freed; without any it is logged at its own cell and listens to nothing.
+TEST(PageOrder, ALetterWithoutFrostingIsLoggedAtItsCellAndHasNoListeners) {
+  const auto withoutFrosting = WithFirstPage("targets 6:999\nspawner none\n1 2 3\nL L 4", [](EliminatePageData& page) {
+    for (EliminateGridData& cell : page.grids) {
+      std::erase_if(cell.items, [](const EliminateItemData& item) {
+        return IsOneOf(item.itemType, {UnderGrass1, UnderGrass2});
+      });
+    }
+  });
+  const auto lines = LinesAbout("没有覆盖的冰块", {.prepareEngine = withoutFrosting}, {"1 2 3"}, [](Board& board) {
+    int letters = 0;
+    for (const EliminateItem* item : PageOf(board).GetNode()->GetComponentsInChildren<EliminateItem>()) {
+      if (item->itemType != Letter) continue;
+      ++letters;
+      EXPECT_THAT(item->GetListeners(), testing::IsEmpty());
+    }
+    EXPECT_EQ(letters, 1);
+    for (int w : {0, 1}) {
+      for (const EliminateItem* item : board.Grid({0, w})->GetAllItems()) EXPECT_TRUE(!item || !item->itemController);
+    }
+  });
+  EXPECT_EQ(lines, std::vector<std::string>{"<color=red>冰下果冻小熊[0,0]没有覆盖的冰块！</color>"});
+}
+
 }  // namespace
 }  // namespace EliminateModule
