@@ -233,7 +233,7 @@ class EliminateGrid : public Component {
   void Seat(EliminateItem& item);
   void InitialNextGrids(const EliminateGridData& gridData, const GridTable& grids);
   void InitialItems(std::span<const EliminateItemData> itemDatas, const GridTable& grids);
-  void InitialConveyerBelt(const EliminateItemData& record);
+  void InitialConveyerBelt(EliminateItem& belt, const EliminateItemData& record);
   void PlaceRecordedItem(EliminateItem& item, const EliminateItemData& record, const GridTable& grids);
   void ApplyRecordedKind(EliminateItem& item, const EliminateItemData& record, const GridTable& grids);
   void InitialSpawners(std::span<const EliminateSpwanData> spawnDatas);

@@ -55,21 +55,22 @@ void EliminateGrid::InitialItems(std::span<const EliminateItemData> itemDatas, c
     const EliminateItemType type = record.itemType;
     // The page fills these in once all cells stand.
     if (IsOneOf(type, {None, Random, TrainPathListener})) continue;
+    EliminateItem* item = parentPage->TakeItem(type, Place(), IsLetterShape(type) ? Letter : type);
+    if (!item) continue;
     if (type == ConveyerBelt) {
-      InitialConveyerBelt(record);
-    } else if (EliminateItem* item = parentPage->TakeItem(type, Place(), IsLetterShape(type) ? Letter : type)) {
+      InitialConveyerBelt(*item, record);
+    } else {
       PlaceRecordedItem(*item, record, grids);
     }
   }
 }
 
 // A belt is scenery that moves pieces, and takes no slot.
-void EliminateGrid::InitialConveyerBelt(const EliminateItemData& record) {
-  if (record.pathH.empty()) return;
-  Node* belt = manager->GetItemInstance(
-      EliminateConstant::GetItemAssetName(ConveyerBelt, manager->IsBabyItemType(ConveyerBelt)), ConveyerBelt);
-  belt->SetParent(GetNode());
-  parentPage->AddOneWholeConveyerBeltPath(this, belt->Require<EliminateConveyerBelt>(), record);
+void EliminateGrid::InitialConveyerBelt(EliminateItem& belt, const EliminateItemData& record) {
+  belt.GetNode()->SetParent(GetLayerRoot(belt.layer));
+  if (!record.pathH.empty()) {
+    parentPage->AddOneWholeConveyerBeltPath(this, belt.GetNode()->Require<EliminateConveyerBelt>(), record);
+  }
 }
 
 void EliminateGrid::PlaceRecordedItem(EliminateItem& item, const EliminateItemData& record, const GridTable& grids) {

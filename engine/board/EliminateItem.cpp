@@ -103,7 +103,7 @@ void EliminateItem::ClearStates() {
 
 void EliminateItem::FindParts() {
   sortingGroup = GetComponent<SortingGroup>();
-  for (auto* order : GetNode()->GetComponentsInChildren<EliminateSortingOrder>()) sortingOrders_.push_back(order);
+  for (auto* order : GetNode()->GetComponentsInChildren<EliminateSortingOrder>()) sortingOrders.push_back(order);
   waveTransform = GetNode()->Find("wave");
   showGO = GetNode()->Find("wave/show");
   if (ComponentOn<Animator>(showGO)) animator = std::make_unique<EliminateAnimator>();
@@ -182,7 +182,7 @@ void EliminateItem::SetSortingOrder(int gridH, int gridW) {
   const int order = (isSortingOrderWAscending ? gridW : kMaxGridWidth - gridW) +
                     kMaxGridWidth * (isSortingOrderHAscending ? gridH : kMaxGridHeight - gridH);
   if (sortingGroup) sortingGroup->sortingOrder = order;
-  for (EliminateSortingOrder* part : sortingOrders_) part->SetSortingOrder(order);
+  for (EliminateSortingOrder* part : sortingOrders) part->SetSortingOrder(order);
 }
 
 void EliminateItem::ResetTotalLifeCount(int count) {

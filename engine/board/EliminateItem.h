@@ -446,7 +446,7 @@ class EliminateItem : public Component, public EliminateItemTraits, public Elimi
   bool arePartsFound_ = false;
   int originShowSortingOrder = 0;
   Ref<EliminateManager> manager_;
-  std::vector<Ref<EliminateSortingOrder>> sortingOrders_;
+  std::vector<Ref<EliminateSortingOrder>> sortingOrders;
   Ref<Animator> diamondRingAnimator, slotAnimator, trainAnimator;
   std::vector<Ref<Node>> slotPropShowList;  // The reels' strip pictures, which show only behind the window.
   RoutineHandle besierWaveRoutine, pathMovingRoutine, slotPropShowHideRoutine, bulbChangeColorRoutine;

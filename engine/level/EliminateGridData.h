@@ -67,7 +67,7 @@ struct EliminateGridData {
   int hIndex = 0;
   std::array<DirectionNextGrids, kSideCount> nextGridsW;  // By gravity direction.
   std::array<DirectionNextGrids, kSideCount> nextGridsH;
-  EliminateDirection direction = EliminateDirection::Down;  // Gravity.
+  EliminateDirection direction = EliminateDirection::Up;  // Gravity.
   std::vector<EliminateItemData> items;
   std::array<EliminateSpwanData, kSideCount> spawners;  // By side, as are the exits and the fences.
   std::array<EliminateExitData, kSideCount> exits;

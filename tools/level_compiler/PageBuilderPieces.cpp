@@ -124,7 +124,9 @@ void PageBuilder::DrawRows() {
     const int columns = int(row.Words().size());
     for (int w = 0; w < std::min(columns, width_); ++w) {
       if (row.Words()[w] == "-") continue;
-      cells_[h][w] = Cell{{.wIndex = w, .hIndex = h}, Completed(legend_.Pieces(row.Words()[w], row), row)};
+      // Pieces fall down unless a line of the page turns them.
+      cells_[h][w] = Cell{{.wIndex = w, .hIndex = h, .direction = EliminateDirection::Down},
+                          Completed(legend_.Pieces(row.Words()[w], row), row)};
     }
     if (columns != width_) row.Fail("this row has {} cells and the first has {}", columns, width_);
   }

@@ -125,5 +125,18 @@ TEST(CellOrder, AFallLockThatRunsOutWithinAFrameReportsItAndGoesBelowZero) {
   EXPECT_FLOAT_EQ(cell.GetFallLockCountDown(), rest - Time::Delta());
 }
 
+// A belt's piece is taken for its cell and put in no slot, also when the record gives it no way to run.
+TEST(CellOrder, ABeltWithoutAPathIsTakenForItsCellButStandsInNoSlotAndMovesNothing) {
+  const auto withIdleBelt = WithFirstPage("targets 6:999\nspawner none\n1 2 3", [](EliminatePageData& page) {
+    page.grids.at(0).items.push_back({.itemType = ConveyerBelt});
+  });
+  Board board({.prepareEngine = withIdleBelt}, {"1 2 3"});
+  EXPECT_EQ(PageOf(board).GetItemCount(ConveyerBelt), 1);
+  for (EliminateItem* item : board.Grid({0, 0})->GetAllItems()) {
+    EXPECT_TRUE(!item || item->itemType == Match1);
+  }
+  EXPECT_FALSE(PageOf(board).Convey());
+}
+
 }  // namespace
 }  // namespace EliminateModule

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/board/EliminatePage.h"
+#include "engine/level/EliminateLevelData.h"
 #include "tests/engine/support/Board.h"
+#include "tools/level_compiler/LevelCompiler.h"
 
 // Real moves that can be made again and again on a board that does not refill. Both use the last four cells of row 0,
 // which the map leaves empty.
@@ -34,6 +36,16 @@ inline void Fire(Board& board, EliminateItemType prop = EliminateItemType::Horiz
   Put(board, place, prop);
   board.Tap(place);
   board.Settle();
+}
+
+// For `Board::Options::prepareEngine`: plays the map with a change to its first page that no map can draw.
+inline std::function<void(Eliminate&)> WithFirstPage(std::string map, std::function<void(EliminatePageData&)> change) {
+  return [map = std::move(map), change = std::move(change)](Eliminate& engine) {
+    EliminateLevelCoverData cover = *EliminateLevelCoverData::ToCoverData(LevelCompiler::CompileMap(map).text);
+    for (EliminateLevelData& level : cover.subLevels) change(level.pages.at(0));
+    engine.SetLoadLevelABData(
+        [text = EliminateLevelCoverData::ToCoverString(cover)](const std::string&) { return text; });
+  };
 }
 
 }  // namespace EliminateModule

@@ -116,25 +116,69 @@ TEST(PageOrder, JamThatTheLevelLaysIsDrawnWhenThePageIsBuilt) {
   EXPECT_EQ(pictures, 1);
 }
 
-// The pieces of a track have no place of their own to be named by.
-TEST(PageOrder, ATrackPieceWithoutATemplateIsLoggedByItsKindAndName) {
-  const auto withoutTrackPieces = [](TestWorld& world) {
+// Takes one template out of the preload list.
+std::function<void(TestWorld&)> Without(std::string name) {
+  return [name](TestWorld& world) {
     std::string list = *Assets::FindText("eliminate/epreload.json");
-    const size_t entry = list.find("{\"name\": \"e_trainpl\"");
+    const size_t entry = list.find(fmt::format("{{\"name\": \"{}\"", name));
     ASSERT_NE(entry, std::string::npos);
     list.erase(entry, list.find('\n', entry) - entry);
     world.AddContent("eliminate/epreload.json", list);
   };
+}
+
+// The lines logged while a board is built that name the kind. `check` looks at the board that was built.
+std::vector<std::string> LinesAbout(std::string_view kind, const Board::Options& options, const Board::Lines& map,
+                                    const std::function<void(Board&)>& check = {}) {
   std::vector<std::string> lines;
-  Log::SetSink([&lines](Log::Level, std::string_view line) {
-    if (line.find("TrainPathListener") != std::string_view::npos) lines.emplace_back(line);
+  Log::SetSink([&lines, kind](Log::Level, std::string_view line) {
+    if (line.find(kind) != std::string_view::npos) lines.emplace_back(line);
   });
   {
-    Board board({.prepareWorld = withoutTrackPieces}, {". . . _", "train a1 c1"});
-    EXPECT_EQ(board.Item({0, 0})->itemType, Train);
+    Board board(options, map);
+    if (check) check(board);
   }
   Log::SetSink(nullptr);
+  return lines;
+}
+
+// The pieces of a track have no place of their own to be named by.
+TEST(PageOrder, ATrackPieceWithoutATemplateIsLoggedByItsKindAndName) {
+  const auto lines = LinesAbout("TrainPathListener", {.prepareWorld = Without("e_trainpl")}, {". . . _", "train a1 c1"},
+                                [](Board& board) {
+                                  EXPECT_EQ(board.Item({0, 0})->itemType, Train);
+                                });
   EXPECT_EQ(lines, std::vector<std::string>(2, "type=<color=orange>TrainPathListener</color> assetName=e_trainpl"));
+}
+
+// A piece that a cell's record lays is logged with its row and column.
+TEST(PageOrder, ALaidPieceWithoutATemplateIsLoggedByItsCellKindAndName) {
+  const auto lines = LinesAbout("DyeBag", {.prepareWorld = Without("e_dyebag")}, {"_ _ DyeBag", "1 2 3"});
+  EXPECT_EQ(lines, std::vector<std::string>{"grid[1,2] type=<color=orange>DyeBag</color> assetName=e_dyebag"});
+}
+
+// A letter needs frosting over it to be freed; without any it is logged at its own cell and listens to nothing.
+TEST(PageOrder, ALetterWithoutFrostingIsLoggedAtItsCellAndHasNoListeners) {
+  const auto withoutFrosting = WithFirstPage("targets 6:999\nspawner none\n1 2 3\nL L 4", [](EliminatePageData& page) {
+    for (EliminateGridData& cell : page.grids) {
+      std::erase_if(cell.items, [](const EliminateItemData& item) {
+        return IsOneOf(item.itemType, {UnderGrass1, UnderGrass2});
+      });
+    }
+  });
+  const auto lines = LinesAbout("没有覆盖的冰块", {.prepareEngine = withoutFrosting}, {"1 2 3"}, [](Board& board) {
+    int letters = 0;
+    for (const EliminateItem* item : PageOf(board).GetNode()->GetComponentsInChildren<EliminateItem>()) {
+      if (item->itemType != Letter) continue;
+      ++letters;
+      EXPECT_THAT(item->GetListeners(), testing::IsEmpty());
+    }
+    EXPECT_EQ(letters, 1);
+    for (int w : {0, 1}) {
+      for (const EliminateItem* item : board.Grid({0, w})->GetAllItems()) EXPECT_TRUE(!item || !item->itemController);
+    }
+  });
+  EXPECT_EQ(lines, std::vector<std::string>{"<color=red>冰下果冻小熊[0,0]没有覆盖的冰块！</color>"});
 }
 
 }  // namespace

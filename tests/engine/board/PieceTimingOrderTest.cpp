@@ -8,13 +8,13 @@ namespace {
 
 using enum EliminateItemType;
 
+// Six frames of 1/60 s leave a hair of the tenth in single precision, so the piece goes on the seventh.
 TEST(PieceTimingOrder, APieceLeavingByAnExitGoesWhenItsTenthOfASecondHasRunOut) {
   Board board{"1 2 3"};
   EliminateItem* piece = board.Item({0, 0});
   piece->ExitDestroy();
   EXPECT_TRUE(piece->IsDying());
-  const int frames = 7;  // A tenth of a second is used up on the 7th frame.
-  board.Step(frames - 1);
+  board.Step(6);
   EXPECT_EQ(board.Grid({0, 0})->GetMatchItem(), piece);
   board.Step();
   EXPECT_EQ(board.Grid({0, 0})->GetMatchItem(), nullptr);
@@ -54,6 +54,7 @@ TEST(PieceTimingOrder, GrassIsThereAtOnceAndItsPieceGrowsWhenThreeTenthsOfASecon
   EXPECT_EQ(board.Count(Grass), 1);
 }
 
+// A second runs out on the 61st frame, as sixty steps of 1/60 s fall short of it in single precision.
 TEST(PieceTimingOrder, ADeathClipKeepsThePieceUpToOneSecondOrUntilTheClipIsOver) {
   for (const int stopsAt : {-1, 20}) {
     SCOPED_TRACE(stopsAt);

@@ -15,7 +15,8 @@ EliminateLevelData FullLevel() {
   EliminatePageData page{.width = 9, .height = 12, .connectToPrePage = 1, .moveDirection = Direction::Left};
   for (int h = 0; h < 3; ++h) {
     for (int w = 0; w < 3; ++w) {
-      EliminateGridData& cell = page.grids.emplace_back(EliminateGridData{.wIndex = w, .hIndex = h});
+      EliminateGridData& cell =
+          page.grids.emplace_back(EliminateGridData{.wIndex = w, .hIndex = h, .direction = Direction::Down});
       if (h == 0) continue;
       cell.nextGridsH[int(Direction::Down)].nexts[0] = h - 1;
       cell.nextGridsW[int(Direction::Down)].nexts[0] = w;
@@ -71,6 +72,8 @@ TEST(LevelText, WritesTheStoredFormOfEachRecord) {
             "aa~```~```~1~20$0aa1$0$$$aa$cb$$0(0(0(0(0(0$$541147266`29$1aa0$0$$$$$$0(0(0(0(0(0$3$541147266"
             "~10$2$1(2$3(4$0$0(1$-1(2$01$7~1$12(25~03cb1~3aaab~75~-7");
   EXPECT_EQ(EliminateGridData::ToGridString(page.grids[5], 6), "cb~`a``~`c``~1~~~~~~0~0");
+  // A new record is all zeros, so its gravity is Up.
+  EXPECT_EQ(EliminateGridData::ToGridString({}, 6), "aa~```~```~0~~~~~~0~0");
   EXPECT_EQ(EliminateWindData::ToWindString(page.wind, 6), "0~2.5~013`013`013");
   EXPECT_EQ(EliminateTutoralData::ToTutoralString(page.tutoralData, 6), "ab`bb`c`a`6001`10ed0`2`b`c~`````00aa4```");
   EXPECT_EQ(EliminateTutoralData::ToTutoralString({{{.info = "a$b_c"}}}, 6), "````abc`00aa4```");
@@ -80,7 +83,8 @@ TEST(LevelText, FieldsThatOlderTextsLackTakeTheirDefaults) {
   const auto level = EliminateLevelData::ToLevelData("jm=aa~~~1~1$0aa0$0$$$$$~~~~~0=======__5_1_");
   EXPECT_TRUE(level.preView);
   EXPECT_THAT(level.dyeRates, ElementsAre(1, 1, 1, 1, 1, 1));
-  EXPECT_EQ(level.pages.at(0).grids.at(0), (EliminateGridData{.items = {EliminateItemData{}}}));
+  EXPECT_EQ(level.pages.at(0).grids.at(0),
+            (EliminateGridData{.direction = Direction::Down, .items = {EliminateItemData{}}}));
 
   const auto missiles = EliminateLevelData::ToLevelData("jm========__5_1___2+3_14+12_5+6");
   EXPECT_THAT(missiles.dyeRates, ElementsAre(2, 3, 0, 0, 0, 0));
@@ -205,7 +209,8 @@ TEST(LevelValidation, RefusesWhatWouldLeaveTheBoardOrMissACell) {
 
 EliminatePageData SmallPage() {
   EliminatePageData page{.width = 3, .height = 2, .connectToPrePage = 1, .moveDirection = Direction::Right};
-  page.grids = {{.wIndex = 1, .hIndex = 0}, {.wIndex = 2, .hIndex = 1}};
+  page.grids = {{.wIndex = 1, .hIndex = 0, .direction = Direction::Down},
+                {.wIndex = 2, .hIndex = 1, .direction = Direction::Down}};
   page.itemControllers = {{.itemType = Slots,
                            .gridH = 1,
                            .gridW = 2,
