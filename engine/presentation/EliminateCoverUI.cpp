@@ -195,33 +195,22 @@ void EliminateCoverUI::HideHandAndArrow() {
   tutoralArrow->SetActive(false);
 }
 
-Node& EliminateCoverUI::TutoralArrowPosition(bool isTarget, bool isInteraction, PropType propType) const {
-  if (isTarget) return *tutoralArrowPositionTarget;
-  if (isInteraction) return *tutoralArrowPositionMove;
+// The target panel and the moves counter come before the step's prop; a step about none of them opens the bear's
+// hole and points at the targets.
+EliminateCoverUI::TutoralSpot EliminateCoverUI::SpotOf(bool isTarget, bool isInteraction, PropType propType) const {
+  if (isTarget) return {*tutoralHoleTargetGO, *tutoralArrowPositionTarget};
+  if (isInteraction) return {*tutoralHoleInteractionGO, *tutoralArrowPositionMove};
   switch (propType) {
-    case PropType::Hammer: return *tutoralArrowPositionHammer;
-    case PropType::Horizon: return *tutoralArrowPositionHorizon;
-    case PropType::Vertical: return *tutoralArrowPositionVertical;
-    case PropType::Shuffle: return *tutoralArrowPositionDice;
-    default: return *tutoralArrowPositionTarget;
-  }
-}
-
-// A step about no part of the HUD in particular opens the bear's hole.
-Node& EliminateCoverUI::TutoralUIHole(bool isTarget, bool isInteraction, PropType propType) const {
-  if (isTarget) return *tutoralHoleTargetGO;
-  if (isInteraction) return *tutoralHoleInteractionGO;
-  switch (propType) {
-    case PropType::Hammer: return *tutoralHoleHammerGO;
-    case PropType::Horizon: return *tutoralHoleHorizonGO;
-    case PropType::Vertical: return *tutoralHoleVerticalGO;
-    case PropType::Shuffle: return *tutoralHoleDiceGO;
-    default: return *tutoralHoleBearGO;
+    case PropType::Hammer: return {*tutoralHoleHammerGO, *tutoralArrowPositionHammer};
+    case PropType::Horizon: return {*tutoralHoleHorizonGO, *tutoralArrowPositionHorizon};
+    case PropType::Vertical: return {*tutoralHoleVerticalGO, *tutoralArrowPositionVertical};
+    case PropType::Shuffle: return {*tutoralHoleDiceGO, *tutoralArrowPositionDice};
+    default: return {*tutoralHoleBearGO, *tutoralArrowPositionTarget};
   }
 }
 
 void EliminateCoverUI::ShowTutoralArrow(bool isTarget, bool isInteraction, PropType propType) {
-  const Node& placement = TutoralArrowPosition(isTarget, isInteraction, propType);
+  const Node& placement = SpotOf(isTarget, isInteraction, propType).arrowPosition;
   tutoralArrow->SetPosition(placement.Position());
   tutoralArrow->SetRotation(placement.Rotation());
   tutoralArrow->SetActive(true);
@@ -229,7 +218,7 @@ void EliminateCoverUI::ShowTutoralArrow(bool isTarget, bool isInteraction, PropT
 
 void EliminateCoverUI::ShowTutoralUIHole(bool isTarget, bool isInteraction, PropType propType) {
   HideTutoralUIHole();
-  TutoralUIHole(isTarget, isInteraction, propType).SetActive(true);
+  SpotOf(isTarget, isInteraction, propType).hole.SetActive(true);
 }
 
 void EliminateCoverUI::HideTutoralUIHole() {

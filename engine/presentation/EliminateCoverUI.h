@@ -91,9 +91,11 @@ class EliminateCoverUI : public Component {
   };
   // In the order of `PropType`.
   std::array<PropCopy, 4> PropCopies();
-  // What a step points at: the target panel, the moves counter, or else its prop.
-  Node& TutoralArrowPosition(bool isTarget, bool isInteraction, PropType propType) const;
-  Node& TutoralUIHole(bool isTarget, bool isInteraction, PropType propType) const;
+  // A part of the HUD that a step is about: the hole the mask leaves over it, and where the arrow points at it.
+  struct TutoralSpot {
+    Node &hole, &arrowPosition;
+  };
+  TutoralSpot SpotOf(bool isTarget, bool isInteraction, PropType propType) const;
   void CapturePropMask(EliminateManager& manager);
 
   // Tiles made so far, reused by every build: the first `uiPropMaskGridsIndex` are those of the current one.
