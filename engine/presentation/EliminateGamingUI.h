@@ -240,8 +240,8 @@ class EliminateGamingUI : public Component {
 
   SlidingPanels startShowGOPositions, uiPropVerticalHideShowGOPositions;
 
-  // -1 until the level has given its targets: nothing counts and nothing is won.
-  int targetCount = -1;
+  // The number of slots; -1 for a level that gave no targets, on which nothing counts and nothing is won.
+  int targetCount = 1;
   std::vector<TargetSlot> targets;
   // Per slot: its count, the anchor its icon hangs from, and its done mark; null for a slot the panel does not draw.
   std::vector<Ref<Text>> targetShowNumberTexts;
