@@ -106,6 +106,14 @@ TEST(HudTargets, ASlotShowsItsIconAnchorWhateverTheLayoutLeftIt) {
                   ui->Require<EliminateCoverUI>("cover"));
   EXPECT_TRUE(hook->IsActiveInScene());
   EXPECT_NE(hook->FindDescendant("show"), nullptr);
+
+  // A lost level shows the shell each slot's icon with what is left of its count.
+  std::vector<Ref<Node>> icons;
+  std::vector<int> counts;
+  hud->GetTargetCurrentInfo(icons, counts);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_TRUE(icons[1] && icons[1]->name == "show" && icons[1]->IsUnder(hook));
+  EXPECT_EQ(counts, (std::vector{3, 4}));
 }
 
 TEST(HudTargets, SlotsOfOneFamilyAllCountALandingButOnlyTheFirstAFlight) {
