@@ -29,6 +29,7 @@ REGISTER_COMPONENT(EliminateCoverUI);
 
 void EliminateCoverUI::InitialCoverUI(EliminateManager* owner) {
   manager = owner;
+  currentTutoralHint = tutoralHint;
   // The holes over the HUD hang in this canvas but are seen by the mask camera, so the two views must agree.
   coverCamera->orthographicSize = manager->maskCamera->orthographicSize;
   GetNode()->Require<Canvas>()->Fit();
@@ -162,14 +163,15 @@ void EliminateCoverUI::PlayTapToContinue() {
 void EliminateCoverUI::ShowTutoral(const std::string& contain, Vec2 screenPosition, const TexturePtr& mask) {
   const std::optional<int> id = AsTextId(contain);
   const std::string hint = id ? manager->GetLocalizationTextByID(*id) : contain;
-  tutoralHint->SetActive(!hint.empty());
+  Node& bubble = *currentTutoralHint;
+  bubble.SetActive(!hint.empty());
   if (!hint.empty()) {
     for (Text* text : tutoralHintContains) text->text = hint;
     // The bubble stays whole on the screen, however near the edge its cell is.
-    const Node& area = *tutoralHint->Parent();
-    const Vec2 reach = glm::max((area.Size() - tutoralHint->Size()) * .5f, Vec2(0));
-    tutoralHint->SetLocalPosition(glm::clamp(area.ToLocal(coverCamera->ScreenToWorld(screenPosition)), -reach, reach));
-    tutoralHint->Require<Animator>()->Play("show");
+    const Node& area = *bubble.Parent();
+    const Vec2 reach = glm::max((area.Size() - bubble.Size()) * .5f, Vec2(0));
+    bubble.SetLocalPosition(glm::clamp(area.ToLocal(coverCamera->ScreenToWorld(screenPosition)), -reach, reach));
+    bubble.Require<Animator>()->Play("show");
   }
   tutoralMask->Require<Image>()->OwnMaterial().SetTexture("_MainTex", mask);
   tutoralMask->SetActive(true);
@@ -179,7 +181,7 @@ void EliminateCoverUI::ShowTutoral(const std::string& contain, Vec2 screenPositi
 void EliminateCoverUI::HideTutoral() {
   tutoralMask->SetActive(false);
   tutoralMask->Require<Image>()->OwnMaterial().SetTexture("_MainTex", nullptr);
-  tutoralHint->SetActive(false);
+  currentTutoralHint->SetActive(false);
 }
 
 void EliminateCoverUI::ShowHand(Vec2 handScreenPosition, EliminateDirection moveDir) {
@@ -193,15 +195,22 @@ void EliminateCoverUI::HideHandAndArrow() {
   tutoralArrow->SetActive(false);
 }
 
-const EliminateCoverUI::TutoralSpot& EliminateCoverUI::SpotOf(bool isTarget, bool isInteraction,
-                                                              PropType propType) const {
-  if (isTarget) return targetSpot;
-  if (isInteraction) return moveSpot;
-  return size_t(propType) < propSpots.size() ? propSpots[size_t(propType)] : bearSpot;
+// The target panel and the moves counter come before the step's prop; a step about none of them opens the bear's
+// hole and points at the targets.
+EliminateCoverUI::TutoralSpot EliminateCoverUI::SpotOf(bool isTarget, bool isInteraction, PropType propType) const {
+  if (isTarget) return {*tutoralHoleTargetGO, *tutoralArrowPositionTarget};
+  if (isInteraction) return {*tutoralHoleInteractionGO, *tutoralArrowPositionMove};
+  switch (propType) {
+    case PropType::Hammer: return {*tutoralHoleHammerGO, *tutoralArrowPositionHammer};
+    case PropType::Horizon: return {*tutoralHoleHorizonGO, *tutoralArrowPositionHorizon};
+    case PropType::Vertical: return {*tutoralHoleVerticalGO, *tutoralArrowPositionVertical};
+    case PropType::Shuffle: return {*tutoralHoleDiceGO, *tutoralArrowPositionDice};
+    default: return {*tutoralHoleBearGO, *tutoralArrowPositionTarget};
+  }
 }
 
 void EliminateCoverUI::ShowTutoralArrow(bool isTarget, bool isInteraction, PropType propType) {
-  const Node& placement = *SpotOf(isTarget, isInteraction, propType).arrowPosition;
+  const Node& placement = SpotOf(isTarget, isInteraction, propType).arrowPosition;
   tutoralArrow->SetPosition(placement.Position());
   tutoralArrow->SetRotation(placement.Rotation());
   tutoralArrow->SetActive(true);
@@ -209,12 +218,14 @@ void EliminateCoverUI::ShowTutoralArrow(bool isTarget, bool isInteraction, PropT
 
 void EliminateCoverUI::ShowTutoralUIHole(bool isTarget, bool isInteraction, PropType propType) {
   HideTutoralUIHole();
-  SpotOf(isTarget, isInteraction, propType).hole->SetActive(true);
+  SpotOf(isTarget, isInteraction, propType).hole.SetActive(true);
 }
 
 void EliminateCoverUI::HideTutoralUIHole() {
-  for (const TutoralSpot* spot : {&targetSpot, &moveSpot, &bearSpot}) spot->hole->SetActive(false);
-  for (const TutoralSpot& spot : propSpots) spot.hole->SetActive(false);
+  for (Node* hole : {tutoralHoleTargetGO, tutoralHoleInteractionGO, tutoralHoleBearGO, tutoralHoleHammerGO,
+                     tutoralHoleHorizonGO, tutoralHoleVerticalGO, tutoralHoleDiceGO}) {
+    hole->SetActive(false);
+  }
 }
 
 }  // namespace EliminateModule

@@ -54,19 +54,15 @@ class EliminateCoverUI : public Component {
   void ShowTutoralUIHole(bool isTarget, bool isInteraction, PropType propType);
   void HideTutoralUIHole();
 
-  // A part of the HUD that the tutorial can point at.
-  struct TutoralSpot {
-    Ref<Node> hole, arrowPosition;
-    FIELDS(hole, arrowPosition)
-  };
-
   Ref<Camera> coverCamera;
   Ref<Node> tutoralMask, tutoralHint, handHook, tutoralArrow;
   std::vector<Ref<Text>> tutoralHintContains;
   Ref<Animator> handAnimator;
-  TutoralSpot targetSpot, moveSpot, bearSpot;
-  // These two are in the order of `PropType`.
-  std::array<TutoralSpot, 4> propSpots;
+  // The holes that the tutorial's mask leaves over parts of the HUD, and where its arrow stands to point at them.
+  Ref<Node> tutoralHoleTargetGO, tutoralHoleInteractionGO, tutoralHoleBearGO, tutoralHoleHammerGO, tutoralHoleHorizonGO,
+      tutoralHoleVerticalGO, tutoralHoleDiceGO;
+  Ref<Node> tutoralArrowPositionTarget, tutoralArrowPositionMove, tutoralArrowPositionHammer,
+      tutoralArrowPositionHorizon, tutoralArrowPositionVertical, tutoralArrowPositionDice;
   // The overlay's copies of the prop buttons and the words that explain them.
   Ref<Node> uiHammer, hammerHintGO, uiHorizon, horizonHintGO, uiVertical, verticalHintGO, uiShuffle, shuffleHintGO;
   Ref<Node> uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO, tapToContinueGO;
@@ -74,12 +70,17 @@ class EliminateCoverUI : public Component {
   std::array<Ref<Node>, 3> levelCompleteStars;
   int tapToContinueLanguageID = 541;
   FIELDS_OF(Component, coverCamera, tutoralMask, tutoralHint, handHook, tutoralArrow, tutoralHintContains, handAnimator,
-            targetSpot, moveSpot, bearSpot, propSpots, uiHammer, hammerHintGO, uiHorizon, horizonHintGO, uiVertical,
-            verticalHintGO, uiShuffle, shuffleHintGO, uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO,
+            tutoralHoleTargetGO, tutoralHoleInteractionGO, tutoralHoleBearGO, tutoralHoleHammerGO, tutoralHoleHorizonGO,
+            tutoralHoleVerticalGO, tutoralHoleDiceGO, tutoralArrowPositionTarget, tutoralArrowPositionMove,
+            tutoralArrowPositionHammer, tutoralArrowPositionHorizon, tutoralArrowPositionVertical,
+            tutoralArrowPositionDice, uiHammer, hammerHintGO, uiHorizon, horizonHintGO, uiVertical, verticalHintGO,
+            uiShuffle, shuffleHintGO, uiPropMask, uiPropMaskGrid, uiPropMaskGridRoot, levelCompleteGO,
             levelCompleteStars, tapToContinueGO, tapToContinueLanguageID)
 
   Ref<EliminateManager> manager;
   Ref<EliminateGamingUI> gamingUI;
+  // The hint bubble that steps are shown in.
+  Ref<Node> currentTutoralHint;
   // The copies' free-time texts.
   Ref<Text> hammerFreeSecondsText, horizonFreeSecondsText, verticalFreeSecondsText, shuffleFreeSecondsText;
 
@@ -90,7 +91,11 @@ class EliminateCoverUI : public Component {
   };
   // In the order of `PropType`.
   std::array<PropCopy, 4> PropCopies();
-  const TutoralSpot& SpotOf(bool isTarget, bool isInteraction, PropType propType) const;
+  // A part of the HUD that a step is about: the hole the mask leaves over it, and where the arrow points at it.
+  struct TutoralSpot {
+    Node &hole, &arrowPosition;
+  };
+  TutoralSpot SpotOf(bool isTarget, bool isInteraction, PropType propType) const;
   void CapturePropMask(EliminateManager& manager);
 
   // Tiles made so far, reused by every build: the first `uiPropMaskGridsIndex` are those of the current one.

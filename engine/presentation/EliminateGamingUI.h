@@ -176,9 +176,11 @@ class EliminateGamingUI : public Component {
   void InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType);
   const TargetSlot* FindSlot(EliminateItemType itemType) const;
   const Node& AnchorOf(const TargetSlot& slot) const;
-  void CountCoins(TargetSlot& slot, int count);
-  void CountPieces(TargetSlot& slot, int count);
-  static void DrawSlot(const TargetSlot& slot);
+  // Where a slot's collections sound: its icon's anchor.
+  const Node& HookOf(size_t slot) const;
+  void CountCoins(size_t slot, int count);
+  void CountPieces(size_t slot, int count);
+  void DrawSlot(size_t slot) const;
   Animator* BindHeart(Node& heart);
 
   void InitializeInteraction(int count);
@@ -196,6 +198,8 @@ class EliminateGamingUI : public Component {
   void InitializeStar();
   Routine GrowProgress(float rate, int star);
   void LightStars(int star);
+  void ShowStarState(int starIndex, int state);
+  std::array<Ref<Node>, 3>& StarNodes(int starIndex) { return *std::array{&star1, &star2, &star3}[size_t(starIndex)]; }
 
   void InitialUIProps(EliminateCoverUI* cover);
   PropButton& Prop(PropType propType) { return props_.at(size_t(propType)); }
@@ -236,9 +240,12 @@ class EliminateGamingUI : public Component {
 
   SlidingPanels startShowGOPositions, uiPropVerticalHideShowGOPositions;
 
-  // -1 until the level has given its targets: nothing counts and nothing is won.
-  int targetCount = -1;
+  // The number of slots; -1 for a level that gave no targets, on which nothing counts and nothing is won.
+  int targetCount = 1;
   std::vector<TargetSlot> targets;
+  // Per slot: its count, the anchor its icon hangs from, and its done mark; null for a slot the panel does not draw.
+  std::vector<Ref<Text>> targetShowNumberTexts;
+  Nodes targetHooks, targetOKs;
   int targetTotalCount = 0;
   bool existCoinTarget = false, isHeartBeating = false;
 
@@ -258,8 +265,9 @@ class EliminateGamingUI : public Component {
 
   // From 0 to 1 on the first lap of the bar and from 1 to 2 on the second.
   float currentRate = 0;
-  // Per star: dark (0), lit (1), or lit on the second lap (2).
+  // Per star: dark (0), lit (1), or lit on the second lap (2), and the picture of each of those states.
   std::array<int, 3> starStates_{};
+  std::array<Ref<Node>, 3> star1, star2, star3;
   Ref<Node> starProgressNormal, starProgressHard;
   RoutineHandle growProgressCoroutine;
 

@@ -16,12 +16,6 @@ void SetFill(Node& fill, float lapRate) {
   fill.SetSizeDelta({lapRate * 177.81f + 13.4f, 26});
 }
 
-void ShowStarState(const Node& bar, int starIndex, int state) {
-  for (int look = 0; look < 3; ++look) {
-    bar.Require(fmt::format("star{}{}", starIndex + 1, look))->SetActive(look == state);
-  }
-}
-
 float RateOf(std::span<const int> scores, int score, int star, bool hasSecondLap) {
   if (star < 0 || star > kMostStars) return 0;
   if (star >= kStarsPerLap && !hasSecondLap) return 1;
@@ -39,7 +33,12 @@ void EliminateGamingUI::InitializeStar() {
   if (existCoinTarget) return;
   starRootGO->Require("progress_bar_background_normal")->SetActive(IsNormalDifficulty());
   starRootGO->Require("progress_bar_background_hard")->SetActive(!IsNormalDifficulty());
-  for (int i = 0; i < kStarsPerLap; ++i) ShowStarState(*starRootGO, i, 0);
+  for (int i = 0; i < kStarsPerLap; ++i) {
+    std::array<Ref<Node>, 3>& states = StarNodes(i);
+    for (int state = 0; state < 3; ++state)
+      states[size_t(state)] = starRootGO->Require(fmt::format("star{}{}", i + 1, state));
+    ShowStarState(i, 0);
+  }
 
   starProgressNormal = starRootGO->Require("progress_bar_normal");
   starProgressHard = starRootGO->Require("progress_bar_hard");
@@ -80,8 +79,13 @@ void EliminateGamingUI::LightStars(int star) {
     const int index = earned % kStarsPerLap, state = earned / kStarsPerLap + 1;
     if (starStates_[size_t(index)] >= state) continue;
     starStates_[size_t(index)] = state;
-    ShowStarState(*starRootGO, index, state);
+    ShowStarState(index, state);
   }
+}
+
+void EliminateGamingUI::ShowStarState(int starIndex, int state) {
+  const std::array<Ref<Node>, 3>& states = StarNodes(starIndex);
+  for (int look = 0; look < 3; ++look) states[size_t(look)]->SetActive(look == state);
 }
 
 }  // namespace EliminateModule

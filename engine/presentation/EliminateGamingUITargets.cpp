@@ -64,10 +64,14 @@ void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targ
     slot.targetCountDown = targetData[i].Count;
     targetTotalCount += slot.targetCountDown;
     existCoinTarget |= slot.targetItemType == Coin;
-    if (i >= slotNodes.size()) continue;
-    slot.root = slotNodes[i];
+    const bool isDrawn = i < slotNodes.size();
+    slot.root = isDrawn ? slotNodes[i] : nullptr;
+    targetOKs.push_back(isDrawn ? slot.root->Require("ok") : nullptr);
+    targetShowNumberTexts.push_back(isDrawn ? slot.root->Require<Text>("number") : nullptr);
+    targetHooks.push_back(isDrawn ? slot.root->Require("hook") : nullptr);
+    if (!isDrawn) continue;
     slot.root->SetActive(true);
-    DrawSlot(slot);
+    DrawSlot(i);
     InitialTargetInstance(slot, targetData[i].targetType);
   }
 
@@ -78,7 +82,7 @@ void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targ
 }
 
 void EliminateGamingUI::InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType) {
-  Node* hook = slot.root->Require("hook");
+  Node* hook = targetHooks.back();
   if (const Node* iconTemplate = manager->GetTargetInstance(targetType)) {
     Node* icon = iconTemplate->Clone(hook);
     icon->SetLocalPosition(Vec3(0));
@@ -94,12 +98,13 @@ Animator* EliminateGamingUI::BindHeart(Node& heart) {
   return heart.Require<Animator>();
 }
 
-void EliminateGamingUI::DrawSlot(const TargetSlot& slot) {
+void EliminateGamingUI::DrawSlot(size_t index) const {
+  const TargetSlot& slot = targets[index];
   if (!slot.root) return;
-  Text* number = slot.root->Require<Text>("number");
+  Text* number = targetShowNumberTexts[index];
   number->text = std::to_string(slot.targetCountDown);
   number->GetNode()->SetActive(!slot.isDone);
-  slot.root->Require("ok")->SetActive(slot.isDone);
+  targetOKs[index]->SetActive(slot.isDone);
 }
 
 const EliminateGamingUI::TargetSlot* EliminateGamingUI::FindSlot(EliminateItemType itemType) const {
@@ -109,6 +114,10 @@ const EliminateGamingUI::TargetSlot* EliminateGamingUI::FindSlot(EliminateItemTy
 
 // What is counted but not drawn flies to the middle of the panel.
 const Node& EliminateGamingUI::AnchorOf(const TargetSlot& slot) const { return slot.root ? *slot.root : *targetRootGO; }
+
+const Node& EliminateGamingUI::HookOf(size_t slot) const {
+  return targetHooks[slot] ? *targetHooks[slot] : *targetRootGO;
+}
 
 bool EliminateGamingUI::IsTarget(EliminateItemType itemType) const {
   const EliminateItemType type = MergeNoNecessaryType(itemType);
@@ -141,53 +150,56 @@ void EliminateGamingUI::GetTargetCurrentInfo(std::vector<Ref<Node>>& targetIcons
                                              std::vector<int>& targetCounts) const {
   targetIcons.clear();
   targetCounts.clear();
-  for (const TargetSlot& slot : targets) {
-    targetIcons.push_back(slot.root ? slot.root->Require("hook")->FindDescendant("show") : nullptr);
-    targetCounts.push_back(slot.targetCountDown);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Node* hook = targetHooks[i];
+    targetIcons.push_back(hook && hook->ChildCount() > 0 ? hook->Child(0)->Find("show") : nullptr);
+    targetCounts.push_back(targets[i].targetCountDown);
   }
 }
 
 void EliminateGamingUI::FreshTarget(EliminateItemType itemType, int count, bool isPreFresh) {
   if (targetCount < 0 || manager->isWinBonusTimeEnd) return;
   const EliminateItemType type = MergeNoNecessaryType(itemType);
-  for (TargetSlot& slot : targets) {
-    if (slot.targetItemType != type) continue;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (targets[i].targetItemType != type) continue;
     // A flight is booked on the first slot of its kind only, but it lands on them all.
     if (isPreFresh) {
-      if (type != Coin) slot.targetPreCountDown += count;
+      if (type != Coin) targets[i].targetPreCountDown += count;
       break;
     }
     if (type == Coin) {
-      CountCoins(slot, count);
+      CountCoins(i, count);
     } else {
-      CountPieces(slot, count);
+      CountPieces(i, count);
     }
   }
   CheckHammerPromptState();
 }
 
-void EliminateGamingUI::CountCoins(TargetSlot& slot, int count) {
+void EliminateGamingUI::CountCoins(size_t index, int count) {
+  TargetSlot& slot = targets[index];
   slot.targetCountDown -= count;
-  DrawSlot(slot);
-  PlayTargetCollectSound(Coin, AnchorOf(slot).Position());
+  DrawSlot(index);
+  PlayTargetCollectSound(Coin, HookOf(index).Position());
   HeartBeat(slot.targetHeartAnimator);
   SetBonusCount(slot.targetCountDown);
 }
 
 // Only the piece that finishes a slot stops the count at 0; later ones take it below.
-void EliminateGamingUI::CountPieces(TargetSlot& slot, int count) {
+void EliminateGamingUI::CountPieces(size_t index, int count) {
+  TargetSlot& slot = targets[index];
   slot.targetCountDown += count;
   if (slot.targetCountDown > 0) {
     slot.isDone = false;
-    DrawSlot(slot);
-    PlayTargetCollectSound(slot.targetItemType, AnchorOf(slot).Position());
+    DrawSlot(index);
+    PlayTargetCollectSound(slot.targetItemType, HookOf(index).Position());
     HeartBeat(slot.targetHeartAnimator);
   } else if (!slot.isDone) {
     slot.isDone = true;
     slot.targetCountDown = 0;
-    DrawSlot(slot);
+    DrawSlot(index);
     manager->OnTargetCollectDone(slot.targetItemType);
-    manager->PlaySound(EliminateSoundType::TargetCollectDone, AnchorOf(slot).Position(), true);
+    manager->PlaySound(EliminateSoundType::TargetCollectDone, HookOf(index).Position(), true);
   }
 }
 

@@ -45,6 +45,21 @@ TEST(PieceAnimator, NudgesOnlyARestingPieceAndKeepsAFallThatHasBegunAgain) {
   EXPECT_TRUE(animator->GetBool("propborn") && !animator->GetBool("born"));
 }
 
+// A piece whose animator plays no clip counts as resting: a tap or a refused swap switches it on.
+TEST(PieceAnimator, APieceThatPlaysNoClipTakesATapAndANudge) {
+  TestWorld world;
+  auto* animator = world.Build(R"({"Animator": {}})")->Require<Animator>();
+  EliminateAnimator piece;
+  piece.animator = animator;
+  ASSERT_EQ(animator->CurrentClipName(), "");
+  EXPECT_TRUE(EliminateAnimator::IsPlayClip(animator, "item_idle"));
+  for (const bool isTap : {true, false}) {
+    animator->SetEnabled(false);
+    isTap ? piece.PlayClick() : piece.PlaySwitchFail(EliminateDirection::Down);
+    EXPECT_TRUE(animator->IsEnabled()) << isTap;
+  }
+}
+
 TEST(PieceParts, KeepTheirDistanceFromThePiecesSortingOrder) {
   TestWorld world;
   Node* part = world.Build(R"({"EliminateSortingOrder": {"addOrder": 3},

@@ -55,6 +55,23 @@ TEST(HudTargets, HeartsGoOnBeatingAfterTheFirst) {
   }
 }
 
+// A collection sounds where the slot's icon hangs, wherever the layout has put that anchor within the slot.
+TEST(HudTargets, CollectionsSoundAtTheIconsAnchor) {
+  HudBoard board({"targets 1:2"});
+  Node* hook = board.Part("one1/hook");
+  hook->SetLocalPosition(Vec2(40, -25));
+  const auto placeOf = [&board](std::string_view clip) {
+    for (const AudioSource* source : board.Manager().sounds->GetNode()->GetComponentsInChildren<AudioSource>()) {
+      if (source->clip->name == clip) return source->GetNode()->Position();
+    }
+    return Vec3(-999);
+  };
+  board.Hud().FreshTarget(Match1, -1, false);
+  EXPECT_LT(glm::length(placeOf("level/HeartBeat") - hook->Position()), 1e-4f);
+  board.Hud().FreshTarget(Match1, -1, false);
+  EXPECT_LT(glm::length(placeOf("level/TargetCollectDone") - hook->Position()), 1e-4f);
+}
+
 // Sets a second HUD up with targets that the level compiler would refuse.
 EliminateGamingUI& HudWithTargets(Board& board, const std::vector<EliminateTargetData>& targets) {
   Node* ui = Assets::Instantiate("eliminate/scene/eui");
@@ -89,6 +106,14 @@ TEST(HudTargets, ASlotShowsItsIconAnchorWhateverTheLayoutLeftIt) {
                   ui->Require<EliminateCoverUI>("cover"));
   EXPECT_TRUE(hook->IsActiveInScene());
   EXPECT_NE(hook->FindDescendant("show"), nullptr);
+
+  // A lost level shows the shell each slot's icon with what is left of its count.
+  std::vector<Ref<Node>> icons;
+  std::vector<int> counts;
+  hud->GetTargetCurrentInfo(icons, counts);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_TRUE(icons[1] && icons[1]->name == "show" && icons[1]->IsUnder(hook));
+  EXPECT_EQ(counts, (std::vector{3, 4}));
 }
 
 TEST(HudTargets, SlotsOfOneFamilyAllCountALandingButOnlyTheFirstAFlight) {

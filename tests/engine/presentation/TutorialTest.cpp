@@ -124,6 +124,33 @@ TEST(Tutorial, TheHintOfAOneCellStepStaysOnItsCell) {
   EXPECT_EQ(hint->switchToGrid, board.Grid({1, 1}));
 }
 
+// A step about the target panel or the moves points there whatever its prop; one about nothing opens the bear's hole
+// and points at the targets.
+TEST(Tutorial, TheArrowAndTheHoleGoToThePartOfTheHudThatTheStepIsAbout) {
+  HudBoard board;
+  EliminateCoverUI& cover = *board.Manager().coverUI;
+  const std::tuple<bool, bool, PropType, const char*, const char*> cases[] = {
+      {true, false, PropType::Hammer, "targetArrow", "targetHole"},
+      {false, true, PropType::None, "movesArrow", "movesHole"},
+      {false, false, PropType::Horizon, "horizonArrow", "horizonHole"},
+      {false, false, PropType::Shuffle, "shuffleArrow", "shuffleHole"},
+      {false, false, PropType::None, "targetArrow", "bearHole"}};
+  for (const auto& [isTarget, isInteraction, prop, arrow, hole] : cases) {
+    cover.ShowTutoralArrow(isTarget, isInteraction, prop);
+    cover.ShowTutoralUIHole(isTarget, isInteraction, prop);
+    const Vec3 offset = board.Part("tutorial/arrow")->Position() - cover.GetNode()->FindDescendant(arrow)->Position();
+    EXPECT_LT(glm::length(offset), 1e-4f) << arrow;
+    std::vector<std::string> open;
+    for (const char* name :
+         {"targetHole", "movesHole", "bearHole", "hammerHole", "horizonHole", "verticalHole", "shuffleHole"}) {
+      if (cover.GetNode()->FindDescendant(name)->IsActiveSelf()) open.emplace_back(name);
+    }
+    EXPECT_EQ(open, std::vector<std::string>{hole});
+  }
+  cover.HideTutoralUIHole();
+  EXPECT_FALSE(cover.tutoralHoleBearGO->IsActiveSelf());
+}
+
 // Every frame of the delay holds the touches; the step shows in the frame after the last of them.
 TEST(Tutorial, AStepWaitsItsFramesHoldingTheTouches) {
   HudBoard board;
