@@ -4,11 +4,16 @@
 #include "platform/scene/World.h"
 #include "shell/ui/UIMgr.h"
 
-Canvas* UGUIScreen::UGUICanvas() const { return AnyNode(UIMgr::GetInstance()->CanvasRoot())->Require<Canvas>(); }
+void UGUIScreen::GetUGUIScreen() {
+  Node* tagged = Node::FindByTag(ShellKit::SysDefine::SYS_TAG_CANVAS);
+  canvas_ = tagged ? tagged->GetComponent<Canvas>() : nullptr;
+  if (tagged) screenSize_ = tagged->Size();
+}
 
-int UGUIScreen::Width() const { return World::Current().Settings().screenSize.x; }
-
-int UGUIScreen::Height() const { return World::Current().Settings().screenSize.y; }
+void UGUIScreen::SetBasicValues() {
+  width = World::Current().Settings().screenSize.x;
+  height = World::Current().Settings().screenSize.y;
+}
 
 namespace CoordinateTransformation {
 

@@ -379,6 +379,19 @@ TEST_F(Widgets, InnerCanvasesKeepTheirDistanceFromTheWindow) {
   }
 }
 
+TEST_F(Widgets, TheScreenKnowsTheTaggedCanvasAgainAfterItWasReplaced) {
+  UGUIScreen& screen = *UGUIScreen::GetInstance();
+  EXPECT_EQ(screen.UGUICanvas(), UIMgr::GetInstance()->CanvasRoot()->GetComponent<Canvas>());
+  EXPECT_EQ(screen.UGUIScreenSize().x, 720);
+  EXPECT_EQ(Vec2(screen.Width(), screen.Height()), Vec2(World::Current().Settings().screenSize));
+
+  UIMgr::GetInstance()->CanvasRoot()->Destroy();
+  world.Step();
+  Node* canvas = world.Build(R"({"tag": "_TagCanvas", "Canvas": {}})");
+  EXPECT_EQ(screen.UGUICanvas(), canvas->GetComponent<Canvas>());
+  EXPECT_EQ(screen.UGUIScreenSize(), canvas->Size());
+}
+
 TEST_F(Widgets, WhatSticksOutOfTheCanvasIsShiftedBack) {
   Node* bubble = Build(R"({"size": [200, 50]})");
   for (const auto& [x, shift] : {std::pair(-270.f, 10.f), {270.f, -10.f}, {100.f, 0.f}}) {
@@ -397,6 +410,23 @@ TEST_F(NarrowScreen, ParticleEffectsShrinkBelowNineBySixteen) {
   world.Step();
   // 0.45 of 0.5625 is 0.8.
   EXPECT_NEAR(effect->Require("Sparks")->LocalScale().x, 1.6f, 1e-5f);
+}
+
+TEST_F(Widgets, GreyingTakesTheColourOutOfPicturesAndLeavesCaptions) {
+  Node* button = Build(R"({"Image": {}, "children": {"Caption": {"Text": {"text": "Play"}},
+      "Hidden": {"active": false, "Image": {}}}})");
+  const auto shaders = [button] {
+    std::vector<std::string> names;
+    for (const Graphic* graphic : button->GetComponentsInChildren<Graphic>(Inactive::Include))
+      names.push_back(graphic->material ? graphic->material->shader : "");
+    return names;
+  };
+  PutGrey::SetImagesToGray(button, false);
+  EXPECT_THAT(shaders(), ElementsAre("grey", "", ""));
+  PutGrey::SetImagesToGray(button, true);
+  EXPECT_THAT(shaders(), ElementsAre("grey", "", "grey"));
+  PutGrey::SetImagesToNormal(button, true);
+  EXPECT_THAT(shaders(), ElementsAre("", "", ""));
 }
 
 TEST_F(Widgets, DurationsAndAmountsHaveTheirFormats) {
