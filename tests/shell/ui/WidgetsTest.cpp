@@ -1,3 +1,4 @@
+#include "shell/foundation/DevelopmentComponents.h"
 #include "shell/ui/MultipleLinkButton.h"
 #include "shell/ui/ScrollRectBase.h"
 #include "shell/ui/ScrollView.h"
@@ -427,6 +428,20 @@ TEST_F(Widgets, GreyingTakesTheColourOutOfPicturesAndLeavesCaptions) {
   EXPECT_THAT(shaders(), ElementsAre("grey", "", "grey"));
   PutGrey::SetImagesToNormal(button, true);
   EXPECT_THAT(shaders(), ElementsAre("", "", ""));
+}
+
+// Drawn frames that take a sixtieth and three sixtieths of a second in turn run at 60 and 20 a second: the mean rate
+// is 40, where the frames counted over the time would give 30.
+TEST_F(Widgets, TheFrameRateIsTheMeanOfTheRatesOfTheDrawnFrames) {
+  TestModeInEditor::GetInstance()->_TestModeInEditor = true;
+  Node* meter = Build(R"({"FPS": {"label": "Label"}, "children": {"Label": {"Text": {}}}})");
+  Text* label = meter->Require<Text>("Label");
+  world.Get().Step(true);
+  EXPECT_EQ(label->text, "<color=#00ff00><size=30>FPS:15.00</size></color>");
+  for (int pair = 0; pair < 16; ++pair) {
+    for (const bool drawn : {true, false, false, true}) world.Get().Step(drawn);
+  }
+  EXPECT_THAT(label->text, testing::MatchesRegex(R"(<color=#00ff00><size=30>FPS:(39|40)\.[0-9]{2}</size></color>)"));
 }
 
 TEST_F(Widgets, DurationsAndAmountsHaveTheirFormats) {
