@@ -42,7 +42,7 @@ void UIParticleScale::Start() {
   constexpr float kDesignAspect = 9.f / 16;
   const Vec2 screen = World::Current().ScreenSize();
   const float factor = std::min(screen.x / screen.y / kDesignAspect, 1.f);
-  for (const auto& [node, beginScale] : scaleDatas) {
-    if (node) node->SetLocalScale(beginScale * factor);
+  for (const auto& [transform, beginScale] : scaleDatas) {
+    if (transform) transform->SetLocalScale(beginScale * factor);
   }
 }

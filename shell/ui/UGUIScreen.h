@@ -59,7 +59,7 @@ class UIParticleScale : public Component {
 
  private:
   struct ScaleData {
-    Ref<Node> node;
+    Ref<Node> transform;
     Vec3 beginScale{1};
   };
 
