@@ -166,6 +166,13 @@ TEST_F(Content, LabelsFollowTheLanguage) {
   EXPECT_EQ(label->GetText()->fontSize, 20);
 }
 
+TEST_F(Content, ALabelWithoutATextSaysSoAndDoesNotFollowTheLanguage) {
+  world.Build(R"({"name": "Caption", "Language": {"_lauguageID": 7}})");
+  EXPECT_THAT(LoggedErrors(), ElementsAre("Caption       多语言id：7"));
+  LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::FR);
+  EXPECT_EQ(world.Get().FaultCount(), 0);
+}
+
 TEST_F(Content, ChineseHasAFontOfItsOwnAndALanguageOutsideTheElevenHasNoTexts) {
   using enum LanguageType;
   LanguageMgr& languages = *LanguageMgr::GetInstance();
