@@ -12,8 +12,6 @@ REGISTER_COMPONENT(PreferencesDemo);
 
 namespace {
 
-constexpr double kUpdateInterval = 1, kFirstFps = 15;
-
 struct InfoA {
   std::string name, add;
   FIELDS(name, add)
@@ -23,24 +21,29 @@ struct InfoA {
 
 void FPS::Start() {
   if (!TestModeInEditor::GetInstance()->_TestModeInEditor) return GetNode()->SetActive(false);
-  Show(kFirstFps);
-  BeginSample();
+  timeRemaining = updateInterval;
+  lastSample = Time::Real();
+  lastDrawnFrame_ = Time::DrawnFrames();
+  Show();
 }
 
 void FPS::Update() {
-  const double elapsed = Time::Real() - sampleStart_;
-  if (elapsed < kUpdateInterval) return;
-  // Logic steps keep their rate on a slow display; it is the drawn frames that tell.
-  Show(double(Time::DrawnFrames() - framesAtStart_) / elapsed);
-  BeginSample();
+  if (Time::DrawnFrames() == lastDrawnFrame_) return;
+  lastDrawnFrame_ = Time::DrawnFrames();
+  const float dt = float(Time::Real() - lastSample);
+  lastSample = Time::Real();
+  if (dt <= 0) return;
+  ++frames;
+  timeRemaining -= dt;
+  accumulated += 1 / dt;
+  if (timeRemaining > 0) return;
+  fps = accumulated / frames;
+  timeRemaining = updateInterval;
+  accumulated = frames = 0;
+  Show();
 }
 
-void FPS::BeginSample() {
-  sampleStart_ = Time::Real();
-  framesAtStart_ = Time::DrawnFrames();
-}
-
-void FPS::Show(double fps) { label->text = fmt::format("<color=#00ff00><size=30>FPS:{:.2f}</size></color>", fps); }
+void FPS::Show() const { label->text = fmt::format("<color=#00ff00><size=30>FPS:{:.2f}</size></color>", fps); }
 
 void Test::Start() {
   constexpr int kPages = 5, kShownPage = 3;

@@ -14,11 +14,13 @@ class FPS : public Component {
 
  private:
   void Update() override;
-  void BeginSample();
-  void Show(double fps);
+  void Show() const;
 
-  double sampleStart_ = 0;
-  int64_t framesAtStart_ = 0;
+  // Logic steps keep their rate on a slow display, so the samples are the drawn frames. The rate shown is the mean of
+  // each drawn frame's own rate over the last second.
+  float updateInterval = 1, accumulated = 0, frames = 0, timeRemaining = 0, fps = 15;
+  double lastSample = 0;
+  int64_t lastDrawnFrame_ = 0;
 };
 
 // Tries out a pager: lays five pages out on the "Scroll View" below it and shows the fourth.

@@ -143,26 +143,26 @@ void LanguageMgr::ReloadShell() {
 REGISTER_COMPONENT(Language);
 
 void Language::OnCreate() {
-  if (!GetComponent<Text>()) return Log::Error("{}       多语言id：{}", GetNode()->name, id_);
+  if (!GetComponent<Text>()) return Log::Error("{}       多语言id：{}", GetNode()->name, _lauguageID);
   SetText();
   // A label that is parked in a pool outlives a soft restart.
   MessageCenter::AddLastingListener(ProConst::MESSAGE_UPDATE_LAUGUAGE, {this, &Language::UpdateLauguage});
 }
 
 void Language::SetLauguageID(int id) {
-  id_ = id;
+  _lauguageID = id;
   argument_.reset();
   SetText();
 }
 
 void Language::SetFormat(int id, std::string argument) {
-  id_ = id;
+  _lauguageID = id;
   argument_ = std::move(argument);
   SetText();
 }
 
 void Language::SetText() {
-  LanguageMgr::GetInstance()->ShowText(id_, GetText());
+  LanguageMgr::GetInstance()->ShowText(_lauguageID, GetText());
   if (argument_) ReplaceAll(GetText()->text, "{0}", *argument_);
 }
 

@@ -65,9 +65,9 @@ class LanguageMgr : public Manager<LanguageMgr> {
 // Keeps the `Text` on its node showing one text id in the language in use. Id 0 leaves the text to other code.
 class Language : public Component {
  public:
-  FIELDS_OF(Component, id_)
+  FIELDS_OF(Component, _lauguageID)
 
-  int LauguageID() const { return id_; }
+  int LauguageID() const { return _lauguageID; }
   void SetLauguageID(int id);
   // Shows the id with `argument` in place of "{0}", also after a change of language.
   void SetFormat(int id, std::string argument);
@@ -81,7 +81,7 @@ class Language : public Component {
   void OnCreate() override;
 
  private:
-  int id_ = 0;
+  int _lauguageID = 0;
   std::optional<std::string> argument_;
 };
 

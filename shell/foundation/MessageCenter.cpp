@@ -14,13 +14,15 @@ struct Topic {
 // Topics are never erased, so a handler may do anything to the bus during a send.
 struct Topics : std::map<std::string, Topic, std::less<>> {};
 
+// Each world has a table of its own, so that a world built again starts with none.
+Topics& _dicMessages() { return PerWorld<Topics>(); }
+
 Topic* FindTopic(std::string_view key) {
-  Topics& topics = PerWorld<Topics>();
-  const auto found = topics.find(key);
-  return found == topics.end() ? nullptr : &found->second;
+  const auto found = _dicMessages().find(key);
+  return found == _dicMessages().end() ? nullptr : &found->second;
 }
 
-Topic& TopicOf(std::string_view key) { return PerWorld<Topics>()[std::string(key)]; }
+Topic& TopicOf(std::string_view key) { return _dicMessages()[std::string(key)]; }
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void MessageCenter::SendMessage(std::string_view messageType, const Payload& pay
 }
 
 void MessageCenter::ClearALLMsgListener() {
-  for (auto& [key, topic] : PerWorld<Topics>()) topic.all = topic.lasting;
+  for (auto& [key, topic] : _dicMessages()) topic.all = topic.lasting;
 }
 
 }  // namespace ShellKit

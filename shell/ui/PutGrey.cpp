@@ -1,26 +1,23 @@
 #include "shell/ui/PutGrey.h"
 
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "shell/foundation/ResourcesMgr.h"
 
 namespace {
 
 constexpr char kGreyMaterial[] = "Material/ImageGreyShader";
 
+// Only pictures: a caption keeps its colours, so a greyed button still reads.
 void SetMaterial(AnyNode parent, bool includeInactive, const MaterialPtr& material) {
   if (!parent) return;
-  for (Graphic* graphic :
-       parent->GetComponentsInChildren<Graphic>(includeInactive ? Inactive::Include : Inactive::Skip)) {
-    // A caption's outline has the button's hue, so it goes grey too, unless an effect draws it.
-    if (dynamic_cast<Image*>(graphic) || !graphic->GetComponent<TextEffect>()) graphic->material = material;
-  }
+  for (Image* image : parent->GetComponentsInChildren<Image>(includeInactive ? Inactive::Include : Inactive::Skip))
+    image->material = material;
 }
 
 }  // namespace
 
 void PutGrey::SetImagesToGray(AnyNode imagesParent, bool includeInactive) {
-  SetMaterial(imagesParent, includeInactive, ResourcesMgr::GetInstance()->LoadMaterial(kGreyMaterial));
+  SetMaterial(imagesParent, includeInactive, ResourcesMgr::GetInstance()->LoadMaterial(kGreyMaterial, false));
 }
 
 void PutGrey::SetImagesToNormal(AnyNode imagesParent, bool includeInactive) {

@@ -4,11 +4,16 @@
 #include "platform/scene/World.h"
 #include "shell/ui/UIMgr.h"
 
-Canvas* UGUIScreen::UGUICanvas() const { return AnyNode(UIMgr::GetInstance()->CanvasRoot())->Require<Canvas>(); }
+void UGUIScreen::GetUGUIScreen() {
+  Node* tagged = Node::FindByTag(ShellKit::SysDefine::SYS_TAG_CANVAS);
+  canvas_ = tagged ? tagged->GetComponent<Canvas>() : nullptr;
+  if (tagged) screenSize_ = tagged->Size();
+}
 
-int UGUIScreen::Width() const { return World::Current().Settings().screenSize.x; }
-
-int UGUIScreen::Height() const { return World::Current().Settings().screenSize.y; }
+void UGUIScreen::SetBasicValues() {
+  width = World::Current().Settings().screenSize.x;
+  height = World::Current().Settings().screenSize.y;
+}
 
 namespace CoordinateTransformation {
 
@@ -37,7 +42,7 @@ void UIParticleScale::Start() {
   constexpr float kDesignAspect = 9.f / 16;
   const Vec2 screen = World::Current().ScreenSize();
   const float factor = std::min(screen.x / screen.y / kDesignAspect, 1.f);
-  for (const auto& [node, beginScale] : scaleDatas) {
-    if (node) node->SetLocalScale(beginScale * factor);
+  for (const auto& [transform, beginScale] : scaleDatas) {
+    if (transform) transform->SetLocalScale(beginScale * factor);
   }
 }

@@ -4,17 +4,41 @@
 #include "shell/foundation/Manager.h"
 #include "shell/ui/SceneTreeHelper.h"
 
-// The shell's canvas and its size.
+// The shell's canvas and its size. They are taken again when the canvas has been replaced, as by a restart.
 class UGUIScreen : public Manager<UGUIScreen> {
  public:
   static constexpr char kNodeName[] = "_UGUIScreen";
 
-  Canvas* UGUICanvas() const;
+  Canvas* UGUICanvas() {
+    if (!canvas_) GetUGUIScreen();
+    return canvas_;
+  }
+  void UGUICanvas(Canvas* canvas) { canvas_ = canvas; }
   // In canvas units: 720 wide, and as high as the screen's shape makes it.
-  Vec2 UGUIScreenSize() const { return UGUICanvas()->GetNode()->Size(); }
+  Vec2 UGUIScreenSize() {
+    if (!canvas_) GetUGUIScreen();
+    return screenSize_;
+  }
+  void UGUIScreenSize(Vec2 size) { screenSize_ = size; }
   // In pixels.
-  int Width() const;
-  int Height() const;
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  // Takes the canvas tagged "_TagCanvas" and its size.
+  void GetUGUIScreen();
+  // Takes the screen's size in pixels.
+  void SetBasicValues();
+
+ protected:
+  void OnCreate() override {
+    GetUGUIScreen();
+    SetBasicValues();
+  }
+
+ private:
+  Ref<Canvas> canvas_;
+  Vec2 screenSize_{};
+  int width = 0, height = 0;
 };
 
 namespace CoordinateTransformation {
@@ -35,7 +59,7 @@ class UIParticleScale : public Component {
 
  private:
   struct ScaleData {
-    Ref<Node> node;
+    Ref<Node> transform;
     Vec3 beginScale{1};
   };
 

@@ -156,7 +156,7 @@ TEST_F(Content, LabelsFollowTheLanguage) {
   world.AddContent("Excel/LanguageEN_Sheet1.csv", "id,language,size\n7,Up\\ndown {0},0\n");
   world.AddContent("Excel/LanguageFR_Sheet1.csv", "id,language,size\n7,Haut {0},20\n");
   LanguageMgr::GetInstance()->InitDicLauguageCache();
-  auto* label = world.Build(R"({"Text": {"fontSize": 40}, "Language": {"id": 7}})")->Require<Language>();
+  auto* label = world.Build(R"({"Text": {"fontSize": 40}, "Language": {"_lauguageID": 7}})")->Require<Language>();
   EXPECT_EQ(label->GetText()->text, "Up\ndown {0}");
   EXPECT_EQ(LanguageMgr::GetInstance()->GetLanguageStr(7), "Up\\ndown {0}");
   EXPECT_EQ(label->GetText()->fontSize, 40);
@@ -164,6 +164,13 @@ TEST_F(Content, LabelsFollowTheLanguage) {
   LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::FR);
   EXPECT_EQ(label->GetText()->text, "Haut 3");
   EXPECT_EQ(label->GetText()->fontSize, 20);
+}
+
+TEST_F(Content, ALabelWithoutATextSaysSoAndDoesNotFollowTheLanguage) {
+  world.Build(R"({"name": "Caption", "Language": {"_lauguageID": 7}})");
+  EXPECT_THAT(LoggedErrors(), ElementsAre("Caption       多语言id：7"));
+  LanguageMgr::GetInstance()->UpdateLauguageCache(LanguageType::FR);
+  EXPECT_EQ(world.Get().FaultCount(), 0);
 }
 
 TEST_F(Content, ChineseHasAFontOfItsOwnAndALanguageOutsideTheElevenHasNoTexts) {

@@ -226,6 +226,8 @@ TEST_F(Restart, ComingBackInAnotherLanguageReloadsButKeepsTheServicesGoing) {
   EXPECT_NE(TimeMgr::GetInstance()->GetTimer(timer), nullptr);
   EXPECT_EQ(LanguageMgr::GetInstance()->GetCrrLanguage(), LanguageType::DE);
   EXPECT_THAT(Manager().ShownFormNames(), ElementsAre("LoagingUIForm"));
+  for (const char* line : {"进入后台", "进入前台 : de   DE", "进入前台 : EN     DE", "重新加载"})
+    EXPECT_TRUE(WasLogged(line)) << line;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "shell/foundation/DevelopmentComponents.h"
 #include "shell/ui/MultipleLinkButton.h"
 #include "shell/ui/ScrollRectBase.h"
 #include "shell/ui/ScrollView.h"
@@ -379,6 +380,19 @@ TEST_F(Widgets, InnerCanvasesKeepTheirDistanceFromTheWindow) {
   }
 }
 
+TEST_F(Widgets, TheScreenKnowsTheTaggedCanvasAgainAfterItWasReplaced) {
+  UGUIScreen& screen = *UGUIScreen::GetInstance();
+  EXPECT_EQ(screen.UGUICanvas(), UIMgr::GetInstance()->CanvasRoot()->GetComponent<Canvas>());
+  EXPECT_EQ(screen.UGUIScreenSize().x, 720);
+  EXPECT_EQ(Vec2(screen.Width(), screen.Height()), Vec2(World::Current().Settings().screenSize));
+
+  UIMgr::GetInstance()->CanvasRoot()->Destroy();
+  world.Step();
+  Node* canvas = world.Build(R"({"tag": "_TagCanvas", "Canvas": {}})");
+  EXPECT_EQ(screen.UGUICanvas(), canvas->GetComponent<Canvas>());
+  EXPECT_EQ(screen.UGUIScreenSize(), canvas->Size());
+}
+
 TEST_F(Widgets, WhatSticksOutOfTheCanvasIsShiftedBack) {
   Node* bubble = Build(R"({"size": [200, 50]})");
   for (const auto& [x, shift] : {std::pair(-270.f, 10.f), {270.f, -10.f}, {100.f, 0.f}}) {
@@ -397,6 +411,37 @@ TEST_F(NarrowScreen, ParticleEffectsShrinkBelowNineBySixteen) {
   world.Step();
   // 0.45 of 0.5625 is 0.8.
   EXPECT_NEAR(effect->Require("Sparks")->LocalScale().x, 1.6f, 1e-5f);
+}
+
+TEST_F(Widgets, GreyingTakesTheColourOutOfPicturesAndLeavesCaptions) {
+  Node* button = Build(R"({"Image": {}, "children": {"Caption": {"Text": {"text": "Play"}},
+      "Hidden": {"active": false, "Image": {}}}})");
+  const auto shaders = [button] {
+    std::vector<std::string> names;
+    for (const Graphic* graphic : button->GetComponentsInChildren<Graphic>(Inactive::Include))
+      names.push_back(graphic->material ? graphic->material->shader : "");
+    return names;
+  };
+  PutGrey::SetImagesToGray(button, false);
+  EXPECT_THAT(shaders(), ElementsAre("grey", "", ""));
+  PutGrey::SetImagesToGray(button, true);
+  EXPECT_THAT(shaders(), ElementsAre("grey", "", "grey"));
+  PutGrey::SetImagesToNormal(button, true);
+  EXPECT_THAT(shaders(), ElementsAre("", "", ""));
+}
+
+// Drawn frames that take a sixtieth and three sixtieths of a second in turn run at 60 and 20 a second: the mean rate
+// is 40, where the frames counted over the time would give 30.
+TEST_F(Widgets, TheFrameRateIsTheMeanOfTheRatesOfTheDrawnFrames) {
+  TestModeInEditor::GetInstance()->_TestModeInEditor = true;
+  Node* meter = Build(R"({"FPS": {"label": "Label"}, "children": {"Label": {"Text": {}}}})");
+  Text* label = meter->Require<Text>("Label");
+  world.Get().Step(true);
+  EXPECT_EQ(label->text, "<color=#00ff00><size=30>FPS:15.00</size></color>");
+  for (int pair = 0; pair < 16; ++pair) {
+    for (const bool drawn : {true, false, false, true}) world.Get().Step(drawn);
+  }
+  EXPECT_THAT(label->text, testing::MatchesRegex(R"(<color=#00ff00><size=30>FPS:(39|40)\.[0-9]{2}</size></color>)"));
 }
 
 TEST_F(Widgets, DurationsAndAmountsHaveTheirFormats) {
