@@ -43,6 +43,21 @@ TEST(Services, AGivenLineClearerTakesItsDirectionFromADrawOfAHundred) {
   board.Settle();
   EXPECT_EQ(board.Count(Horizon), 1);
   EXPECT_EQ(board.Count(Vertical), 1);
+
+  // The draws come first, so they are made even when there are no rules to place the props.
+  const Ref<EliminateRule> rules = std::exchange(board.Manager().rules, {});
+  Random::Game().Script({12});
+  board.Manager().VideoPropToGrid(given, {100, 100});
+  board.Manager().rules = rules;
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+}
+
+TEST(Services, AskingForAPieceCountsItOnThePageEvenWhenItsTemplateIsMissing) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  ASSERT_EQ(manager.GetItemCount(Match4), 0);
+  EXPECT_EQ(manager.GetItemInstance("e_no_such_piece", Match4), nullptr);
+  EXPECT_EQ(manager.GetItemCount(Match4), 1);
 }
 
 TEST(Services, ShakesPlayDuringASlideAndTheStillPictureWaitsForItsEnd) {
