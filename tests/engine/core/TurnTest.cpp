@@ -207,6 +207,23 @@ TEST(Outcome, TheLastMoveCanWinAndAnEarlyTapDoesNotSkipBonusTime) {
   EXPECT_FALSE(board.isLost);
 }
 
+// The won event is raised as bonus time ends, before it is marked as over, and the shell may close the level from it.
+TEST(Outcome, TheWonEventComesAsBonusTimeEndsAndMayCloseTheLevel) {
+  for (const bool closes : {false, true}) {
+    Board board{"1 2 1", "2 1 3", "moves 1", "targets 1:3"};
+    std::optional<bool> wasMarkedOver;
+    Engine().AddGameWinnedEvent([&](int) {
+      wasMarkedOver = board.Manager().IsWinBonusEnd();
+      if (closes) Engine().Close();
+    });
+    board.Drag({0, 1}, {1, 1});
+    ASSERT_TRUE(board.RunUntil([&] { return wasMarkedOver.has_value(); }));
+    EXPECT_FALSE(*wasMarkedOver);
+    EXPECT_EQ(board.Manager().IsWinBonusEnd(), !closes);
+    board.Step(2);
+  }
+}
+
 TEST(Outcome, BonusTimeEndsWhenNoCellCanTakeAProp) {
   Board board{"H x1 -", "- - B", "moves 10", "targets x1"};
   board.Tap({1, 0});
