@@ -67,7 +67,7 @@ class EliminateMove : public Component {
 
   // The swap hint.
 
-  void ShowHint(std::optional<EliminateHintInfo> hintInfo, float delay);
+  void ShowHint(std::optional<EliminateHintInfo> info, float delay);
   void ReShowHint();
   void HideHint();
   void ResetHintInfo();
@@ -121,7 +121,7 @@ class EliminateMove : public Component {
   bool isSomethingFalling = false;
   int flyGOSortingOrderCount = EliminateConstant::FLY_SORTING_ORDER_BASE;
   std::map<size_t, std::vector<int>> pascalTriangleMap;
-  std::optional<EliminateHintInfo> hintInfo_;
+  std::optional<EliminateHintInfo> hintInfo;
   std::optional<RoutineHandle> hintRoutine_;
   std::vector<Ref<EliminateItem>> hintedItems_;
 };
