@@ -195,9 +195,7 @@ void Eliminate::SetTapToContinue(bool enable, bool show) {
 
 void Eliminate::SetSettingButtonShowLevel(int level) { manager_->settingButtonShowMinLevel = level; }
 void Eliminate::SetPopShow(std::vector<ItemType> itemTypes) { manager_->SetShowSyntheticPop(std::move(itemTypes)); }
-void Eliminate::SetBabyTargets(std::span<const ItemType> types) {
-  manager_->babyTargetTypes = {types.begin(), types.end()};
-}
+void Eliminate::SetBabyTargets(std::span<const ItemType> types) { manager_->SetBabyTargets(types); }
 
 void Eliminate::SetLanguage(int language) {
   if (manager_->pop) manager_->pop->SetLanguage(language);

@@ -198,6 +198,7 @@ class EliminateManager : public Component {
   bool IsBabyTarget(EliminateItemType) const { return false; }
   Vec3 GetBabyTargetShowPosition(EliminateItemType) const { return {}; }
   void AddBabyTarget(EliminateItemType) {}
+  void SetBabyTargets(std::span<const EliminateItemType> types) { babyTargetTypes = {types.begin(), types.end()}; }
   bool IsBabyItemType(EliminateItemType itemType) const { return babyTargetTypes.contains(itemType); }
 
   void PlaySound(EliminateSoundType soundType, Vec3 position = {}, bool timeControl = true, int index = 0);

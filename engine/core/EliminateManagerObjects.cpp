@@ -21,10 +21,10 @@ Node* EliminateManager::GetInstance(std::string_view name, bool shouldCache) {
   return instance;
 }
 
+// The page counts what was asked for, whether or not its template is there.
 Node* EliminateManager::GetItemInstance(std::string_view itemName, EliminateItemType itemType) {
-  Node* instance = GetInstance(itemName, true);
-  if (instance) AddItemCount(itemType);
-  return instance;
+  AddItemCount(itemType);
+  return GetInstance(itemName, true);
 }
 
 void EliminateManager::ReleaseItemInstance(Node* itemGO, EliminateItem* item, EliminateItemType itemType) {

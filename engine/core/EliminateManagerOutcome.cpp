@@ -44,14 +44,16 @@ bool EliminateManager::IsWin() {
 
 void EliminateManager::StepBonusTime() {
   winForbidInteractionCountDown -= Time::Delta();
-  if (!isWinLoop || IsWinLooping()) return;
-  isWinLoop = false;
-  isWinBonusTimeEnd = true;
+  if (!isWinLoop) return;
+  isWinLoop = IsWinLooping();
+  if (isWinLoop) return;
   gamingUI->HideUIOnBonusEnd();
+  StartRoutine(DelayCallBonusDone(winDelayCallBackTime));
+  // The shell may have closed the level from its handler.
+  if (!isShowing) return;
+  isWinBonusTimeEnd = true;
   coverUI->OnLevelCompleteAnimaDone();
   AddCurrentRoundDynamicStrategyPropExecuteInfor();
-  // Last, as the shell may close the level from its handler.
-  StartRoutine(DelayCallBonusDone(winDelayCallBackTime));
 }
 
 bool EliminateManager::IsWinLooping() {
@@ -87,6 +89,7 @@ void EliminateManager::SkipBonusTime() {
   gamingUI->SetBonusCount(gamingUI->BonusCount() + standing + GetInteractionCountDown() + Random::Range(0, 5));
   // The moves left have gone into the bonus.
   gamingUI->ShowMoves(0);
+  isWinBonusTimeEnd = true;
 }
 
 bool EliminateManager::FireStandingProps() {

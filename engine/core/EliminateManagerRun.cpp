@@ -3,6 +3,7 @@
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateMessager.h"
 #include "engine/core/EliminateMove.h"
+#include "engine/core/EliminateMoveConfig.h"
 #include "engine/core/EliminateResource.h"
 #include "engine/presentation/EliminateCoverUI.h"
 #include "engine/presentation/EliminateGamingUI.h"
@@ -77,6 +78,7 @@ EliminateManager* EliminateManager::InitialManager(LoadProgress onResourceLoadin
   poolRoot = NewSceneObject("pool", GetNode());
   pool.InitialManager(poolRoot);
   resources = GetNode()->AddComponent<EliminateResource>()->InitialManager(std::move(onResourceLoading));
+  EliminateMoveConfig::SetInstance(GetNode()->AddComponent<EliminateMoveConfig>());
   dynamicStrategyGeneratePropInfor.Initialize();
   World::Current().onLowMemory.Add(this, [this] { SetDevicePerformanceLevel(DevicePerformanceLevel::Low); });
   return this;

@@ -230,9 +230,9 @@ void EliminateManager::AddSyntheticCount(EliminateItemType itemType, int count) 
 // Props that are given.
 
 void EliminateManager::VideoPropToGrid(std::span<const PrePropType> videoPropTypes, Vec2 startScreenPosition) {
-  if (!rules || !reactions) return;
   constexpr int kLineDraws = 100;
   std::vector<EliminateItemType> props = PrePropTypesToItemTypes(videoPropTypes, kLineDraws);
+  if (!rules || !reactions) return;
   const std::vector<EliminateGrid*> grids = rules->GetCanGenerateGrids(int(props.size()));
   props.resize(grids.size());
   if (!grids.empty()) reactions->VideoPropToGrid(grids, props, startScreenPosition);

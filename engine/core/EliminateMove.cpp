@@ -74,9 +74,9 @@ class EliminateMove::Fall {
 
   // The piece belongs to the cell from now on, though it is still drawn where it was.
   void Enter(EliminateGrid& next, const GridTable& grids) const {
-    if (item->parentGrid && item->parentGrid != &next) item->parentGrid->LeaveFrom(item, speed);
+    if (item->parentGrid && item->parentGrid != &next) item->parentGrid->LeaveFrom(item, currentSpeed);
     if (block) {
-      block->LeaveFrom(speed);
+      block->LeaveFrom(currentSpeed);
       block->ControllerFallTo(next, grids);
     } else {
       next.FallTo(item);
@@ -103,22 +103,22 @@ class EliminateMove::Fall {
 
   void FinishAt(Vec3 position) const {
     MoveTo(position);
-    item->FinishFall(speed);
-    if (block) block->FinishFall(speed);
-    ForEachFollower([this](EliminateItem& follower) { follower.FinishFall(speed); });
+    item->FinishFall(currentSpeed);
+    if (block) block->FinishFall(currentSpeed);
+    ForEachFollower([this](EliminateItem& follower) { follower.FinishFall(currentSpeed); });
   }
 
   // When the piece is destroyed in mid-air, what travelled with it comes to rest in its cell.
   void DropFollowers() const {
     ForEachFollower([this](EliminateItem& follower) {
       if (follower.parentGrid) follower.GetNode()->SetPosition(follower.parentGrid->Position());
-      follower.FinishFall(speed);
+      follower.FinishFall(currentSpeed);
     });
   }
 
   Ref<EliminateItem> item;
   std::shared_ptr<ControllerMove> block;
-  float speed = 0, speedScale = 1;
+  float currentSpeed = 0, speedScale = 1;
   float overshoot = 0;  // How far its next step would have taken it past the end of its last leg.
   bool isConveyed = false;
 
@@ -136,6 +136,7 @@ class EliminateMove::Fall {
 
 EliminateMove* EliminateMove::InitialMove(EliminateManager* manager) {
   manager_ = manager;
+  pascalTriangleMap.clear();
   ResetSortingOrderCount();
   return this;
 }
@@ -195,12 +196,12 @@ const FallInfor& EliminateMove::FloodSetWeight(const GridTable& grids) {
 void EliminateMove::FloodFrom(EliminateGrid& source, BoardMap<bool>& visited) {
   const auto reserve = [&](EliminateGrid& grid) {
     EntryOf(fall_.highWeights, grid) = true;
-    if (EntryOf(fall_.canFallTo, grid) && !std::exchange(EntryOf(visited, grid), true)) oneFloodGrids_.push_back(&grid);
+    if (EntryOf(fall_.canFallTo, grid) && !std::exchange(EntryOf(visited, grid), true)) oneFloodGrids.push_back(&grid);
   };
   EntryOf(visited, source) = true;
-  oneFloodGrids_.assign(1, &source);
-  for (size_t i = 0; i < oneFloodGrids_.size(); ++i) {
-    const EliminateGrid& grid = *oneFloodGrids_[i];
+  oneFloodGrids.assign(1, &source);
+  for (size_t i = 0; i < oneFloodGrids.size(); ++i) {
+    const EliminateGrid& grid = *oneFloodGrids[i];
     for (const auto& next : grid.GetNextGrids()) {
       if (next.isStraight) reserve(*next.grid);
     }
@@ -330,8 +331,8 @@ std::vector<EliminateItem*> EliminateMove::NeighborGridSpawn(EliminateGrid& spaw
 Routine EliminateMove::OneItemFall(Fall fall, NextMove next, bool isSpawned) {
   const EliminateMoveConfig& config = EliminateMoveConfig::Instance();
   isSomethingFalling = true;
-  fall.speed = std::max(isSpawned ? config.spawnStartSpeed : config.fallStartSpeed,
-                        next.grid->speed - config.fallStartFollowSpeedMinus);
+  fall.currentSpeed = std::max(isSpawned ? config.spawnStartSpeed : config.fallStartSpeed,
+                               next.grid->speed - config.fallStartFollowSpeedMinus);
   manager_->PlaySound(EliminateSoundType::FallFinish, fall.item->Position());
   fall.Start(isSpawned);
   if (!isSpawned && fall.item->parentGrid) fall.item->parentGrid->FallLockCountDown(config.fallLockCountDown);
@@ -343,11 +344,11 @@ Routine EliminateMove::OneItemFall(Fall fall, NextMove next, bool isSpawned) {
     if (next.existPortal) {
       fall.speedScale = kPortalSpeedScale;
       co_await FallLeg(&fall, fall.item->Position(), next.portalPosition, fall.overshoot);
-      fall.speed = config.fallStartSpeed;
+      fall.currentSpeed = config.fallStartSpeed;
       co_await FallLeg(&fall, next.freightPosition, next.grid->Position(), 0);
     } else {
-      const Vec3 way = glm::abs(next.grid->Position() - fall.item->Position());
-      fall.speedScale = way.x > .5f && way.y > .5f ? slantSpeedScale : 1;
+      const Vec3 direction = glm::abs(Normalized(next.grid->Position() - fall.item->Position()));
+      fall.speedScale = direction.x > .5f && direction.y > .5f ? slantSpeedScale : 1;
       co_await FallLeg(&fall, fall.item->Position(), next.grid->Position(), 0);
     }
     if (!fall.IsAlive()) co_return fall.DropFollowers();
@@ -356,22 +357,23 @@ Routine EliminateMove::OneItemFall(Fall fall, NextMove next, bool isSpawned) {
   Land(fall);
 }
 
-Routine EliminateMove::FallLeg(Fall* fall, Vec3 start, Vec3 end, float headStart) {
+Routine EliminateMove::FallLeg(Fall* fall, Vec3 startPosition, Vec3 end, float headStart) {
   const EliminateMoveConfig& config = EliminateMoveConfig::Instance();
-  const Vec3 direction = Normalized(end - start);
-  const float distance = Distance(start, end);
-  const auto oneStep = [fall] { return Time::Delta() * fall->speed * fall->speedScale; };
-  float travelled = headStart + oneStep();
-  while (travelled < distance && fall->IsAlive()) {
+  const Vec3 direction = Normalized(end - startPosition);
+  const float distance = Distance(startPosition, end);
+  const auto oneStep = [fall] { return Time::Delta() * fall->currentSpeed * fall->speedScale; };
+  float currentDistance = headStart + oneStep();
+  while (currentDistance < distance && fall->IsAlive()) {
     fall->isConveyed |= fall->item->conveying;
     if (fall->isConveyed) co_return;
-    fall->MoveTo(start + direction * travelled);
-    fall->speed = std::min(fall->speed + config.fallSpeedAcceleration, config.fallMaxSpeed);
-    travelled += oneStep();
+    const Vec3 nextPosition = startPosition + direction * currentDistance;
+    fall->MoveTo(nextPosition);
+    fall->currentSpeed = std::min(fall->currentSpeed + config.fallSpeedAcceleration, config.fallMaxSpeed);
+    currentDistance += oneStep();
     isSomethingFalling = true;
     co_await NextFrame();
   }
-  fall->overshoot = travelled - distance;
+  fall->overshoot = currentDistance - distance;
 }
 
 void EliminateMove::Land(Fall& fall) {

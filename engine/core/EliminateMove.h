@@ -67,7 +67,7 @@ class EliminateMove : public Component {
 
   // The swap hint.
 
-  void ShowHint(std::optional<EliminateHintInfo> hintInfo, float delay);
+  void ShowHint(std::optional<EliminateHintInfo> info, float delay);
   void ReShowHint();
   void HideHint();
   void ResetHintInfo();
@@ -107,7 +107,7 @@ class EliminateMove : public Component {
   std::vector<EliminateItem*> NeighborGridSpawn(EliminateGrid& spawnedToGrid, EliminateDirection side,
                                                 const GridTable& grids) const;
   Routine OneItemFall(Fall fall, NextMove next, bool isSpawned);
-  Routine FallLeg(Fall* fall, Vec3 start, Vec3 end, float headStart);
+  Routine FallLeg(Fall* fall, Vec3 startPosition, Vec3 end, float headStart);
   void Land(Fall& fall);
   void ExitMove(EliminateItem& exitItem, Vec3 exitPosition);
 
@@ -117,11 +117,11 @@ class EliminateMove : public Component {
 
   Ref<EliminateManager> manager_;
   FallInfor fall_;
-  std::vector<EliminateGrid*> oneFloodGrids_;
+  std::vector<EliminateGrid*> oneFloodGrids;
   bool isSomethingFalling = false;
   int flyGOSortingOrderCount = EliminateConstant::FLY_SORTING_ORDER_BASE;
   std::map<size_t, std::vector<int>> pascalTriangleMap;
-  std::optional<EliminateHintInfo> hintInfo_;
+  std::optional<EliminateHintInfo> hintInfo;
   std::optional<RoutineHandle> hintRoutine_;
   std::vector<Ref<EliminateItem>> hintedItems_;
 };

@@ -17,10 +17,10 @@ Node* RestingWaveOf(const EliminateGrid* grid) {
 
 }  // namespace
 
-void EliminateMove::ShowHint(std::optional<EliminateHintInfo> hintInfo, float delay) {
+void EliminateMove::ShowHint(std::optional<EliminateHintInfo> info, float delay) {
   if (manager_->isWin) return;
   HideHint();
-  hintInfo_ = std::move(hintInfo);
+  hintInfo = std::move(info);
   hintRoutine_ = StartRoutine(PlayHint(delay));
 }
 
@@ -39,29 +39,29 @@ void EliminateMove::ResetHintInfo() {
   for (EliminateItem* item : std::exchange(hintedItems_, {})) {
     if (item) item->ResetWaveTransform();
   }
-  if (!hintInfo_) return;
+  if (!hintInfo) return;
   const auto reset = [](const EliminateGrid* grid) {
     EliminateItem* item = grid ? grid->GetMatchItem() : nullptr;
     if (!item) return;
     item->ResetWaveTransform();
     item->HidePromptGlow();
   };
-  reset(hintInfo_->switchFromGrid);
-  for (const EliminateGrid* grid : hintInfo_->otherGrids) reset(grid);
+  reset(hintInfo->switchFromGrid);
+  for (const EliminateGrid* grid : hintInfo->otherGrids) reset(grid);
 }
 
 Routine EliminateMove::PlayHint(float delay) {
   for (; delay > 0; delay -= Time::Delta()) co_await NextFrame();
-  const Ref<Node> swapped = hintInfo_ ? RestingWaveOf(hintInfo_->switchFromGrid) : nullptr;
-  if (!swapped || !hintInfo_->switchToGrid) co_return;
-  const GridPosition step = hintInfo_->switchToGrid->Place() + hintInfo_->switchFromGrid->Place() * -1;
+  const Ref<Node> swapped = hintInfo ? RestingWaveOf(hintInfo->switchFromGrid) : nullptr;
+  if (!swapped || !hintInfo->switchToGrid) co_return;
+  const GridPosition step = hintInfo->switchToGrid->Place() + hintInfo->switchFromGrid->Place() * -1;
   const Vec2 nudge = glm::sign(Vec2(step.w, step.h)) * EliminateConstant::GRID_SIDE_SIZE;
   std::vector<Ref<Node>> others;
-  for (const EliminateGrid* grid : hintInfo_->otherGrids) others.push_back(RestingWaveOf(grid));
+  for (const EliminateGrid* grid : hintInfo->otherGrids) others.push_back(RestingWaveOf(grid));
   const auto isAnyGone = [&] { return !swapped || std::count(others.begin(), others.end(), nullptr) > 0; };
   if (isAnyGone()) co_return;
-  hintedItems_.push_back(hintInfo_->switchFromGrid->GetMatchItem());
-  for (const EliminateGrid* grid : hintInfo_->otherGrids) hintedItems_.push_back(grid->GetMatchItem());
+  hintedItems_.push_back(hintInfo->switchFromGrid->GetMatchItem());
+  for (const EliminateGrid* grid : hintInfo->otherGrids) hintedItems_.push_back(grid->GetMatchItem());
 
   for (float rate = 0, pulse = 1; !isAnyGone();) {
     swapped->SetLocalPosition(nudge * hintMove.Evaluate(rate));

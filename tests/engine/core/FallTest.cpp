@@ -217,6 +217,17 @@ TEST(FallOrder, APieceGainsSpeedEveryFrameUpToItsLimitWithoutStoppingAtCellsAndF
   }
 }
 
+// A leg is diagonal by its direction, not by its length: a piece already close to the cell it slides into still goes
+// at the diagonal's speed.
+TEST(FallOrder, AShortDiagonalLegIsStillRunAtTheDiagonalsSpeed) {
+  Board board({.waits = false}, {"x1 1", "_ 2"});
+  EliminateItem* piece = board.Item({1, 1});
+  piece->GetNode()->SetPosition(board.Grid({0, 0})->Position() + Vec3(.4f, .4f, 0));
+  const std::vector<Vec3> track = Track(board, piece);
+  EXPECT_EQ(piece->parentGrid.Get(), board.Grid({0, 0}));
+  ExpectSpeedsRise(SpeedsOf(track), 1.41421f);
+}
+
 TEST(FallOrder, ThroughAPortalAPieceRunsAtTwiceItsSpeedAndStartsAgainFromTheEntryPoint) {
   Board board({.waits = false}, {"1 - _", "_ - 2", "portal a1 to c1"});
   const EliminateItem* piece = board.Item({1, 0});

@@ -1,5 +1,6 @@
 #include "engine/board/EliminatePage.h"
 #include "engine/core/EliminateMove.h"
+#include "engine/core/EliminateMoveConfig.h"
 #include "platform/animation/Animator.h"
 #include "tests/engine/support/Board.h"
 #include "tests/support/TestWorld.h"
@@ -43,6 +44,21 @@ TEST(Services, AGivenLineClearerTakesItsDirectionFromADrawOfAHundred) {
   board.Settle();
   EXPECT_EQ(board.Count(Horizon), 1);
   EXPECT_EQ(board.Count(Vertical), 1);
+
+  // The draws come first, so they are made even when there are no rules to place the props.
+  const Ref<EliminateRule> rules = std::exchange(board.Manager().rules, {});
+  Random::Game().Script({12});
+  board.Manager().VideoPropToGrid(given, {100, 100});
+  board.Manager().rules = rules;
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+}
+
+TEST(Services, AskingForAPieceCountsItOnThePageEvenWhenItsTemplateIsMissing) {
+  Board board{"1 2 1"};
+  EliminateManager& manager = board.Manager();
+  ASSERT_EQ(manager.GetItemCount(Match4), 0);
+  EXPECT_EQ(manager.GetItemInstance("e_no_such_piece", Match4), nullptr);
+  EXPECT_EQ(manager.GetItemCount(Match4), 1);
 }
 
 TEST(Services, ShakesPlayDuringASlideAndTheStillPictureWaitsForItsEnd) {
@@ -108,6 +124,26 @@ TEST(Services, APieceDestroyedWithoutAPageIsStillCounted) {
   board.Manager().OnOneItemDestroy(piece);
   board.Manager().currentPage = page;
   EXPECT_TRUE(board.Manager().destroyedTypes.contains(type));
+}
+
+TEST(MoveSettings, ReadersBeforeTheEngineGetTheDefaultsAndAfterItTheEnginesOwn) {
+  {
+    const TestWorld world;
+    const EliminateMoveConfig& plain = EliminateMoveConfig::Instance();
+    EXPECT_EQ(plain.GetNode(), nullptr);
+    const std::pair<float, float> values[] = {
+        {plain.fallStartSpeed, 4.33f},          {plain.fallSpeedAcceleration, .67f},
+        {plain.fallMaxSpeed, 13.33f},           {plain.fallLockCountDown, .03f},
+        {plain.fallStartFollowSpeedMinus, 67},  {plain.bonusTimeInteractionDelay, 1.8f},
+        {plain.exchangeBallTargetFlyDelay, -1}, {plain.waveScale, 0},
+        {plain.matchDestroyTimeGap, 0},         {plain.itemSyntheticLockGridFall, 0},
+    };
+    for (const auto& [value, expected] : values) EXPECT_EQ(value, expected);
+  }
+  Board board{"1 2 1"};
+  const auto* own = board.Manager().GetComponent<EliminateMoveConfig>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(&EliminateMoveConfig::Instance(), own);
 }
 
 TEST(Facade, BeforeTheEngineStartsThereIsNoLoaderToHandTheLevelsToOrToAsk) {

@@ -207,6 +207,39 @@ TEST(Outcome, TheLastMoveCanWinAndAnEarlyTapDoesNotSkipBonusTime) {
   EXPECT_FALSE(board.isLost);
 }
 
+// Once taps count and before any move has become a prop, a tap credits the props' bonus, the moves left and a draw
+// of 0 to 4 at once.
+TEST(Outcome, ATapAfterTheFirstSecondsCreditsTheMovesLeftAndADraw) {
+  Board board{"1 2 1", "2 1 3", "moves 5", "targets 1:3"};
+  board.Drag({0, 1}, {1, 1});
+  ASSERT_TRUE(board.RunUntil([&] { return board.Manager().isWin; }));
+  board.Run(1.85f);
+  ASSERT_EQ(board.Moves(), 4);
+  const int before = board.Manager().gamingUI->BonusCount();
+  Random::Game().Script({3});
+  board.Tap({0, 0});
+  ASSERT_TRUE(board.RunUntil([&] { return board.wonValue.has_value(); }, .1f));
+  EXPECT_EQ(Random::Game().ScriptLeft(), 0);
+  EXPECT_EQ(*board.wonValue, before + 4 + 3);
+}
+
+// The won event is raised as bonus time ends, before it is marked as over, and the shell may close the level from it.
+TEST(Outcome, TheWonEventComesAsBonusTimeEndsAndMayCloseTheLevel) {
+  for (const bool closes : {false, true}) {
+    Board board{"1 2 1", "2 1 3", "moves 1", "targets 1:3"};
+    std::optional<bool> wasMarkedOver;
+    Engine().AddGameWinnedEvent([&](int) {
+      wasMarkedOver = board.Manager().IsWinBonusEnd();
+      if (closes) Engine().Close();
+    });
+    board.Drag({0, 1}, {1, 1});
+    ASSERT_TRUE(board.RunUntil([&] { return wasMarkedOver.has_value(); }));
+    EXPECT_FALSE(*wasMarkedOver);
+    EXPECT_EQ(board.Manager().IsWinBonusEnd(), !closes);
+    board.Step(2);
+  }
+}
+
 TEST(Outcome, BonusTimeEndsWhenNoCellCanTakeAProp) {
   Board board{"H x1 -", "- - B", "moves 10", "targets x1"};
   board.Tap({1, 0});
