@@ -306,7 +306,7 @@ class EliminateReact : public Component {
   // The colour ball.
   Routine ExchangeBallReaction(EliminateReactInfo reactInfo, Action onShineComplete, Action onComplete);
   Routine ShootColor(std::shared_ptr<ColorBall> ball);
-  EliminateItem* RandomGetExchangeShineItem(const ColorBall& ball) const;
+  EliminateItem* RandomGetExchangeShineItem(EliminateItemType itemType) const;
   Routine ExchangeBallShootReaction(std::shared_ptr<ColorBall> ball, HeldItem shineItem);
   void LandShot(ColorBall& ball, EliminateItem* item);
   void BreakCoverByShot(EliminateItem* cover, int reactionIndex);
