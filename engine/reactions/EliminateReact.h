@@ -373,6 +373,8 @@ class EliminateReact : public Component {
   int dyeRateTotalCount = 0;
   // The `Match6` pieces that the generators still owe; worked out when the first of them is set off.
   std::optional<int> generatorGenerateMatch6LeftCount;
+  // What a creeping obstacle holds, and what it could take, as of its last spread.
+  BoardMap<bool> virusRounds{}, virusCovers{}, plasticineRounds{}, plasticineCovers{};
 };
 
 }  // namespace EliminateModule
