@@ -306,7 +306,7 @@ class EliminateReact : public Component {
   // The colour ball.
   Routine ExchangeBallReaction(EliminateReactInfo reactInfo, Action onShineComplete, Action onComplete);
   Routine ShootColor(std::shared_ptr<ColorBall> ball);
-  EliminateItem* RandomGetExchangeShineItem(const ColorBall& ball) const;
+  EliminateItem* RandomGetExchangeShineItem(EliminateItemType itemType) const;
   Routine ExchangeBallShootReaction(std::shared_ptr<ColorBall> ball, HeldItem shineItem);
   void LandShot(ColorBall& ball, EliminateItem* item);
   void BreakCoverByShot(EliminateItem* cover, int reactionIndex);
@@ -373,6 +373,8 @@ class EliminateReact : public Component {
   int dyeRateTotalCount = 0;
   // The `Match6` pieces that the generators still owe; worked out when the first of them is set off.
   std::optional<int> generatorGenerateMatch6LeftCount;
+  // What a creeping obstacle holds, and what it could take, as of its last spread.
+  BoardMap<bool> virusRounds{}, virusCovers{}, plasticineRounds{}, plasticineCovers{};
 };
 
 }  // namespace EliminateModule

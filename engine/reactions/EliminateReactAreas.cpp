@@ -57,7 +57,7 @@ class Tremor {
 // sweep meets it. Fences are broken past the edge too, so that one facing off the board counts as covered.
 float AddSweepSide(const GridTable& grids, GridPosition center, EliminateDirection direction, PropArea::Area& swept,
                    PropArea::Area& fenced) {
-  bool carriesGrass = swept.front().spreadsGrass, isOnBoard = true;
+  bool carriesGrass = swept.front().includeGrass, isOnBoard = true;
   float beam = 0;
   for (AreaCell cell : PropArea::Ray(direction)) {
     fenced.push_back(cell);
@@ -65,7 +65,7 @@ float AddSweepSide(const GridTable& grids, GridPosition center, EliminateDirecti
     isOnBoard = isOnBoard && IsOnBoard(at.h, at.w);
     if (!isOnBoard) continue;
     const EliminateGrid* grid = grids.At(at);
-    cell.spreadsGrass = carriesGrass = carriesGrass || (grid && grid->ExistGrass());
+    cell.includeGrass = carriesGrass = carriesGrass || (grid && grid->ExistGrass());
     swept.push_back(cell);
     if (grid && grid->ExistLineStopper()) return beam;
     beam += kGridSideSize;
@@ -91,7 +91,7 @@ void EliminateReact::SpreadPropEffect(const Area& area, GridPosition center, Eli
     const AreaCell& cell = area[i];
     EliminateGrid* grid = grids->At(center + cell.offset);
     if (!grid) continue;
-    if (cell.spreadsGrass && grid->CanSpreadGrass()) StartRoutine(DelaySpreadOneGridGrass(grid, cell.delay));
+    if (cell.includeGrass && grid->CanSpreadGrass()) StartRoutine(DelaySpreadOneGridGrass(grid, cell.delay));
     tremor.MarkBlasted(grid->Place());
     if (cell.offset != GridPosition{}) grid->Wave(centerPosition, cell.wave, cell.delay);
     const EliminateGrid::Items items = grid->TryPropDestroy(propType);
@@ -141,7 +141,7 @@ Routine EliminateReact::DelayPropOneGridEffect(std::vector<HeldItem> effectItems
   }
   TargetFlyReaction(flyList, false);
   if (!props.empty()) {
-    if (cell.spreadsGrass && effectGrid->CanSpreadGrass()) effectGrid->SpreadGrass();
+    if (cell.includeGrass && effectGrid->CanSpreadGrass()) effectGrid->SpreadGrass();
     PropReactions(props, kNoDelay, nullptr);
   }
   if (--spread->completeLeft == 0) spread->onComplete(spread->destroyItemList);
@@ -246,7 +246,7 @@ void EliminateReact::SweepLine(EliminateItemType lineType, GridPosition center, 
 
   const bool isRow = lineType == EliminateItemType::Horizon;
   const EliminateGrid* centerGrid = grids->At(center);
-  Area swept{{.wave = 1, .spreadsGrass = centerGrid && centerGrid->ExistGrass()}};
+  Area swept{{.wave = 1, .includeGrass = centerGrid && centerGrid->ExistGrass()}};
   Area fenced = swept;
   const float forward = AddSweepSide(*grids, center, isRow ? Right : Up, swept, fenced);
   const float backward = AddSweepSide(*grids, center, isRow ? Left : Down, swept, fenced);

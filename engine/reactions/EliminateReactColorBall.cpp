@@ -16,7 +16,6 @@ struct EliminateReact::ColorBall {
   int reactionIndex = kNoReaction;
   bool existGrass = false;
 
-  std::vector<HeldItem> picked;
   int shineCount = 0;
   std::vector<Hit> shineItems;  // In the order of landing.
 };
@@ -67,12 +66,11 @@ Routine EliminateReact::ExchangeBallReaction(EliminateReactInfo reactInfo, Actio
 // Any other lock on the ball's cell replaces the hold, so it is renewed on every frame.
 Routine EliminateReact::ShootColor(std::shared_ptr<ColorBall> ball) {
   ball->grid->FallLockCountDown(kEndlessHold);
-  while (EliminateItem* item = RandomGetExchangeShineItem(*ball)) {
+  while (EliminateItem* item = RandomGetExchangeShineItem(ball->react.exchangeType)) {
     isReactionForDynamicStrategy = true;
     float shineTimeLeft = Time::Delta();  // A falling piece is left for a later pick.
     if (!item->falling) {
       item->ExchangeShine();
-      ball->picked.push_back(item);
       ++ball->shineCount;
       StartRoutine(ExchangeBallShootReaction(ball, item));
       shineTimeLeft = kShotGap * Random::Range(1 - kShotGapJitter, 1 + kShotGapJitter);
@@ -89,15 +87,14 @@ Routine EliminateReact::ShootColor(std::shared_ptr<ColorBall> ball) {
   }
 }
 
-// Each piece is picked once: one that its shot leaves standing would otherwise be shot for ever.
-EliminateItem* EliminateReact::RandomGetExchangeShineItem(const ColorBall& ball) const {
+// A piece whose shot left it standing may be picked again, which is how a covered piece is reached.
+EliminateItem* EliminateReact::RandomGetExchangeShineItem(EliminateItemType itemType) const {
   const GridTable* grids = CurrentGrids();
   if (!grids) return nullptr;
   std::vector<EliminateItem*> candidates;
   for (const EliminateGrid* grid : *grids) {
-    if (EliminateItem* item = grid->TryExchangeShine(ball.react.exchangeType)) candidates.push_back(item);
+    if (EliminateItem* item = grid->TryExchangeShine(itemType)) candidates.push_back(item);
   }
-  for (const HeldItem& picked : ball.picked) std::erase(candidates, picked.Get());
   return candidates.empty() ? nullptr : PickAtRandom(candidates);
 }
 

@@ -110,7 +110,7 @@ bool EliminateReact::TakeMatch6Quota() {
   }
   int& left = *generatorGenerateMatch6LeftCount;
   if (left <= 0) return false;
-  left -= kMatch6PerRound;
+  left = std::max(0, left - kMatch6PerRound);
   if (left <= 0) {
     for (const EliminateGrid* grid : *CurrentGrids()) {
       if (EliminateItem* item = grid->GetMatchItem()) item->OnItemGenerateEnough();

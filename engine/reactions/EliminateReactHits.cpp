@@ -124,7 +124,8 @@ bool EliminateReact::PropDestroyItem(EliminateItem* destroyItem, EliminateItemTy
   return true;
 }
 
-// The prop that fires. Its blast is its effect, and it counts for a target on the spot.
+// The prop that fires. Its blast is its effect, and it counts for a target on the spot. Every caller has released it
+// for this, so it is unlocked here.
 bool EliminateReact::DestroyPropItem(EliminateItem* propItem, int reactionIndex, bool destroyDirectly,
                                      float destroyDelay) {
   propItem->UnLockItem();
@@ -132,7 +133,9 @@ bool EliminateReact::DestroyPropItem(EliminateItem* propItem, int reactionIndex,
   bounty.hasFlight = false;
   if (!propItem->NormalDestroy(bounty.isTarget, reactionIndex, destroyDirectly, None, destroyDelay)) return false;
   Credit(bounty, {.effect = CreditStyle::Effect::None});
-  FinishHit(bounty, reactionIndex);
+  PlayHitSound(bounty);
+  bounty.grid->ShowGridEffect();
+  SecondDestroy(bounty, reactionIndex);
   return true;
 }
 

@@ -11,6 +11,8 @@ struct EliminateReact::Creeper {
   EliminateSoundType sound;
   bool (EliminateGrid::*isTaken)() const;
   bool (EliminateGrid::*canBeTaken)() const;
+  BoardMap<bool>& rounds;
+  BoardMap<bool>& covers;
 };
 
 namespace {
@@ -58,6 +60,7 @@ Routine EliminateReact::UnpackGrass(std::vector<Ref<EliminateGrid>> grassGrids, 
   manager_->PlaySound(GrassPack, GetNode()->Position(), true, -1);
   const int stepH = isHorizon ? 1 : 0, stepW = isHorizon ? 0 : 1;
   const GridPosition step{stepH, stepW};
+  const float stepDelay = kGrassRollStep;
   for (int distance = 0;; ++distance) {
     bool isOnBoard = false;
     for (const EliminateGrid* source : grassGrids) {
@@ -67,35 +70,39 @@ Routine EliminateReact::UnpackGrass(std::vector<Ref<EliminateGrid>> grassGrids, 
       }
     }
     if (!isOnBoard) co_return;
-    co_await CountDown(kGrassRollStep);
+    co_await CountDown(stepDelay);
   }
 }
 
 EliminateGrid* EliminateReact::VirusSpread() {
-  return Creep({Virus, EliminateSoundType::VirusSpread, &EliminateGrid::ExistVirus, &EliminateGrid::CanVirusSpread});
+  return Creep({Virus, EliminateSoundType::VirusSpread, &EliminateGrid::ExistVirus, &EliminateGrid::CanVirusSpread,
+                virusRounds, virusCovers});
 }
 
 EliminateGrid* EliminateReact::PlasticineSpread() {
   return Creep({Plasticine, EliminateSoundType::PlasticineSpread, &EliminateGrid::ExistPlasticine,
-                &EliminateGrid::CanPlasticineSpread});
+                &EliminateGrid::CanPlasticineSpread, plasticineRounds, plasticineCovers});
 }
 
 // Takes one neighbouring cell, which has to be cleared like the rest.
 EliminateGrid* EliminateReact::Creep(const Creeper& creeper) {
   const GridTable* grids = CurrentGrids();
   if (!grids) return nullptr;
-  BoardMap<bool> isReached{};
+  creeper.rounds = {};
+  creeper.covers = {};
   for (const EliminateGrid* grid : *grids) {
     if (!(grid->*creeper.isTaken)()) continue;
+    creeper.covers[grid->hIndex][grid->wIndex] = true;
     for (const EliminateDirection side : kNeighborSides) {
       const EliminateGrid* next = grids->At(grid->Place() + StepToward(side));
       if (next && (next->*creeper.canBeTaken)() && !grid->ExistClapBoard(side))
-        isReached[next->hIndex][next->wIndex] = true;
+        creeper.rounds[next->hIndex][next->wIndex] = true;
     }
   }
   Grids candidates;
   for (EliminateGrid* grid : *grids) {
-    if (isReached[grid->hIndex][grid->wIndex] && !(grid->*creeper.isTaken)()) candidates.push_back(grid);
+    const int h = grid->hIndex, w = grid->wIndex;
+    if (creeper.rounds[h][w] && !creeper.covers[h][w]) candidates.push_back(grid);
   }
   if (candidates.empty()) return nullptr;
 

@@ -97,7 +97,7 @@ Area Reach(EliminateItemType prop) {
 }
 
 Area WithGrass(Area area, bool spreadsGrass) {
-  for (AreaCell& cell : area) cell.spreadsGrass = spreadsGrass;
+  for (AreaCell& cell : area) cell.includeGrass = spreadsGrass;
   return area;
 }
 

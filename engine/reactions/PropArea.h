@@ -8,10 +8,10 @@ namespace EliminateModule {
 
 // One cell that a prop reaches.
 struct AreaCell {
-  GridPosition offset;  // From the prop.
-  float delay = 0;      // Until the cell is hit.
-  float wave = 0;       // How hard its pieces shake.
-  bool spreadsGrass = false;
+  GridPosition offset;        // From the prop.
+  float delay = 0;            // Until the cell is hit.
+  float wave = 0;             // How hard its pieces shake.
+  bool includeGrass = false;  // Grass spreads to the cell.
 };
 
 // The shapes of the props' blasts. Cells are hit in the order listed here whenever their delays agree.

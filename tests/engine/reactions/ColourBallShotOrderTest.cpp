@@ -44,6 +44,25 @@ TEST(ColourBallShots, LeaveEveryFourthFrameAndDestroyTogetherAfterTheLastLands) 
   EXPECT_TRUE(hasReported);
 }
 
+// A shot that breaks a cover leaves the piece under it free, and while shots are still leaving it is shot again. The
+// many reds keep the ball shooting for longer than a shot is in the air.
+TEST(ColourBallShots, APieceUnderACoverIsShotAgainOnceTheCoverGives) {
+  Board board{"E x5 1 x5 1+i1 x5 1 x5 1", "x5 1 x5 1 x5 1 x5 1 x5", "1 x5 1 x5 1 x5 1 x5 1", "x5 1 x5 1 x5 1 x5 1 x5",
+              "1 x5 1 x5 1 x5 1 x5 1"};
+  const GridPosition under{4, 4};
+  const EliminateReactInfo react = board.Manager().Combine(board.Item({4, 0}), nullptr);
+  ASSERT_EQ(react.reactType, EliminateReactType::exchangeBall);
+  ASSERT_EQ(react.exchangeType, EliminateItemType::Match1);
+  bool hasReported = false;
+  board.Reactions().PropReactions({react}, -1, [&] { hasReported = true; });
+  ASSERT_TRUE(board.RunUntil([&] { return hasReported; }, 10));
+  const EliminateItem* cover = board.Item(under, EliminateLayer::Up1);
+  EXPECT_TRUE(!cover || cover->dying);
+  const EliminateItem* item = board.Item(under);
+  EXPECT_TRUE(!item || item->dying);
+  board.Settle();
+}
+
 // A ball paired with a prop fires the props it made in the order its shots landed, with a pause between two: 0.03 s,
 // two frames, for bombs and 0.06 s, four frames, for the others. Bombs made by a ball give one "normal" shake between
 // them and none of their own.
