@@ -1,5 +1,6 @@
 #include "engine/core/Eliminate.h"
 #include "platform/base/Log.h"
+#include "shell/foundation/DataMgr.h"
 #include "shell/foundation/GameData.h"
 #include "shell/foundation/MessageCenter.h"
 #include "shell/foundation/TemporaryData.h"
@@ -97,6 +98,17 @@ TEST_F(Tracking, EverySendAndEveryFailureIsLoggedInItsOwnWords) {
                           R"(info orvane_track->[trackUserAdd]->{"total_login":1})"));
   EXPECT_THAT(TakeEvents(), ElementsAre("ad_end dungeon_id=3,view_reason=spin,view_complete=True",
                                         R"(trackUserAdd {"total_login":1})"));
+}
+
+// Only a token that is not sent every time leaves a flag in the saves.
+TEST_F(Tracking, TheSavedFlagsHoldTheTokensSentOnceOrDaily) {
+  LaunchWithTokens("always,tap,,,0,,2\nonce,open,,,0,,1\ndaily,spin,,,0,,3\n");
+  for (const char* event : {"tap", "open", "spin"}) Tracker::This().TrackEvent(event);
+  EXPECT_THAT(TakeTokens(), ElementsAre("always", "once", "daily"));
+  LaunchAgain();
+  using Flags = std::map<std::string, std::map<std::string, bool>>;
+  EXPECT_EQ(DataMgr::GetObjectData<Flags>("DATA_ADJUST_TRACK_FLAG"),
+            (Flags{{"daily", {{"trackToday", true}}}, {"once", {{"trackToday", true}}}}));
 }
 
 TEST_F(Tracking, LaunchesAndMinutesAreCountedUnderAMovingCalendar) {
