@@ -133,6 +133,18 @@ TEST(BackendClient, AnErrorStatusIsSilentAndANetworkFailureIsLogged) {
                                       "### Network is disabletimed out"));
 }
 
+// Both ends of the success range count, and nothing either side of it is read.
+TEST(BackendClient, OnlyAStatusFrom200To299IsRead) {
+  for (const auto& [status, decoded] : {std::pair{199, false}, {200, true}, {299, true}, {300, false}}) {
+    Client client;
+    client.answer = {.status = status, .body = Client::Scrambled(Bytes("91 cd03ea"))};
+    std::optional<int32_t> code;
+    client.sdk.DeleteUser("u", [&](const auto& reply) { code = reply ? reply->code : -1; });
+    EXPECT_EQ(code, decoded ? 1002 : -1) << status;
+    EXPECT_EQ(client.log.size(), decoded ? 2u : 1u) << status << ": the reply is logged only when it is read";
+  }
+}
+
 TEST(BackendClient, AnUnsetTextCannotBeWritten) {
   Client client;
   EXPECT_THROW(client.sdk.TeamEdit("u", entry::EditTeamParams{.logo = "l"}, {}), WireError);

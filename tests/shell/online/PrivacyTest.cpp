@@ -1,6 +1,8 @@
+#include "platform/base/Log.h"
 #include "shell/foundation/SoundMgr.h"
 #include "shell/online/PrivacyPolicy.h"
 #include "shell/online/PrivacyPolicyUIForm.h"
+#include "shell/online/SdkUtils.h"
 #include "tests/shell/online/OnlineFixture.h"
 
 using Privacy = OnlineFixture;
@@ -27,4 +29,36 @@ TEST_F(Privacy, TheFormStaysUntilItIsAcceptedAndTheAnswerIsKept) {
   EXPECT_TRUE(WasLogged("setPolicyResult(true)"));
   LaunchAgain();
   EXPECT_EQ(PrivacyPolicy::PrivacyPolicyState(), PrivacyPolicy::State::Agree);
+}
+
+namespace {
+
+// A utility agent that says it is ready only when the test says so.
+class UnreadyUtility : public Agent {
+ public:
+  std::string Call(std::string_view method, std::span<const std::string>) override {
+    return method == "isEu" ? "false" : "";
+  }
+};
+
+}  // namespace
+
+TEST_F(Privacy, TheUtilityAgentsCallbacksAreLoggedAndRaisedInOrder) {
+  Launch([] { Agents::Set(AgentKind::Utility, std::make_unique<UnreadyUtility>()); });
+  SdkUtils& utils = *SdkUtils::This();
+  ASSERT_FALSE(utils.IsInitialized());
+  Object owner;
+  std::vector<std::string> seen;
+  utils.OnInitialized().Add(&owner, [&] { seen.push_back(utils.IsInitialized() ? "ready" : "not ready"); });
+  utils.OnBackButtonClick.Add(&owner, [&] { seen.emplace_back("back"); });
+  Log::SetSink([&](Log::Level, std::string_view line) {
+    if (line.ends_with("回调")) seen.emplace_back(line);
+  });
+  Agents::SendCallback("SdkUtils", "OnInitializedEvent");
+  for (int press = 0; press < 2; ++press) Agents::SendCallback("SdkUtils", "OnBackButtonClickCallBack");
+  world.Step();
+  Log::SetSink(nullptr);
+  utils.WhenInitialized({&owner, [&] { seen.emplace_back("at once"); }});
+  EXPECT_THAT(seen, testing::ElementsAre("SdkUtils初始化成功回调", "ready", "back按钮点击回调", "back",
+                                         "back按钮点击回调", "back", "at once"));
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Eliminate.h"
 #include "platform/base/Log.h"
+#include "shell/foundation/DataMgr.h"
 #include "shell/foundation/GameData.h"
 #include "shell/foundation/MessageCenter.h"
 #include "shell/foundation/TemporaryData.h"
@@ -7,6 +8,7 @@
 #include "shell/online/GameTrackData.h"
 #include "shell/online/Purchases.h"
 #include "shell/online/Tracker.h"
+#include "shell/online/TrackerOrvane.h"
 #include "tests/shell/online/OnlineFixture.h"
 
 using testing::AllOf;
@@ -71,6 +73,42 @@ TEST_F(Tracking, ABadlyBracketedIntervalStillDecidesItsEventsCondition) {
   EXPECT_THAT(TokensFor("box", {3}), IsEmpty());
   EXPECT_THAT(TokensFor("pot", {3}), IsEmpty());
   EXPECT_THAT(TokensFor("level", {3}), IsEmpty());
+}
+
+// What each tracker sent, and what it could not, in the developer log's words.
+TEST_F(Tracking, EverySendAndEveryFailureIsLoggedInItsOwnWords) {
+  LaunchWithTokens("end,ad_end,,closes,0,,2\nten,level,,tenth,1,10,2\n");
+  std::vector<std::string> lines;
+  Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (line.find("_track->") != line.npos || line.starts_with("adjust"))
+      lines.push_back(fmt::format("{} {}", level == Log::Level::Error ? "error" : "info", line));
+  });
+  Tracker::This().TrackEvent("ad_end", {3, "spin"});
+  Tracker::This().TrackEvent("ad_end", {3, "spin", true});
+  Tracker::This().TrackEvent("level", {"many"});
+  Tracker::This().TrackEvent("level", {12});
+  Tracker::This().Orvane().TrackUserAdd({{"total_login", 1}});
+  Tracker::This().TrackEvent("unknown", {1});
+  Log::SetSink(nullptr);
+  EXPECT_THAT(lines,
+              ElementsAre("info adjust_track->[end]->[closes]}", StartsWith("error orvane_track->[ad_end]->打点失败->"),
+                          "info adjust_track->[end]->[closes]}",
+                          "info orvane_track->[ad_end]->dungeon_id=3,view_reason=spin,view_complete=True",
+                          "error adjust打点，condition解析失败->many", "info adjust_track->[ten]->[tenth]}",
+                          R"(info orvane_track->[trackUserAdd]->{"total_login":1})"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("ad_end dungeon_id=3,view_reason=spin,view_complete=True",
+                                        R"(trackUserAdd {"total_login":1})"));
+}
+
+// Only a token that is not sent every time leaves a flag in the saves.
+TEST_F(Tracking, TheSavedFlagsHoldTheTokensSentOnceOrDaily) {
+  LaunchWithTokens("always,tap,,,0,,2\nonce,open,,,0,,1\ndaily,spin,,,0,,3\n");
+  for (const char* event : {"tap", "open", "spin"}) Tracker::This().TrackEvent(event);
+  EXPECT_THAT(TakeTokens(), ElementsAre("always", "once", "daily"));
+  LaunchAgain();
+  using Flags = std::map<std::string, std::map<std::string, bool>>;
+  EXPECT_EQ(DataMgr::GetObjectData<Flags>("DATA_ADJUST_TRACK_FLAG"),
+            (Flags{{"daily", {{"trackToday", true}}}, {"once", {{"trackToday", true}}}}));
 }
 
 TEST_F(Tracking, LaunchesAndMinutesAreCountedUnderAMovingCalendar) {
