@@ -103,13 +103,19 @@ void Unpack(const SharedJob& job, const Path& inFile, const Path& outDirectory) 
   }
 }
 
+std::string Slashed(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 void Pack(const SharedJob& job, const std::vector<Path>& inFiles, const Path& topFolder, const Path& outFile) {
   const DurationLog duration{"合并文件完成"};
   FileCombineHeader header;
   for (const Path& file : inFiles) {
     std::ifstream stream = Open(file);
-    std::string name = (topFolder.empty() ? file.filename() : file.lexically_relative(topFolder)).string();
-    std::replace(name.begin(), name.end(), '\\', '/');
+    // The top folder's text is cut from the front, which leaves the "/" after it: the unpacker reads both forms.
+    const std::string path = Slashed(file.string()), top = Slashed(topFolder.string());
+    const std::string name = !top.empty() && path.starts_with(top) ? path.substr(top.size()) : file.filename().string();
     header.files.push_back({name, Utility::GetCRC32Hash(stream), static_cast<int64_t>(fs::file_size(file))});
     PostProgress(job, header.files.size(), inFiles.size());
   }

@@ -193,4 +193,28 @@ TEST_F(Downloads, FailuresAreTriedAgainAfterGrowingWaitsUntilTheLastAttempt) {
   EXPECT_EQ(Random::Effects().Next(), RandomStream(effects).Next());
 }
 
+// The frame that counts the last download still samples, so the last report, which comes after the completion,
+// shows the whole batch fetched.
+TEST_F(Downloads, TheFrameThatEndsTheBatchStillReportsItsProgress) {
+  batch->sampleTime = 0;
+  std::optional<Report> afterFinish;
+  batch->onUpdate.Add(&owner, [this, &afterFinish](int64_t position, int64_t size, float) {
+    if (result) afterFinish = Report{Time::Real(), position, size};
+  });
+  server.Serve("/a.levels", {"0123456789"});
+  Add("a.levels", "0123456789", 4);
+  Start();
+  ASSERT_TRUE(Finish());
+  ASSERT_TRUE(afterFinish);
+  EXPECT_EQ(afterFinish->position, 6);
+  EXPECT_EQ(afterFinish->size, 6);
+}
+
+TEST_F(Downloads, AnEmptyChunkEndsTheTransfer) {
+  Download& download = Add("a.levels", "0123456789");
+  const DownloadHandler handler(download);
+  EXPECT_FALSE(handler(""));
+  EXPECT_EQ(download.position, 0);
+}
+
 }  // namespace

@@ -268,6 +268,9 @@ TEST_F(LevelPackage, AFolderComesBackAsItWasPacked) {
   ASSERT_EQ(Wait(), "");
   EXPECT_EQ(header->hash, Utility::GetCRC32Hash(*ReadFile(package)));
   EXPECT_EQ(header->length, std::ssize(*ReadFile(package)));
+  std::vector<std::string> names;
+  for (const FileInfo& file : header->files) names.push_back(file.name);
+  EXPECT_THAT(names, ElementsAre("/empty.txt", "/main/1.txt"));
 
   ReplaceFile(out / "main/1.txt", "an older and longer text");
   ASSERT_EQ(Unpack(), "");
