@@ -47,7 +47,7 @@ void Start(const char* startFailure, OnProgress onProgress, OnCompleted onComple
       if (job->onCompleted) Dispatcher::Run([job, error] { job->onCompleted(error, job->header); });
     });
   } catch (const std::system_error& failure) {
-    if (job->onCompleted) job->onCompleted(fmt::format("{}error:{}\r\n", startFailure, failure.what()), std::nullopt);
+    if (job->onCompleted) job->onCompleted(fmt::format("{}{}\r\n", startFailure, failure.what()), std::nullopt);
   }
 }
 
@@ -151,21 +151,21 @@ std::vector<Path> ListFiles(const Path& folder, const std::function<bool(const P
 void DeCombineFileAsync(const Path& inFile, const Path& outDirectory, OnProgress onDeCombine,
                         OnCompleted onDeCombineCompleted, size_t bufferSize) {
   if (inFile.empty() || outDirectory.empty()) throw std::invalid_argument("Unpacking needs a package and a folder");
-  Start("解压文件失败。", std::move(onDeCombine), std::move(onDeCombineCompleted), bufferSize,
+  Start("解压文件失败。error:", std::move(onDeCombine), std::move(onDeCombineCompleted), bufferSize,
         [=](const SharedJob& job) { Unpack(job, inFile, outDirectory); });
 }
 
 void CombineFilesAsync(const Path& inDirectory, const Path& outFile, OnProgress onCombine,
                        OnCompleted onCombineCompleted, size_t bufferSize, std::function<bool(const Path&)> filter) {
   if (inDirectory.empty() || outFile.empty()) throw std::invalid_argument("Packing needs a folder and a package");
-  Start("压缩文件失败。", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
+  Start("压缩文件失败。error:", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
         [=](const SharedJob& job) { Pack(job, ListFiles(inDirectory, filter), inDirectory, outFile); });
 }
 
 void CombineFilesAsync(const std::vector<Path>& inFiles, const Path& outFile, OnProgress onCombine,
                        OnCompleted onCombineCompleted, size_t bufferSize) {
   if (inFiles.empty() || outFile.empty()) throw std::invalid_argument("Packing needs files and a package");
-  Start("压缩文件失败。", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
+  Start("压缩文件失败。error:", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
         [=](const SharedJob& job) { Pack(job, inFiles, {}, outFile); });
 }
 
