@@ -359,4 +359,37 @@ TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
   EXPECT_EQ(LevelText(61), Level("text"));
 }
 
+// The online parameter is read only while a check runs, and no longer than its time-out after it began; its entries
+// come back oldest first.
+TEST_F(LevelUpdates, TheOnlineParameterAnswersOnlyWithinTheTimeOutOfACheck) {
+  std::vector<std::string> answers;
+  const auto ask = [&](const char* parameter) {
+    DesktopAgentSettings::Current().onlineParameters["level_update"] = parameter;
+    LevelUpdater::This()->InternalCheckLevelUpdate([&](const std::string& error, const LevelUpdater::Headers& headers) {
+      answers.push_back(error);
+      for (const LevelUpdateHeader& header : headers) answers.back() += " " + header.version;
+    });
+  };
+  ask("1.0.0.1#0000000a#5");
+  EXPECT_THAT(answers, IsEmpty()) << "no check is under way";
+
+  EXPECT_NE(Check(5), "") << "the server lists no versions";
+  const struct {
+    const char* parameter;
+    std::string answer;
+  } cases[] = {{"1.0.0.10#0000000a#5$1.0.0.9#0000000b#7", " 1.0.0.9 1.0.0.10"},
+               {"", "ERROR_NO_UPDATE_CONTENT"},
+               {"1.0.0.1#0000000a#5$", "ERROR_PARSE_ERROR"},
+               {"1.0.0.1#0000000a", "ERROR_PARSE_ERROR"}};
+  for (const auto& [parameter, answer] : cases) {
+    answers.clear();
+    ask(parameter);
+    EXPECT_THAT(answers, ElementsAre(answer)) << parameter;
+  }
+  world.Run(5.5f);
+  answers.clear();
+  ask("1.0.0.1#0000000a#5");
+  EXPECT_THAT(answers, IsEmpty()) << "the time-out has passed";
+}
+
 }  // namespace
