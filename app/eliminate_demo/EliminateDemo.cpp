@@ -150,6 +150,7 @@ void EliminateDemo::PrepareLevel() {
     engine.ChangePropCount(PropType(prop), kPropStock, settings_.freeSeconds.at(prop));
   }
   engine.SetEnableTargetFly(settings_.enableTargetFly);
+  engine.EnableLog(settings_.enableLog);
   if (const auto props = ChosenProps(); !props.empty()) {
     engine.SetPreProps(props, false, ActivityPropSendShowStyle::None, {});
   }

@@ -26,12 +26,15 @@ void LanguageBtn::OnCreate() {
 void LanguageBtn::ShowBtn(LanguageType chosen) {
   const bool isChosen = chosen == _lauguageType;
   GetNode()->Require<Image>()->sprite = isChosen ? _blue : _red;
-  label->outlineColor = isChosen ? kChosenOutline : kOtherOutline;
+  _Outline->outlineColor = isChosen ? kChosenOutline : kOtherOutline;
 }
 
 void LanguageUIForm::Display() {
   BaseUIForm::Display();
-  for (LanguageBtn* button : GetNode()->GetComponentsInChildren<LanguageBtn>()) button->ShowBtn(SavedLanguage());
+  if (_BtnList.empty()) {
+    for (LanguageBtn* button : GetNode()->GetComponentsInChildren<LanguageBtn>()) _BtnList.emplace_back(button);
+  }
+  for (const Ref<LanguageBtn>& button : _BtnList) button->ShowBtn(SavedLanguage());
 }
 
 void LanguageUIForm::OnClose() {

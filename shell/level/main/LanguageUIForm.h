@@ -10,10 +10,10 @@ LanguageType SavedLanguage();
 class LanguageBtn : public BaseItem {
  public:
   LanguageType _lauguageType = LanguageType::EN;
-  Ref<Text> label;
+  Ref<Text> _Outline;  // The label, whose outline shows the choice.
   const Sprite* _red = nullptr;
   const Sprite* _blue = nullptr;
-  FIELDS_OF(BaseItem, _lauguageType, label, _red, _blue)
+  FIELDS_OF(BaseItem, _lauguageType, _Outline, _red, _blue)
 
   void ShowBtn(LanguageType chosen);
 
@@ -26,6 +26,8 @@ class LanguageUIForm : public BaseUIForm {
  public:
   Ref<Node> _close;
   FIELDS_OF(BaseUIForm, _close)
+  // The buttons of the list, found when the form is first shown.
+  std::vector<Ref<LanguageBtn>> _BtnList;
 
   void Display() override;
   void OnClose() override;

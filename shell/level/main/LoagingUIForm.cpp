@@ -21,40 +21,39 @@ constexpr int kProgressText = 1701, kTroubleTitle = 1711, kTroubleText = 1712, k
 constexpr int kCheckTimeOut = 5;
 constexpr float kSecondsToMap = .5f, kSecondsToBoard = .2f;
 
+// The pools, in the order they are registered; the first ten are loaded ahead, in the same order.
 struct Pool {
-  const char *name, *folder;
+  const char *name, *path;
   bool isPreloaded = false;
-
-  std::string Path() const { return fmt::format("UIPrefabs/{}/{}", folder, name); }
 };
 
 constexpr Pool kPools[] = {
-    {LEVEL_MAP_ITEM[0], "UIMap", true},
-    {LEVEL_MAP_ITEM[1], "UIMap", true},
-    {LEVEL_MAP_ITEM[2], "UIMap", true},
-    {LEVEL_MAP_ITEM[3], "UIMap", true},
-    {SHOP_BIG_ITEM1, "UIMain/ShopItem", true},
-    {SHOP_BIG_ITEM2, "UIMain/ShopItem", true},
-    {SHOP_SMALL_ITEM, "UIMain/ShopItem", true},
-    {Reward_Item, "UIReward", true},
-    {Fly_Coin, "Item", true},
-    {Prompt_Text, "Item", true},
-    {SOUND, "Item"},
-    {PreviewRewardItem, "UIPopUps/Turntable"},
-    {BeginnerPackItem, "UIPopUps/BeginnerPack"},
-    {EndlessTreasureItemA1, "UIPopUps/EndlessTreasure"},
-    {EndlessTreasureItemA2, "UIPopUps/EndlessTreasure"},
-    {EndlessTreasureItemB1, "UIPopUps/EndlessTreasure"},
-    {EndlessTreasureItemB2, "UIPopUps/EndlessTreasure"},
-    {EndlessTreasureRewardItem, "UIPopUps/EndlessTreasure"},
-    {EndlessTreasureRewardBox, "UIPopUps/EndlessTreasure"},
-    {LeaderboardItem, "UIMain/LeaderboardItem"},
+    {LEVEL_MAP_ITEM[0], "UIPrefabs/UIMap/Map1", true},
+    {LEVEL_MAP_ITEM[1], "UIPrefabs/UIMap/Map2", true},
+    {LEVEL_MAP_ITEM[2], "UIPrefabs/UIMap/Map3", true},
+    {LEVEL_MAP_ITEM[3], "UIPrefabs/UIMap/Map4", true},
+    {SHOP_BIG_ITEM1, "UIPrefabs/UIMain/ShopItem/ShopBigItem1", true},
+    {SHOP_BIG_ITEM2, "UIPrefabs/UIMain/ShopItem/ShopBigItem2", true},
+    {SHOP_SMALL_ITEM, "UIPrefabs/UIMain/ShopItem/ShopSmallItem", true},
+    {Reward_Item, "UIPrefabs/UIReward/RewardItem", true},
+    {Fly_Coin, "UIPrefabs/Item/fly_coin", true},
+    {Prompt_Text, "UIPrefabs/Item/PromptText", true},
+    {SOUND, "UIPrefabs/Item/Sound"},
+    {PreviewRewardItem, "UIPrefabs/UIPopUps/Turntable/PreviewRewardItem"},
+    {BeginnerPackItem, "UIPrefabs/UIPopUps/BeginnerPack/BeginnerPackItem"},
+    {EndlessTreasureItemA1, "UIPrefabs/UIPopUps/EndlessTreasure/EndlessTreasureItemA1"},
+    {EndlessTreasureItemA2, "UIPrefabs/UIPopUps/EndlessTreasure/EndlessTreasureItemA2"},
+    {EndlessTreasureItemB1, "UIPrefabs/UIPopUps/EndlessTreasure/EndlessTreasureItemB1"},
+    {EndlessTreasureItemB2, "UIPrefabs/UIPopUps/EndlessTreasure/EndlessTreasureItemB2"},
+    {EndlessTreasureRewardItem, "UIPrefabs/UIPopUps/EndlessTreasure/EndlessTreasureRewardItem"},
+    {EndlessTreasureRewardBox, "UIPrefabs/UIPopUps/EndlessTreasure/EndlessTreasureRewardBox"},
+    {LeaderboardItem, "UIPrefabs/UIMain/LeaderboardItem/LeaderboardItem"},
 };
 
 }  // namespace
 
 void LoagingUIForm::RegisterPools() {
-  for (const Pool& pool : kPools) ObjectPoolMgr::GetInstance()->Registered(pool.name, pool.Path());
+  for (const Pool& pool : kPools) ObjectPoolMgr::GetInstance()->Registered(pool.name, pool.path);
 }
 
 void LoagingUIForm::Start() {
@@ -158,7 +157,7 @@ void LoagingUIForm::PreloadResources() {
   ResourcesMgr& resources = *ResourcesMgr::GetInstance();
   resources.PreloadingAction({this, &LoagingUIForm::InitMainUI});
   for (const Pool& pool : kPools) {
-    if (pool.isPreloaded) resources.Preloading(pool.Path());
+    if (pool.isPreloaded) resources.Preloading(pool.path);
   }
 }
 

@@ -80,7 +80,7 @@ void MainUIForm::SetUp() {
 void MainUIForm::OnClose() { UIMgr::GetInstance()->ShowUIForms("GameQuitUIForm"); }
 
 void MainUIForm::ReportVisiblePages() const {
-  const float x = std::round(std::abs(_content->AnchoredPosition().x - _content->SizeDelta().x * _content->Pivot().x));
+  const float x = std::abs(_content->AnchoredPosition().x - _content->SizeDelta().x * _content->Pivot().x);
   for (int id = 1; id <= kPageCount; ++id) {
     const bool isFar = x + kPagePitch < float(id - 1) * kPagePitch || x > float(id) * kPagePitch;
     SendMessage(isFar ? MESSAGE_MAIN_DRAG_ITEM_HIDE : MESSAGE_MAIN_DRAG_ITEM_SHOW, id);

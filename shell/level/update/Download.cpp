@@ -46,7 +46,8 @@ void Download::Start() {
       [this](const HttpResponse& response) { Finish(response); });
 }
 
-bool DownloadHandler::operator()(std::string_view chunk) const { return download_->Write(chunk); }
+// An empty chunk ends the transfer; what has arrived is then checked like any finished download.
+bool DownloadHandler::operator()(std::string_view chunk) const { return !chunk.empty() && download_->Write(chunk); }
 
 bool Download::Write(std::string_view chunk) {
   if (canceled) return true;

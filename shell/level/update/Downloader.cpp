@@ -66,11 +66,14 @@ void Downloader::Step() {
     return true;
   });
 
+  if (!error_.empty() || _index == _downloads.size()) {
+    for (Download* download : std::exchange(_progressing, {})) download->Pause();
+    isDone = true;
+    onFinished(error_);
+  }
+  // The frame that ends the batch samples too, so that its last report can show the whole of it.
   position = GetDownloadSize();
-  if (error_.empty() && _index != _downloads.size()) return Sample();
-  for (Download* download : std::exchange(_progressing, {})) download->Pause();
-  isDone = true;
-  onFinished(error_);
+  Sample();
 }
 
 bool Downloader::Advance(Download& download) {

@@ -47,7 +47,7 @@ void Start(const char* startFailure, OnProgress onProgress, OnCompleted onComple
       if (job->onCompleted) Dispatcher::Run([job, error] { job->onCompleted(error, job->header); });
     });
   } catch (const std::system_error& failure) {
-    if (job->onCompleted) job->onCompleted(fmt::format("{}error:{}\r\n", startFailure, failure.what()), std::nullopt);
+    if (job->onCompleted) job->onCompleted(fmt::format("{}{}\r\n", startFailure, failure.what()), std::nullopt);
   }
 }
 
@@ -103,13 +103,19 @@ void Unpack(const SharedJob& job, const Path& inFile, const Path& outDirectory) 
   }
 }
 
+std::string Slashed(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 void Pack(const SharedJob& job, const std::vector<Path>& inFiles, const Path& topFolder, const Path& outFile) {
   const DurationLog duration{"合并文件完成"};
   FileCombineHeader header;
   for (const Path& file : inFiles) {
     std::ifstream stream = Open(file);
-    std::string name = (topFolder.empty() ? file.filename() : file.lexically_relative(topFolder)).string();
-    std::replace(name.begin(), name.end(), '\\', '/');
+    // The top folder's text is cut from the front, which leaves the "/" after it: the unpacker reads both forms.
+    const std::string path = Slashed(file.string()), top = Slashed(topFolder.string());
+    const std::string name = !top.empty() && path.starts_with(top) ? path.substr(top.size()) : file.filename().string();
     header.files.push_back({name, Utility::GetCRC32Hash(stream), static_cast<int64_t>(fs::file_size(file))});
     PostProgress(job, header.files.size(), inFiles.size());
   }
@@ -145,21 +151,21 @@ std::vector<Path> ListFiles(const Path& folder, const std::function<bool(const P
 void DeCombineFileAsync(const Path& inFile, const Path& outDirectory, OnProgress onDeCombine,
                         OnCompleted onDeCombineCompleted, size_t bufferSize) {
   if (inFile.empty() || outDirectory.empty()) throw std::invalid_argument("Unpacking needs a package and a folder");
-  Start("解压文件失败。", std::move(onDeCombine), std::move(onDeCombineCompleted), bufferSize,
+  Start("解压文件失败。error:", std::move(onDeCombine), std::move(onDeCombineCompleted), bufferSize,
         [=](const SharedJob& job) { Unpack(job, inFile, outDirectory); });
 }
 
 void CombineFilesAsync(const Path& inDirectory, const Path& outFile, OnProgress onCombine,
                        OnCompleted onCombineCompleted, size_t bufferSize, std::function<bool(const Path&)> filter) {
   if (inDirectory.empty() || outFile.empty()) throw std::invalid_argument("Packing needs a folder and a package");
-  Start("压缩文件失败。", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
+  Start("压缩文件失败。error:", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
         [=](const SharedJob& job) { Pack(job, ListFiles(inDirectory, filter), inDirectory, outFile); });
 }
 
 void CombineFilesAsync(const std::vector<Path>& inFiles, const Path& outFile, OnProgress onCombine,
                        OnCompleted onCombineCompleted, size_t bufferSize) {
   if (inFiles.empty() || outFile.empty()) throw std::invalid_argument("Packing needs files and a package");
-  Start("压缩文件失败。", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
+  Start("压缩文件失败。error:", std::move(onCombine), std::move(onCombineCompleted), bufferSize,
         [=](const SharedJob& job) { Pack(job, inFiles, {}, outFile); });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,11 @@ class CRC32 {
   static constexpr int HashSize = 32;
 
   explicit CRC32(uint32_t polynomial = kDefaultPolynomial, uint32_t seed = kDefaultSeed)
-      : polynomial_(polynomial), seed_(seed), value_(seed) {}
+      : polynomial_(polynomial), seed_(seed), value_(seed) {
+    // The text form takes the value's bytes most significant first, as a little-endian processor holds them.
+    if constexpr (std::endian::native == std::endian::big)
+      throw std::runtime_error("Not supported on Big Endian processors");
+  }
 
   void Initialize() { value_ = seed_; }
   void Feed(std::string_view bytes);

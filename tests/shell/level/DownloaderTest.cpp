@@ -193,4 +193,40 @@ TEST_F(Downloads, FailuresAreTriedAgainAfterGrowingWaitsUntilTheLastAttempt) {
   EXPECT_EQ(Random::Effects().Next(), RandomStream(effects).Next());
 }
 
+// The frame that counts the last download still samples, so the last report, which comes after the completion,
+// shows the whole batch fetched.
+TEST_F(Downloads, TheFrameThatEndsTheBatchStillReportsItsProgress) {
+  batch->sampleTime = 0;
+  std::optional<Report> afterFinish;
+  batch->onUpdate.Add(&owner, [this, &afterFinish](int64_t position, int64_t size, float) {
+    if (result) afterFinish = Report{Time::Real(), position, size};
+  });
+  server.Serve("/a.levels", {"0123456789"});
+  Add("a.levels", "0123456789", 4);
+  Start();
+  ASSERT_TRUE(Finish());
+  ASSERT_TRUE(afterFinish);
+  EXPECT_EQ(afterFinish->position, 6);
+  EXPECT_EQ(afterFinish->size, 6);
+}
+
+TEST_F(Downloads, AnEmptyChunkEndsTheTransfer) {
+  Download& download = Add("a.levels", "0123456789");
+  const DownloadHandler handler(download);
+  EXPECT_FALSE(handler(""));
+  EXPECT_EQ(download.position, 0);
+}
+
+// Sizes count whole kilobytes, while speeds keep the fraction of one.
+TEST(DownloadDisplay, SpeedsAndSizesReadInTheLargestUnitTheyReach) {
+  const std::pair<float, const char*> speeds[] = {{0, "0.0B/s"},     {1023, "1023.0B/s"},     {1024, "1.0KB/s"},
+                                                  {1536, "1.5KB/s"}, {1048575, "1024.0KB/s"}, {1048576, "1.0MB/s"}};
+  for (const auto& [speed, text] : speeds) EXPECT_EQ(Downloader::GetDisplaySpeed(speed), text) << speed;
+  const std::pair<int64_t, const char*> sizes[] = {{1023, "1023.0B"},     {1024, "1.0KB"},    {1536, "1.0KB"},
+                                                   {1048575, "1023.0KB"}, {1048576, "1.0MB"}, {1572864, "1.5MB"}};
+  for (const auto& [size, text] : sizes) EXPECT_EQ(Downloader::GetDisplaySize(size), text) << size;
+  EXPECT_FLOAT_EQ(Downloader::Bytes2MB(1572864), 1.5f);
+  EXPECT_FLOAT_EQ(Downloader::Bytes2MB(1234567), 1.18f);
+}
+
 }  // namespace

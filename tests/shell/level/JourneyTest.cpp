@@ -11,6 +11,7 @@
 #include "shell/level/EliminateData.h"
 #include "shell/level/EliminateServices.h"
 #include "shell/level/Lives.h"
+#include "shell/level/main/MainUIForm.h"
 #include "shell/meta/ThirdOrderActivityServices.h"
 #include "tests/shell/level/GameFixture.h"
 #include "tests/shell/support/EventWatchingAgent.h"
@@ -658,6 +659,32 @@ TEST_F(Journey, ThePagerReportsWhichPagesAreNearAndTheBarFollowsTheSettledPage) 
   MessageCenter::SendMessage(ProConst::MESSAGE_MAP_SHOP);
   EXPECT_THAT(lastReport(), ElementsAre("show 1", "show 2", "show 3", "hide 4", "hide 5", "hide 6", "hide 7"))
       << "at once";
+}
+
+// The report takes the content's left edge as it stands, fractions included: a page whose right edge the view has
+// passed by less than a unit is already far.
+TEST_F(Journey, APageIsNearWhileItLiesWithinOnePageOfTheView) {
+  OpenMapAt(kHopeless);
+  std::vector<std::string> reports;
+  Object listener;
+  for (const auto& [key, word] : {std::pair{ProConst::MESSAGE_MAIN_DRAG_ITEM_SHOW, "show"},
+                                  std::pair{ProConst::MESSAGE_MAIN_DRAG_ITEM_HIDE, "hide"}}) {
+    MessageCenter::AddMsgListener(key, {&listener, [&reports, word](const Payload& page) {
+                                          reports.push_back(fmt::format("{} {}", word, page.Get<int>()));
+                                        }});
+  }
+  const MainUIForm& form = *Find("MainUIForm")->Require<MainUIForm>();
+  const std::pair<float, std::vector<std::string>> cases[] = {
+      {1460, {"hide 1", "show 2", "show 3", "show 4", "hide 5", "hide 6", "hide 7"}},
+      {730.4f, {"hide 1", "show 2", "show 3", "hide 4", "hide 5", "hide 6", "hide 7"}},
+  };
+  for (const auto& [leftEdge, expected] : cases) {
+    Node& content = *form._content;
+    content.SetAnchoredPosition({content.SizeDelta().x * content.Pivot().x - leftEdge, content.AnchoredPosition().y});
+    reports.clear();
+    form._scrollRectBase->OnDragInternal(PointerEvent{});  // No drag is under way, so nothing moves.
+    EXPECT_EQ(reports, expected) << leftEdge;
+  }
 }
 
 TEST_F(Journey, TheMapScrollsUpAndDownAndHandsSidewaysDragsToThePager) {

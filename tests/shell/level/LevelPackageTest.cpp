@@ -165,6 +165,17 @@ TEST(Digests, MatchTheirCheckValues) {
 TEST(LevelVersions, AreOrderedByNumberAndOnlyHarmlessHeadersPass) {
   EXPECT_EQ(LevelUpdateUtils::SortVersion("1.10", "1.9"), -1);
   EXPECT_EQ(LevelUpdateUtils::SortVersion("1.0", "1.0.0"), 1);
+  EXPECT_EQ(LevelUpdateUtils::SortVersion("1.0.0", "1.0.0"), 0);
+  for (const auto& [version, app] : {std::pair{"1.2.0.7", "1.2.0"}, {"7", "7"}, {"", ""}})
+    EXPECT_EQ(LevelUpdateUtils::SubVersionLastNum(version), app) << version;
+  // Oldest first by the first part that differs; running out of parts, or a part that is no number, ties.
+  const auto compare = [](const char* a, const char* b) {
+    return LevelUpdateHeader{a}.CompareTo(LevelUpdateHeader{b});
+  };
+  EXPECT_LT(compare("1.2", "1.10"), 0);
+  EXPECT_GT(compare("2.0", "1.9"), 0);
+  EXPECT_EQ(compare("1.0", "1.0.5"), 0);
+  EXPECT_EQ(compare("1.a.1", "1.b.2"), 0);
   const auto list = LevelUpdateUtils::ParseHeaderList("1.0.10#0000000A#5$1.0.9#0000000b#0");
   ASSERT_TRUE(list);
   EXPECT_EQ(list->front().version, "1.0.9");
@@ -268,6 +279,9 @@ TEST_F(LevelPackage, AFolderComesBackAsItWasPacked) {
   ASSERT_EQ(Wait(), "");
   EXPECT_EQ(header->hash, Utility::GetCRC32Hash(*ReadFile(package)));
   EXPECT_EQ(header->length, std::ssize(*ReadFile(package)));
+  std::vector<std::string> names;
+  for (const FileInfo& file : header->files) names.push_back(file.name);
+  EXPECT_THAT(names, ElementsAre("/empty.txt", "/main/1.txt"));
 
   ReplaceFile(out / "main/1.txt", "an older and longer text");
   ASSERT_EQ(Unpack(), "");

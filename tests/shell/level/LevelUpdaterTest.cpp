@@ -6,6 +6,7 @@
 
 #include "platform/agents/DesktopAgents.h"
 #include "platform/io/Files.h"
+#include "platform/io/Preferences.h"
 #include "shell/level/update/DownloadEliminateLevelsCommand.h"
 #include "shell/level/update/DownloaderUpdater.h"
 #include "shell/level/update/EliminateLevelLoader.h"
@@ -357,6 +358,65 @@ TEST_F(LevelUpdates, TheDevelopmentCommandUnpacksWhatTheOnlineParameterLists) {
   command.Execute([&](const std::string& error) { result = error; });
   EXPECT_EQ(Wait(), "");
   EXPECT_EQ(LevelText(61), Level("text"));
+}
+
+// The online parameter is read only while a check runs, and no longer than its time-out after it began; its entries
+// come back oldest first.
+TEST_F(LevelUpdates, TheOnlineParameterAnswersOnlyWithinTheTimeOutOfACheck) {
+  std::vector<std::string> answers;
+  const auto ask = [&](const char* parameter) {
+    DesktopAgentSettings::Current().onlineParameters["level_update"] = parameter;
+    LevelUpdater::This()->InternalCheckLevelUpdate([&](const std::string& error, const LevelUpdater::Headers& headers) {
+      answers.push_back(error);
+      for (const LevelUpdateHeader& header : headers) answers.back() += " " + header.version;
+    });
+  };
+  ask("1.0.0.1#0000000a#5");
+  EXPECT_THAT(answers, IsEmpty()) << "no check is under way";
+
+  EXPECT_NE(Check(5), "") << "the server lists no versions";
+  const struct {
+    const char* parameter;
+    std::string answer;
+  } cases[] = {{"1.0.0.10#0000000a#5$1.0.0.9#0000000b#7", " 1.0.0.9 1.0.0.10"},
+               {"", "ERROR_NO_UPDATE_CONTENT"},
+               {"1.0.0.1#0000000a#5$", "ERROR_PARSE_ERROR"},
+               {"1.0.0.1#0000000a", "ERROR_PARSE_ERROR"}};
+  for (const auto& [parameter, answer] : cases) {
+    answers.clear();
+    ask(parameter);
+    EXPECT_THAT(answers, ElementsAre(answer)) << parameter;
+  }
+  world.Run(5.5f);
+  answers.clear();
+  ask("1.0.0.1#0000000a#5");
+  EXPECT_THAT(answers, IsEmpty()) << "the time-out has passed";
+}
+
+// Each package sets the version, may set the level count (0 included, which is then no override), and replaces the
+// entries of its branches' levels; the state is saved with its keys in this order.
+TEST_F(LevelUpdates, APackageMergesIntoTheSavedState) {
+  LevelUpdater& updater = *LevelUpdater::This();
+  const LevelManifest first{.major = 1,
+                            .build = 1,
+                            .levelInfos = {{61, 1, "main"}, {62, 1, "a"}},
+                            .maxLevelCount = 70,
+                            .overrideMaxLevelCount = true};
+  ASSERT_TRUE(updater.AddVersion(LevelUpdateHeader{"1.0.0.1", "0000000a", 5}, first));
+  EXPECT_EQ(updater.GetMaxLevelCount(), 70);
+  const LevelManifest second{
+      .major = 1, .build = 2, .levelInfos = {{61, 3, "main"}}, .maxLevelCount = 0, .overrideMaxLevelCount = true};
+  ASSERT_TRUE(updater.AddVersion(LevelUpdateHeader{"1.0.0.2", "0000000b", 6}, second));
+  EXPECT_FALSE(updater.IsOverrideMaxLevelCount());
+  EXPECT_EQ(world.Get().GetPreferences().GetString(LevelUpdater::KEY_LEVEL_UPDATE_DATA),
+            R"({"version":"1.0.0.2","maxLevelCount":0,)"
+            R"("levelInfos":[{"level":61,"type":3,"branch":"main"},{"level":62,"type":1,"branch":"a"}],)"
+            R"("historyVersions":[{"version":"1.0.0.1","hash":"0000000a","length":5},)"
+            R"({"version":"1.0.0.2","hash":"0000000b","length":6}]})");
+  EXPECT_THAT(updater.GetLevelInfos(), ElementsAre(LevelInfo{61, 3, "main"}));
+  EXPECT_FALSE(updater.AddVersion(LevelUpdateHeader{"1.0.0.3", "0000000c", 1}, std::nullopt));
+  EXPECT_FALSE(updater.AddVersion(std::nullopt, second));
+  EXPECT_FALSE(updater.HasVersion("1.0.0.3"));
 }
 
 }  // namespace

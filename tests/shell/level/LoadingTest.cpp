@@ -1,4 +1,5 @@
 #include "shell/level/Lives.h"
+#include "shell/level/main/LoagingUIForm.h"
 #include "shell/level/update/Downloader.h"
 #include "shell/level/update/LevelUpdater.h"
 #include "shell/level/update/Utility.h"
@@ -117,6 +118,12 @@ TEST_F(Loading, TheFormShowsTheDownloadFillingItsBar) {
   EXPECT_EQ(TextOf("LoagingUIForm/Download/Amount"), "Fetching new levels");
   EXPECT_FALSE(IsVisible("LoagingUIForm/Bar"));
   Snapshot("loading-download");
+
+  // The hidden label reads the share in per cent, to seven digits and not rounded further. A third times 100 is
+  // 33.333336 in floats.
+  Find("LoagingUIForm")->Require<LoagingUIForm>()->SetProgress(1 / 3.f);
+  EXPECT_EQ(TextOf("LoagingUIForm/Bar/Amount"), "Fetching new levels: 33.33334%");
+  EXPECT_FLOAT_EQ(fill.fillAmount, 1 / 3.f);
 }
 
 TEST_F(Loading, TheNoNetworkDialogComesBackUntilTheUpdateIsSkipped) {

@@ -41,6 +41,10 @@ TEST_F(SidePages, ALanguageTakesEffectAtOnceAndTheLabelNamesIt) {
   const auto* chosen = Find("LanguageUIForm/FR")->Require<LanguageBtn>();
   EXPECT_EQ(Find("LanguageUIForm/FR")->Require<Image>()->sprite, chosen->_blue);
   EXPECT_EQ(Find("LanguageUIForm/CN")->Require<Image>()->sprite, chosen->_red);
+  // The outlines in RGBA bytes: blue around the chosen label, red around the others.
+  EXPECT_EQ(chosen->_Outline->outlineColor, (Color{46 / 255.f, 105 / 255.f, 194 / 255.f, 1}));
+  EXPECT_EQ(Find("LanguageUIForm/CN")->Require<LanguageBtn>()->_Outline->outlineColor,
+            (Color{175 / 255.f, 63 / 255.f, 90 / 255.f, 1}));
   // The settings label reads as the chooser's own button for that language.
   for (int language = 0; language < ShellKit::kLanguageCount; ++language) {
     const std::string button = fmt::format("LanguageUIForm/{}", EnumName(LanguageType(language)));
