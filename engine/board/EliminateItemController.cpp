@@ -75,11 +75,10 @@ void EliminateItem::PlaceOverListeners(EliminateItemType controlType) {
   }
 }
 
-// Counts only the lives that the piece has, since a template's list may be longer.
+// A life that nothing may hit gives the controller nothing.
 int EliminateItem::GetListenerLifeCount() const {
-  int count = 0;
-  for (int life = 0; life < totalLifeCount; ++life) count += EntryOrNone(destroyRestrictType, life) != None;
-  return count;
+  return int(std::count_if(destroyRestrictType.begin(), destroyRestrictType.end(),
+                           [](EliminateItemType restriction) { return restriction != None; }));
 }
 
 // A listener that died earlier may have come out of the pool again as part of something else.

@@ -111,6 +111,22 @@ TEST(ControllerOrder, ALampGoesOutForEveryHitFromTheLastToTheFirst) {
   EXPECT_EQ(board.TargetLeft(Bulb), 3);
 }
 
+TEST(ControllerOrder, AControllerTakesALifeForEveryRestrictionOfItsListenersThatIsNotNone) {
+  Board board{"K K _ _"};
+  EliminateItem& linker = ControllerAt(board, {0, 0});
+  EliminateItem& cup = *board.Item({0, 0});
+  ASSERT_EQ(cup.destroyRestrictType, (std::vector<EliminateItemType>{None, All}));
+  EXPECT_EQ(linker.totalLifeCount, 2);
+
+  // A list that runs past the listener's own lives counts in full.
+  cup.destroyRestrictType = {All, None, All, All};
+  ASSERT_EQ(cup.totalLifeCount, 2);
+  EXPECT_EQ(cup.GetListenerLifeCount(), 3);
+  linker.SetItemListeners(linker.itemListeners, linker.itemType);
+  EXPECT_EQ(linker.totalLifeCount, 4);
+  EXPECT_EQ(linker.lifeIndex, 3);
+}
+
 TEST(ControllerOrder, ALetterSitsOverItsCellsByItsShape) {
   Board board{"L L L L _", "L L L L _", "_ _ _ _ _", "L L _ _ _", "L L _ _ _", "L L _ _ _", "L L _ _ _"};
   const struct {
