@@ -290,13 +290,20 @@ void EliminateItem::SetBulbTypes(int state) {
   for (int i = 0; i < kMaxBulbColors && std::has_single_bit(ColorGroup(state, i)); ++i) {
     bulbTypes.push_back(ColorOfBit(std::countr_zero(ColorGroup(state, i))));
   }
+  bulbTypeToSprite.clear();
+  for (EliminateItemType color : bulbTypes) {
+    std::vector<Ref<SpriteRenderer>>& sprites = bulbTypeToSprite[color];
+    for (const Node* lamp : bulbLifeGOs) sprites.push_back(lamp->Require<SpriteRenderer>(ItemTypeName(color)));
+  }
   bulbTypeIndex = bulbTypeNextIndex = 0;
   LightBulb(LitBulbType());
 }
 
 std::vector<SpriteRenderer*> EliminateItem::BulbSprites(EliminateItemType color) const {
   std::vector<SpriteRenderer*> sprites;
-  for (const Node* lamp : bulbLifeGOs) sprites.push_back(lamp->Require<SpriteRenderer>(ItemTypeName(color)));
+  if (const auto found = bulbTypeToSprite.find(color); found != bulbTypeToSprite.end()) {
+    for (SpriteRenderer* sprite : found->second) sprites.push_back(sprite);
+  }
   return sprites;
 }
 
@@ -317,10 +324,12 @@ Routine EliminateItem::BulbChangeColor() {
   for (float progress = 0; progress < 1;) {
     const float step = Time::Delta() * kBulbFadeSpeed;
     progress += step;
+    // A colour fades as one, from the alpha of its first picture.
     for (EliminateItemType color : colors) {
-      for (SpriteRenderer* sprite : BulbSprites(color)) {
-        sprite->color.a = MoveTowards(sprite->color.a, color == next ? 1.f : 0.f, step);
-      }
+      const std::vector<SpriteRenderer*> sprites = BulbSprites(color);
+      if (sprites.empty()) continue;
+      const float alpha = MoveTowards(sprites.front()->color.a, color == next ? 1.f : 0.f, step);
+      for (SpriteRenderer* sprite : sprites) sprite->color.a = alpha;
     }
     co_await NextFrame();
   }

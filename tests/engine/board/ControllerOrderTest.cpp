@@ -66,6 +66,9 @@ TEST(ControllerOrder, ABulbFadesToItsNextColourOverHalfASecondAndTakesItOnlyAtTh
     return alphas;
   };
   ASSERT_EQ(bulb.LitBulbType(), Match1);
+  ASSERT_EQ(bulb.bulbTypeToSprite.at(Match2).size(), 6u);
+  // A colour fades as one, from the alpha of its picture in the first lamp.
+  bulb.bulbLifeGOs[3]->Require<SpriteRenderer>(ItemTypeName(Match1))->color.a = 0.5f;
 
   // One move, told to each of the nine cells.
   PageOf(board).SpreadOneInteractionDoneBeforeReactionEvent();
