@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -85,6 +86,7 @@ struct EliminateItemState {
   // Ice creams and bulbs.
   std::vector<Ref<Node>> icecreamShowGOs, bulbLifeGOs;
   std::vector<EliminateItemType> bulbTypes;
+  std::map<EliminateItemType, std::vector<Ref<SpriteRenderer>>> bulbTypeToSprite;  // A colour's picture in each lamp.
   int bulbTypeIndex = 0, bulbTypeNextIndex = 0;
 
   // Bubbles.

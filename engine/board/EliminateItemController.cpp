@@ -75,11 +75,10 @@ void EliminateItem::PlaceOverListeners(EliminateItemType controlType) {
   }
 }
 
-// Counts only the lives that the piece has, since a template's list may be longer.
+// A life that nothing may hit gives the controller nothing.
 int EliminateItem::GetListenerLifeCount() const {
-  int count = 0;
-  for (int life = 0; life < totalLifeCount; ++life) count += EntryOrNone(destroyRestrictType, life) != None;
-  return count;
+  return int(std::count_if(destroyRestrictType.begin(), destroyRestrictType.end(),
+                           [](EliminateItemType restriction) { return restriction != None; }));
 }
 
 // A listener that died earlier may have come out of the pool again as part of something else.
@@ -291,13 +290,20 @@ void EliminateItem::SetBulbTypes(int state) {
   for (int i = 0; i < kMaxBulbColors && std::has_single_bit(ColorGroup(state, i)); ++i) {
     bulbTypes.push_back(ColorOfBit(std::countr_zero(ColorGroup(state, i))));
   }
+  bulbTypeToSprite.clear();
+  for (EliminateItemType color : bulbTypes) {
+    std::vector<Ref<SpriteRenderer>>& sprites = bulbTypeToSprite[color];
+    for (const Node* lamp : bulbLifeGOs) sprites.push_back(lamp->Require<SpriteRenderer>(ItemTypeName(color)));
+  }
   bulbTypeIndex = bulbTypeNextIndex = 0;
   LightBulb(LitBulbType());
 }
 
 std::vector<SpriteRenderer*> EliminateItem::BulbSprites(EliminateItemType color) const {
   std::vector<SpriteRenderer*> sprites;
-  for (const Node* lamp : bulbLifeGOs) sprites.push_back(lamp->Require<SpriteRenderer>(ItemTypeName(color)));
+  if (const auto found = bulbTypeToSprite.find(color); found != bulbTypeToSprite.end()) {
+    for (SpriteRenderer* sprite : found->second) sprites.push_back(sprite);
+  }
   return sprites;
 }
 
@@ -318,10 +324,12 @@ Routine EliminateItem::BulbChangeColor() {
   for (float progress = 0; progress < 1;) {
     const float step = Time::Delta() * kBulbFadeSpeed;
     progress += step;
+    // A colour fades as one, from the alpha of its first picture.
     for (EliminateItemType color : colors) {
-      for (SpriteRenderer* sprite : BulbSprites(color)) {
-        sprite->color.a = MoveTowards(sprite->color.a, color == next ? 1.f : 0.f, step);
-      }
+      const std::vector<SpriteRenderer*> sprites = BulbSprites(color);
+      if (sprites.empty()) continue;
+      const float alpha = MoveTowards(sprites.front()->color.a, color == next ? 1.f : 0.f, step);
+      for (SpriteRenderer* sprite : sprites) sprite->color.a = alpha;
     }
     co_await NextFrame();
   }

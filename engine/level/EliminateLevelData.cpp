@@ -31,6 +31,14 @@ void ReadWeightedKinds(const RecordReader& record, size_t field, std::vector<Eli
   weights = record.Numbers(field + 1);
 }
 
+// Play counts and variant positions take every character as a letter, so a line break that ends a saved file adds
+// only an entry that no play count reaches. A position that names no variant is refused when it is chosen.
+std::vector<int> ReadPlayLetters(std::string_view text) {
+  std::vector<int> numbers;
+  for (char letter : text) numbers.push_back(WordToNumber(letter));
+  return numbers;
+}
+
 }  // namespace
 
 std::string EliminateLevelData::ToLevelString(EliminateLevelData& level) {
@@ -92,7 +100,7 @@ std::string EliminateLevelCoverData::ToCoverString(EliminateLevelCoverData& cove
 std::optional<EliminateLevelCoverData> EliminateLevelCoverData::ToCoverData(std::string_view text) {
   if (text.size() < kMinTextLength) return std::nullopt;
   const RecordReader record(text, kCoverSymbol);
-  EliminateLevelCoverData cover{.times = ReadLetters(record[1]), .index = ReadLetters(record[2])};
+  EliminateLevelCoverData cover{.times = ReadPlayLetters(record[1]), .index = ReadPlayLetters(record[2])};
   for (std::string_view level : record.Entries(0, 0)) cover.subLevels.push_back(EliminateLevelData::ToLevelData(level));
   return cover;
 }

@@ -66,6 +66,9 @@ TEST(ControllerOrder, ABulbFadesToItsNextColourOverHalfASecondAndTakesItOnlyAtTh
     return alphas;
   };
   ASSERT_EQ(bulb.LitBulbType(), Match1);
+  ASSERT_EQ(bulb.bulbTypeToSprite.at(Match2).size(), 6u);
+  // A colour fades as one, from the alpha of its picture in the first lamp.
+  bulb.bulbLifeGOs[3]->Require<SpriteRenderer>(ItemTypeName(Match1))->color.a = 0.5f;
 
   // One move, told to each of the nine cells.
   PageOf(board).SpreadOneInteractionDoneBeforeReactionEvent();
@@ -109,6 +112,22 @@ TEST(ControllerOrder, ALampGoesOutForEveryHitFromTheLastToTheFirst) {
   }
   EXPECT_TRUE(bulb.dying);
   EXPECT_EQ(board.TargetLeft(Bulb), 3);
+}
+
+TEST(ControllerOrder, AControllerTakesALifeForEveryRestrictionOfItsListenersThatIsNotNone) {
+  Board board{"K K _ _"};
+  EliminateItem& linker = ControllerAt(board, {0, 0});
+  EliminateItem& cup = *board.Item({0, 0});
+  ASSERT_EQ(cup.destroyRestrictType, (std::vector<EliminateItemType>{None, All}));
+  EXPECT_EQ(linker.totalLifeCount, 2);
+
+  // A list that runs past the listener's own lives counts in full.
+  cup.destroyRestrictType = {All, None, All, All};
+  ASSERT_EQ(cup.totalLifeCount, 2);
+  EXPECT_EQ(cup.GetListenerLifeCount(), 3);
+  linker.SetItemListeners(linker.itemListeners, linker.itemType);
+  EXPECT_EQ(linker.totalLifeCount, 4);
+  EXPECT_EQ(linker.lifeIndex, 3);
 }
 
 TEST(ControllerOrder, ALetterSitsOverItsCellsByItsShape) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Eliminate.h"
 #include "engine/level/EliminateLevelData.h"
 
 namespace EliminateModule {
@@ -158,8 +159,29 @@ TEST(LevelText, RefusesCharactersThatStandForNoNumber) {
     damaged[size_t(at)] = character;
     EXPECT_THROW(EliminateLevelData::ToLevelData(damaged), LevelFormatError) << damaged;
   }
-  EXPECT_THROW(EliminateLevelCoverData::ToCoverData(level + "*a\xff*a"), LevelFormatError);
   EXPECT_THROW(EliminateGridData::ToGridData("aa~`a!``~`aa``~1~~~~~~0", 6), LevelFormatError);
+}
+
+// Play counts and variant positions are no cells: every character there is a letter, its code less 39 unless it is
+// "a" to "z". So the line break that ends a saved file only adds positions that no play count reaches.
+TEST(LevelText, ALevelFileThatEndsInALineBreakStillReads) {
+  const std::string level = "jm=aa~~~1~1$0aa0$0$$$$$~~~~~0=======__5_1_";
+  const std::string saved = level + "#" + level + "*c*b";  // Play 2 picks the second variant.
+  const struct {
+    const char* ending;
+    std::vector<int> index;
+  } files[] = {{"", {1}}, {"\n", {1, -29}}, {"\r\n", {1, -26, -29}}, {"\n\n", {1, -29, -29}}};
+  for (const auto& [ending, index] : files) {
+    const std::optional<EliminateLevelCoverData> cover = EliminateLevelCoverData::ToCoverData(saved + ending);
+    ASSERT_TRUE(cover) << testing::PrintToString(ending);
+    EXPECT_THAT(cover->times, ElementsAre(2));
+    EXPECT_EQ(cover->index, index);
+    EXPECT_EQ(cover->SubLevelIndexFor(2), 1);
+    EXPECT_EQ(cover->SubLevelIndexFor(3), 0);
+    EXPECT_EQ(Eliminate::ProblemOfLevelText(saved + ending), "");  // What a download is checked with.
+  }
+  // A play count that a line break stands for still has to name a variant.
+  EXPECT_THROW(EliminateLevelCoverData::ToCoverData(level + "*\n*")->SubLevelIndexFor(-29), LevelFormatError);
 }
 
 TEST(LevelText, ThePlayCountPicksTheFirstVariantListedForIt) {
