@@ -10,7 +10,7 @@ namespace {
 constexpr float kMarkerOffset = .1f;
 
 Node* ShowMarker(std::string_view name, EliminateGrid& grid, float offset) {
-  Node* marker = grid.manager->GetInstance(name, false);
+  Node* marker = RequireFreshInstance(*grid.manager, name);
   marker->SetParent(grid.GetNode());
   marker->SetPosition(grid.Position() + Toward(grid.direction, offset));
   marker->SetRotation(MarkerAngle(grid.direction));

@@ -90,7 +90,7 @@ void EliminateWind::InitialWind(const EliminateWindData& windData, std::span<con
     waves_[0].directions[h][w] = grid->direction;
     waves_[1].directions[h][w] = isJustShow_ ? grid->direction : windData.H0.at(h).W.at(w);
 
-    Node* arrow = manager->GetInstance(EliminateConstant::GRID_WIND, false);
+    Node* arrow = RequireFreshInstance(*manager, EliminateConstant::GRID_WIND);
     arrow->SetParent(windShowRoot);
     arrow->SetPosition(grid->Position());
     arrow->SetActive(false);
