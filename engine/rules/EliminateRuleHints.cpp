@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateReactInfo.h"
 #include "engine/rules/RuleHelpers.h"
@@ -84,8 +85,10 @@ Items& AddOverThreeToMatchSlots(std::map<Type, Items>& itemLists, const Eliminat
   const Type type = EliminateRule::matchTypes[FoldedIndex(EliminateRule::matchTypes.size())];
   Items& items = itemLists[type];
   while (items.size() < kLineLength) {
-    items.push_back(slot.GetParentPage()->TakeItem(type, slot.Place()));
-    items.back()->GetNode()->SetActive(false);
+    EliminateItem* made = slot.GetParentPage()->TakeItem(type, slot.Place());
+    if (!made) Assets::ThrowMissing("template", EliminateConstant::GetItemAssetName(type, false));
+    made->GetNode()->SetActive(false);
+    items.push_back(made);
   }
   return items;
 }

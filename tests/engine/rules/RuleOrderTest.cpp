@@ -277,6 +277,27 @@ TEST(ShuffleRecords, OnlyASlotTakesAHiddenPieceAsOneMadeForIt) {
   }
 }
 
+// A shuffle that must make pieces of a colour whose template is missing says so, and plans nothing.
+TEST(ShuffleRecords, APieceThatCannotBeMadeForASlotIsNamed) {
+  const auto withoutMatch6 = [](TestWorld& world) {
+    std::string list = *Assets::FindText("eliminate/epreload.json");
+    const size_t entry = list.find("{\"name\": \"e_match6\"");
+    ASSERT_NE(entry, std::string::npos);
+    list.erase(entry, list.find('\n', entry) - entry);
+    world.AddContent("eliminate/epreload.json", list);
+  };
+  const Board board({.waits = false, .prepareWorld = withoutMatch6}, {"4 5 1", "1 2 3"});
+  Random::Game().Script({5});
+  std::vector<EliminateRefreshInfo> plan;
+  try {
+    board.Manager().rules->RefreshGrids(plan);
+    ADD_FAILURE() << "the missing piece was not missed";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("e_match6"));
+  }
+  EXPECT_TRUE(plan.empty());
+}
+
 TEST(MissileOrder, AmongEqualScoresTheHeaviestThenTheHighestThenTheLeftmostAreDrawnFrom) {
   const StillBoard board({"1 2 3", "4 5 1", "weight 2 at a1 c1 b2"});
   // Sorted: the heavy cells top row first and from the left; the light ones are dropped.
