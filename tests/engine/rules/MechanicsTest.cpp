@@ -179,15 +179,8 @@ TEST(Mechanics, AMissingTemplateOfAMechanismIsNamedAndNoBoardIsBuilt) {
       {"e_conba", {"1 2 3", "belt a1 b1 c1"}},
   };
   for (const auto& [name, rows] : cases) {
-    const auto without = [&name](TestWorld& world) {
-      std::string list = *Assets::FindText("eliminate/epreload.json");
-      const size_t entry = list.find("{\"name\": \"" + name + "\"");
-      ASSERT_NE(entry, std::string::npos);
-      list.erase(entry, list.find('\n', entry) - entry);
-      world.AddContent("eliminate/epreload.json", list);
-    };
     try {
-      Board board({.waits = false, .prepareWorld = without}, rows);
+      Board board({.waits = false, .prepareWorld = WithoutTemplate(name)}, rows);
       ADD_FAILURE() << name << " was not missed";
     } catch (const std::exception& error) {
       EXPECT_THAT(error.what(), testing::HasSubstr(name));

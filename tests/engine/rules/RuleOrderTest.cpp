@@ -279,14 +279,7 @@ TEST(ShuffleRecords, OnlyASlotTakesAHiddenPieceAsOneMadeForIt) {
 
 // A shuffle that must make pieces of a colour whose template is missing says so, and plans nothing.
 TEST(ShuffleRecords, APieceThatCannotBeMadeForASlotIsNamed) {
-  const auto withoutMatch6 = [](TestWorld& world) {
-    std::string list = *Assets::FindText("eliminate/epreload.json");
-    const size_t entry = list.find("{\"name\": \"e_match6\"");
-    ASSERT_NE(entry, std::string::npos);
-    list.erase(entry, list.find('\n', entry) - entry);
-    world.AddContent("eliminate/epreload.json", list);
-  };
-  const Board board({.waits = false, .prepareWorld = withoutMatch6}, {"4 5 1", "1 2 3"});
+  const Board board({.waits = false, .prepareWorld = WithoutTemplate("e_match6")}, {"4 5 1", "1 2 3"});
   Random::Game().Script({5});
   std::vector<EliminateRefreshInfo> plan;
   try {
