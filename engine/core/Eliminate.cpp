@@ -213,12 +213,14 @@ bool Eliminate::SetDynamicStrategy(DynamicStrategy type, int level, const Elimin
 }
 
 Eliminate::DynamicStratrgyInfo Eliminate::GetDynamicStratrgyInfo() const {
-  return {manager_->dynamicStrategyType, manager_->dynamicStrategyLevel};
+  DynamicStratrgyInfo info{};
+  manager_->GetDynamicStratrgyInfo(info.dynamicStrategy, info.strategyLevel);
+  return info;
 }
 
 void Eliminate::AddOnDynamicStrategyPropInforChangeListener(
     std::function<void(const std::string&, bool, int)> handler) {
-  manager_->OnDynamicStrategyPropInforChanged = std::move(handler);
+  manager_->AddOnDynamicStrategyPropInforChangeListener(std::move(handler));
 }
 
 std::vector<std::string> Eliminate::GetDynamicStrategyPropExcuteState() const {

@@ -331,6 +331,9 @@ class EliminateManager : public Component {
   bool SetDynamicStrategy(DynamicStrategy type, int level, const EliminateDynamicStrategy* data);
   void SetPlayerType(PlayerType type);
   void SetTotalLevelNumber(int number);
+  void GetDynamicStratrgyInfo(DynamicStrategy& type, int& level) const;
+  // Replaces the listener set before.
+  void AddOnDynamicStrategyPropInforChangeListener(std::function<void(const std::string&, bool, int)> callback);
   // -1 for no bias.
   float GetDynamicStrategySpawnSameTypeRate(const EliminateSpawn* spawner);
   float GetOneDynamicStrategyOneSegmentRate(const EliminateDynamicStrategy::Item& item, int distance) const;

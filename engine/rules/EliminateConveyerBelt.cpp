@@ -62,7 +62,7 @@ void EliminateConveyerBelt::LayArrows(std::span<const GridPosition> places, Node
   moveSegments_.clear();
   arrowList.clear();
   for (size_t i = 0; i < places.size(); ++i) {
-    Node* scenery = manager_->GetInstance(EliminateConstant::CONVEYER_BELT_MOVE_ARROW, false);
+    Node* scenery = RequireFreshInstance(*manager_, EliminateConstant::CONVEYER_BELT_MOVE_ARROW);
     scenery->SetParent(root);
     scenery->SetPosition(moveGrids[i]->Position());
     EliminateConveyerBeltMove* move = scenery->Require<EliminateConveyerBeltMove>();

@@ -10,11 +10,13 @@ using Qualification = EliminateDynamicStrategy::PropSegment::Qualification;
 bool Within(float value, float least, float most) { return value >= least && value <= most; }
 
 // The rule of the moves for a segment that does not count the moves left: a window on their share, or else a gap.
+// A gap of -1 would divide by zero, and is taken as no gap.
 bool StepRuleHolds(const auto& rule, const LevelProgress& progress) {
   if (rule.useStepRate) {
     return Within(float(progress.movesLeft) / float(progress.movesTotal), rule.stepRateEnd, rule.stepRateStart);
   }
-  return progress.movesUsed >= 1 && progress.movesUsed % (std::max(rule.stepGap, 0) + 1) == 0;
+  const int period = rule.stepGap == -1 ? 1 : rule.stepGap + 1;
+  return progress.movesUsed >= 1 && progress.movesUsed % period == 0;
 }
 
 // The window always reaches up to the last single target.

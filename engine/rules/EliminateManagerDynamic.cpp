@@ -33,7 +33,7 @@ void Requalify(EliminateManager& manager) {
 }
 
 void LogQualification(std::span<const PropSegment> segments, float rate) {
-  std::string line = fmt::format("道具生成策略资格列表(此次关卡随机概率={})：\n", rate);
+  std::string line = fmt::format("道具生成策略资格列表(此次关卡随机概率={0})：", rate) + "\n";
   for (const PropSegment& segment : segments) {
     line += segment.isQualified ? fmt::format("<color=green>{}</color> 有资格\n", segment.name)
                                 : fmt::format("<color=red>{}</color> 没资格\n", segment.name);
@@ -41,16 +41,27 @@ void LogQualification(std::span<const PropSegment> segments, float rate) {
   Log::Info("{}", line);
 }
 
-// `name` is what the log calls the strategy, and `gap` what stands before its closing remark.
-void ClampTier(int& tier, const auto& tiers, std::string_view name, std::string_view gap) {
+// What the log says when a tier lies beyond its list, and once it has been brought back.
+struct TierLines {
+  std::string_view outOfRange, reset;
+};
+constexpr TierLines kHardLines{
+    "<color=red>【消除关卡内】升难设置失败，升难档次下标越界 升难档{0} 升难总数{1}</color> （档位需要小于总数值）",
+    "<color=red>【消除关卡内】升难档被自动调回{0}</color>"};
+constexpr TierLines kEasyLines{
+    "<color=red>【消除关卡内】降难设置失败，降难档次下标越界 降难档{0} 降难总数{1}</color>（档位需要小于总数值）",
+    "<color=red>【消除关卡内】降难档被自动调回{0}</color>"};
+constexpr TierLines kAlmostWinLines{
+    "<color=red>【消除关卡内】惜败设置失败，惜败档次下标越界 惜败档{0} 惜败总数{1}</color>（档位需要小于总数值）",
+    "<color=red>【消除关卡内】惜败档被自动调回{0}</color>"};
+
+void ClampTier(int& tier, const auto& tiers, const TierLines& lines) {
   if (size_t(tier) < tiers.size()) {
     return Log::Info("<color=orange>【消除关卡内】设置动态难度：</color>{}", tiers[tier].name);
   }
-  Log::Info(
-      "<color=red>【消除关卡内】{0}设置失败，{0}档次下标越界 {0}档{1} {0}总数{2}</color>{3}（档位需要小于总数值）",
-      name, tier, tiers.size(), gap);
+  Log::Info("{}", fmt::format(fmt::runtime(lines.outOfRange), tier, tiers.size()));
   tier = int(tiers.size()) - 1;
-  Log::Info("<color=red>【消除关卡内】{}档被自动调回{}</color>", name, tier);
+  Log::Info("{}", fmt::format(fmt::runtime(lines.reset), tier));
 }
 
 }  // namespace
@@ -80,6 +91,16 @@ void EliminateManager::SetPlayerType(PlayerType type) {
 void EliminateManager::SetTotalLevelNumber(int number) {
   totalLevelNumber = number;
   Requalify(*this);
+}
+
+void EliminateManager::GetDynamicStratrgyInfo(DynamicStrategy& type, int& level) const {
+  type = dynamicStrategyType;
+  level = dynamicStrategyLevel;
+}
+
+void EliminateManager::AddOnDynamicStrategyPropInforChangeListener(
+    std::function<void(const std::string&, bool, int)> callback) {
+  OnDynamicStrategyPropInforChanged = std::move(callback);
 }
 
 void EliminateManager::PrepareDynamicStrategy() {
@@ -145,7 +166,7 @@ const PropSegment* EliminateManager::GetOneDynamicStrategyPropSegment(bool isLev
 std::vector<std::string> EliminateManager::GetDynamicStrategyPropExcuteState() const {
   std::vector<std::string> states;
   for (const auto& [name, item] : dynamicStrategyPropExecuteInforMap)
-    states.push_back(fmt::format("{}={}", name, item.state));
+    states.push_back(fmt::format("{0}={1}", name, item.state));
   return states;
 }
 
@@ -168,9 +189,10 @@ void EliminateManager::AddDynamicStrategyPropExecuteInfor(int state, const std::
 // Also brings a tier that the data lacks back to its last one.
 void EliminateManager::DynamicLog() {
   switch (dynamicStrategyData ? dynamicStrategyType : DynamicStrategy::None) {
-    case DynamicStrategy::Hard: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->hard, "升难", " ");
-    case DynamicStrategy::Easy: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->easy, "降难", "");
-    case DynamicStrategy::AlmostWin: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->almostWin, "惜败", "");
+    case DynamicStrategy::Hard: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->hard, kHardLines);
+    case DynamicStrategy::Easy: return ClampTier(dynamicStrategyLevel, dynamicStrategyData->easy, kEasyLines);
+    case DynamicStrategy::AlmostWin:
+      return ClampTier(dynamicStrategyLevel, dynamicStrategyData->almostWin, kAlmostWinLines);
     default: return Log::Info("<color=red>【消除关卡内】默认难度，无升降难</color>");
   }
 }

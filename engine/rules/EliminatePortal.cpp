@@ -10,7 +10,7 @@ namespace {
 constexpr float kMarkerOffset = .1f;
 
 Node* ShowMarker(std::string_view name, EliminateGrid& grid, float offset) {
-  Node* marker = grid.manager->GetInstance(name, false);
+  Node* marker = RequireFreshInstance(*grid.manager, name);
   marker->SetParent(grid.GetNode());
   marker->SetPosition(grid.Position() + Toward(grid.direction, offset));
   marker->SetRotation(MarkerAngle(grid.direction));
@@ -20,7 +20,7 @@ Node* ShowMarker(std::string_view name, EliminateGrid& grid, float offset) {
 }  // namespace
 
 void EliminatePortal::InitialPortal(EliminateGrid* innerGrid, EliminateGrid* outterGrid, bool visible) {
-  outterGrid_ = outterGrid;
+  this->outterGrid = outterGrid;
   freightOffset_ = Toward(outterGrid->direction, -kGridSideSize);
   GetNode()->SetParent(innerGrid->GetNode()->Parent());
   GetNode()->SetPosition(innerGrid->Position() + Toward(innerGrid->direction, kGridSideSize));
@@ -30,8 +30,8 @@ void EliminatePortal::InitialPortal(EliminateGrid* innerGrid, EliminateGrid* out
 }
 
 void EliminatePortal::GetPortalInfo(Vec3& freightPosition, EliminateGrid*& outterGrid) const {
-  freightPosition = outterGrid_->Position() + freightOffset_;
-  outterGrid = outterGrid_;
+  freightPosition = this->outterGrid->Position() + freightOffset_;
+  outterGrid = this->outterGrid;
 }
 
 }  // namespace EliminateModule

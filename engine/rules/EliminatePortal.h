@@ -16,7 +16,7 @@ class EliminatePortal : public Component {
   void GetPortalInfo(Vec3& freightPosition, EliminateGrid*& outterGrid) const;
 
  private:
-  Ref<EliminateGrid> outterGrid_;
+  Ref<EliminateGrid> outterGrid;
   // From the outer cell, so that it stays right when the page slides.
   Vec3 freightOffset_{};
   Ref<Node> inGO, outGO;  // The markers, when the portal shows.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/board/EliminatePage.h"
+#include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/core/EliminateReactInfo.h"
 #include "engine/rules/RuleHelpers.h"
@@ -84,8 +85,10 @@ Items& AddOverThreeToMatchSlots(std::map<Type, Items>& itemLists, const Eliminat
   const Type type = EliminateRule::matchTypes[FoldedIndex(EliminateRule::matchTypes.size())];
   Items& items = itemLists[type];
   while (items.size() < kLineLength) {
-    items.push_back(slot.GetParentPage()->TakeItem(type, slot.Place()));
-    items.back()->GetNode()->SetActive(false);
+    EliminateItem* made = slot.GetParentPage()->TakeItem(type, slot.Place());
+    if (!made) Assets::ThrowMissing("template", EliminateConstant::GetItemAssetName(type, false));
+    made->GetNode()->SetActive(false);
+    items.push_back(made);
   }
   return items;
 }
@@ -158,8 +161,12 @@ bool EliminateRule::RefreshGrids(std::vector<EliminateRefreshInfo>& refreshInfos
     Log::Info("<color=red>需要刷新，但是居然找不到刷新的三个槽</color>");
     return false;
   }
-  const auto send = [&](EliminateItem* item, EliminateGrid* to) {
+  // A hidden piece in a slot is one made for it, whatever cell a pooled piece last stood in.
+  const auto sendToSlot = [&](EliminateItem* item, EliminateGrid* to) {
     refreshInfos.push_back({.fromG = item->IsActive() ? item->parentGrid.Get() : nullptr, .toG = to, .item = item});
+  };
+  const auto send = [&](EliminateItem* item, EliminateGrid* to) {
+    refreshInfos.push_back({.fromG = item->parentGrid, .toG = to, .item = item});
   };
 
   std::map<Type, Items> itemLists = InitialRefreshGridsStates(*grids);
@@ -170,7 +177,7 @@ bool EliminateRule::RefreshGrids(std::vector<EliminateRefreshInfo>& refreshInfos
 
   Items& slotItems = AddOverThreeToMatchSlots(itemLists, *slots.front());
   for (size_t i = kLineLength; i-- > 0;) {
-    send(slotItems[i], slots[i]);
+    sendToSlot(slotItems[i], slots[i]);
     std::erase(freeCells, slots[i]);
   }
   slotItems.erase(slotItems.begin(), slotItems.begin() + kLineLength);

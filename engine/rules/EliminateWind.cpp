@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include <initializer_list>
 #include "engine/core/EliminateConstant.h"
 #include "engine/core/EliminateManager.h"
 #include "engine/presentation/EliminateSoundType.h"
 #include "engine/rules/RuleHelpers.h"
 #include "engine/rules/Shapes.h"
-#include "platform/base/Curve.h"
 #include "platform/render/Renderer.h"
 
 namespace EliminateModule {
@@ -17,9 +17,43 @@ constexpr float gridWaveDelayStep = .1f;
 constexpr float showWindInterval = 10;
 constexpr float kArrowSeconds = 1;
 
-const Curve kArrowAlpha{{0, 0}, {.4f, .4f, Ease::out}, {.7f, .1f, Ease::smooth}, {1, 0, Ease::out}};
-const Curve kArrowMove{{0, -1}, {1, 1}};
-const Curve kArrowScale{{0, .5f}, {.5f, .8f, Ease::out}, {1, .5f, Ease::in}};
+// A curve through its keys whose slope at an inner key is the mean of the slopes on either side, and at an end key
+// the slope towards its neighbour. It holds its end values outside its keys.
+class SmoothCurve {
+ public:
+  struct Key {
+    float time, value;
+  };
+
+  SmoothCurve(std::initializer_list<Key> keys) : keys_(keys) {
+    const auto slope = [this](size_t i) {
+      return (keys_[i + 1].value - keys_[i].value) / (keys_[i + 1].time - keys_[i].time);
+    };
+    for (size_t i = 0; i < keys_.size(); ++i) {
+      const float before = slope(i > 0 ? i - 1 : i), after = slope(i + 1 < keys_.size() ? i : i - 1);
+      slopes_.push_back(i == 0 ? after : i + 1 == keys_.size() ? before : (before + after) / 2);
+    }
+  }
+
+  float Evaluate(float time) const {
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    size_t i = 0;
+    while (keys_[i + 1].time <= time) ++i;
+    const Key &from = keys_[i], &to = keys_[i + 1];
+    const float span = to.time - from.time, u = (time - from.time) / span, u2 = u * u, u3 = u2 * u;
+    return (2 * u3 - 3 * u2 + 1) * from.value + (u3 - 2 * u2 + u) * span * slopes_[i] + (3 * u2 - 2 * u3) * to.value +
+           (u3 - u2) * span * slopes_[i + 1];
+  }
+
+ private:
+  std::vector<Key> keys_;
+  std::vector<float> slopes_;
+};
+
+const SmoothCurve kArrowAlpha{{0, 0}, {.4f, .4f}, {.7f, .1f}, {1, 0}};
+const SmoothCurve kArrowMove{{0, -1}, {.5f, 0}, {1, 1}};
+const SmoothCurve kArrowScale{{0, .5f}, {.5f, .8f}, {1, .5f}};
 
 // A cell in the graph of falls. Pieces come from its fathers and go to its childs.
 struct GridsConnectNode {
@@ -56,7 +90,7 @@ void EliminateWind::InitialWind(const EliminateWindData& windData, std::span<con
     waves_[0].directions[h][w] = grid->direction;
     waves_[1].directions[h][w] = isJustShow_ ? grid->direction : windData.H0.at(h).W.at(w);
 
-    Node* arrow = manager->GetInstance(EliminateConstant::GRID_WIND, false);
+    Node* arrow = RequireFreshInstance(*manager, EliminateConstant::GRID_WIND);
     arrow->SetParent(windShowRoot);
     arrow->SetPosition(grid->Position());
     arrow->SetActive(false);
@@ -119,8 +153,11 @@ Routine EliminateWind::ShowWave() {
   manager_->PlaySound(EliminateSoundType::Wind, Vec3(0));
   const Wave& wave = waves_[waveIndex];
   for (const Arrow& arrow : arrows_) {
+    arrow.show->color.a = 0;
+    arrow.show->GetNode()->SetLocalPosition(Vec2(0, -1));
     // The arrow is drawn pointing up, the other way from the markers.
-    arrow.node->SetRotation(MarkerAngle(wave.directions[arrow.place.h][arrow.place.w]) + 180);
+    const EliminateDirection direction = wave.directions[arrow.place.h][arrow.place.w];
+    if (direction != EliminateDirection::None) arrow.node->SetRotation(MarkerAngle(direction) + 180);
     arrow.node->SetActive(true);
   }
   for (float time = 0; time < wave.maxDelay + kArrowSeconds; time += Time::Delta()) {
@@ -130,11 +167,16 @@ Routine EliminateWind::ShowWave() {
   for (const Arrow& arrow : arrows_) arrow.node->SetActive(false);
 }
 
-// The curves hold their ends, where the arrow is invisible.
+// Before its time and after it the arrow is only hidden.
 void EliminateWind::Pose(const Arrow& arrow, float time) {
+  if (time < 0 || time > 1) {
+    arrow.show->color.a = 0;
+    return;
+  }
   arrow.show->color.a = kArrowAlpha.Evaluate(time);
   arrow.show->GetNode()->SetLocalPosition(Vec2(0, kArrowMove.Evaluate(time)));
-  arrow.show->GetNode()->SetLocalScale(kArrowScale.Evaluate(time));
+  const float scale = kArrowScale.Evaluate(time);
+  arrow.show->GetNode()->SetLocalScale(Vec3(scale, scale, 1));
 }
 
 }  // namespace EliminateModule

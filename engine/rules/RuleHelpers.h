@@ -2,6 +2,7 @@
 
 #include "engine/board/EliminateGrid.h"
 #include "engine/board/EliminateItem.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/RandomDraws.h"
 #include "platform/scene/Time.h"
 
@@ -34,6 +35,14 @@ T TakeFolded(std::vector<T>& values) {
   T value = *taken;
   values.erase(taken);
   return value;
+}
+
+// A fresh, unpooled copy of a template that the board cannot do without.
+template <class Manager>
+Node* RequireFreshInstance(Manager& manager, std::string_view name) {
+  Node* instance = manager.GetInstance(name, false);
+  if (!instance) Assets::ThrowMissing("template", name);
+  return instance;
 }
 
 // The offset of `distance` world units toward a side.

@@ -170,6 +170,24 @@ TEST(Fences, TwoRecordsForOneSideMakeOneFence) {
             cell.clapBoards[size_t(EliminateDirection::Up)]);
 }
 
+// A page whose portal markers, wind arrows or belt scenery cannot be made is not built, and the error names the
+// template.
+TEST(Mechanics, AMissingTemplateOfAMechanismIsNamedAndNoBoardIsBuilt) {
+  const std::pair<std::string, Board::Lines> cases[] = {
+      {"e_porin", {"2 - -", "1 - _", "portal a2 to c2"}},
+      {"e_wind", {"_", "1", "wind show"}},
+      {"e_conba", {"1 2 3", "belt a1 b1 c1"}},
+  };
+  for (const auto& [name, rows] : cases) {
+    try {
+      Board board({.waits = false, .prepareWorld = WithoutTemplate(name)}, rows);
+      ADD_FAILURE() << name << " was not missed";
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(name));
+    }
+  }
+}
+
 TEST(Wind, TurnsTheGravityBackAndForth) {
   Board board{"_", "_", "1", "wind 4 up"};
   const auto rowsAfter = [&](float seconds) { return board.Run(seconds), board.Rows(); };

@@ -233,6 +233,64 @@ const ShuffleCase kShuffleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Shuffles, ShuffleOrder, testing::ValuesIn(kShuffleCases),
                          [](const auto& test) { return test.param.name; });
 
+// Only a slot takes a hidden piece as one made for the shuffle; a hidden piece dealt to a free cell, or left without
+// one, still leaves from its own cell. The boards and draws are those of the first two cases above.
+TEST(ShuffleRecords, OnlyASlotTakesAHiddenPieceAsOneMadeForIt) {
+  struct Case {
+    Board::Lines rows;
+    std::vector<double> draws;
+    std::vector<GridPosition> hidden;
+    std::vector<Move> moves;
+  };
+  const Case cases[] = {
+      {{"1 2 1 3", "2 1 1 3"},
+       {4, 0, 0, 3, 2, 1, 0, 1, 0, 0},
+       {{0, 1}, {1, 0}},
+       {{{1, 2}, {1, 2}},
+        {kNowhere, {0, 1}},
+        {{0, 2}, {0, 0}},
+        {{1, 0}, {1, 3}},
+        {{1, 3}, {0, 2}},
+        {{1, 1}, {0, 3}},
+        {{0, 3}, {1, 0}},
+        {{0, 0}, {1, 1}}}},
+      {{"4 5 6", "1 2 3"},
+       {4, 2, 4, 0, 0, 0, 1},
+       {{0, 1}},
+       {{kNowhere, {1, 2}},
+        {kNowhere, {0, 1}},
+        {{1, 1}, {0, 0}},
+        {{1, 2}, {1, 1}},
+        {{0, 0}, {0, 2}},
+        {{0, 2}, {1, 0}},
+        {{0, 1}, kNowhere},
+        {{1, 0}, kNowhere}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.rows));
+    const StillBoard board(c.rows);
+    for (GridPosition place : c.hidden) board.Item(place)->GetNode()->SetActive(false);
+    Random::Game().Script(c.draws);
+    std::vector<EliminateRefreshInfo> plan;
+    ASSERT_TRUE(board.Rules().RefreshGrids(plan));
+    EXPECT_THAT(MovesOf(plan), ElementsAreArray(c.moves));
+  }
+}
+
+// A shuffle that must make pieces of a colour whose template is missing says so, and plans nothing.
+TEST(ShuffleRecords, APieceThatCannotBeMadeForASlotIsNamed) {
+  const Board board({.waits = false, .prepareWorld = WithoutTemplate("e_match6")}, {"4 5 1", "1 2 3"});
+  Random::Game().Script({5});
+  std::vector<EliminateRefreshInfo> plan;
+  try {
+    board.Manager().rules->RefreshGrids(plan);
+    ADD_FAILURE() << "the missing piece was not missed";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("e_match6"));
+  }
+  EXPECT_TRUE(plan.empty());
+}
+
 TEST(MissileOrder, AmongEqualScoresTheHeaviestThenTheHighestThenTheLeftmostAreDrawnFrom) {
   const StillBoard board({"1 2 3", "4 5 1", "weight 2 at a1 c1 b2"});
   // Sorted: the heavy cells top row first and from the left; the light ones are dropped.

@@ -169,6 +169,22 @@ TEST(DynamicDifficulty, TheFirstSegmentThatHoldsDecides) {
   EXPECT_EQ(almost(1, 4), .75f) << "the last target always counts as nearly there";
 }
 
+// A gap segment applies on the used moves that are multiples of its gap + 1, a negative one as well; -1 would divide by
+// zero and applies on every move.
+TEST(DynamicDifficulty, AGapSegmentAppliesOnTheMultiplesOfItsGapPlusOne) {
+  const std::pair<int, std::vector<int>> cases[] = {
+      {2, {3, 6, 9}}, {0, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {-3, {2, 4, 6, 8}}, {-1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+  for (const auto& [gap, applies] : cases) {
+    EliminateDynamicStrategy::Segment segment;
+    segment.stepGap = gap;
+    std::vector<int> used;
+    for (int moves = 0; moves <= 9; ++moves) {
+      if (segment.Holds({20 - moves, moves, 20})) used.push_back(moves);
+    }
+    EXPECT_EQ(used, applies) << "gap " << gap;
+  }
+}
+
 TEST(DynamicDifficulty, ASegmentQualifiesByRateGroupAndLevel) {
   EliminateDynamicStrategy data = Strategy(R"({"props": [
     {"qualification": {"strategyHardRate": 0.5, "branchBRate": 0.4, "useIncludeLevelNumber": true,
@@ -243,8 +259,10 @@ TEST(DynamicDifficulty, ATierBeyondItsListIsBroughtBackToTheLastAndSaysSo) {
   for (const auto& [type, tier, clamped, lines] : kCases) {
     const LoggedLines logged;
     EXPECT_TRUE(manager.SetDynamicStrategy(type, tier, &data));
-    EXPECT_EQ(manager.dynamicStrategyLevel, clamped);
     EXPECT_EQ(logged, lines);
+    const Eliminate::DynamicStratrgyInfo info = Eliminate::Instance().GetDynamicStratrgyInfo();
+    EXPECT_EQ(info.dynamicStrategy, type);
+    EXPECT_EQ(info.strategyLevel, clamped);
   }
 
   const LoggedLines logged;
@@ -413,9 +431,10 @@ TEST(DynamicDifficultyOrder, TheListenerHearsTheChosenSegmentOrThatThereIsNoData
   const Board board = Still({"1"});
   EliminateManager& manager = board.Manager();
   std::vector<std::string> heard;
-  manager.OnDynamicStrategyPropInforChanged = [&](const std::string& name, bool isPlanned, int state) {
-    heard.push_back(fmt::format("{} {} {}", name, isPlanned, state));
-  };
+  Eliminate::Instance().AddOnDynamicStrategyPropInforChangeListener(
+      [&](const std::string& name, bool isPlanned, int state) {
+        heard.push_back(fmt::format("{} {} {}", name, isPlanned, state));
+      });
   const std::string always = R"("condition": {"useTargetRate": true, "targetRateEnd": -1, "useStepLeft": true,
                                 "stepLeftMax": 1000})";
   const EliminateDynamicStrategy data =

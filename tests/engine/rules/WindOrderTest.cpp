@@ -1,4 +1,5 @@
 #include "engine/board/EliminatePage.h"
+#include "platform/render/Renderer.h"
 #include "tests/engine/support/Board.h"
 
 namespace EliminateModule {
@@ -67,6 +68,35 @@ TEST(WindOrder, ATurnDuringAWaveShowsItsOwnInTheFrameAfterThatOneEnds) {
     }
   }
   EXPECT_EQ(Turns(frames).front(), first + 61 - 1);
+}
+
+// The curves pass through their keys with the mean of the slopes on either side of an inner key, and the slope
+// towards the neighbour at an end: the slide is straight, the fade and the swell are rounded.
+TEST(WindOrder, AnArrowFadesSlidesAndSwellsOnSmoothCurvesFromItsDelay) {
+  Board board({.waits = false}, {"_", "1", "wind show"});
+  const Node& root = *board.Manager().GetCurrentPage()->windShowRoot;
+  const SpriteRenderer& upstream = *root.Child(1)->Require<SpriteRenderer>("show");
+  const SpriteRenderer& downstream = *root.Child(0)->Require<SpriteRenderer>("show");
+  ASSERT_TRUE(board.RunUntil([&] { return root.Child(1)->IsActiveSelf(); }, 3));
+  EXPECT_EQ(downstream.color.a, 0) << "not yet reached";
+  EXPECT_FLOAT_EQ(downstream.GetNode()->LocalPosition().y, -1);
+
+  struct Sample {
+    int frames;
+    float alpha, move, scale;
+  };
+  // Seconds after the wave set out: .2, .55, .85; the cell downstream is reached .1 s later.
+  const Sample samples[] = {{12, .25f, -.6f, .6488f}, {21, .275f, .1f, .7943f}, {18, .0375f, .7f, .6089f}};
+  for (const Sample& sample : samples) {
+    board.Step(sample.frames);
+    SCOPED_TRACE(sample.frames);
+    EXPECT_NEAR(upstream.color.a, sample.alpha, 1e-3f);
+    EXPECT_NEAR(upstream.GetNode()->LocalPosition().y, sample.move, 1e-3f);
+    EXPECT_NEAR(upstream.GetNode()->LocalScale().x, sample.scale, 1e-3f);
+    EXPECT_FLOAT_EQ(upstream.GetNode()->LocalScale().z, 1);
+  }
+  board.Step(6);
+  EXPECT_NEAR(downstream.color.a, .0375f, 1e-3f);
 }
 
 }  // namespace

@@ -139,4 +139,14 @@ EliminateReact& Board::Reactions() const { return *Manager().reactions; }
 
 void PrintTo(EliminateItemType type, std::ostream* out) { *out << ItemTypeName(type); }
 
+std::function<void(TestWorld&)> WithoutTemplate(std::string name) {
+  return [name = std::move(name)](TestWorld& world) {
+    std::string list = *Assets::FindText("eliminate/epreload.json");
+    const size_t entry = list.find("{\"name\": \"" + name + "\"");
+    ASSERT_NE(entry, std::string::npos) << name;
+    list.erase(entry, list.find('\n', entry) - entry);
+    world.AddContent("eliminate/epreload.json", list);
+  };
+}
+
 }  // namespace EliminateModule

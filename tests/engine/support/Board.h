@@ -88,4 +88,7 @@ class Board {
 
 void PrintTo(EliminateItemType type, std::ostream* out);
 
+// For `Options::prepareWorld`: the engine's preload list without the template of that name.
+std::function<void(TestWorld&)> WithoutTemplate(std::string name);
+
 }  // namespace EliminateModule
