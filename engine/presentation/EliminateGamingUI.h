@@ -173,7 +173,7 @@ class EliminateGamingUI : public Component {
   void StartShow();
 
   void InitialTargets(std::span<const EliminateTargetData> targetData);
-  void InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType);
+  void InitialTargetInstance(TargetSlot& slot, Node& hook, EliminateItemType targetType);
   const TargetSlot* FindSlot(EliminateItemType itemType) const;
   const Node& AnchorOf(const TargetSlot& slot) const;
   // Where a slot's collections sound: its icon's anchor.

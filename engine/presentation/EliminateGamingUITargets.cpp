@@ -72,7 +72,7 @@ void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targ
     if (!isDrawn) continue;
     slot.root->SetActive(true);
     DrawSlot(i);
-    InitialTargetInstance(slot, targetData[i].targetType);
+    InitialTargetInstance(slot, *targetHooks[i], targetData[i].targetType);
   }
 
   targetPanelNornmal->SetActive(IsNormalDifficulty());
@@ -81,16 +81,15 @@ void EliminateGamingUI::InitialTargets(std::span<const EliminateTargetData> targ
   ShowSkin(*targetPanelHard, {"", "panel_right", "panel_super_hard_right"});
 }
 
-void EliminateGamingUI::InitialTargetInstance(TargetSlot& slot, EliminateItemType targetType) {
-  Node* hook = targetHooks.back();
+void EliminateGamingUI::InitialTargetInstance(TargetSlot& slot, Node& hook, EliminateItemType targetType) {
   if (const Node* iconTemplate = manager->GetTargetInstance(targetType)) {
-    Node* icon = iconTemplate->Clone(hook);
+    Node* icon = iconTemplate->Clone(&hook);
     icon->SetLocalPosition(Vec3(0));
     icon->SetLocalRotation(0);
     icon->SetLocalScale(1);
     slot.targetHeartAnimator = BindHeart(*icon->Require(heartBeatGOName));
   }
-  hook->SetActive(true);
+  hook.SetActive(true);
 }
 
 Animator* EliminateGamingUI::BindHeart(Node& heart) {

@@ -47,6 +47,11 @@ void ExcelMgr::Sheet::Add(Row row) {
   rows.push_back(std::move(row));
 }
 
+void* ExcelMgr::Sheet::Find(const Key& key) const {
+  const auto found = byKey.find(key);
+  return found == byKey.end() ? nullptr : found->second;
+}
+
 template <class T>
 ExcelMgr::Parsed ExcelMgr::Parse(std::string_view name, Sheet& sheet) {
   const std::string file = fmt::format("Excel/{}.csv", name);
@@ -172,7 +177,7 @@ void ExcelMgr::PreloadResources() {
 void ExcelMgr::MergeLevel(int level, int type) {
   const auto sheet = _dataCollectionDictInt.find(typeid(Level::Sheet1));
   if (sheet == _dataCollectionDictInt.end()) return;
-  if (auto* row = static_cast<Level::Sheet1*>(FindRow(_dataCollectionDictInt, typeid(Level::Sheet1), level))) {
+  if (auto* row = static_cast<Level::Sheet1*>(sheet->second.Find(level))) {
     row->Type = type;
   } else {
     sheet->second.Add({level, std::make_shared<Level::Sheet1>(Level::Sheet1{level, type})});
@@ -188,9 +193,7 @@ const ExcelMgr::Sheet* ExcelMgr::FindSheet(std::type_index type) const {
 
 void* ExcelMgr::FindRow(const Sheets& sheets, std::type_index type, const Key& key) {
   const auto sheet = sheets.find(type);
-  if (sheet == sheets.end()) return nullptr;
-  const auto found = sheet->second.byKey.find(key);
-  return found == sheet->second.byKey.end() ? nullptr : found->second;
+  return sheet == sheets.end() ? nullptr : sheet->second.Find(key);
 }
 
 }  // namespace ShellKit

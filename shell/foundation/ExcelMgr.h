@@ -82,6 +82,8 @@ class ExcelMgr : public Manager<ExcelMgr> {
   };
   struct Sheet {
     void Add(Row row);
+    // Null when no row has the key.
+    void* Find(const Key& key) const;
 
     std::vector<Row> rows;
     std::unordered_map<Key, void*> byKey;

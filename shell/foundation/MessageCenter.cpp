@@ -18,8 +18,9 @@ struct Topics : std::map<std::string, Topic, std::less<>> {};
 Topics& _dicMessages() { return PerWorld<Topics>(); }
 
 Topic* FindTopic(std::string_view key) {
-  const auto found = _dicMessages().find(key);
-  return found == _dicMessages().end() ? nullptr : &found->second;
+  Topics& topics = _dicMessages();
+  const auto found = topics.find(key);
+  return found == topics.end() ? nullptr : &found->second;
 }
 
 Topic& TopicOf(std::string_view key) { return _dicMessages()[std::string(key)]; }

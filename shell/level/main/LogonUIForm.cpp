@@ -24,19 +24,15 @@ constexpr int kEntrancesAbreastOnShortScreens = 2;
 constexpr float kClearance = 8, kColumnGap = 14;
 
 struct PlaySkin {
-  LevelBtnEnum kind;
   const char* picture;
   Color outline;
 };
 
-// A coin level looks like a normal one. A kind without a skin leaves the button as it was.
+// By difficulty, so a coin level looks like a normal one. A kind without a difficulty leaves the button as it was.
 constexpr Color Rgb(int red, int green, int blue) { return {red / 255.f, green / 255.f, blue / 255.f, 1}; }
-constexpr PlaySkin kPlaySkins[] = {
-    {LevelBtnEnum::Normal, "Texture/PopUpUI/CSS_zjm_an3", Rgb(56, 132, 27)},
-    {LevelBtnEnum::GoldLevels, "Texture/PopUpUI/CSS_zjm_an3", Rgb(56, 132, 27)},
-    {LevelBtnEnum::Hard, "Texture/PopUpUI/CSS_zjm_an2", Rgb(169, 46, 49)},
-    {LevelBtnEnum::SuperHard, "Texture/PopUpUI/CSS_zjm_an", Rgb(112, 4, 187)},
-};
+constexpr std::array<PlaySkin, 3> kPlaySkins = {{{"Texture/PopUpUI/CSS_zjm_an3", Rgb(56, 132, 27)},
+                                                 {"Texture/PopUpUI/CSS_zjm_an2", Rgb(169, 46, 49)},
+                                                 {"Texture/PopUpUI/CSS_zjm_an", Rgb(112, 4, 187)}}};
 
 bool IsEveryLevelWon() { return PlayerLevel() > LevelKinds::Count(); }
 
@@ -221,10 +217,10 @@ void LogonUIForm::ArmPlayButton() {
 
 void LogonUIForm::SkinPlayButton() {
   const std::optional<LevelBtnEnum> kind = LevelKinds::Find(PlayerLevel());
-  const auto* skin = kind ? std::ranges::find(kPlaySkins, *kind, &PlaySkin::kind) : std::end(kPlaySkins);
-  if (skin != std::end(kPlaySkins)) {
-    SetSprite(_Play, skin->picture);
-    _PlayText->outlineColor = skin->outline;
+  if (const auto difficulty = kind ? LevelKinds::FindDifficulty(*kind) : std::nullopt) {
+    const PlaySkin& skin = kPlaySkins.at(size_t(*difficulty));
+    SetSprite(_Play, skin.picture);
+    _PlayText->outlineColor = skin.outline;
   }
   Show(kLevelText, _PlayText);
   _PlayText->text += fmt::format(" {}", PlayerLevel());

@@ -21,11 +21,14 @@ namespace {
 constexpr int kPriceSteps = 7;
 constexpr int kMovesOfferText = 132;
 
+// The row of the `step`th coin revive; from the last step on, the price stays.
+const Common::Sheet1& PriceStep(int step) {
+  return Common::Row(fmt::format("ContinuousFail{}", std::min(step, kPriceSteps)));
+}
+
 }  // namespace
 
-const Common::Sheet1& LevelReviveForm::Offer() {
-  return Common::Row(fmt::format("ContinuousFail{}", std::min(TemporaryData::CoinResurrec + 1, kPriceSteps)));
-}
+const Common::Sheet1& LevelReviveForm::Offer() { return PriceStep(TemporaryData::CoinResurrec + 1); }
 
 void LevelReviveForm::OnCreate() {
   OnTap(Child("Close"), [this] { OnGiveUpGame(); });
@@ -91,7 +94,7 @@ void LevelReviveForm::OnResurrectGame(ResurrectType resurrectType) {
 }
 
 void LevelReviveForm::AddStepsReward(int num) {
-  const int gift = Common::Row(fmt::format("ContinuousFail{}", std::min(num, kPriceSteps))).Reward;
+  const int gift = PriceStep(num).Reward;
   for (const GiftItemType& line : ServiceMgr::Get<GiftConfigureData>()->LinesOf(gift)) {
     if (line.typeID == GameDataEnum::AddSteps) Eliminate::Instance().AddSteps(line.num);
   }

@@ -107,8 +107,7 @@ void EndlessTreasureForm::Move(Column& column) {
 
 void EndlessTreasureForm::Refill(int chain) {
   Column* column = ColumnOf(chain);
-  const bool hasMore = column && Treasure().GetEndlessTreasureDataList(column->chain).size() > column->shown.size();
-  EndlessTreasureItem* cell = hasMore ? AddItem(*column, column->shown.size()) : nullptr;
+  EndlessTreasureItem* cell = column ? AddItem(*column, column->shown.size()) : nullptr;
   if (!cell) return AllowTaps();
   cell->EnterAnimation({this, [] { AllowTaps(); }});
 }

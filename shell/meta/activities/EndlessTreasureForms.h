@@ -27,7 +27,8 @@ class EndlessTreasureForm : public BaseUIForm {
   void Close();
   Column& ColumnAt(size_t index) { return columns_.at(index); }
   Column* FirstColumn() { return columns_.empty() ? nullptr : &columns_.front(); }
-  // Puts the cell of the chain's entry at that position. Null when the entry is not of a known type.
+  // Puts the cell of the chain's entry at that position. Null when the chain has no entry there, the column no room
+  // for it, or the entry is not of a known type.
   EndlessTreasureItem* AddItem(Column& column, size_t position);
   // After a claim: the chain's first cell has gone, and the others move up.
   void Move(Column& column);
