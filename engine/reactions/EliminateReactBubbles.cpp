@@ -10,9 +10,12 @@ constexpr int kBubblesPerHit = 3;
 // A hold without end on the cell that a bubble flies to; the next positive lock replaces it.
 constexpr float kBubbleHold = 2.7222588e38f;
 
+// The colours that a bubble can go to; the sixth never takes one.
+constexpr std::array baseMatchItemTypeSet{Match1, Match2, Match3, Match4, Match5};
+
 EliminateItem* BubbleCarrier(const EliminateGrid* grid) {
   EliminateItem* item = HeldItem(grid->GetMatchItem()).Alive();
-  return item && InRange(item->itemType, Match1, Match5) ? item : nullptr;
+  return item && std::ranges::count(baseMatchItemTypeSet, item->itemType) > 0 ? item : nullptr;
 }
 
 }  // namespace
