@@ -177,7 +177,7 @@ void EliminateManager::CookieBoxGenerateCookies(EliminateGrid* generatorGrid) {
 void EliminateManager::MagicBottleGenerateDrops(EliminateItem* item) { reactions->MagicBottleGenerateDrops(item); }
 void EliminateManager::RefreshJamShow() { currentPage->RefreshJamShow(); }
 void EliminateManager::GenerateBubbleTargetFly(EliminateItem* bubbleItem) {
-  reactions->GenerateBubbleTargetFly(bubbleItem->Position());
+  reactions->GenerateBubbleTargetFly(bubbleItem, bubbleItem->Position());
 }
 void EliminateManager::FishAlarm(EliminateItem* fishBowl, EliminateFish* fish, bool isCollect) {
   reactions->FishAlarm(fishBowl, fish, isCollect);

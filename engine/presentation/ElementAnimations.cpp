@@ -32,8 +32,10 @@ void EliminateFish::Initialize(Vec3 position, Node* fishRoot, int column) {
 void EliminateFish::AddPath(Vec3 pathPoint, int column) {
   startPosition_ = GetNode()->Position();
   destinationPosition = pathPoint;
-  moving = Distance(Vec2(startPosition_), Vec2(pathPoint)) > kShortestSwim;
+  startToDestinationDistance = Distance(Vec2(startPosition_), Vec2(pathPoint));
+  moving = startToDestinationDistance > kShortestSwim;
   if (moving) {
+    direction = Normalized(Vec2(pathPoint - startPosition_));
     animator->SetClip(0, EliminateFish::animateMoveName, true);
     GetNode()->SetLocalScale(1);
   } else {
@@ -62,9 +64,8 @@ void EliminateFish::Arrive() {
 
 void EliminateFish::Update() {
   if (!moving) return;
-  const Vec2 way = destinationPosition - startPosition_;
-  const Vec2 next = Vec2(GetNode()->Position()) + Normalized(way) * speed * Time::Delta();
-  if (Distance(Vec2(startPosition_), next) < Length(way)) return GetNode()->SetPosition(Vec3(next, 0));
+  const Vec2 next = Vec2(GetNode()->Position()) + direction * speed * Time::Delta();
+  if (Distance(Vec2(startPosition_), next) < startToDestinationDistance) return GetNode()->SetPosition(Vec3(next, 0));
   Arrive();
   if (const auto collect = std::exchange(CollectFishAfterMoveAction, nullptr)) collect(this);
 }
@@ -112,6 +113,7 @@ void EliminateCollectorFold::StartFold(Action OnComplete) {
   onComplete_ = std::move(OnComplete);
 }
 
+// The fold ends in the frame in which the rate runs out.
 void EliminateCollectorFold::Update() {
   if (!folding_) return;
   if (rate_ > 0) {
@@ -120,8 +122,8 @@ void EliminateCollectorFold::Update() {
       item.go->SetLocalPosition(Vec3(item.positionStartX, item.positionEndY + item.positionEndToStartY * rate_, 0));
     }
     rate_ -= Time::Delta() * speed;
-    return;
   }
+  if (rate_ > 0) return;
   folding_ = false;
   for (const FoldItem& item : foldItems) item.go->SetActive(false);
   if (const Action done = std::exchange(onComplete_, nullptr)) done();

@@ -33,6 +33,8 @@ class EliminateFish : public Component {
   void Arrive();
 
   Vec3 startPosition_{}, destinationPosition{};
+  Vec2 direction{};
+  float startToDestinationDistance = 0;
   Ref<Node> fishRoot_;
   std::function<void(EliminateFish*)> CollectFishAfterMoveAction;
 };

@@ -164,8 +164,11 @@ class EliminateReact : public Component {
   // `None` when no rate is positive.
   static EliminateItemType RandomGetItemType(std::span<const EliminateItemType> randomTypes,
                                              std::span<const int> randomRates);
-  // Bursts a bubble, which counts for the level's bubble target.
-  void GenerateBubbleTargetFly(Vec3 itemPosition);
+  // Up to three bubbles fly from a machine that was hit to colour pieces.
+  void GenerateBubbles(EliminateItem* destroyedItem);
+  void GenerateOneBubbleItemFly(EliminateItemType generateType, Vec3 startPosition, EliminateGrid* generateGrid);
+  // Bursts a bubble, which counts for the level's bubble target. `bubbleItem` may be null.
+  void GenerateBubbleTargetFly(EliminateItem* bubbleItem, Vec3 itemPosition);
 
   // What board elements set off.
 
@@ -244,7 +247,7 @@ class EliminateReact : public Component {
   FlightProgress WhileFlying(Action onLanded);
   FlightDone UntilLanded(Action onLanded);
   static BezierFlight ThrowArc(Vec3 start, Vec3 end);
-  void FlyAlongCurve(Node* copy, BezierFlight arc, Action onLanded);
+  void FlyAlongCurve(Node* copy, BezierFlight arc, Action onLanded, Action eachFrame = {});
   Vec3 TargetFlyCorner(Vec3 start, float cellsBelow) const;
   void OneTargetFlyReaction(Node* flyGO, const FlyInfo& flight, Vec3 corner, Vec3 end, Action onLanded);
   void OnCollectorReached(EliminateItem* collector);
@@ -349,10 +352,8 @@ class EliminateReact : public Component {
   void PlaceMultiCellItem(EliminateItem* controller, EliminateItemType listenerType, const Grids& grids,
                           FlyList& flyList);
   void CreditUnplaced(EliminateItem* item, EliminateGrid* grid, bool flies, FlyList& flyList);
-  void GenerateBubbles(EliminateItem* destroyedItem);
   EliminateItemType DrawBubbleColor(EliminateItemType avoided) const;
-  void GenerateOneBubbleItemFly(EliminateItemType generateType, Vec3 startPosition, EliminateGrid* generateGrid);
-  Routine HoldForBubble(Ref<EliminateGrid> grid);
+  static void HoldForBubble(EliminateGrid* grid);
   void AttachBubble(EliminateItemType generateType, EliminateGrid* grid);
   void CollectOneFish(EliminateFish* fish);
   void ThrowThree(EliminateItemType generatorType, EliminateItemType type, std::string_view flyName, Vec3 start,

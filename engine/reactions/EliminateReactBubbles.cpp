@@ -7,16 +7,21 @@ namespace {
 using enum EliminateItemType;
 
 constexpr int kBubblesPerHit = 3;
+// A hold without end on the cell that a bubble flies to; the next positive lock replaces it.
+constexpr float kBubbleHold = 2.7222588e38f;
+
+// The colours that a bubble can go to; the sixth never takes one.
+constexpr std::array baseMatchItemTypeSet{Match1, Match2, Match3, Match4, Match5};
 
 EliminateItem* BubbleCarrier(const EliminateGrid* grid) {
   EliminateItem* item = HeldItem(grid->GetMatchItem()).Alive();
-  return item && InRange(item->itemType, Match1, Match5) ? item : nullptr;
+  return item && std::ranges::count(baseMatchItemTypeSet, item->itemType) > 0 ? item : nullptr;
 }
 
 }  // namespace
 
 void EliminateReact::GenerateBubbles(EliminateItem* destroyedItem) {
-  if (dyeRateTotalCount == 0) return;
+  if (!CurrentGrids() || std::none_of(dyeRates.begin(), dyeRates.end(), [](int rate) { return rate > 0; })) return;
   Grids candidates = FreeGrids();
   std::erase_if(candidates, [](const EliminateGrid* grid) {
     const EliminateItem* item = BubbleCarrier(grid);
@@ -37,27 +42,26 @@ EliminateItemType EliminateReact::DrawBubbleColor(EliminateItemType avoided) con
 void EliminateReact::GenerateOneBubbleItemFly(EliminateItemType generateType, Vec3 startPosition,
                                               EliminateGrid* generateGrid) {
   const Ref<EliminateGrid> grid = generateGrid;
-  const RoutineHandle hold = StartRoutine(HoldForBubble(grid));
-  FlyAlongCurve(manager_->GetEffect(EliminateConstant::FLY_BUBBLE_MACHINE, false),
-                ThrowArc(startPosition, grid->Position()), [this, generateType, grid, hold] {
-                  hold.Stop();
-                  AttachBubble(generateType, grid);
-                  grid->FallLockCountDown(kHoldRelease);
-                });
+  Node* copy = manager_->GetEffect(EliminateConstant::FLY_BUBBLE_MACHINE, false);
+  grid->FallLockCountDown(kBubbleHold);
+  FlyAlongCurve(
+      copy, ThrowArc(startPosition, grid->Position()),
+      [this, generateType, grid] {
+        AttachBubble(generateType, grid);
+        grid->FallLockCountDown(kHoldRelease);
+      },
+      [grid] { HoldForBubble(grid); });
 }
 
 // Keeps the cell's piece where the bubble is heading. While the cell is empty, the hold lets go on every other frame.
-Routine EliminateReact::HoldForBubble(Ref<EliminateGrid> grid) {
-  for (;;) {
-    const bool letsGo = !grid->GetMatchItem() && grid->GetFallLockCountDown() > kEndlessHold / 2;
-    grid->FallLockCountDown(letsGo ? kHoldRelease : kEndlessHold);
-    co_await NextFrame();
-  }
+void EliminateReact::HoldForBubble(EliminateGrid* grid) {
+  const bool letsGo = !grid->GetMatchItem() && grid->GetFallLockCountDown() > EliminateConstant::FLOAT_MAXVALUE_HALF;
+  grid->FallLockCountDown(letsGo ? kHoldRelease : kBubbleHold);
 }
 
 void EliminateReact::AttachBubble(EliminateItemType generateType, EliminateGrid* grid) {
   EliminateItem* carrier = BubbleCarrier(grid);
-  if (!carrier) return GenerateBubbleTargetFly(grid->Position());
+  if (!carrier) return GenerateBubbleTargetFly(nullptr, grid->Position());
   if (carrier->ExistBubbleItem()) return;
   EliminateItem* partner = TakeItem(generateType);
   partner->InitialItem(grid);
@@ -68,7 +72,7 @@ void EliminateReact::AttachBubble(EliminateItemType generateType, EliminateGrid*
   manager_->PlaySound(EliminateSoundType::BubbleMachineBubbleDrop, carrier->Position());
 }
 
-void EliminateReact::GenerateBubbleTargetFly(Vec3 itemPosition) {
+void EliminateReact::GenerateBubbleTargetFly(EliminateItem*, Vec3 itemPosition) {
   manager_->FreshTarget(BubbleMachine, -1, false);
   ShowBaseParticle(EliminateConstant::PARTICLE_BMB_BLAST, itemPosition);
   manager_->PlaySound(EliminateSoundType::BubbleMachineBubbleBlast, itemPosition);

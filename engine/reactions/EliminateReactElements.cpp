@@ -47,7 +47,7 @@ EliminateItem* TopmostItem(const EliminateGrid* grid) {
   return found == grid->items.rend() ? nullptr : *found;
 }
 
-// Shows the rocket of one kind inside the effect and answers its moving part, or null.
+// Shows the rocket of one kind inside the effect and answers that part, or null when it has no moving part.
 Node* ShootRocket(const Node* effect, EliminateItemType kind) {
   Node* shown = effect ? effect->Find(ItemTypeName(kind)) : nullptr;
   Node* moving = shown ? shown->Find("rotate/anima") : nullptr;
@@ -55,12 +55,13 @@ Node* ShootRocket(const Node* effect, EliminateItemType kind) {
   shown->SetActive(true);
   moving->SetActive(true);
   if (auto* animator = shown->GetComponentInChildren<Animator>()) animator->Play("shoot");
-  return moving;
+  return shown;
 }
 
 }  // namespace
 
 void EliminateReact::WaterBalloonReaction(EliminateItem* waterBalloon) {
+  if (!CurrentGrids()) return;
   const EliminateGrid* grid = waterBalloon->parentGrid;
   ShowBaseParticle(EliminateConstant::GetParticleName(WaterBalloon, true, 0), waterBalloon->Position());
   const Area splash = PropArea::WithGrass(PropArea::Splash(), grid->ExistGrass());
@@ -159,6 +160,7 @@ void EliminateReact::ThrowThree(EliminateItemType generatorType, EliminateItemTy
 }
 
 void EliminateReact::MagicBottleGenerateDrops(EliminateItem* item) {
+  if (!CurrentGrids()) return;
   const EliminateGrid* grid = item->parentGrid;
   ShowBaseParticle(EliminateConstant::PARTICLE_MBOTTLE_OPEN, grid->Position());
   for (size_t i = 0; i < kThrownPieces; ++i) {
@@ -200,7 +202,8 @@ Routine EliminateReact::CollectRocketLaunch(EliminateItem* rocketItem) {
   }
   const Vec3 start = manager_->GetGridPosition(first.h, first.w);
   const Ref<Node> effect = PlaceEffect(EliminateConstant::PARTICLE_CROCKET, launchPosition);
-  const Ref<Node> moving = ShootRocket(effect, kind);
+  const Ref<Node> shown = ShootRocket(effect, kind);
+  const Ref<Node> moving = shown ? shown->Find("rotate/anima") : nullptr;
   const auto travelled = [&] { return moving ? Distance(start, moving->Position()) : kRocketRange; };
   co_await CountDown(kRocketPause, &somethingFlying);
 
@@ -218,6 +221,7 @@ Routine EliminateReact::CollectRocketLaunch(EliminateItem* rocketItem) {
     co_await NextFrame();
   }
   while (travelled() < kRocketRange) co_await NextFrame();
+  if (shown) shown->SetActive(false);
   ReleaseEffect(effect);
   isReactionForDynamicStrategy = true;
 }

@@ -65,8 +65,8 @@ BezierFlight EliminateReact::ThrowArc(Vec3 start, Vec3 end) {
   return {start, corner, end, MoveConfig().generateFlyTimeCost};
 }
 
-// The copy goes back to the pool as it lands.
-void EliminateReact::FlyAlongCurve(Node* copy, BezierFlight arc, Action onLanded) {
+// The copy goes back to the pool as it lands. `eachFrame` runs on every frame of the flight before the landing.
+void EliminateReact::FlyAlongCurve(Node* copy, BezierFlight arc, Action onLanded, Action eachFrame) {
   somethingFlying = true;
   if (!copy) {
     onLanded();
@@ -79,7 +79,11 @@ void EliminateReact::FlyAlongCurve(Node* copy, BezierFlight arc, Action onLanded
   arc.speedScale = kCurveSpeedScale;
   arc.speedAccelerate = kCurveAcceleration;
   arc.needCurve = true;
-  manager_->BesierMove(copy, arc, WhileFlying(land));
+  manager_->BesierMove(copy, arc,
+                       [report = UntilLanded(land), eachFrame = std::move(eachFrame)](bool isDone, float, float) {
+                         if (!isDone && eachFrame) eachFrame();
+                         report(isDone);
+                       });
 }
 
 // The topmost collector that still wants the kind; within a row, the leftmost.

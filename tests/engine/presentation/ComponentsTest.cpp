@@ -255,6 +255,22 @@ TEST(CollectorFold, ATallerCollectorFoldsFurtherAndReportsOnce) {
   EXPECT_EQ(reports, 2);
 }
 
+// At 15 a second the rate runs 1, 0.75, 0.5, 0.25 and then out: the fourth frame ends the fold and reports.
+TEST(CollectorFold, EndsAndReportsInTheFrameItsRateRunsOut) {
+  TestWorld world;
+  Node* node = world.Build(
+      R"({"EliminateCollectorFold": {"speed": 15, "foldItems": [{"go": "cloth", "positionEndY": -1}]},
+      "children": {"cloth": {"SpriteRenderer": {"sprite": "level/hud/coin"}}}})");
+  int reports = 0;
+  node->Require<EliminateCollectorFold>()->StartFold([&reports] { ++reports; });
+  world.Step(3);
+  EXPECT_EQ(reports, 0);
+  EXPECT_TRUE(node->Require("cloth")->IsActiveSelf());
+  world.Step();
+  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(node->Require("cloth")->IsActiveSelf());
+}
+
 TEST(DressUpBaby, WearsWhatIsNamedForASlotAndTakesTheLastOutfitOff) {
   TestWorld world;
   world.AddContent("art/outfit.svg",

@@ -31,5 +31,42 @@ TEST(BubbleDraws, EachBubbleDrawsItsPieceThenAColourOtherThanThePiecesOwn) {
   EXPECT_EQ(bubbles, (std::map<int, EliminateItemType>{{1, Match2}, {3, Match4}, {5, Match1}}));
 }
 
+// The cell a bubble flies to is held for falls from the throw on. A piece there stays held on every frame; an empty
+// cell is let go on the first frame and held again on the next, in turn, so that a piece may fall in.
+TEST(BubbleFlight, HoldsItsCellAndLetsAnEmptyOneGoOnEveryOtherFrame) {
+  Board board{"1 _"};
+  constexpr float kHold = 2.7222588e38f, kRelease = .01f;
+  EliminateGrid *full = board.Grid({0, 0}), *empty = board.Grid({0, 1});
+  board.Reactions().GenerateOneBubbleItemFly(Match2, full->Position() + Vec3(0, 3, 0), full);
+  board.Reactions().GenerateOneBubbleItemFly(Match2, empty->Position() + Vec3(0, 3, 0), empty);
+  std::vector<float> fullLocks{full->GetFallLockCountDown()}, emptyLocks{empty->GetFallLockCountDown()};
+  for (int frame = 1; frame <= 4; ++frame) {
+    board.Step();
+    fullLocks.push_back(full->GetFallLockCountDown());
+    emptyLocks.push_back(empty->GetFallLockCountDown());
+  }
+  EXPECT_EQ(fullLocks, (std::vector{kHold, kHold, kHold, kHold, kHold}));
+  EXPECT_EQ(emptyLocks, (std::vector{kRelease, kHold, kRelease, kHold, kRelease}));
+
+  // On landing both cells are let go.
+  ASSERT_TRUE(board.RunUntil([&] { return full->GetMatchItem()->ExistBubbleItem(); }, 5));
+  board.Step();
+  EXPECT_LT(full->GetFallLockCountDown(), kRelease + 1e-6f);
+  EXPECT_LT(empty->GetFallLockCountDown(), kRelease + 1e-6f);
+}
+
+// A machine that is hit while no page is shown throws nothing.
+TEST(BubbleDraws, WithoutAPageNoBubbleIsThrown) {
+  Board board{"BubbleMachine 1 2"};
+  EliminateItem* machine = board.Item({0, 0});
+  const Ref<EliminatePage> page = board.Manager().currentPage;
+  board.Manager().currentPage = {};
+  board.Reactions().GenerateBubbles(machine);
+  board.Manager().currentPage = page;
+  board.Run(4);
+  EXPECT_FALSE(board.Item({0, 1})->ExistBubbleItem());
+  EXPECT_FALSE(board.Item({0, 2})->ExistBubbleItem());
+}
+
 }  // namespace
 }  // namespace EliminateModule

@@ -264,6 +264,48 @@ TEST(Elements, AUFOHitsTheWholeBoardOnceAndBreaksEveryFence) {
   EXPECT_FALSE(board.Grid({1, 2})->ExistClapBoard(EliminateDirection::Right));
 }
 
+// Without a page a balloon splashes nothing and a bottle shoots nothing: no effect shows and no reaction number goes.
+TEST(Elements, ABalloonAndABottleDoNothingWithoutAPage) {
+  Board board{"wb MagicBottle x1 x1"};
+  EliminateItem *balloon = board.Item({0, 0}), *bottle = board.Item({0, 1});
+  const auto shownEffects = [&] {
+    return std::ranges::count_if(board.Manager().GetEffectRoot()->Children(),
+                                 [](const Node* effect) { return effect->IsActiveSelf(); });
+  };
+  const auto effectsBefore = shownEffects();
+  const int before = board.Reactions().ReactionCount();
+  const Ref<EliminatePage> page = board.Manager().currentPage;
+  board.Manager().currentPage = {};
+  board.Reactions().WaterBalloonReaction(balloon);
+  board.Reactions().MagicBottleGenerateDrops(bottle);
+  board.Manager().currentPage = page;
+  EXPECT_EQ(board.Reactions().ReactionCount(), before + 1);
+  EXPECT_EQ(shownEffects(), effectsBefore);
+}
+
+// A rocket pointing left starts its line one column right of its cell and hits the cells nearer its start first. Once
+// it is out of sight, the part of the effect that showed it is hidden before the effect goes back to the pool.
+TEST(Elements, ARocketHitsTheNearerCellsFirstAndHidesItsPartWhenGone) {
+  Board board{"x1 x1 x1 x1 CollectRocketBlueLeft(2) CollectRocketBlueLeft(2)"};
+  EliminateItem* rocket = board.Item({0, 4})->itemController;
+  const EliminateItemType crate = board.At(0, 0);
+  rocket->dying = true;
+  board.Manager().CollectRocketLaunch(rocket);
+  std::vector<int> clearedOrder;  // Columns, as they lose their crate.
+  for (int frame = 0; frame < 600 && clearedOrder.size() < 4; ++frame) {
+    board.Step();
+    for (int w = 3; w >= 0; --w) {
+      if (board.At(0, w) != crate && std::ranges::count(clearedOrder, w) == 0) clearedOrder.push_back(w);
+    }
+  }
+  EXPECT_EQ(clearedOrder, (std::vector{3, 2, 1, 0}));
+  board.Run(5);
+  const Node* effect = board.Manager().GetEffectRoot()->Find("ef_crocket");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FALSE(effect->IsActiveSelf());
+  EXPECT_FALSE(effect->Require("CollectRocketBlueLeft")->IsActiveSelf());
+}
+
 TEST(Elements, ARocketLaunchedByTheLastMoveStillWins) {
   Board board{"R = CollectRocketRedRight(3)",
               "R R - - - - - d x5",
