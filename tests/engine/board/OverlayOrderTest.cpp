@@ -1,4 +1,6 @@
 #include <algorithm>
+#include "engine/presentation/AreaTiles.h"
+#include "platform/animation/Animator.h"
 
 #include "tests/engine/board/Hits.h"
 
@@ -49,6 +51,38 @@ TEST(OverlayOrder, TheLastVirusHidesItsPictureWhileTheLastGrassLeavesItsPictureA
   page.RefreshGrassShow();
   EXPECT_FALSE(quadShown("virusRoot"));
   EXPECT_TRUE(quadShown("backgroundShow/grassRoot"));
+}
+
+// Virus spreads into the bottom left cell from the cells above it and to its right; nothing beyond the board counts.
+TEST(OverlayOrder, ASpreadPlaysForItsOnBoardNeighboursWithTheBubblesItsTilesKeep) {
+  Board board{"_ _ _", "_ _ _"};
+  EliminatePage& page = PageOf(board);
+  for (GridPosition cell : {GridPosition{1, 0}, {1, 1}, {0, 1}, {0, 0}}) Put(board, cell, Virus);
+  // The corner tiles of the cell draw their bubbles in turn: lower left, lower right, upper left, upper right.
+  Random::Effects().Script({3, 2, 1, 0});
+  page.PlayVirusSpreadAnimation(board.Grid({0, 0}));
+  EXPECT_EQ(Random::Effects().ScriptLeft(), 0);
+
+  const Node* spread = page.GetNode()->Require("virusRoot/e_virus_ani");
+  std::vector<std::string> playing;
+  for (const Node* part : spread->Children()) {
+    if (part->IsActiveSelf() && part->GetComponent<Animator>()) playing.push_back(part->name);
+  }
+  EXPECT_THAT(playing, testing::ElementsAre("down_left_d0_l0")) << "above, upper right and right: 128 + 64 + 8";
+
+  // The animation shows each corner's bubble, and so does the dust drawn when it is over.
+  const auto shownBubble = [](const std::vector<Node*>& bubbles) {
+    return int(std::ranges::find_if(bubbles, &Node::IsActiveSelf) - bubbles.begin());
+  };
+  std::vector<int> animated, dust;
+  for (const Node* group : spread->Require("bubbles")->Children()) animated.push_back(shownBubble(group->Children()));
+  EXPECT_EQ(animated, (std::vector<int>{3, 2, 1, 0}));
+  ASSERT_TRUE(board.RunUntil([&] { return !spread->Require("down_left_d0_l0")->IsActiveSelf(); }, 3));
+  for (GridPosition corner : {GridPosition{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+    const EliminateVirusShow& tile = *page.CreateVirusShow(corner.h, corner.w);
+    dust.push_back(shownBubble({tile.bubbles.begin(), tile.bubbles.end()}));
+  }
+  EXPECT_EQ(dust, (std::vector<int>{3, 2, 1, 0}));
 }
 
 TEST(OverlayOrder, JamFillsTheCornerInsideABlockWhereALinkersOutlineLeavesItOut) {
