@@ -82,5 +82,20 @@ TEST(PerMoveOrder, AWobbleSwingsThroughThreeCurvesFromWhereThePieceStands) {
   expectAt({0, 0}, "at rest");
 }
 
+TEST(PerMoveOrder, AFruitTreeThatHasGivenEnoughClosesForGood) {
+  Board board{"Generator3 _ _"};
+  EliminateItem& tree = *board.Item({0, 0});
+  ASSERT_TRUE(tree.CanDestroy(All));
+  Node* regrowing = tree.lifeShowGOs.at(0)->Find("../2_0");
+  regrowing->SetActive(true);
+
+  tree.OnItemGenerateEnough();
+  EXPECT_TRUE(tree.showGO->Require("close")->IsActiveSelf());
+  EXPECT_THAT(tree.destroyRestrictType, testing::Each(None));
+  EXPECT_FALSE(tree.CanDestroy(All));
+  for (const Node* life : tree.lifeShowGOs) EXPECT_FALSE(life->IsActiveSelf()) << life->name;
+  EXPECT_FALSE(regrowing->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace EliminateModule
