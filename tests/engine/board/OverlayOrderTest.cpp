@@ -101,5 +101,23 @@ TEST(OverlayOrder, AStraightTrackOfThreeCellsHasTilesOnlyAlongItsTwoLongEdges) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "e_trainf"), 1);
 }
 
+// Where a track turns back on itself the corner inside the turn has no outline, until the train leaves a cell there.
+TEST(OverlayOrder, ATrackThatTurnsBackGetsItsInnerCornerOnceTheTrainLeavesABlockCell) {
+  Board board{". . _ _", ". . _ _", "train a1 b1 b2 a2"};
+  EliminatePage& page = PageOf(board);
+  const auto tracks = [&] {
+    std::vector<const Node*> tiles;
+    for (const Node* tile : page.GetNode()->Require("trainPathRoot")->Children()) {
+      if (tile->name == "e_tpath") tiles.push_back(tile);
+    }
+    return tiles;
+  };
+  ASSERT_EQ(tracks().size(), 8u);
+  page.TrainPathShrink(board.Grid({0, 0}));
+  ASSERT_EQ(tracks().size(), 9u);
+  const Vec3 inner = page.GetGridPosition(1, 1) - Vec3(0.38f, 0.38f, 0);
+  EXPECT_NEAR(Distance(tracks().back()->Position(), inner), 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace EliminateModule
