@@ -85,6 +85,14 @@ TEST(OverlayOrder, ASpreadPlaysForItsOnBoardNeighboursWithTheBubblesItsTilesKeep
   EXPECT_EQ(dust, (std::vector<int>{3, 2, 1, 0}));
 }
 
+TEST(OverlayOrder, APlasticineSpreadMakesTheTilesOfTheCellsCornersAtOnce) {
+  Board board{"_ _ _", "_ _ _"};
+  Put(board, {0, 1}, Plasticine);
+  PageOf(board).PlayPlasticineSpreadAnimation(board.Grid({0, 1}));
+  EXPECT_EQ(TileNames(board, "plasticinePieceRoot"),
+            (std::vector<std::string>{"plasticine_0_1", "plasticine_0_2", "plasticine_1_1", "plasticine_1_2"}));
+}
+
 TEST(OverlayOrder, JamFillsTheCornerInsideABlockWhereALinkersOutlineLeavesItOut) {
   {
     Board jam{"_+j _+j _", "_+j _+j _"};
