@@ -127,5 +127,36 @@ TEST(OverlayOrder, ATrackThatTurnsBackGetsItsInnerCornerOnceTheTrainLeavesABlock
   EXPECT_NEAR(Distance(tracks().back()->Position(), inner), 0, 1e-4f);
 }
 
+// A linker's outline bursts at each of its cells and is gone; asked again, nothing more happens.
+TEST(OverlayOrder, ALinkersOutlineBurstsOnceAtEachOfItsCells) {
+  Board board{"K K _", "K K _"};
+  EliminatePage& page = PageOf(board);
+  EliminateItem* linker = board.Item({0, 0})->itemController;
+  ASSERT_NE(linker, nullptr);
+  const std::vector<Ref<EliminateItem>> listeners = linker->itemListeners;
+  ASSERT_EQ(listeners.size(), 4u);
+  const auto bursts = [&] {
+    std::vector<Vec3> at;
+    for (const Node* effect : board.Manager().GetEffectRoot()->Children()) {
+      if (effect->name.starts_with("ef_link_path") && effect->IsActiveSelf()) at.push_back(effect->Position());
+    }
+    return at;
+  };
+  const auto outlineTiles = [&] { return std::ranges::count(TileNames(board, "trainPathRoot"), "e_link_path"); };
+  ASSERT_EQ(outlineTiles(), 8);
+
+  page.RemoveLinkerPath(linker, listeners);
+  std::vector<Vec3> expected;
+  for (const EliminateItem* listener : listeners) expected.push_back(listener->Position());
+  EXPECT_THAT(bursts(), testing::UnorderedElementsAreArray(expected));
+  board.Step();
+  EXPECT_EQ(outlineTiles(), 0);
+  const Node* quad = page.GetNode()->Require("grids/layer_4")->Find("e_link_merge");
+  EXPECT_TRUE(!quad || !quad->IsActiveSelf()) << "no outline is left to show";
+
+  page.RemoveLinkerPath(linker, listeners);
+  EXPECT_EQ(bursts().size(), 4u);
+}
+
 }  // namespace
 }  // namespace EliminateModule
