@@ -54,6 +54,19 @@ TEST(OverlayOrder, TheLastVirusHidesItsPictureWhileTheLastGrassLeavesItsPictureA
 }
 
 // Virus spreads into the bottom left cell from the cells above it and to its right; nothing beyond the board counts.
+// A redraw ends with every tile hidden, so a tile still showing means that nothing was drawn.
+TEST(OverlayOrder, AVirusRedrawsOnlyWhenACellHasGainedOrLostIt) {
+  Board board{"vi _ _"};
+  EliminatePage& page = PageOf(board);
+  Node* tile = page.CreateVirusShow(0, 0)->GetNode();
+  tile->SetActive(true);
+  page.RefreshVirusShow();
+  EXPECT_TRUE(tile->IsActiveSelf()) << "no cell changed";
+  Put(board, {0, 1}, Virus);
+  page.RefreshVirusShow();
+  EXPECT_FALSE(tile->IsActiveSelf());
+}
+
 TEST(OverlayOrder, ASpreadPlaysForItsOnBoardNeighboursWithTheBubblesItsTilesKeep) {
   Board board{"_ _ _", "_ _ _"};
   EliminatePage& page = PageOf(board);
