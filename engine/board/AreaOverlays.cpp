@@ -80,14 +80,17 @@ void SpreadingOverlay::PlaySpread(const EliminateGrid& cell) {
     spreadAnimation_ = page_.NewInstance(style_.spreadAnimation, root_)->Require<EliminateLiquidAnimation>();
     spreadAnimation_->Initialize();
   }
-  std::optional<EliminateLiquidAnimation::BubbleIndexes> bubbles;
-  if (style_.hasBubbles) {
-    const auto bubbleAt = [&](int h, int w) {
-      return CreateShow(cell.Place() + GridPosition{h, w}).RandomBubbleIndex();
-    };
-    bubbles = {{{bubbleAt(0, 0), bubbleAt(0, 1)}, {bubbleAt(1, 0), bubbleAt(1, 1)}}};
-  }
   const int state = CellsWhere(page_, style_.covers).NeighborhoodState(cell.Place());
+  // The cell's four corners have their tiles from now on; a virus tile draws its bubble here, once.
+  EliminateLiquidAnimation::BubbleIndexes bubbleIndexes{};
+  for (int i : {0, 1}) {
+    for (int j : {0, 1}) {
+      EliminateVirusShow& tile = CreateShow(cell.Place() + GridPosition{i, j});
+      if (style_.hasBubbles) bubbleIndexes[size_t(i)][size_t(j)] = tile.RandomBubbleIndex();
+    }
+  }
+  std::optional<EliminateLiquidAnimation::BubbleIndexes> bubbles;
+  if (style_.hasBubbles) bubbles = bubbleIndexes;
   spreadAnimation_->PlayAnimation(cell.Position(), state, bubbles, Handler<>(&page_, [this] { Refresh(); }));
 }
 

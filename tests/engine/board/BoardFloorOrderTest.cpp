@@ -69,6 +69,37 @@ TEST(BoardFloorOrder, CellsThatTouchOnlyAtACornerKeepTheirOwnCornersAndShareTheI
 }
 
 // A wafer broken from its corner: its cells go by their distance from there, a tenth of a second to a cell.
+// The board's picture stands in for the tiles' fills and rims, and the tiles come back when it goes.
+TEST(BoardFloorOrder, ThePagesPictureReplacesTheStaticPiecesOfItsTiles) {
+  Board board{"1 _", "- 2"};
+  EliminatePage& page = PageOf(board);
+  const auto texture = std::make_shared<Texture>();
+  page.SetGridBackground(texture, 2, 3);
+  page.HideBackgroundStaticPieces();
+  const Node& picture = *page.pageGridBackgroundGO;
+  EXPECT_EQ(picture.LocalScale(), Vec3(2, 3, 1));
+  EXPECT_EQ(picture.Require<Renderer>()->OwnMaterial().textures.Find("_MainTex")->get(), texture.get());
+  EXPECT_FALSE(picture.IsActiveSelf()) << "shown only while the screen shakes";
+
+  const auto expectStatic = [&](bool shown) {
+    EXPECT_EQ(page.gridDyeRoot->IsActiveSelf(), shown);
+    for (GridPosition at : {GridPosition{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+      const EliminateGridBackground& tile = *page.gridsBackground[at.h][at.w];
+      SCOPED_TRACE(testing::Message() << "tile " << at.h << "," << at.w << (shown ? " shown" : " hidden"));
+      EXPECT_EQ(tile.edgeRoot->IsActiveSelf(), shown);
+      for (const Node* piece : {tile.fillDark.Get(), tile.fillBright.Get(), tile.background.Get()}) {
+        EXPECT_EQ(piece->Require<SpriteRenderer>()->IsEnabled(), shown) << piece->name;
+      }
+    }
+  };
+  expectStatic(false);
+  page.ShowPageGridBackground(true);
+  EXPECT_TRUE(picture.IsActiveSelf());
+  page.ShowPageGridBackground(false);
+  page.ShowBackgroundStaticPieces();
+  expectStatic(true);
+}
+
 TEST(BoardFloorOrder, ABrokenWaferCrumblesOutwardFromTheCellThatBrokeIt) {
   Board board{"W W _", "W W _"};
   EliminateItem& wafer = *board.Item({0, 0})->itemController;
