@@ -14,7 +14,7 @@ int OfferedGift() { return Common::Row("RemoveAdsReward").Reward; }
 void ShowTerms(Text& coins, Text& price) {
   const GiftData* gift = Offers::FindGift(OfferedGift());
   if (!gift) return;
-  coins.text = std::to_string(Offers::CoinsIn(gift->ID));
+  coins.text = std::to_string(Offers::LastCoinLineOf(gift->ID));
   price.text = fmt::format("${}", gift->Price);
 }
 
