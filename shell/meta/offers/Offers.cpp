@@ -78,7 +78,8 @@ void Timer::CountDown(TimeSpan left, Text* label, CountdownEnum format) {
 }  // namespace Offers
 
 void CountdownEntrance::SetUp(std::string_view refreshMessage) {
-  OnTap(_Entrance, [this] { OpenForm(); });
+  // Unlike the buttons of the forms it opens, an entrance makes no click.
+  RigisterButtonObjectEvent(_Entrance, [this] { OpenForm(); });
   Show();
   ReceiveMessage(refreshMessage, &CountdownEntrance::Show);
 }

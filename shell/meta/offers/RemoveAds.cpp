@@ -84,7 +84,7 @@ void RemoveAdsWidget::OnOpen() { GetNode()->SetActive(Offer().IsOpen()); }
 
 void RemoveAdsEntrance::OnCreate() {
   RemoveAdsWidget::OnCreate();
-  OnTap(_Entrance, [] { ShowForm<RemoveAdsUIForm>(); });
+  RigisterButtonObjectEvent(_Entrance, [] { ShowForm<RemoveAdsUIForm>(); });
 }
 
 void RemoveAdsWinUIForm::OnCreate() {

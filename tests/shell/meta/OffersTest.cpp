@@ -335,6 +335,22 @@ TEST_F(Offering, OfThePackAndTheFreeGiftsOnlyTheBuyButtonClicks) {
   }
 }
 
+// The offers' own buttons click; the map's buttons that open them do not.
+TEST_F(Offering, TheMapsOfferButtonsOpenTheirFormsWithoutAClick) {
+  OpenMapAt(22);
+  The<FreeAdvertisingServices>().Open();
+  The<FreeAdvertisingServices>().TurnOn();
+  The<RemoveAdsServices>().PopUp();
+  const Node& players = *SoundMgr::GetInstance()->GetNode();
+  for (const char* entrance : {"FreeAdvertising", "RemoveAds"}) {
+    CloseEverythingOverTheMap();
+    ASSERT_TRUE(world.RunUntil([&players] { return players.ChildCount() == 0; }));
+    Tap(fmt::format("MainUIForm/{}", entrance));
+    EXPECT_EQ(players.ChildCount(), 0u) << entrance;
+    EXPECT_EQ(TopForm(), fmt::format("{}UIForm", entrance));
+  }
+}
+
 TEST_F(Offering, RemovingAdvertsIsOfferedAfterEveryFifthUntilItIsBought) {
   OpenMapAt(22);
   RemoveAdsServices& offer = The<RemoveAdsServices>();
