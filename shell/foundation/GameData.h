@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <optional>
+
 #include "platform/base/Fields.h"
 #include "shell/foundation/Manager.h"
 
@@ -39,6 +42,12 @@ class GameData : public Manager<GameData> {
   // A count, the seconds left of an unlimited booster, or 1 when adverts are removed. 0 for lives: see `GetLifeData`.
   int GetData(GameDataEnum kind) const;
   LifeData GetLifeData() const;
+  // The lives' record, for the two kinds kept in it.
+  template <std::same_as<LifeData> T>
+  std::optional<T> GetData(GameDataEnum kind) const {
+    if (kind != GameDataEnum::LIFE && kind != GameDataEnum::UNLIMITEDLIFE) return std::nullopt;
+    return GetLifeData();
+  }
   static int Coins() { return GetInstance()->GetData(GameDataEnum::CION); }
   // Sends the kind's message with the stored value.
   void UpdatMessage(GameDataEnum kind) const;

@@ -57,6 +57,8 @@ PrefabData* ObjectPoolMgr::FindPool(std::string_view name) {
 bool ObjectPoolMgr::AddCopy(std::string_view name, PrefabData& pool) {
   Node* copy = ResourcesMgr::GetInstance()->LoadAsset(pool.Path, false, GetNode());
   if (!copy) return false;
+  // Parked where the template's own place would not matter.
+  SceneTreeHelper::AddChildNodeToParentNode(GetNode(), copy);
   copy->name = name;
   pool.PrefabList.push_back(copy);
   return true;

@@ -55,7 +55,7 @@ void ChestEntrance::UnRegisterAll() {
 void ChestEntrance::Settle() {
   SetText(Chest().GetLevelChestNum());
   _Schedule->fillAmount = Fill();
-  OnTap(_Entrance, &ChestEntrance::OnEntrance);
+  RigisterButtonObjectEvent(_Entrance, &ChestEntrance::OnEntrance);
 }
 
 void ChestEntrance::FillUp() {

@@ -37,7 +37,7 @@ void MysteryBoxServices::ReceiveReward() {
 
 void MysteryBoxEntrance::OnCreate() {
   GetNode()->SetActive(false);
-  OnTap(_Entrance, [this] {
+  RigisterButtonObjectEvent(_Entrance, [this] {
     ClearTimeout();
     ShowForm<MysteryBoxUIForm>()->Init();
   });

@@ -14,6 +14,13 @@ const Common::Sheet1& SlotRow(std::string_view rows, int slot) {
   return Common::Row(fmt::format(fmt::runtime(rows), slot));
 }
 
+std::vector<GiftItemType> CoinLinesOf(int gift) {
+  const GiftData* data = FindGift(gift);
+  std::vector<GiftItemType> lines = data ? data->LineList() : std::vector<GiftItemType>();
+  std::erase_if(lines, [](const GiftItemType& line) { return line.typeID != GameDataEnum::CION; });
+  return lines;
+}
+
 }  // namespace
 
 bool HasReached(std::string_view row) { return PlayerLevel() >= Common::Row(row).Consume; }
@@ -29,9 +36,14 @@ int GiftOfSlot(std::string_view rows, int slot) { return SlotRow(rows, slot).Rew
 const GiftData* FindGift(int id) { return ServiceMgr::Get<GiftConfigureData>()->GetShopExcelData(id); }
 
 int CoinsIn(int gift) {
-  const GiftData* data = FindGift(gift);
-  const GiftItemType* coins = data ? data->Content.Find(int(GameDataEnum::CION)) : nullptr;
-  return coins ? coins->num : 0;
+  int coins = 0;
+  for (const GiftItemType& line : CoinLinesOf(gift)) coins += line.num;
+  return coins;
+}
+
+int LastCoinLineOf(int gift) {
+  const std::vector<GiftItemType> lines = CoinLinesOf(gift);
+  return lines.empty() ? 0 : lines.back().num;
 }
 
 void Grant(int gift, bool sendMessage) { ServiceMgr::Get<GiftConfigureData>()->ReceiveGift(gift, sendMessage); }
@@ -66,7 +78,8 @@ void Timer::CountDown(TimeSpan left, Text* label, CountdownEnum format) {
 }  // namespace Offers
 
 void CountdownEntrance::SetUp(std::string_view refreshMessage) {
-  OnTap(_Entrance, [this] { OpenForm(); });
+  // Unlike the buttons of the forms it opens, an entrance makes no click.
+  RigisterButtonObjectEvent(_Entrance, [this] { OpenForm(); });
   Show();
   ReceiveMessage(refreshMessage, &CountdownEntrance::Show);
 }

@@ -16,7 +16,10 @@ int GiftOfSlot(std::string_view rows, int slot);
 
 // Null, and logged, for an unknown gift.
 const GiftData* FindGift(int id);
+// The coins of all its coin lines, whatever item each names.
 int CoinsIn(int gift);
+// The count of its last coin line, 0 without one.
+int LastCoinLineOf(int gift);
 void Grant(int gift, bool sendMessage = false);
 // `onPaid` grants the gift. An unknown gift cannot be bought.
 void Buy(int gift, Handler<> onPaid);

@@ -14,7 +14,7 @@ int OfferedGift() { return Common::Row("RemoveAdsReward").Reward; }
 void ShowTerms(Text& coins, Text& price) {
   const GiftData* gift = Offers::FindGift(OfferedGift());
   if (!gift) return;
-  coins.text = std::to_string(Offers::CoinsIn(gift->ID));
+  coins.text = std::to_string(Offers::LastCoinLineOf(gift->ID));
   price.text = fmt::format("${}", gift->Price);
 }
 
@@ -84,7 +84,7 @@ void RemoveAdsWidget::OnOpen() { GetNode()->SetActive(Offer().IsOpen()); }
 
 void RemoveAdsEntrance::OnCreate() {
   RemoveAdsWidget::OnCreate();
-  OnTap(_Entrance, [] { ShowForm<RemoveAdsUIForm>(); });
+  RigisterButtonObjectEvent(_Entrance, [] { ShowForm<RemoveAdsUIForm>(); });
 }
 
 void RemoveAdsWinUIForm::OnCreate() {

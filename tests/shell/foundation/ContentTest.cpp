@@ -264,6 +264,23 @@ TEST_F(Content, PoolsAreFirstInFirstOutAndClearingDestroysWhatIsParked) {
   EXPECT_TRUE(WasLogged("没有注册"));
 }
 
+TEST_F(Content, PooledCopiesAreParkedAndHandedOutWithTheirPlaceReset) {
+  ObjectPoolMgr& pools = *ObjectPoolMgr::GetInstance();
+  world.AddContent("test/offset.json", R"({"position": [30, 40, 0], "scale": [2, 2, 1]})");
+  pools.Registered("offset", "test/offset");
+  pools.PreloadingPrefab("offset", 1);
+  ASSERT_EQ(pools.GetNode()->ChildCount(), 1);
+  Node* parked = pools.GetNode()->Children().front();
+  EXPECT_EQ(parked->LocalPosition(), Vec3(0));
+  EXPECT_EQ(parked->LocalScale(), Vec3(1));
+  EXPECT_FALSE(parked->IsActiveSelf());
+
+  Node* parent = Node::Create("parent");
+  EXPECT_EQ(pools.TakePrefab("offset", parent, {5, 6, 0}), parked);
+  EXPECT_EQ(parked->LocalPosition(), Vec3(5, 6, 0));
+  EXPECT_EQ(parked->LocalScale(), Vec3(1));
+}
+
 TEST_F(Content, EffectsBorrowPooledPlayersAndEachSwitchIsSaved) {
   SoundMgr* sound = SoundMgr::GetInstance();
   const Node& players = *sound->GetNode();

@@ -359,6 +359,8 @@ TEST_F(Inventory, LivesAreFreeInTheFirstLevelsAndCappedLater) {
   ReachLevel(mandatory);
   EXPECT_TRUE(Data().AddData(LIFE, -1));
   EXPECT_EQ(Data().GetLifeData().num, 5);
+  EXPECT_EQ(Data().GetData<LifeData>(UNLIMITEDLIFE)->num, 5);
+  EXPECT_FALSE(Data().GetData<LifeData>(CION).has_value());
   ReachLevel(mandatory + 1);
   EXPECT_FALSE(Data().AddData(LIFE, -6));
   EXPECT_TRUE(Data().AddData(LIFE, -1));

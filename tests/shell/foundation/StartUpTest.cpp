@@ -136,6 +136,21 @@ TEST_F(StartUp, AServiceIsRegisteredOnceAndAMissingOneIsNamed) {
               ElementsAre("service重复注册：AdvertisingServices", "尝试获取的service不存在：NeverRegistered"));
 }
 
+namespace elsewhere {
+struct AdvertisingServices : Service {};
+}  // namespace elsewhere
+
+TEST_F(StartUp, ServicesAreKnownByTheirClassNameWithoutItsNamespace) {
+  Launch();
+  const Ref<AdvertisingServices> first = ServiceMgr::Get<AdvertisingServices>();
+  ServiceMgr::Register<elsewhere::AdvertisingServices>();
+  EXPECT_TRUE(ServiceMgr::IsServiceExist<elsewhere::AdvertisingServices>());
+  EXPECT_FALSE(ServiceMgr::Get<elsewhere::AdvertisingServices>());
+  EXPECT_EQ(ServiceMgr::Get<AdvertisingServices>(), first);
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre("service重复注册：AdvertisingServices", "尝试获取的service不存在：AdvertisingServices"));
+}
+
 TEST(RunState, PropMarksAreReplacedAndUseCountsAddUpUntilReset) {
   using EliminateModule::PrePropType, EliminateModule::PropType;
   TemporaryData::Reset();

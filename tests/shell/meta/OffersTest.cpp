@@ -335,6 +335,22 @@ TEST_F(Offering, OfThePackAndTheFreeGiftsOnlyTheBuyButtonClicks) {
   }
 }
 
+// The offers' own buttons click; the map's buttons that open them do not.
+TEST_F(Offering, TheMapsOfferButtonsOpenTheirFormsWithoutAClick) {
+  OpenMapAt(22);
+  The<FreeAdvertisingServices>().Open();
+  The<FreeAdvertisingServices>().TurnOn();
+  The<RemoveAdsServices>().PopUp();
+  const Node& players = *SoundMgr::GetInstance()->GetNode();
+  for (const char* entrance : {"FreeAdvertising", "RemoveAds"}) {
+    CloseEverythingOverTheMap();
+    ASSERT_TRUE(world.RunUntil([&players] { return players.ChildCount() == 0; }));
+    Tap(fmt::format("MainUIForm/{}", entrance));
+    EXPECT_EQ(players.ChildCount(), 0u) << entrance;
+    EXPECT_EQ(TopForm(), fmt::format("{}UIForm", entrance));
+  }
+}
+
 TEST_F(Offering, RemovingAdvertsIsOfferedAfterEveryFifthUntilItIsBought) {
   OpenMapAt(22);
   RemoveAdsServices& offer = The<RemoveAdsServices>();
@@ -398,6 +414,29 @@ TEST_F(Offering, TheSwitchedOffRewardsStayHiddenButWork) {
   Tap("MysteryBoxUIForm/Open");
   EXPECT_TRUE(WaitForForm("RewardUIForm"));
   EXPECT_EQ(DataMgr::GetObjectData<MysteryBoxServicesData>(MYSTERY_BOX_SERVICES_DATA).num, 1);
+}
+
+// The map is 720 wide and the box 130: it starts 490 to the right of the middle and stops 490 to the left, 20 seconds
+// later. It sets out again after the Common sheet's 120 seconds, until the main screen shows.
+TEST_F(Offering, TheMysteryBoxCrossesInTwentySecondsAndComesBackAfterItsPause) {
+  OpenMapAt(4);
+  Node* box = Find("MainUIForm/MysteryBox");
+  box->Require<MysteryBoxEntrance>()->MoveBtn();
+  std::vector<int> xs{int(std::lround(box->LocalPosition().x))};
+  for (const float seconds : {10.f, 10.f, 119.f}) {
+    world.Run(seconds);
+    xs.push_back(int(std::lround(box->LocalPosition().x)));
+  }
+  EXPECT_THAT(xs, ElementsAre(490, 0, -490, -490));
+  // The clock's timers count whole seconds.
+  world.Run(2);
+  EXPECT_THAT(box->LocalPosition().x, testing::AllOf(testing::Gt(400), testing::Lt(490)));
+  EXPECT_TRUE(box->IsActiveInScene());
+
+  MessageCenter::SendMessage(MAIN_UI_FORM_DISPKAY);
+  EXPECT_FALSE(box->IsActiveInScene());
+  world.Run(200);
+  EXPECT_FALSE(box->IsActiveInScene());
 }
 
 TEST_F(Offering, TheWinBonusComesBackAtMidnight) {

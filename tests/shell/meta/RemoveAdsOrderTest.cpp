@@ -1,3 +1,5 @@
+#include "platform/assets/Assets.h"
+#include "shell/meta/offers/FreeAdvertising.h"
 #include "shell/meta/offers/RemoveAds.h"
 #include "tests/shell/meta/RewardFixture.h"
 
@@ -60,6 +62,33 @@ TEST_F(RemoveAdsOrder, EveryFifthAdvertAfterTheLastOfferBringsItBack) {
   EXPECT_EQ(due, (std::vector<bool>{false, false, false, false, true}));
   Offer().PopUp();
   EXPECT_FALSE(Offer().IsPop());
+}
+
+class CoinLines : public RewardFixture {
+ protected:
+  // Points the Common sheet's row at another gift.
+  static void SetReward(std::string& common, std::string_view row, int gift) {
+    const size_t end = common.find('\n', common.find(fmt::format("\n{},", row)) + 1), from = common.rfind(',', end) + 1;
+    common.replace(from, end - from, std::to_string(gift));
+  }
+};
+
+// Item 18 is a second kind of coin. The offer shows its gift's last coin line; the free gifts' total counts every one.
+TEST_F(CoinLines, AreKnownByTheirKindAndNotByTheItemTheyName) {
+  AddRows("ItemType", "18,Coin purse,1,1\n");
+  AddRows("GiftConfigure", R"(9907,Two purses,"{""1"":100,""18"":40,""2"":1}",,4.99,test_purses,,
+)");
+  std::string common = Assets::FindText("Excel/Common_Sheet1.csv").value();
+  SetReward(common, "RemoveAdsReward", 9907);
+  SetReward(common, "FreeAdvertisingStartReward1", 9907);
+  world.AddContent("Excel/Common_Sheet1.csv", common);
+  Launch();
+
+  ServiceMgr::Get<RemoveAdsServices>()->PopUp();
+  EXPECT_EQ(TextOf("RemoveAdsUIForm/Coins"), "40");
+  ShowForm<FreeAdvertisingUIForm>()->Init();
+  // 140, then 40, 50, 80 and 100 from the other four.
+  EXPECT_EQ(TextOf("FreeAdvertisingUIForm/Total"), "410");
 }
 
 }  // namespace
