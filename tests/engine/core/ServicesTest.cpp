@@ -195,6 +195,15 @@ TEST(Facade, TheEngineIsMadeOnceAndEachRunStartsWithoutListeners) {
   board.Settle();
   EXPECT_EQ(engine.GetInteractionUsedCount(), 1);
   EXPECT_THAT(heard, testing::ElementsAre(1, 1));
+
+  // Moves taken away stop at none, and moves given once none are left count as a retry.
+  const int retries = engine.GetLevelBasicInfor().retryTimes;
+  EXPECT_TRUE(engine.AddSteps(-100));
+  EXPECT_EQ(engine.GetCurrentStepCount(), 0);
+  EXPECT_TRUE(engine.AddSteps(5));
+  EXPECT_EQ(engine.GetCurrentStepCount(), 5);
+  EXPECT_EQ(engine.GetInteractionLeftCount(), 5);
+  EXPECT_EQ(engine.GetLevelBasicInfor().retryTimes, retries + 1);
 }
 
 }  // namespace
