@@ -193,9 +193,9 @@ TEST(EngineAssets, ARelayRunsTheLatestCallbacksAndActsOnItsOwnNode) {
   for (const std::string_view shake : shakes) animator->SetTrigger(shake);
   EXPECT_TRUE(node->SendSignal("ClearCameraTrigger"));
   for (const std::string_view shake : shakes) EXPECT_EQ(animator->GetInteger(shake), 0) << shake;
-  for (const char* event : {"OnItemDestroyAnimaDone", "OnGingerBreadShow", "OnHeartBeatAnimaDone",
-                            "OnLevelCompleteAnimaDone", "OnParticleAnimationDone", "OnVirusSpreadAnimationDone",
-                            "OnBGCoverAnimationHideDone"}) {
+  for (const char* event :
+       {"OnItemDestroyAnimaDone", "OnGingerBreadShow", "OnHeartBeatAnimaDone", "OnLevelCompleteAnimaDone",
+        "OnParticleAnimationDone", "OnVirusSpreadAnimationDone", "OnBGCoverAnimationHideDone"}) {
     EXPECT_TRUE(node->SendSignal(event)) << event;
   }
   EXPECT_TRUE(animator->IsEnabled() && node->IsActiveSelf());
