@@ -40,25 +40,30 @@ bool EliminateResource::LoadLastHalfResource(Progress OnResourceLoading) {
 }
 
 Routine EliminateResource::LoadInBackground(std::vector<ResourceInfo> infos, Progress OnResourceLoading) {
-  const auto loaded = std::make_shared<std::vector<const Node*>>();
+  std::vector<LoadInfo> loads;
   for (const ResourceInfo& info : infos) {
-    // Counted before it is read, so that a broken template cannot hold the batch up.
-    Assets::LoadLater({this, [loaded, path = info.path] {
-                         loaded->push_back(nullptr);
-                         loaded->back() = Assets::FindTemplate(path);
+    auto request = std::make_shared<std::optional<const Node*>>();
+    // Finished before it is read, so that a broken template cannot hold the batch up.
+    Assets::LoadLater({this, [request, path = info.path] {
+                         *request = nullptr;
+                         *request = Assets::FindTemplate(path);
                        }});
+    loads.push_back({info.name, std::move(request)});
   }
   loadedProgress = 0;
   isLoadedDone = false;
   for (bool isDone = false; !isDone;) {
-    isDone = loaded->size() == infos.size();
-    loadedProgress = isDone ? 1 : float(loaded->size()) / float(infos.size());
+    const auto finished = std::count_if(loads.begin(), loads.end(), [](const LoadInfo& load) { return *load.request; });
+    isDone = size_t(finished) == loads.size();
+    // A batch of nothing is complete at once.
+    loadedProgress = isDone ? 1 : float(finished) / float(loads.size());
     if (OnResourceLoading) OnResourceLoading(loadedProgress, false);
     co_await NextFrame();
   }
-  for (size_t i = 0; i < infos.size(); ++i) loadedAssets[infos[i].name] = loaded->at(i);
+  for (const LoadInfo& load : loads) loadedAssets[load.name] = **load.request;
   if (OnResourceLoading) OnResourceLoading(1, true);
   isLoadedDone = true;
+  co_await NextFrame();
 }
 
 const Node* EliminateResource::GetResource(std::string_view resName, std::string_view resPath) {

@@ -44,6 +44,11 @@ class EliminateResource : public Component {
                                                   int& subLevelIndex) const;
 
  private:
+  // An asset of a batch, and its load, which holds the asset once it has finished.
+  struct LoadInfo {
+    std::string name;
+    std::shared_ptr<std::optional<const Node*>> request;
+  };
   Routine LoadInBackground(std::vector<ResourceInfo> infos, Progress OnResourceLoading);
   const Node* LoadLazy(const std::string& name, const std::string& path);
   struct LevelText {

@@ -173,6 +173,38 @@ TEST(EngineAssets, EveryClipThatPlayWaitsForCarriesItsEventToARelay) {
   EXPECT_GT(pieces, 50);
 }
 
+// What the relay does by itself: the latest callbacks, its own node's animator and activity, and for an owner that
+// is not bound nothing, though the event counts as taken.
+TEST(EngineAssets, ARelayRunsTheLatestCallbacksAndActsOnItsOwnNode) {
+  TestWorld world;
+  Node* node = Node::Create("relay");
+  auto* animator = node->AddComponent<Animator>();
+  auto* relay = node->AddComponent<EliminateMessager>();
+  std::vector<std::string> heard;
+  EXPECT_TRUE(node->SendSignal("OnAnimationDone"));
+  relay->AddOnAnimationDoneEvent([&heard] { heard.emplace_back("first"); });
+  relay->AddOnAnimationDoneEvent([&heard] { heard.emplace_back("second"); });
+  relay->AddOnAnimationDoneEvent2([&heard] { heard.emplace_back("other"); });
+  node->SendSignal("OnAnimationDone2");
+  node->SendSignal("OnAnimationDone");
+  EXPECT_THAT(heard, ElementsAre("other", "second"));
+
+  const std::string_view shakes[] = {"weak", "normal", "strong"};
+  for (const std::string_view shake : shakes) animator->SetTrigger(shake);
+  EXPECT_TRUE(node->SendSignal("ClearCameraTrigger"));
+  for (const std::string_view shake : shakes) EXPECT_EQ(animator->GetInteger(shake), 0) << shake;
+  for (const char* event :
+       {"OnItemDestroyAnimaDone", "OnGingerBreadShow", "OnHeartBeatAnimaDone", "OnLevelCompleteAnimaDone",
+        "OnParticleAnimationDone", "OnVirusSpreadAnimationDone", "OnBGCoverAnimationHideDone"}) {
+    EXPECT_TRUE(node->SendSignal(event)) << event;
+  }
+  EXPECT_TRUE(animator->IsEnabled() && node->IsActiveSelf());
+  node->SendSignal("SetAnimatorToDisable");
+  EXPECT_FALSE(animator->IsEnabled());
+  node->SendSignal("OnBGCoverAnimationDone");
+  EXPECT_FALSE(node->IsActiveSelf());
+}
+
 TEST(EngineAssets, AShakeEndsOnTheStillPictureAndFlightsNeverStandStill) {
   Board board{"1 2 1"};
   EliminateManager& manager = board.Manager();

@@ -29,6 +29,9 @@ TEST(Falling, PiecesComeToRestWhereGravityLeadsThem) {
       {"a block falls as one", {"N W W", "N _ _", "_ _ _"}, {"_ _ _", "x _ _", "x x x"}},
       {"and waits for all its columns", {"W W", "_ 1"}, {"x x", "_ 1"}},
       {"it slides as one", {"W W _", "x1 _ _"}, {"_ _ _", "x x x"}},
+      {"but not into a cell that a piece is falling into", {"W W 1", "x1 _ _"}, {"x x _", "x _ 1"}},
+      {"and only with room on that side all the way up", {"N _", "N x1", "x1 _"}, {"x _", "x x", "x _"}},
+      {"which a tall block finds", {"N _", "N _", "x1 _"}, {"_ _", "_ x", "x x"}},
       {"it passes a portal whole", {"N - _", "N - _", "portal a2 to c1"}, {"_ - x", "_ - x"}},
       {"or not at all", {"N - _", "N - 1", "portal a2 to c1"}, {"x - _", "x - 1"}},
       {"its front goes in side by side", {"W W - _ _", "portal a1 b1 to d1 e1"}, {"_ _ - x x"}},
@@ -172,6 +175,25 @@ TEST(Flight, CurvesOfAnyDegreeUseTheBinomialWeights) {
   EXPECT_THAT(EliminateUtility::CountPascalTriangle(5), ElementsAre(1, 4, 6, 4, 1));
   EXPECT_THAT(EliminateUtility::CountPascalTriangle(0), testing::IsEmpty());
   EXPECT_EQ(EliminateUtility::GetBesierPoint({}, std::vector<Vec2>{{0, 0}, {1, 2}, {2, 0}}, 0.5f), Vec2(1, 1));
+  EXPECT_THAT(EliminateUtility::CountPascalTriangle(1), ElementsAre(1));
+  EXPECT_THAT(EliminateUtility::CountPascalTriangle(2), ElementsAre(1, 1));
+  // The ends are the first and the last point, and a row too short for the points is not used.
+  const std::vector<Vec2> path{{1, 1}, {4, 5}, {-2, 3}, {6, -1}};
+  EXPECT_EQ(EliminateUtility::GetBesierPoint({}, path, 0), Vec2(1, 1));
+  EXPECT_EQ(EliminateUtility::GetBesierPoint({}, path, 1), Vec2(6, -1));
+  EXPECT_EQ(EliminateUtility::GetBesierPoint(std::vector{1, 2, 1}, path, 0.5f), Vec2(1.625f, 3));
+}
+
+TEST(Utility, EachSideHasItsOppositeAndAnythingElseHasNone) {
+  using enum EliminateDirection;
+  const std::pair<EliminateDirection, EliminateDirection> opposites[] = {{Up, Down},
+                                                                         {Down, Up},
+                                                                         {Left, Right},
+                                                                         {Right, Left},
+                                                                         {None, None},
+                                                                         {EliminateDirection(7), None},
+                                                                         {EliminateDirection(-1), None}};
+  for (const auto& [side, opposite] : opposites) EXPECT_EQ(EliminateUtility::OppositeDirection(side), opposite);
 }
 
 constexpr float kStart = 4.33f, kGain = .67f, kTop = 13.33f;

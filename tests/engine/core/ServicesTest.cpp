@@ -154,5 +154,57 @@ TEST(Facade, BeforeTheEngineStartsThereIsNoLoaderToHandTheLevelsToOrToAsk) {
   EXPECT_FALSE(engine.IsInitialed());
 }
 
+// The engine is made once and lives between runs, asleep; a handler is replaced, while the move-done listeners are a
+// list that each new run empties.
+TEST(Facade, TheEngineIsMadeOnceAndEachRunStartsWithoutListeners) {
+  Eliminate::ScoreInfo before{{1}, 1, 1};
+  const EliminateManager* first = nullptr;
+  Board board({.prepareEngine =
+                   [&](Eliminate& started) {
+                     before = started.Score();
+                     first = started.GetManager();
+                     started.InitialEliminate(nullptr);
+                   }},
+              {"1 2 1 - 3 4 3", "2 1 3 - 4 3 5"});
+  EXPECT_TRUE(before.scores.empty() && before.score == 0 && before.star == 0);
+  Eliminate& engine = Eliminate::Instance();
+  EliminateManager& manager = board.Manager();
+  EXPECT_EQ(engine.GetManager(), first);
+  EXPECT_EQ(&manager, first);
+  EXPECT_EQ(manager.GetNode()->name, "eliminate");
+  EXPECT_EQ(manager.GetNode()->Position(), Vec3(0));
+  EXPECT_EQ(manager.GetNode()->LocalScale(), Vec3(1));
+  EXPECT_EQ(Node::FindByName("eliminate"), manager.GetNode());
+
+  engine.AddGetLocalizationTextEvent([](int) { return "first"; });
+  engine.AddGetLocalizationTextEvent([](int id) { return id == 7 ? "" : "second"; });
+  EXPECT_EQ(manager.GetLocalizationTextByID(5), "second");
+  EXPECT_EQ(manager.GetLocalizationTextByID(7), "7");
+
+  int heard[2] = {};
+  for (int& count : heard) engine.AddOnOneInteractionDoneListener({&manager, [&count] { ++count; }});
+  board.Drag({0, 1}, {1, 1});
+  board.Settle();
+  EXPECT_THAT(heard, testing::ElementsAre(1, 1));
+  engine.Close();
+  EXPECT_FALSE(manager.IsEnabled());
+  ASSERT_EQ(engine.Show(10, 1, LevelDifficulty::Normal), LoadingState::OK);
+  EXPECT_TRUE(manager.IsEnabled());
+  board.Settle();
+  board.Drag({0, 1}, {1, 1});
+  board.Settle();
+  EXPECT_EQ(engine.GetInteractionUsedCount(), 1);
+  EXPECT_THAT(heard, testing::ElementsAre(1, 1));
+
+  // Moves taken away stop at none, and moves given once none are left count as a retry.
+  const int retries = engine.GetLevelBasicInfor().retryTimes;
+  EXPECT_TRUE(engine.AddSteps(-100));
+  EXPECT_EQ(engine.GetCurrentStepCount(), 0);
+  EXPECT_TRUE(engine.AddSteps(5));
+  EXPECT_EQ(engine.GetCurrentStepCount(), 5);
+  EXPECT_EQ(engine.GetInteractionLeftCount(), 5);
+  EXPECT_EQ(engine.GetLevelBasicInfor().retryTimes, retries + 1);
+}
+
 }  // namespace
 }  // namespace EliminateModule
