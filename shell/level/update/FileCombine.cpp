@@ -111,10 +111,11 @@ std::string Slashed(std::string path) {
 void Pack(const SharedJob& job, const std::vector<Path>& inFiles, const Path& topFolder, const Path& outFile) {
   const DurationLog duration{"合并文件完成"};
   FileCombineHeader header;
+  // The top folder's text is cut from the front, which leaves the "/" after it: the unpacker reads both forms.
+  const std::string top = Slashed(topFolder.string());
   for (const Path& file : inFiles) {
     std::ifstream stream = Open(file);
-    // The top folder's text is cut from the front, which leaves the "/" after it: the unpacker reads both forms.
-    const std::string path = Slashed(file.string()), top = Slashed(topFolder.string());
+    const std::string path = Slashed(file.string());
     const std::string name = !top.empty() && path.starts_with(top) ? path.substr(top.size()) : file.filename().string();
     header.files.push_back({name, Utility::GetCRC32Hash(stream), static_cast<int64_t>(fs::file_size(file))});
     PostProgress(job, header.files.size(), inFiles.size());
@@ -179,7 +180,7 @@ void CopySteam(std::istream& source, std::ostream& target, std::span<char> buffe
 }
 
 Path EntryPath(std::string name) {
-  std::replace(name.begin(), name.end(), '\\', '/');
+  name = Slashed(std::move(name));
   name.erase(0, name.find_first_not_of('/'));
   const Path path(name);
   const bool hasDrive = name.size() > 1 && name[1] == ':';
